@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Zensoria and runs every test (without a display: Qt's offscreen platform).
+# Extra CMake options can be passed in ZENSORIA_CMAKE_ARGS, e.g. -DZENSORIA_WERROR=ON.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh test
+build=${ZENSORIA_BUILD_DIR:-build}
+jobs=${ZENSORIA_JOBS:-$(nproc)}
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZENSORIA_CMAKE_ARGS:-}
+cmake --build "$build" -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace zensoria {
+
+class Notenblatt;
+
+// "Errechnen": checks that both choices are made, then runs the five stages
+// in order. The stages hand their results on only through the sheet.
+void pErrechnen(Notenblatt &sheet);
+
+void pLKQualifikation(Notenblatt &sheet);
+void pPruefungsqualifikation(Notenblatt &sheet);
+void pGKQualifikation(Notenblatt &sheet);
+void pGKErgebnis(Notenblatt &sheet);
+void pGesamtergebnis(Notenblatt &sheet);
+
+} // namespace zensoria

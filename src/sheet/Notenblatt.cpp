@@ -1,0 +1,415 @@
+#include "sheet/Notenblatt.h"
+
+#include "sheet/Failure.h"
+#include "sheet/Kombinationen.h"
+#include "sheet/Menues.h"
+#include "sheet/Zahl.h"
+
+#include <stdexcept>
+
+namespace zensoria {
+
+QString cellName(const QString &rowPrefix, int semester)
+{
+    return rowPrefix + QString::fromUtf16(kSemester.at(size_t(semester - 1)));
+}
+
+namespace {
+
+Field textField(const QString &name, const QString &text, const QString &menu, Rule rule = Rule::None,
+                int ruleArg = 0, bool readOnly = false)
+{
+    Field f;
+    f.name = name;
+    f.kind = FieldKind::TextField;
+    f.text = text;
+    f.menu = menu;
+    f.rule = rule;
+    f.ruleArg = ruleArg;
+    f.readOnly = readOnly;
+    return f;
+}
+
+Field indicator(const QString &name, const QString &text, bool shown = false,
+                TextColour colour = TextColour::Black, bool bold = false)
+{
+    Field f;
+    f.name = name;
+    f.kind = FieldKind::Indicator;
+    f.text = text;
+    f.shown = shown;
+    f.colour = colour;
+    f.bold = bold;
+    return f;
+}
+
+Field checkable(FieldKind kind, const QString &name, const QString &caption, const QString &group,
+                bool checked = false)
+{
+    Field f;
+    f.name = name;
+    f.kind = kind;
+    f.text = caption;
+    f.group = group;
+    f.checked = checked;
+    return f;
+}
+
+} // namespace
+
+Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_dialogs(&dialogs)
+{
+    const QString pmnon = QStringLiteral("PMnon");
+    const QString punkte = QStringLiteral("PMPunkte");
+
+    // Settings page.
+    add(textField(QStringLiteral("EADD"), QStringLiteral("C:\\abi.dat"), {}));
+    add(textField(QStringLiteral("EKN"), QStringLiteral("1"), {}, Rule::ChangeKN));
+    for (int n = 1; n <= 3; ++n) {
+        const QString lk = QStringLiteral("Leistungskurs %1").arg(n);
+        add(indicator(composed(u"LLK", n, u"N"), lk, true));
+        add(textField(composed(u"ELK", n, u"N"), QStringLiteral("Name"), pmnon, Rule::RepeatLK, n, true));
+    }
+    // Grundkurs and Wahlkurs names.
+    for (int n = 1; n <= 6; ++n)
+        add(textField(composed(u"EGK", n), QStringLiteral("Grundkurs %1").arg(n), pmnon, Rule::RepeatGK, n, true));
+    for (int n = 1; n <= 2; ++n)
+        add(textField(composed(u"EWK", n), QStringLiteral("Wahlkurs %1").arg(n), QStringLiteral("PMFsNwInfKfPhi"),
+                      Rule::None, 0, true));
+    // Repeats of the names on the other pages.
+    for (int n = 1; n <= 3; ++n) {
+        const QString lk = QStringLiteral("Leistungskurs %1").arg(n);
+        add(indicator(composed(u"LLK", n), lk, true));
+        add(indicator(composed(u"LALK", n), lk, true));
+        add(checkable(FieldKind::ChoiceButton, composed(u"RBLK", n), lk, QStringLiteral("RBLK")));
+    }
+    for (int n = 1; n <= 6; ++n)
+        add(checkable(FieldKind::ChoiceButton, composed(u"RBGK", n), QStringLiteral("Grundkurs %1").arg(n),
+                      QStringLiteral("RBGK")));
+    // Point cells, rows in order, semesters in order; the Grundkurs and
+    // Wahlkurs cells also carry the bold flag (initially off).
+    for (const char16_t *row : kRows)
+        for (int s = 1; s <= 4; ++s)
+            add(textField(cellName(row, s), QStringLiteral("0"), punkte, Rule::Change));
+    // Examination cells.
+    for (int n = 1; n <= 3; ++n)
+        add(textField(composed(u"EALK", n), QStringLiteral("0"), punkte, Rule::Change));
+    add(textField(QStringLiteral("EAGK4"), QStringLiteral("0"), punkte, Rule::Change));
+    {
+        Field bll = textField(QStringLiteral("EBLL"), QStringLiteral("0"), punkte, Rule::Change);
+        bll.shown = false;
+        add(bll);
+    }
+    {
+        Field cb = checkable(FieldKind::CheckField, QStringLiteral("CBBLL"), QStringLiteral("Besondere Lernleistung (BLL)"), {});
+        cb.rule = Rule::CBBLLClick;
+        add(cb);
+    }
+    // Result indicators.
+    const TextColour red = TextColour::Red, green = TextColour::Green, black = TextColour::Black;
+    add(indicator(QStringLiteral("LLKqu"), QStringLiteral("Leistungskursqualifikation:")));
+    add(indicator(QStringLiteral("LLKqup"), QStringLiteral("0")));
+    add(indicator(QStringLiteral("LLkqumax"), QStringLiteral("von 210 (min 70 zum Bestehen)")));
+    add(indicator(QStringLiteral("Lbest"), QStringLiteral("Bestanden!"), false, green, true));
+    add(indicator(QStringLiteral("Ldurch"), QStringLiteral("Durchgefallen"), false, red));
+    add(indicator(QStringLiteral("LGKqua"), QStringLiteral("Grundkursqualifikation:")));
+    add(indicator(QStringLiteral("LGKp"), QStringLiteral("0"), false, black, true));
+    add(indicator(QStringLiteral("Label1"), QStringLiteral("von 330 zu erreichenden Punkten")));
+    add(indicator(QStringLiteral("LGKqub"), QStringLiteral("(110 zum bestehen)")));
+    add(indicator(QStringLiteral("Lgrbest"), QStringLiteral("Bestanden!"), false, green, true));
+    add(indicator(QStringLiteral("Lgrdurch"), QStringLiteral("Leider Durchgefallen,"), false, red));
+    add(indicator(QStringLiteral("Lpr"), QStringLiteral("Prüfungsqualifikation:")));
+    add(indicator(QStringLiteral("Lprp"), QStringLiteral("0")));
+    add(indicator(QStringLiteral("Lprq"), QStringLiteral("von 300 (min 100 zum Bestehen)")));
+    add(indicator(QStringLiteral("Lprbe"), QStringLiteral("Bestanden!"), false, green, true));
+    add(indicator(QStringLiteral("Lprdurch"), QStringLiteral("Durchgefallen"), false, red));
+    add(indicator(QStringLiteral("Lprdurch2"), QString(), false, red));
+    add(indicator(QStringLiteral("LBLL"), QStringLiteral("Es ist besser mit Verwendung der BLL")));
+    add(indicator(QStringLiteral("Ldurchschnitt"), QStringLiteral("Durchschnittsnote:")));
+    add(indicator(QStringLiteral("Ldurchschnittp"), QStringLiteral("0")));
+    {
+        Field laabg = indicator(QStringLiteral("Laabg"), QStringLiteral("abgestuft"), true);
+        laabg.line = 1;
+        add(laabg);
+    }
+    add(indicator(QStringLiteral("LAGK4"), QStringLiteral("mündliches Prüfungsfach"), true));
+    // Options.
+    add(checkable(FieldKind::OptionItem, QStringLiteral("NautoNachfrage"), QStringLiteral("Nachfrage"),
+                  QStringLiteral("Nauto"), true));
+    add(checkable(FieldKind::OptionItem, QStringLiteral("NautoEin"), QStringLiteral("Ein"), QStringLiteral("Nauto")));
+    add(checkable(FieldKind::OptionItem, QStringLiteral("NautoAus"), QStringLiteral("Aus"), QStringLiteral("Nauto")));
+    add(checkable(FieldKind::OptionItem, QStringLiteral("BFalschein"), QStringLiteral("Ein"),
+                  QStringLiteral("BFalsch"), true));
+    add(checkable(FieldKind::OptionItem, QStringLiteral("BFalschaus"), QStringLiteral("Aus"), QStringLiteral("BFalsch")));
+}
+
+void Notenblatt::add(Field f)
+{
+    const QString name = f.name;
+    m_index.insert(name, int(m_fields.size()));
+    m_fields.push_back(std::move(f));
+}
+
+const Field &Notenblatt::field(const QString &name) const
+{
+    const auto it = m_index.constFind(name);
+    if (it == m_index.constEnd())
+        throw std::out_of_range("Notenblatt: no field named " + name.toStdString());
+    return m_fields[size_t(*it)];
+}
+
+Field &Notenblatt::mutableField(const QString &name)
+{
+    return const_cast<Field &>(field(name));
+}
+
+QStringList Notenblatt::names() const
+{
+    QStringList out;
+    out.reserve(qsizetype(m_fields.size()));
+    for (const Field &f : m_fields)
+        out.append(f.name);
+    return out;
+}
+
+void Notenblatt::setText(const QString &name, const QString &text)
+{
+    Field &f = mutableField(name);
+    if (f.text == text)
+        return;
+    f.text = text;
+    notify(f);
+    runRule(f);
+}
+
+void Notenblatt::runRule(const Field &f)
+{
+    switch (f.rule) {
+    case Rule::None:
+    case Rule::CBBLLClick:
+        break;
+    case Rule::Change:
+        Change(*this, f.name);
+        break;
+    case Rule::ChangeKN:
+        changeKN(*this);
+        break;
+    case Rule::RepeatLK:
+        ELKNChange(*this, f.ruleArg);
+        break;
+    case Rule::RepeatGK:
+        EGKChange(*this, f.ruleArg);
+        break;
+    }
+}
+
+int32_t Notenblatt::value(const QString &name) const
+{
+    const QString &t = field(name).text;
+    if (const auto v = parseNumber(t))
+        return *v;
+    throw Failure(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(t));
+}
+
+void Notenblatt::setShown(const QString &name, bool shown)
+{
+    Field &f = mutableField(name);
+    if (f.shown == shown)
+        return;
+    f.shown = shown;
+    notify(f);
+}
+
+void Notenblatt::setChecked(const QString &name, bool checked)
+{
+    Field &f = mutableField(name);
+    if (f.checked == checked)
+        return;
+    f.checked = checked;
+    notify(f);
+    if (checked && !f.group.isEmpty()) {
+        for (Field &other : m_fields) {
+            if (&other != &f && other.group == f.group && other.checked) {
+                other.checked = false;
+                notify(other);
+            }
+        }
+    }
+    if (f.rule == Rule::CBBLLClick)
+        CBBLLClick(*this);
+}
+
+void Notenblatt::setEnabled(const QString &name, bool enabled)
+{
+    Field &f = mutableField(name);
+    if (f.enabled == enabled)
+        return;
+    f.enabled = enabled;
+    notify(f);
+}
+
+void Notenblatt::setBold(const QString &name, bool bold)
+{
+    Field &f = mutableField(name);
+    if (f.bold == bold)
+        return;
+    f.bold = bold;
+    notify(f);
+}
+
+void Notenblatt::setColour(const QString &name, TextColour colour)
+{
+    Field &f = mutableField(name);
+    if (f.colour == colour)
+        return;
+    f.colour = colour;
+    notify(f);
+}
+
+void Notenblatt::setMenu(const QString &name, const QString &menu)
+{
+    Field &f = mutableField(name);
+    if (f.menu == menu)
+        return;
+    f.menu = menu;
+    notify(f);
+}
+
+void Notenblatt::setLine(const QString &name, int line)
+{
+    Field &f = mutableField(name);
+    if (f.line == line)
+        return;
+    f.line = line;
+    notify(f);
+}
+
+int Notenblatt::checkedIn(const char16_t *prefix, int count) const
+{
+    for (int n = 1; n <= count; ++n)
+        if (checked(composed(prefix, n)))
+            return n;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Input rules and operations
+
+namespace {
+
+// Shared by Change and changeKN: a text that is no number or lies outside
+// [low, high] falls back to `fallback`; the message follows only while the
+// option "Benachrichtigung bei Falscheingabe" is "Ein".
+void checkRange(Notenblatt &sheet, const QString &name, int low, int high, const QString &fallback,
+                const QString &message)
+{
+    const int32_t v = parseNumber(sheet.text(name)).value_or(-10);
+    if (v < low || v > high) {
+        sheet.setText(name, fallback);
+        if (sheet.checked(QStringLiteral("BFalschein")))
+            sheet.dialogs().message(message);
+    }
+}
+
+} // namespace
+
+void Change(Notenblatt &sheet, const QString &cell)
+{
+    checkRange(sheet, cell, 0, 15, QStringLiteral("0"),
+               QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"));
+}
+
+void changeKN(Notenblatt &sheet)
+{
+    checkRange(sheet, QStringLiteral("EKN"), 1, 27, QStringLiteral("1"),
+               QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"));
+}
+
+void CBBLLClick(Notenblatt &sheet)
+{
+    sheet.setShown(QStringLiteral("EBLL"), sheet.checked(QStringLiteral("CBBLL")));
+}
+
+void BnotenClick(Notenblatt &sheet)
+{
+    const QString zero = QStringLiteral("0");
+    for (const char16_t *row : kRows)
+        for (int s = 1; s <= 4; ++s)
+            sheet.setText(cellName(row, s), zero);
+    for (const char16_t *exam : {u"EALK1", u"EALK2", u"EALK3", u"EAGK4", u"EBLL"})
+        sheet.setText(QString::fromUtf16(exam), zero);
+}
+
+void pAuswahlZuruecksetzen(Notenblatt &sheet)
+{
+    // 1. Points, by the option "Noten automatisch zurücksetzen".
+    if (sheet.checked(QStringLiteral("NautoNachfrage"))) {
+        if (sheet.dialogs().ask(QStringLiteral("Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
+                                               "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?"),
+                                QStringLiteral("Noten zurücksetzen")))
+            BnotenClick(sheet);
+    } else if (sheet.checked(QStringLiteral("NautoEin"))) {
+        BnotenClick(sheet);
+    }
+    // 2. Both choice groups.
+    for (int n = 1; n <= 3; ++n) {
+        const QString rb = composed(u"RBLK", n);
+        sheet.setChecked(rb, false);
+        sheet.setEnabled(rb, true);
+    }
+    for (int n = 1; n <= 6; ++n) {
+        const QString rb = composed(u"RBGK", n);
+        sheet.setChecked(rb, false);
+        sheet.setEnabled(rb, false);
+    }
+    // 3. Result indicators hidden, the four number indicators back to "0".
+    static const char16_t *const indicators[] = {
+        u"LLKqu", u"LLKqup", u"LLkqumax", u"Lbest", u"Ldurch", u"LGKqua", u"LGKp", u"Label1", u"LGKqub", u"Lgrbest",
+        u"Lgrdurch", u"Lpr", u"Lprp", u"Lprq", u"Lprbe", u"Lprdurch", u"Lprdurch2", u"LBLL", u"Ldurchschnitt",
+        u"Ldurchschnittp"};
+    for (const char16_t *name : indicators) {
+        const QString n = QString::fromUtf16(name);
+        sheet.setShown(n, false);
+        if (n == u"LLKqup" || n == u"LGKp" || n == u"Lprp" || n == u"Ldurchschnittp")
+            sheet.setText(n, QStringLiteral("0"));
+    }
+    // 4. Bold marks of the Grundkurs and Wahlkurs cells.
+    for (size_t r = 3; r < kRows.size(); ++r)
+        for (int s = 1; s <= 4; ++s)
+            sheet.setBold(cellName(kRows[r], s), false);
+    // 5. The BLL switch (its rule hides EBLL).
+    sheet.setChecked(QStringLiteral("CBBLL"), false);
+}
+
+void Pnummer(Notenblatt &sheet)
+{
+    pAuswahlZuruecksetzen(sheet);
+    const int32_t n = sheet.value(QStringLiteral("EKN"));
+    sheet.setKombinationsnummer(static_cast<uint8_t>(n));
+    if (n >= 1 && n <= 27)
+        pKombinationSetzen(sheet);
+    else
+        sheet.dialogs().message(QStringLiteral("Falsche Eingabe"));
+}
+
+void TabbedNotebook1Change(Notenblatt &sheet)
+{
+    const QString laabg = QStringLiteral("Laabg");
+    sheet.setShown(laabg, true);
+    if (const int lk = sheet.checkedIn(u"RBLK", 3))
+        sheet.setLine(laabg, lk);
+    else
+        sheet.setShown(laabg, false);
+
+    bool found = false;
+    for (int n = 1; n <= 6; ++n) {
+        if (sheet.checked(composed(u"RBGK", n))) {
+            sheet.setText(QStringLiteral("LAGK4"), sheet.text(composed(u"EGK", n)));
+            found = true;
+        }
+    }
+    if (!found)
+        sheet.setText(QStringLiteral("LAGK4"), QStringLiteral("mündliches Prüfungsfach"));
+}
+
+} // namespace zensoria

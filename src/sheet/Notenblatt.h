@@ -1,0 +1,134 @@
+#pragma once
+
+#include "sheet/Dialogs.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zensoria {
+
+enum class FieldKind { TextField, Indicator, ChoiceButton, CheckField, OptionItem };
+
+enum class TextColour { Black, Red, Green };
+
+// The change rule a field runs after its text (or, for CBBLL, its checked
+// flag) has changed.
+enum class Rule : uint8_t { None, Change, ChangeKN, RepeatLK, RepeatGK, CBBLLClick };
+
+struct Field {
+    QString name;
+    FieldKind kind = FieldKind::TextField;
+    QString text;              // text, indicator text or button caption
+    bool shown = true;
+    bool checked = false;
+    bool enabled = true;
+    bool bold = false;         // emphasis; the evaluation sets it on Grundkurs cells
+    bool readOnly = false;
+    TextColour colour = TextColour::Black;
+    QString menu;              // right-click menu of a text field, empty for none
+    QString group;             // radio group of choice buttons and option items
+    Rule rule = Rule::None;
+    int ruleArg = 0;           // the row number n of a repeat rule
+    int line = 0;              // only Laabg: the examination line it stands on (1..3)
+};
+
+// The semester suffixes in semester order and the course rows in row order.
+inline constexpr std::array<const char16_t *, 4> kSemester = {u"_11_2", u"_12_1", u"_12_2", u"_13"};
+inline constexpr std::array<const char16_t *, 11> kRows = {u"ELK1", u"ELK2", u"ELK3", u"EGK1", u"EGK2", u"EGK3",
+                                                           u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
+
+// Name composition used throughout: "EGK" + 3 + "_12_1" and so on.
+QString cellName(const QString &rowPrefix, int semester /* 1..4 */);
+inline QString cellName(const char16_t *rowPrefix, int semester)
+{
+    return cellName(QString::fromUtf16(rowPrefix), semester);
+}
+inline QString composed(const char16_t *prefix, int n, const char16_t *suffix = u"")
+{
+    return QString::fromUtf16(prefix) + QString::number(n) + QString::fromUtf16(suffix);
+}
+
+// The grade sheet: the one store of everything the user enters and the
+// program works out. Every item is a named field; writes run the field's
+// change rule, and observers learn of every change through fieldChanged().
+class Notenblatt : public QObject {
+    Q_OBJECT
+public:
+    explicit Notenblatt(Dialogs &dialogs, QObject *parent = nullptr);
+
+    Dialogs &dialogs() const { return *m_dialogs; }
+    void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
+
+    bool has(const QString &name) const { return m_index.contains(name); }
+    // Looks a field up; every composed name exists, an unknown one is a bug and throws.
+    const Field &field(const QString &name) const;
+    const std::vector<Field> &fields() const { return m_fields; }
+
+    QString text(const QString &name) const { return field(name).text; }
+    // Writing a different text stores it, notifies and runs the field's rule
+    // before returning; writing the text the field holds does nothing.
+    void setText(const QString &name, const QString &text);
+
+    // The field's text read by the program's number conversion; throws Failure
+    // when the text is not a number.
+    int32_t value(const QString &name) const;
+
+    bool shown(const QString &name) const { return field(name).shown; }
+    void setShown(const QString &name, bool shown);
+    bool checked(const QString &name) const { return field(name).checked; }
+    // Checking a choice button or option item unchecks the others of its group;
+    // a change of CBBLL runs CBBLLClick.
+    void setChecked(const QString &name, bool checked);
+    bool enabled(const QString &name) const { return field(name).enabled; }
+    void setEnabled(const QString &name, bool enabled);
+    bool bold(const QString &name) const { return field(name).bold; }
+    void setBold(const QString &name, bool bold);
+    TextColour colour(const QString &name) const { return field(name).colour; }
+    void setColour(const QString &name, TextColour colour);
+    QString menu(const QString &name) const { return field(name).menu; }
+    void setMenu(const QString &name, const QString &menu);
+    int line(const QString &name) const { return field(name).line; }
+    void setLine(const QString &name, int line);
+
+    // The combination in force; 0 until one has been applied.
+    uint8_t kombinationsnummer() const { return m_kombinationsnummer; }
+    void setKombinationsnummer(uint8_t n) { m_kombinationsnummer = n; }
+
+    // The checked button of a group ("RBLK" 1..3, "RBGK" 1..6), 0 for none.
+    int checkedIn(const char16_t *prefix, int count) const;
+
+    // All field names in creation order (settings, names, repeats, cells, ...).
+    QStringList names() const;
+
+signals:
+    void fieldChanged(const QString &name);
+
+private:
+    Field &mutableField(const QString &name);
+    void add(Field f);
+    void runRule(const Field &f);
+    void notify(const Field &f) { emit fieldChanged(f.name); }
+
+    std::vector<Field> m_fields;
+    QHash<QString, int> m_index;
+    Dialogs *m_dialogs;
+    uint8_t m_kombinationsnummer = 0;
+};
+
+// The input rules and operations on the sheet.
+void Change(Notenblatt &sheet, const QString &cell);
+void changeKN(Notenblatt &sheet);
+void CBBLLClick(Notenblatt &sheet);
+void BnotenClick(Notenblatt &sheet);
+void pAuswahlZuruecksetzen(Notenblatt &sheet);
+void Pnummer(Notenblatt &sheet);
+// What the main window runs on every real page change: the "abgestuft"
+// marker to the line of the downgraded Leistungskurs, LAGK4 to the oral subject.
+void TabbedNotebook1Change(Notenblatt &sheet);
+
+} // namespace zensoria

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace zensoria {
+
+class Notenblatt;
+
+// "Speichern": the sheet's entries as one 424-byte record at the path in EADD.
+void Pspeichern(Notenblatt &sheet);
+// "Laden": reads the record at the path in EADD back into the sheet.
+void PLaden(Notenblatt &sheet);
+
+// "Speichern als HTML" after the name window: the overwrite question, the
+// report, the success message. `name` is the text typed into the name window.
+void pHTMLAusgabe(Notenblatt &sheet, const QString &name);
+// Writes the report to the path in EADD; throws Failure when it cannot.
+void pHTMLschreiben(Notenblatt &sheet, const QString &name);
+
+} // namespace zensoria
