@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zensoria {
+
+// The name window of the HTML export: asks for the name printed on the page.
+// It is only hidden between uses, so the typed name stays for the next export.
+class TFName : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFName(QWidget *mainWindow);
+    QString name() const; // text of Ename ("Ihr Name" at start)
+
+signals:
+    void weiter(); // BokClick: hide this, show mainWindow, then emit weiter()
+
+public slots:
+    void BokClick();
+    void BzurueckClick(); // hide this, show mainWindow, nothing else
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *mainWindow_;
+    QLabel *Lname = nullptr;
+    QLineEdit *Ename = nullptr;
+    QPushButton *Bok = nullptr;
+    QPushButton *Bzurueck = nullptr;
+};
+
+} // namespace zensoria

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zensoria {
+
+// The read-me window: three texts on top of each other, exactly one visible,
+// switched by Bwechsel, BBeachten and the two entries of the menu "Info".
+class TFReadMe : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFReadMe(QWidget *mainWindow);
+    // Show this window; then only if MBeachten is visible (not hidden): hide
+    // MBeachten, show MReadMe, caption of Bwechsel := "Funktionen".
+    void openInformationen();
+    // Hide MFunktionen and MReadMe; show MBeachten; show this window
+    // (caption of Bwechsel unchanged).
+    void openBeachten();
+
+public slots:
+    void BzurueckClick();
+    void pBBeachten();
+    void pBBeachtenClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *mainWindow_;
+    QPlainTextEdit *MReadMe = nullptr;
+    QPlainTextEdit *MFunktionen = nullptr;
+    QPlainTextEdit *MBeachten = nullptr;
+    QPushButton *Bzurueck = nullptr;
+    QPushButton *Bwechsel = nullptr;
+    QPushButton *BBeachten = nullptr;
+};
+
+} // namespace zensoria
