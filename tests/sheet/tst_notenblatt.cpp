@@ -1,21 +1,786 @@
+// The grade sheet: its fields as the program starts, the change mechanism, the
+// input rules and the operations that reset and select.
+
+#include "SheetSnapshot.h"
+
+#include "sheet/Kombinationen.h"
+#include "sheet/Menues.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace zensoria;
+using namespace zensoria::test;
+
+Q_DECLARE_METATYPE(zensoria::FieldKind)
+Q_DECLARE_METATYPE(zensoria::TextColour)
+
+namespace {
+
+const QString kMsgNote = QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!");
+const QString kMsgKN =
+    QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!");
+const QString kAskReset = QStringLiteral("Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
+                                         "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?");
+const QString kAskCaption = QStringLiteral("Noten zurücksetzen");
+
+using Entry = ScriptedDialogs::Entry;
+using Kind = ScriptedDialogs::Kind;
+
+Entry message(const QString &text)
+{
+    return {Kind::Message, text, {}};
+}
+
+struct Expected {
+    QString name;
+    FieldKind kind = FieldKind::TextField;
+    QString text;
+    bool shown = true;
+    bool checked = false;
+    bool enabled = true;
+    bool bold = false;
+    bool readOnly = false;
+    TextColour colour = TextColour::Black;
+    QString menu;
+};
+
+// Every field as the program starts, written out independently of the sheet.
+QList<Expected> initialFields()
+{
+    QList<Expected> out;
+    const auto text = [&](const QString &name, const QString &t, const QString &menu, bool readOnly) {
+        Expected e;
+        e.name = name;
+        e.text = t;
+        e.readOnly = readOnly;
+        e.menu = menu;
+        out.append(e);
+    };
+    const auto ind = [&](const QString &name, const QString &t, bool shown = false,
+                         TextColour colour = TextColour::Black, bool bold = false) {
+        Expected e;
+        e.name = name;
+        e.kind = FieldKind::Indicator;
+        e.text = t;
+        e.shown = shown;
+        e.bold = bold;
+        e.colour = colour;
+        out.append(e);
+    };
+    const auto choice = [&](const QString &name, const QString &caption) {
+        Expected e;
+        e.name = name;
+        e.kind = FieldKind::ChoiceButton;
+        e.text = caption;
+        out.append(e);
+    };
+    const auto option = [&](const QString &name, bool checked) {
+        Expected e;
+        e.name = name;
+        e.kind = FieldKind::OptionItem;
+        e.checked = checked;
+        out.append(e);
+    };
+
+    text(QStringLiteral("EADD"), QStringLiteral("C:\\abi.dat"), {}, false);
+    text(QStringLiteral("EKN"), QStringLiteral("1"), {}, false);
+    for (int n = 1; n <= 3; ++n) {
+        const QString lk = QStringLiteral("Leistungskurs %1").arg(n);
+        ind(QStringLiteral("LLK%1N").arg(n), lk, true);
+        text(QStringLiteral("ELK%1N").arg(n), QStringLiteral("Name"), QStringLiteral("PMnon"), true);
+        ind(QStringLiteral("LLK%1").arg(n), lk, true);
+        ind(QStringLiteral("LALK%1").arg(n), lk, true);
+        choice(QStringLiteral("RBLK%1").arg(n), lk);
+    }
+    for (int n = 1; n <= 6; ++n) {
+        text(QStringLiteral("EGK%1").arg(n), QStringLiteral("Grundkurs %1").arg(n), QStringLiteral("PMnon"), true);
+        choice(QStringLiteral("RBGK%1").arg(n), QStringLiteral("Grundkurs %1").arg(n));
+    }
+    for (int n = 1; n <= 2; ++n)
+        text(QStringLiteral("EWK%1").arg(n), QStringLiteral("Wahlkurs %1").arg(n), QStringLiteral("PMFsNwInfKfPhi"),
+             true);
+    for (const QString &cell : allCells())
+        text(cell, QStringLiteral("0"), QStringLiteral("PMPunkte"), false);
+    for (Expected &e : out)
+        if (e.name == u"EBLL")
+            e.shown = false;
+    Expected cb;
+    cb.name = QStringLiteral("CBBLL");
+    cb.kind = FieldKind::CheckField;
+    cb.text = QStringLiteral("Besondere Lernleistung (BLL)");
+    out.append(cb);
+
+    const TextColour red = TextColour::Red, green = TextColour::Green, black = TextColour::Black;
+    ind(QStringLiteral("LLKqu"), QStringLiteral("Leistungskursqualifikation:"));
+    ind(QStringLiteral("LLKqup"), QStringLiteral("0"));
+    ind(QStringLiteral("LLkqumax"), QStringLiteral("von 210 (min 70 zum Bestehen)"));
+    ind(QStringLiteral("Lbest"), QStringLiteral("Bestanden!"), false, green, true);
+    ind(QStringLiteral("Ldurch"), QStringLiteral("Durchgefallen"), false, red);
+    ind(QStringLiteral("LGKqua"), QStringLiteral("Grundkursqualifikation:"));
+    ind(QStringLiteral("LGKp"), QStringLiteral("0"), false, black, true);
+    ind(QStringLiteral("Label1"), QStringLiteral("von 330 zu erreichenden Punkten"));
+    ind(QStringLiteral("LGKqub"), QStringLiteral("(110 zum bestehen)"));
+    ind(QStringLiteral("Lgrbest"), QStringLiteral("Bestanden!"), false, green, true);
+    ind(QStringLiteral("Lgrdurch"), QStringLiteral("Leider Durchgefallen,"), false, red);
+    ind(QStringLiteral("Lpr"), QStringLiteral("Prüfungsqualifikation:"));
+    ind(QStringLiteral("Lprp"), QStringLiteral("0"));
+    ind(QStringLiteral("Lprq"), QStringLiteral("von 300 (min 100 zum Bestehen)"));
+    ind(QStringLiteral("Lprbe"), QStringLiteral("Bestanden!"), false, green, true);
+    ind(QStringLiteral("Lprdurch"), QStringLiteral("Durchgefallen"), false, red);
+    ind(QStringLiteral("Lprdurch2"), QString(), false, red);
+    ind(QStringLiteral("LBLL"), QStringLiteral("Es ist besser mit Verwendung der BLL"));
+    ind(QStringLiteral("Ldurchschnitt"), QStringLiteral("Durchschnittsnote:"));
+    ind(QStringLiteral("Ldurchschnittp"), QStringLiteral("0"));
+    ind(QStringLiteral("Laabg"), QStringLiteral("abgestuft"), true);
+    ind(QStringLiteral("LAGK4"), QStringLiteral("mündliches Prüfungsfach"), true);
+
+    option(QStringLiteral("NautoNachfrage"), true);
+    option(QStringLiteral("NautoEin"), false);
+    option(QStringLiteral("NautoAus"), false);
+    option(QStringLiteral("BFalschein"), true);
+    option(QStringLiteral("BFalschaus"), false);
+    return out;
+}
+
+// A sheet that looks as if a pupil had worked on it: a combination applied and
+// refined, points entered, both choices made, an evaluation shown.
+void dirty(Notenblatt &s)
+{
+    s.setChecked(QStringLiteral("NautoAus"), true);
+    s.setText(QStringLiteral("EKN"), QStringLiteral("8"));
+    Pnummer(s);
+    s.setText(QStringLiteral("ELK1N"), QStringLiteral("Englisch"));
+    s.setText(QStringLiteral("EGK2"), QStringLiteral("Physik"));
+    s.setText(QStringLiteral("EWK1"), QStringLiteral("Philosophie"));
+    s.setText(QStringLiteral("EADD"), QStringLiteral("/tmp/schueler.dat"));
+    s.setText(QStringLiteral("EKN"), QStringLiteral("12"));
+    int p = 1;
+    for (const QString &cell : allCells())
+        s.setText(cell, QString::number(p++ % 15 + 1));
+    s.setChecked(QStringLiteral("RBLK2"), true);
+    s.setChecked(QStringLiteral("RBGK3"), true);
+    s.setEnabled(QStringLiteral("RBLK1"), false);
+    s.setChecked(QStringLiteral("CBBLL"), true);
+    for (const QString &ind : resultIndicators()) {
+        s.setShown(ind, true);
+        s.setColour(ind, TextColour::Green);
+    }
+    s.setText(QStringLiteral("LLKqup"), QStringLiteral("143"));
+    s.setText(QStringLiteral("LGKp"), QStringLiteral("201"));
+    s.setText(QStringLiteral("Lprp"), QStringLiteral("188"));
+    s.setText(QStringLiteral("Ldurchschnittp"), QStringLiteral("2,3"));
+    s.setText(QStringLiteral("Ldurch"), QStringLiteral("Zu viele Unterkurse"));
+    s.setText(QStringLiteral("Lprdurch2"), QStringLiteral("zweite Zeile"));
+    for (const QString &cell : boldCells().mid(3, 20))
+        s.setBold(cell, true);
+    s.setShown(QStringLiteral("Laabg"), false);
+    s.setLine(QStringLiteral("Laabg"), 2);
+    s.setText(QStringLiteral("LAGK4"), QStringLiteral("Physik"));
+}
+
+} // namespace
 
 class TestNotenblatt : public QObject {
     Q_OBJECT
 private slots:
-    void initialState()
-    {
-        ScriptedDialogs d;
-        Notenblatt s(d);
-        QCOMPARE(s.text(QStringLiteral("EADD")), QStringLiteral("C:\\abi.dat"));
-        QCOMPARE(s.kombinationsnummer(), 0);
-    }
+    void initialField_data();
+    void initialField();
+    void fieldNamesAreExactlyTheSheet();
+    void startsWithoutCombination();
+    void namesComposeAsTheRulesBuildThem_data();
+    void namesComposeAsTheRulesBuildThem();
+    void unknownNameThrows();
+
+    void equalWriteRunsNothing_data();
+    void equalWriteRunsNothing();
+    void differentWriteNotifiesBeforeTheRuleRuns();
+
+    void cellTyping_data();
+    void cellTyping();
+    void everyCellFallsBackToZero();
+    void knTyping_data();
+    void knTyping();
+    void knDoesNotApplyTheNumber();
+
+    void choiceGroups_data();
+    void choiceGroups();
+    void programMayCheckADisabledButton();
+
+    void bllSwitchShowsAndHidesItsCell_data();
+    void bllSwitchShowsAndHidesItsCell();
+    void bllEqualFlagRunsNothing();
+
+    void bnotenTouchesOnlyTheCells();
+    void bnotenOnZerosRunsNothing();
+
+    void resetBeforeSelection_data();
+    void resetBeforeSelection();
+
+    void pnummerAppliesTheTypedNumber_data();
+    void pnummerAppliesTheTypedNumber();
+
+    void pageChange_data();
+    void pageChange();
 };
+
+void TestNotenblatt::initialField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FieldKind>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<TextColour>("colour");
+    QTest::addColumn<QString>("menu");
+    for (const Expected &e : initialFields())
+        QTest::newRow(qPrintable(e.name)) << e.name << e.kind << e.text << e.shown << e.checked << e.enabled
+                                          << e.bold << e.readOnly << e.colour << e.menu;
+}
+
+void TestNotenblatt::initialField()
+{
+    QFETCH(QString, name);
+    QFETCH(FieldKind, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QFETCH(bool, bold);
+    QFETCH(bool, readOnly);
+    QFETCH(TextColour, colour);
+    QFETCH(QString, menu);
+    ScriptedDialogs d;
+    const Notenblatt s(d);
+    QVERIFY2(s.has(name), qPrintable(name));
+    const Field &f = s.field(name);
+    QCOMPARE(f.kind, kind);
+    if (kind != FieldKind::OptionItem) // option captions are the menu's business
+        QCOMPARE(f.text, text);
+    QCOMPARE(f.shown, shown);
+    QCOMPARE(f.checked, checked);
+    QCOMPARE(f.enabled, enabled);
+    QCOMPARE(f.bold, bold);
+    QCOMPARE(f.readOnly, readOnly);
+    QCOMPARE(f.colour, colour);
+    QCOMPARE(f.menu, menu);
+    if (name == u"Laabg")
+        QCOMPARE(s.line(name), 1); // beside Leistungskurs 1
+}
+
+void TestNotenblatt::fieldNamesAreExactlyTheSheet()
+{
+    ScriptedDialogs d;
+    const Notenblatt s(d);
+    QSet<QString> expected;
+    for (const Expected &e : initialFields())
+        expected.insert(e.name);
+    QCOMPARE(expected.size(), 2 + 3 * 5 + 6 * 2 + 2 + 49 + 1 + 22 + 5);
+    const QStringList names = s.names();
+    const QSet<QString> actual(names.begin(), names.end());
+    QCOMPARE(names.size(), actual.size()); // no name twice
+    QCOMPARE(sorted(actual - expected), QStringList());
+    QCOMPARE(sorted(expected - actual), QStringList());
+}
+
+void TestNotenblatt::startsWithoutCombination()
+{
+    ScriptedDialogs d;
+    const Notenblatt s(d);
+    QCOMPARE(int(s.kombinationsnummer()), 0);
+    QCOMPARE(s.text(QStringLiteral("EKN")), QStringLiteral("1"));
+    QVERIFY(d.log().isEmpty());
+}
+
+void TestNotenblatt::namesComposeAsTheRulesBuildThem_data()
+{
+    QTest::addColumn<QString>("composedName");
+    QTest::addColumn<QString>("spelled");
+    QTest::newRow("Wahlkurs cell") << cellName(QStringLiteral("EWK2"), 4) << QStringLiteral("EWK2_13");
+    QTest::newRow("Grundkurs cell") << cellName(u"EGK4", 2) << QStringLiteral("EGK4_12_1");
+    QTest::newRow("first semester") << cellName(u"ELK1", 1) << QStringLiteral("ELK1_11_2");
+    QTest::newRow("third semester") << cellName(u"ELK3", 3) << QStringLiteral("ELK3_12_2");
+    QTest::newRow("exam") << composed(u"EALK", 3) << QStringLiteral("EALK3");
+    QTest::newRow("LK name") << composed(u"ELK", 2, u"N") << QStringLiteral("ELK2N");
+    QTest::newRow("GK choice") << composed(u"RBGK", 6) << QStringLiteral("RBGK6");
+    QTest::newRow("composed cell") << composed(u"EGK", 6, u"_11_2") << QStringLiteral("EGK6_11_2");
+}
+
+void TestNotenblatt::namesComposeAsTheRulesBuildThem()
+{
+    QFETCH(QString, composedName);
+    QFETCH(QString, spelled);
+    QCOMPARE(composedName, spelled);
+    ScriptedDialogs d;
+    const Notenblatt s(d);
+    QVERIFY(s.has(composedName));
+}
+
+void TestNotenblatt::unknownNameThrows()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    QVERIFY(!s.has(QStringLiteral("EGK7")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.setText(QStringLiteral("EGK7_11_2"), QStringLiteral("3")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.text(QStringLiteral("egk1")));
+}
+
+void TestNotenblatt::equalWriteRunsNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("point cell") << QStringLiteral("ELK2_12_2") << QStringLiteral("0");
+    QTest::newRow("exam cell") << QStringLiteral("EBLL") << QStringLiteral("0");
+    QTest::newRow("EKN") << QStringLiteral("EKN") << QStringLiteral("1");
+    QTest::newRow("LK name") << QStringLiteral("ELK3N") << QStringLiteral("Name");
+    QTest::newRow("GK name") << QStringLiteral("EGK5") << QStringLiteral("Grundkurs 5");
+    QTest::newRow("Wahlkurs name") << QStringLiteral("EWK2") << QStringLiteral("Wahlkurs 2");
+    QTest::newRow("indicator") << QStringLiteral("LGKp") << QStringLiteral("0");
+    QTest::newRow("caption") << QStringLiteral("RBLK1") << QStringLiteral("Leistungskurs 1");
+}
+
+// A write of the text a field already holds must not reach observers nor the
+// field's rule: for a name field the rule would rewrite the repeats.
+void TestNotenblatt::equalWriteRunsNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    // Repeats that differ from their master show whether a repeat rule ran.
+    s.setText(QStringLiteral("RBLK3"), QStringLiteral("x"));
+    s.setText(QStringLiteral("LALK3"), QStringLiteral("x"));
+    s.setText(QStringLiteral("RBGK5"), QStringLiteral("x"));
+    const SheetSnapshot before(s);
+    QSignalSpy spy(&s, &Notenblatt::fieldChanged);
+    s.setText(name, text);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(sorted(before.diff(s)), QStringList());
+    QVERIFY(d.log().isEmpty());
+}
+
+void TestNotenblatt::differentWriteNotifiesBeforeTheRuleRuns()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    ChangeRecorder rec(s);
+    s.setText(QStringLiteral("ELK2N"), QStringLiteral("Chemie"));
+    QCOMPARE(rec.names, (QStringList{QStringLiteral("ELK2N"), QStringLiteral("RBLK2"), QStringLiteral("LLK2"),
+                                     QStringLiteral("LALK2")}));
+    rec.names.clear();
+    s.setShown(QStringLiteral("LBLL"), true);
+    s.setShown(QStringLiteral("LBLL"), true);
+    s.setBold(QStringLiteral("EWK1_13"), true);
+    s.setColour(QStringLiteral("Lprp"), TextColour::Red);
+    s.setMenu(QStringLiteral("EGK1"), QStringLiteral("PMKF"));
+    s.setEnabled(QStringLiteral("RBGK4"), false);
+    QCOMPARE(rec.names, (QStringList{QStringLiteral("LBLL"), QStringLiteral("EWK1_13"), QStringLiteral("Lprp"),
+                                     QStringLiteral("EGK1"), QStringLiteral("RBGK4")}));
+}
+
+void TestNotenblatt::cellTyping_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("notify");
+    QTest::addColumn<QStringList>("observed"); // the cell's texts as an observer sees them
+    QTest::addColumn<int>("messages");
+
+    const QString c = QStringLiteral("EGK3_12_1");
+    QTest::newRow("1 then 16 falls back") << c << QStringList{"1", "16"} << true << QStringList{"1", "16", "0"} << 1;
+    QTest::newRow("1 then 16, no message") << c << QStringList{"1", "16"} << false << QStringList{"1", "16", "0"} << 0;
+    QTest::newRow("emptied") << c << QStringList{"9", ""} << true << QStringList{"9", "", "0"} << 1;
+    QTest::newRow("emptied, no message") << c << QStringList{"9", ""} << false << QStringList{"9", "", "0"} << 0;
+    QTest::newRow("leading zero stays") << c << QStringList{"0", "05"} << true << QStringList{"05"} << 0;
+    QTest::newRow("plus stays") << c << QStringList{"+5"} << true << QStringList{"+5"} << 0;
+    QTest::newRow("blank stays") << c << QStringList{" 7"} << true << QStringList{" 7"} << 0;
+    QTest::newRow("15 stays") << c << QStringList{"1", "15"} << true << QStringList{"1", "15"} << 0;
+    QTest::newRow("hex F stays") << c << QStringList{"$", "$F"} << true << QStringList{"$", "0", "$F"} << 1;
+    QTest::newRow("hex a stays") << c << QStringList{"$a"} << true << QStringList{"$a"} << 0;
+    QTest::newRow("hex 10") << c << QStringList{"$1", "$10"} << true << QStringList{"$1", "$10", "0"} << 1;
+    QTest::newRow("minus one") << c << QStringList{"-", "-1"} << true << QStringList{"-", "0", "-1", "0"} << 2;
+    QTest::newRow("trailing letter") << c << QStringList{"5", "5a"} << true << QStringList{"5", "5a", "0"} << 1;
+    QTest::newRow("trailing blank") << c << QStringList{"5", "5 "} << true << QStringList{"5", "5 ", "0"} << 1;
+    QTest::newRow("back to 0 from 0 text") << c << QStringList{"x", "0"} << true << QStringList{"x", "0"} << 1;
+    QTest::newRow("exam cell") << QStringLiteral("EAGK4") << QStringList{"1", "16"} << true
+                               << QStringList{"1", "16", "0"} << 1;
+    QTest::newRow("hidden BLL cell") << QStringLiteral("EBLL") << QStringList{"20"} << true
+                                     << QStringList{"20", "0"} << 1;
+    QTest::newRow("LK cell, no message") << QStringLiteral("ELK1_13") << QStringList{"-7"} << false
+                                         << QStringList{"-7", "0"} << 0;
+}
+
+void TestNotenblatt::cellTyping()
+{
+    QFETCH(QString, cell);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, notify);
+    QFETCH(QStringList, observed);
+    QFETCH(int, messages);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
+    QCOMPARE(s.checked(QStringLiteral("BFalschein")), notify);
+    TextRecorder rec(s, cell);
+    ChangeRecorder all(s);
+    for (const QString &t : typed)
+        s.setText(cell, t);
+    QCOMPARE(rec.texts, observed);
+    QCOMPARE(d.log(), QList<Entry>(messages, message(kMsgNote)));
+    // A fallback changes nothing but the cell.
+    QCOMPARE(QSet<QString>(all.names.begin(), all.names.end()), QSet<QString>{cell});
+}
+
+void TestNotenblatt::everyCellFallsBackToZero()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    for (const QString &cell : allCells()) {
+        s.setText(cell, QStringLiteral("12"));
+        s.setText(cell, QStringLiteral("16"));
+        QCOMPARE(s.text(cell), QStringLiteral("0"));
+    }
+    QCOMPARE(d.log(), QList<Entry>(allCells().size(), message(kMsgNote)));
+}
+
+void TestNotenblatt::knTyping_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("notify");
+    QTest::addColumn<QStringList>("observed");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("27 stays") << QStringList{"27"} << true << QStringList{"27"} << 0;
+    QTest::newRow("2 then 28") << QStringList{"2", "28"} << true << QStringList{"2", "28", "1"} << 1;
+    QTest::newRow("2 then 28, no message") << QStringList{"2", "28"} << false << QStringList{"2", "28", "1"} << 0;
+    QTest::newRow("0") << QStringList{"0"} << true << QStringList{"0", "1"} << 1;
+    QTest::newRow("emptied") << QStringList{""} << true << QStringList{"", "1"} << 1;
+    QTest::newRow("emptied, no message") << QStringList{""} << false << QStringList{"", "1"} << 0;
+    QTest::newRow("emptied after 5") << QStringList{"5", ""} << true << QStringList{"5", "", "1"} << 1;
+    QTest::newRow("leading zero stays") << QStringList{"05"} << true << QStringList{"05"} << 0;
+    QTest::newRow("blank stays") << QStringList{" 9"} << true << QStringList{" 9"} << 0;
+    QTest::newRow("hex 27 stays") << QStringList{"$1B"} << true << QStringList{"$1B"} << 0;
+    QTest::newRow("hex 28") << QStringList{"$1C"} << true << QStringList{"$1C", "1"} << 1;
+    QTest::newRow("minus one") << QStringList{"-1"} << true << QStringList{"-1", "1"} << 1;
+    QTest::newRow("letters") << QStringList{"12", "12a"} << true << QStringList{"12", "12a", "1"} << 1;
+}
+
+void TestNotenblatt::knTyping()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, notify);
+    QFETCH(QStringList, observed);
+    QFETCH(int, messages);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
+    TextRecorder rec(s, QStringLiteral("EKN"));
+    for (const QString &t : typed)
+        s.setText(QStringLiteral("EKN"), t);
+    QCOMPARE(rec.texts, observed);
+    QCOMPARE(d.log(), QList<Entry>(messages, message(kMsgKN)));
+}
+
+// Typing a number changes nothing but EKN, right or wrong; only "Auswählen" applies it.
+void TestNotenblatt::knDoesNotApplyTheNumber()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(QStringLiteral("BFalschaus"), true);
+    const SheetSnapshot before(s);
+    for (const char *t : {"14", "28", "", "3"})
+        s.setText(QStringLiteral("EKN"), QString::fromLatin1(t));
+    QCOMPARE(sorted(before.diff(s)), QStringList{QStringLiteral("EKN.text")});
+    QCOMPARE(int(s.kombinationsnummer()), 0);
+}
+
+void TestNotenblatt::choiceGroups_data()
+{
+    QTest::addColumn<QStringList>("before");  // checked in this order
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<QStringList>("after");   // all that are checked afterwards
+    QTest::newRow("RBLK2 unchecks RBLK1, RBGK stays")
+        << QStringList{"RBLK1", "RBGK4"} << "RBLK2" << true << QStringList{"RBLK2", "RBGK4"};
+    QTest::newRow("RBLK3 over RBLK2") << QStringList{"RBLK2"} << "RBLK3" << true << QStringList{"RBLK3"};
+    QTest::newRow("RBGK6 unchecks RBGK1, RBLK stays")
+        << QStringList{"RBLK3", "RBGK1"} << "RBGK6" << true << QStringList{"RBLK3", "RBGK6"};
+    QTest::newRow("unchecking checks no other") << QStringList{"RBLK1"} << "RBLK1" << false << QStringList{};
+    QTest::newRow("unchecking RBGK2") << QStringList{"RBGK2", "RBLK2"} << "RBGK2" << false
+                                      << QStringList{"RBLK2"};
+    QTest::newRow("checking the checked one") << QStringList{"RBGK3"} << "RBGK3" << true << QStringList{"RBGK3"};
+    QTest::newRow("Nauto Ein unchecks Nachfrage")
+        << QStringList{} << "NautoEin" << true << QStringList{"NautoEin", "BFalschein"};
+    QTest::newRow("Nauto Aus after Ein")
+        << QStringList{"NautoEin"} << "NautoAus" << true << QStringList{"NautoAus", "BFalschein"};
+    QTest::newRow("BFalschaus unchecks BFalschein, Nauto stays")
+        << QStringList{"RBLK1"} << "BFalschaus" << true << QStringList{"RBLK1", "NautoNachfrage", "BFalschaus"};
+    QTest::newRow("option back to Nachfrage")
+        << QStringList{"NautoAus"} << "NautoNachfrage" << true << QStringList{"NautoNachfrage", "BFalschein"};
+}
+
+void TestNotenblatt::choiceGroups()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, name);
+    QFETCH(bool, check);
+    QFETCH(QStringList, after);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    for (const QString &b : before)
+        s.setChecked(b, true);
+    s.setChecked(name, check);
+    const QStringList group = {"RBLK1", "RBLK2", "RBLK3", "RBGK1", "RBGK2", "RBGK3", "RBGK4", "RBGK5", "RBGK6",
+                               "NautoNachfrage", "NautoEin", "NautoAus", "BFalschein", "BFalschaus", "CBBLL"};
+    QStringList checkedNow;
+    for (const QString &g : group)
+        if (s.checked(g))
+            checkedNow.append(g);
+    QStringList expected = after;
+    if (!expected.contains(u"NautoNachfrage") && !expected.contains(u"NautoEin") && !expected.contains(u"NautoAus"))
+        expected.append(QStringLiteral("NautoNachfrage"));
+    if (!expected.contains(u"BFalschein") && !expected.contains(u"BFalschaus"))
+        expected.append(QStringLiteral("BFalschein"));
+    expected.sort();
+    checkedNow.sort();
+    QCOMPARE(checkedNow, expected);
+}
+
+void TestNotenblatt::programMayCheckADisabledButton()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setEnabled(QStringLiteral("RBLK3"), false);
+    s.setChecked(QStringLiteral("RBLK3"), true);
+    QVERIFY(s.checked(QStringLiteral("RBLK3")));
+    QVERIFY(!s.enabled(QStringLiteral("RBLK3")));
+    QCOMPARE(s.checkedIn(u"RBLK", 3), 3);
+}
+
+void TestNotenblatt::bllSwitchShowsAndHidesItsCell_data()
+{
+    QTest::addColumn<QList<bool>>("flags");
+    QTest::addColumn<QList<bool>>("shownAfterEach");
+    QTest::newRow("check") << QList<bool>{true} << QList<bool>{true};
+    QTest::newRow("check, uncheck") << QList<bool>{true, false} << QList<bool>{true, false};
+    QTest::newRow("check twice") << QList<bool>{true, true} << QList<bool>{true, true};
+    QTest::newRow("check, uncheck, check") << QList<bool>{true, false, true} << QList<bool>{true, false, true};
+}
+
+void TestNotenblatt::bllSwitchShowsAndHidesItsCell()
+{
+    QFETCH(QList<bool>, flags);
+    QFETCH(QList<bool>, shownAfterEach);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setText(QStringLiteral("EBLL"), QStringLiteral("13"));
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        s.setChecked(QStringLiteral("CBBLL"), flags[i]);
+        QCOMPARE(s.shown(QStringLiteral("EBLL")), shownAfterEach[i]);
+        QCOMPARE(s.text(QStringLiteral("EBLL")), QStringLiteral("13"));
+    }
+    QVERIFY(d.log().isEmpty());
+}
+
+void TestNotenblatt::bllEqualFlagRunsNothing()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    // Shown while CBBLL is unchecked (as a loaded file may leave it): only a
+    // real change of CBBLL may run CBBLLClick and hide it.
+    s.setShown(QStringLiteral("EBLL"), true);
+    QSignalSpy spy(&s, &Notenblatt::fieldChanged);
+    s.setChecked(QStringLiteral("CBBLL"), false);
+    QVERIFY(s.shown(QStringLiteral("EBLL")));
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestNotenblatt::bnotenTouchesOnlyTheCells()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    dirty(s);
+    const SheetSnapshot before(s);
+    ChangeRecorder rec(s);
+    BnotenClick(s);
+    QCOMPARE(sorted(before.diff(s)), sorted(attrs(allCells(), "text")));
+    for (const QString &cell : allCells())
+        QCOMPARE(s.text(cell), QStringLiteral("0"));
+    QCOMPARE(rec.names, allCells()); // rows in order, semesters in order, then the examinations
+    QVERIFY(s.checked(QStringLiteral("CBBLL")));
+    QVERIFY(s.shown(QStringLiteral("EBLL")));
+    QVERIFY(d.log().isEmpty());
+}
+
+void TestNotenblatt::bnotenOnZerosRunsNothing()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    QSignalSpy spy(&s, &Notenblatt::fieldChanged);
+    BnotenClick(s);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestNotenblatt::resetBeforeSelection_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("answer"); // -1: no question expected, 0 no, 1 yes
+    QTest::addColumn<bool>("pointsReset");
+    QTest::newRow("Nachfrage, yes") << QStringLiteral("NautoNachfrage") << 1 << true;
+    QTest::newRow("Nachfrage, no") << QStringLiteral("NautoNachfrage") << 0 << false;
+    QTest::newRow("Ein") << QStringLiteral("NautoEin") << -1 << true;
+    QTest::newRow("Aus") << QStringLiteral("NautoAus") << -1 << false;
+}
+
+void TestNotenblatt::resetBeforeSelection()
+{
+    QFETCH(QString, option);
+    QFETCH(int, answer);
+    QFETCH(bool, pointsReset);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    dirty(s);
+    s.setChecked(option, true);
+    if (answer >= 0)
+        d.answer(answer == 1);
+    const SheetSnapshot before(s);
+
+    pAuswahlZuruecksetzen(s);
+
+    // Exactly the question, or nothing.
+    const QList<Entry> asked = answer >= 0 ? QList<Entry>{{Kind::Ask, kAskReset, kAskCaption}} : QList<Entry>{};
+    QCOMPARE(d.log(), asked);
+    QCOMPARE(d.pendingAnswers(), 0);
+
+    // What it may change ...
+    QSet<QString> allowed;
+    const QStringList rblk = {"RBLK1", "RBLK2", "RBLK3"};
+    const QStringList rbgk = {"RBGK1", "RBGK2", "RBGK3", "RBGK4", "RBGK5", "RBGK6"};
+    allowed += attrs(rblk + rbgk, "checked") + attrs(rblk + rbgk, "enabled");
+    allowed += attrs(resultIndicators(), "shown");
+    allowed += attrs({"LLKqup", "LGKp", "Lprp", "Ldurchschnittp"}, "text");
+    allowed += attrs(boldCells(), "bold");
+    allowed += attrs({"CBBLL"}, "checked") + attrs({"EBLL"}, "shown");
+    if (pointsReset)
+        allowed += attrs(allCells(), "text");
+    QCOMPARE(outside(before.diff(s), allowed), QStringList());
+
+    // ... and how it leaves them.
+    for (const QString &rb : rblk) {
+        QVERIFY(!s.checked(rb));
+        QVERIFY(s.enabled(rb));
+    }
+    for (const QString &rb : rbgk) {
+        QVERIFY(!s.checked(rb));
+        QVERIFY(!s.enabled(rb));
+    }
+    for (const QString &ind : resultIndicators())
+        QVERIFY2(!s.shown(ind), qPrintable(ind));
+    for (const char *n : {"LLKqup", "LGKp", "Lprp", "Ldurchschnittp"})
+        QCOMPARE(s.text(QLatin1String(n)), QStringLiteral("0"));
+    QCOMPARE(s.text(QStringLiteral("Ldurch")), QStringLiteral("Zu viele Unterkurse"));
+    QCOMPARE(s.colour(QStringLiteral("LLKqup")), TextColour::Green);
+    for (const QString &cell : boldCells())
+        QVERIFY(!s.bold(cell));
+    QVERIFY(!s.checked(QStringLiteral("CBBLL")));
+    QVERIFY(!s.shown(QStringLiteral("EBLL")));
+    for (const QString &cell : allCells())
+        QCOMPARE(s.text(cell), pointsReset ? QStringLiteral("0") : before.fields[size_t(s.names().indexOf(cell))].text);
+    QVERIFY(s.checked(option));
+}
+
+void TestNotenblatt::pnummerAppliesTheTypedNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("lk1");
+    QTest::newRow("27") << QStringLiteral("27") << 27 << QStringLiteral("Naturwissenschaft");
+    QTest::newRow("leading zero") << QStringLiteral("011") << 11 << QStringLiteral("Mathe");
+    QTest::newRow("blank and plus") << QStringLiteral(" +4") << 4 << QStringLiteral("Fremdsprache");
+    QTest::newRow("hex") << QStringLiteral("$e") << 14 << QStringLiteral("Naturwissenschaft");
+    QTest::newRow("fell back to 1") << QStringLiteral("99") << 1 << QStringLiteral("Fremdsprache");
+}
+
+// Auswählen: first the reset with its question, then the number as it reads.
+void TestNotenblatt::pnummerAppliesTheTypedNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, number);
+    QFETCH(QString, lk1);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(QStringLiteral("BFalschaus"), true);
+    s.setText(QStringLiteral("EKN"), typed);
+    s.setText(QStringLiteral("EGK1_13"), QStringLiteral("11"));
+    s.setChecked(QStringLiteral("RBLK1"), true);
+    d.answer(false);
+    Pnummer(s);
+    QCOMPARE(d.log(), (QList<Entry>{{Kind::Ask, kAskReset, kAskCaption}}));
+    QCOMPARE(int(s.kombinationsnummer()), number);
+    QCOMPARE(s.text(QStringLiteral("LLK1N")), lk1);
+    QCOMPARE(s.text(QStringLiteral("ELK1N")), lk1);
+    QCOMPARE(s.text(QStringLiteral("EGK1_13")), QStringLiteral("11"));
+    QCOMPARE(s.checked(QStringLiteral("RBLK1")), false);
+    QCOMPARE(s.text(QStringLiteral("EKN")), number == 1 ? QStringLiteral("1") : typed);
+}
+
+void TestNotenblatt::pageChange_data()
+{
+    QTest::addColumn<int>("lk");         // checked RBLK, 0 for none
+    QTest::addColumn<int>("gk");         // checked RBGK, 0 for none
+    QTest::addColumn<bool>("markerWasShown");
+    QTest::addColumn<bool>("markerShown");
+    QTest::addColumn<int>("line");       // the marker's line afterwards
+    QTest::addColumn<QString>("lagk4");
+    const QString none = QStringLiteral("mündliches Prüfungsfach");
+    QTest::newRow("RBLK1") << 1 << 0 << true << true << 1 << none;
+    QTest::newRow("RBLK2") << 2 << 0 << true << true << 2 << none;
+    QTest::newRow("RBLK3, marker was hidden") << 3 << 0 << false << true << 3 << none;
+    QTest::newRow("no RBLK hides the marker") << 0 << 0 << true << false << 1 << none;
+    QTest::newRow("no RBLK, already hidden") << 0 << 0 << false << false << 1 << none;
+    QTest::newRow("RBGK3") << 2 << 3 << true << true << 2 << QStringLiteral("Naturwissenschaft");
+    QTest::newRow("RBGK1") << 0 << 1 << true << false << 1 << QStringLiteral("Gemeinschaftskunde");
+    QTest::newRow("RBGK6") << 1 << 6 << true << true << 1 << QStringLiteral("Bildende Kunst");
+}
+
+void TestNotenblatt::pageChange()
+{
+    QFETCH(int, lk);
+    QFETCH(int, gk);
+    QFETCH(bool, markerWasShown);
+    QFETCH(bool, markerShown);
+    QFETCH(int, line);
+    QFETCH(QString, lagk4);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setText(QStringLiteral("EGK1"), QStringLiteral("Gemeinschaftskunde"));
+    s.setText(QStringLiteral("EGK3"), QStringLiteral("Naturwissenschaft"));
+    s.setText(QStringLiteral("EGK6"), QStringLiteral("Bildende Kunst"));
+    s.setText(QStringLiteral("LAGK4"), QStringLiteral("alter Stand"));
+    s.setShown(QStringLiteral("Laabg"), markerWasShown);
+    if (lk)
+        s.setChecked(composed(u"RBLK", lk), true);
+    if (gk) {
+        s.setEnabled(composed(u"RBGK", gk), false); // checked counts, enabled or not
+        s.setChecked(composed(u"RBGK", gk), true);
+    }
+    const SheetSnapshot before(s);
+    TabbedNotebook1Change(s);
+    QCOMPARE(s.shown(QStringLiteral("Laabg")), markerShown);
+    QCOMPARE(s.line(QStringLiteral("Laabg")), line);
+    QCOMPARE(s.text(QStringLiteral("LAGK4")), lagk4);
+    QCOMPARE(outside(before.diff(s), {"Laabg.shown", "Laabg.line", "LAGK4.text"}), QStringList());
+    QVERIFY(d.log().isEmpty());
+
+    // Running it again on the same sheet changes nothing more.
+    const SheetSnapshot again(s);
+    TabbedNotebook1Change(s);
+    QCOMPARE(sorted(again.diff(s)), QStringList());
+}
 
 QTEST_GUILESS_MAIN(TestNotenblatt)
 #include "tst_notenblatt.moc"

@@ -1,0 +1,158 @@
+#pragma once
+
+// Helpers for the sheet tests: a copy of the whole sheet and the list of what
+// differs from it, so a test can say exactly which fields an operation may touch.
+
+#include "sheet/Notenblatt.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zensoria::test {
+
+struct SheetSnapshot {
+    std::vector<Field> fields;
+    int kombinationsnummer = 0;
+
+    explicit SheetSnapshot(const Notenblatt &sheet)
+        : fields(sheet.fields()), kombinationsnummer(sheet.kombinationsnummer())
+    {
+    }
+
+    // Every attribute that differs between this copy and the sheet now, as
+    // "Field.attribute" ("EGK1_11_2.text", "RBLK2.checked", ...).
+    QSet<QString> diff(const Notenblatt &sheet) const
+    {
+        QSet<QString> out;
+        const std::vector<Field> &now = sheet.fields();
+        if (now.size() != fields.size()) {
+            out.insert(QStringLiteral("<field count>"));
+            return out;
+        }
+        for (size_t i = 0; i < now.size(); ++i) {
+            const Field &a = fields[i];
+            const Field &b = now[i];
+            const auto note = [&](const char *attr, bool differs) {
+                if (differs)
+                    out.insert(a.name + u'.' + QLatin1String(attr));
+            };
+            note("name", a.name != b.name);
+            note("kind", a.kind != b.kind);
+            note("text", a.text != b.text);
+            note("shown", a.shown != b.shown);
+            note("checked", a.checked != b.checked);
+            note("enabled", a.enabled != b.enabled);
+            note("bold", a.bold != b.bold);
+            note("readOnly", a.readOnly != b.readOnly);
+            note("colour", a.colour != b.colour);
+            note("menu", a.menu != b.menu);
+            note("group", a.group != b.group);
+            note("rule", a.rule != b.rule);
+            note("line", a.line != b.line);
+        }
+        if (kombinationsnummer != sheet.kombinationsnummer())
+            out.insert(QStringLiteral("Kombinationsnummer"));
+        return out;
+    }
+};
+
+// The diff entries that are not in `allowed`, sorted for a readable failure.
+inline QStringList outside(const QSet<QString> &diff, const QSet<QString> &allowed)
+{
+    QStringList out = (diff - allowed).values();
+    out.sort();
+    return out;
+}
+
+inline QStringList sorted(const QSet<QString> &set)
+{
+    QStringList out = set.values();
+    out.sort();
+    return out;
+}
+
+// The 44 point cells in row order, semesters in order, spelled out here
+// rather than taken from the sheet so that a wrong name in the sheet shows.
+inline QStringList pointCells()
+{
+    QStringList out;
+    const QStringList rows = {QStringLiteral("ELK1"), QStringLiteral("ELK2"), QStringLiteral("ELK3"),
+                              QStringLiteral("EGK1"), QStringLiteral("EGK2"), QStringLiteral("EGK3"),
+                              QStringLiteral("EGK4"), QStringLiteral("EGK5"), QStringLiteral("EGK6"),
+                              QStringLiteral("EWK1"), QStringLiteral("EWK2")};
+    const QStringList semesters = {QStringLiteral("_11_2"), QStringLiteral("_12_1"), QStringLiteral("_12_2"),
+                                   QStringLiteral("_13")};
+    for (const QString &r : rows)
+        for (const QString &s : semesters)
+            out.append(r + s);
+    return out;
+}
+
+// The 32 cells of the Grundkurs and Wahlkurs rows, which carry the bold flag.
+inline QStringList boldCells()
+{
+    return pointCells().mid(12);
+}
+
+inline QStringList examinationCells()
+{
+    return {QStringLiteral("EALK1"), QStringLiteral("EALK2"), QStringLiteral("EALK3"), QStringLiteral("EAGK4"),
+            QStringLiteral("EBLL")};
+}
+
+// The point cells followed by the examination cells: the 49 cells that run Change.
+inline QStringList allCells()
+{
+    return pointCells() + examinationCells();
+}
+
+// The result indicators that pAuswahlZuruecksetzen hides.
+inline QStringList resultIndicators()
+{
+    return {QStringLiteral("LLKqu"),   QStringLiteral("LLKqup"),   QStringLiteral("LLkqumax"),
+            QStringLiteral("Lbest"),   QStringLiteral("Ldurch"),   QStringLiteral("LGKqua"),
+            QStringLiteral("LGKp"),    QStringLiteral("Label1"),   QStringLiteral("LGKqub"),
+            QStringLiteral("Lgrbest"), QStringLiteral("Lgrdurch"), QStringLiteral("Lpr"),
+            QStringLiteral("Lprp"),    QStringLiteral("Lprq"),     QStringLiteral("Lprbe"),
+            QStringLiteral("Lprdurch"), QStringLiteral("Lprdurch2"), QStringLiteral("LBLL"),
+            QStringLiteral("Ldurchschnitt"), QStringLiteral("Ldurchschnittp")};
+}
+
+inline QSet<QString> attrs(const QStringList &names, const char *attr)
+{
+    QSet<QString> out;
+    for (const QString &n : names)
+        out.insert(n + u'.' + QLatin1String(attr));
+    return out;
+}
+
+// Records the texts a field shows to an observer of fieldChanged, in order.
+class TextRecorder : public QObject {
+public:
+    TextRecorder(Notenblatt &sheet, QString field) : m_sheet(sheet), m_field(std::move(field))
+    {
+        connect(&sheet, &Notenblatt::fieldChanged, this, [this](const QString &name) {
+            if (name == m_field)
+                texts.append(m_sheet.text(name));
+        });
+    }
+    QStringList texts;
+
+private:
+    Notenblatt &m_sheet;
+    QString m_field;
+};
+
+// Records the names of all changed fields, in order.
+class ChangeRecorder : public QObject {
+public:
+    explicit ChangeRecorder(Notenblatt &sheet)
+    {
+        connect(&sheet, &Notenblatt::fieldChanged, this, [this](const QString &name) { names.append(name); });
+    }
+    QStringList names;
+};
+
+} // namespace zensoria::test
