@@ -1,16 +1,111 @@
-#include "TFKombination.h"
+#include "ui/TFKombination.h"
+
+#include "ui/CombinationPicture.h"
+#include "ui/SecondaryWindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zensoria {
 
-TFKombination::TFKombination(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {}
+namespace {
+
+constexpr QPoint kPosition(183, 108);
+constexpr QSize kOuterSize(696, 629);
+
+// The legend: abbreviations of the picture. Continuation lines start with 17
+// blanks so that they stand under the text after the tab.
+QString legend()
+{
+    const QString indent(17, QLatin1Char(' '));
+    return QStringList{
+        QStringLiteral("D: \tDeutsch"),
+        QStringLiteral("FS: \tFremdsprache"),
+        QStringLiteral("GK: \tGemeinschaftskunde"),
+        QStringLiteral("\t (Schwerpunkt Geschichte"),
+        indent + QStringLiteral("oder Erdkunde oder"),
+        indent + QStringLiteral("Sozialkunde)"),
+        QStringLiteral("M: \tMathematik"),
+        QStringLiteral("NW: \tNaturwissenschaft"),
+        indent + QStringLiteral("(Physik oder Biologie oder"),
+        indent + QStringLiteral("Chemie)"),
+        QStringLiteral("R: \tReligionslehre"),
+        QStringLiteral("SP: \tSport"),
+        QStringLiteral("KF: \tKünstlerisches Fach"),
+    }.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TFKombination::TFKombination(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("FKombination"));
+    secondarywindow::setUp(this, QStringLiteral("Fächerkombination"), kPosition, kOuterSize);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 8, 449, 569);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(combinationpicture::draw())); // unscaled
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(legend());
+    // A tab reaches as far as 16 blanks: the tab plus the blank of line 4 and
+    // the 17 blanks of the continuation lines then start at the same place.
+    // A tab reaches as far as 16 blanks: the tab plus the blank of line 4 and
+    // the 17 blanks of the continuation lines then start at the same place.
+    const QFontMetricsF fm(Memo1->font());
+    const qreal tabStop = fm.horizontalAdvance(QString(16, QLatin1Char(' ')));
+    Memo1->setTabStopDistance(tabStop);
+    // With fonts wider than the form's the legend would wrap and lose its last
+    // lines behind the missing scroll bar: then the legend grows instead.
+    const QStringList lines = legend().split(QLatin1Char('\n'));
+    qreal widest = 0;
+    for (const QString &line : lines) {
+        const int tab = line.lastIndexOf(QLatin1Char('\t'));
+        const qreal width = tab < 0 ? fm.horizontalAdvance(line)
+                                    : std::max(tabStop, fm.horizontalAdvance(line.left(tab)))
+                                          + fm.horizontalAdvance(line.mid(tab + 1));
+        widest = std::max(widest, width);
+    }
+    const int chrome = 2 * (Memo1->frameWidth() + int(Memo1->document()->documentMargin()));
+    const int neededWidth = int(widest) + chrome + 4; // room for the text cursor
+    const int lineHeight = int(std::ceil(std::max(fm.height(), fm.lineSpacing()))); // as the text layout stacks lines
+    const int neededHeight = int(lines.size()) * lineHeight + chrome + 4;
+    Memo1->setGeometry(472, 112, std::max(201, neededWidth), std::max(185, neededHeight));
+
+    Bzurueck = new QPushButton(QStringLiteral("Zurück"), this);
+    Bzurueck->setObjectName(QStringLiteral("Bzurueck"));
+    Bzurueck->setGeometry(528, 40, 97, 49);
+    connect(Bzurueck, &QPushButton::clicked, this, &TFKombination::BzurueckClick);
+
+    setTabOrder(Memo1, Bzurueck);
+    hide();
+}
 
 void TFKombination::BzurueckClick()
 {
     hide();
     if (mainWindow_)
         mainWindow_->show();
+}
+
+void TFKombination::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFKombination::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QShowEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +22,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *mainWindow_;

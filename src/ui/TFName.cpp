@@ -1,16 +1,68 @@
-#include "TFName.h"
+#include "ui/TFName.h"
+
+#include "ui/SecondaryWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
 
 namespace zensoria {
 
-TFName::TFName(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {}
+namespace {
+constexpr QPoint kPosition(337, 244);
+constexpr QSize kOuterSize(273, 176);
+} // namespace
 
-QString TFName::name() const { return QStringLiteral("Ihr Name"); }
+TFName::TFName(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("FName"));
+    secondarywindow::setUp(this, QStringLiteral("Namen eingeben"), kPosition, kOuterSize);
+
+    Lname = new QLabel(QStringLiteral("Bitte geben Sie Ihren Namen für die HTML-Seite ein"), this);
+    Lname->setObjectName(QStringLiteral("Lname"));
+    Lname->setGeometry(8, 24, 245, 13);
+    secondarywindow::growToFit(Lname);
+    // A font too wide for one line within the window breaks the request into
+    // two lines, which still end above the name field.
+    const int room = kOuterSize.width() - 2 * 8;
+    if (Lname->width() > room) {
+        Lname->setWordWrap(true);
+        Lname->setGeometry(8, 24, room, Lname->heightForWidth(room));
+    }
+
+    Ename = new QLineEdit(QStringLiteral("Ihr Name"), this);
+    Ename->setObjectName(QStringLiteral("Ename"));
+    Ename->setGeometry(24, 56, 217, 21);
+
+    Bok = new QPushButton(QStringLiteral("Weiter"), this);
+    Bok->setObjectName(QStringLiteral("Bok"));
+    Bok->setGeometry(24, 96, 75, 25);
+    Bok->setDefault(true);
+    connect(Bok, &QPushButton::clicked, this, &TFName::BokClick);
+
+    Bzurueck = new QPushButton(QStringLiteral("Zurück"), this);
+    Bzurueck->setObjectName(QStringLiteral("Bzurueck"));
+    Bzurueck->setGeometry(136, 96, 75, 25);
+    connect(Bzurueck, &QPushButton::clicked, this, &TFName::BzurueckClick);
+
+    setTabOrder(Ename, Bok);
+    setTabOrder(Bok, Bzurueck);
+    hide();
+}
+
+QString TFName::name() const
+{
+    return Ename->text();
+}
 
 void TFName::BokClick()
 {
-    BzurueckClick();
+    hide();
+    if (mainWindow_)
+        mainWindow_->show();
     emit weiter();
 }
 
@@ -19,6 +71,27 @@ void TFName::BzurueckClick()
     hide();
     if (mainWindow_)
         mainWindow_->show();
+}
+
+// Enter presses the default button "Weiter", wherever the focus is, except
+// on "Zurück" itself, which Enter then presses (as on a classic form).
+void TFName::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (focusWidget() == Bzurueck)
+            Bzurueck->click();
+        else
+            Bok->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFName::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFName::closeEvent(QCloseEvent *event)

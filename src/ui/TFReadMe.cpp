@@ -1,21 +1,128 @@
-#include "TFReadMe.h"
+#include "ui/TFReadMe.h"
+
+#include "ui/ReadMeTexte.h"
+#include "ui/SecondaryWindow.h"
 
 #include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
 
 namespace zensoria {
 
-TFReadMe::TFReadMe(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {}
+namespace {
 
-void TFReadMe::openInformationen() { show(); }
-void TFReadMe::openBeachten() { show(); }
-void TFReadMe::pBBeachten() {}
-void TFReadMe::pBBeachtenClick() {}
+constexpr QPoint kPosition(196, 128);
+constexpr QSize kOuterSize(696, 480);
+const QString kFunktionen = QStringLiteral("Funktionen");
+const QString kReadMe = QStringLiteral("Read Me");
+
+QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *area = new QPlainTextEdit(parent);
+    area->setObjectName(name);
+    area->setPlainText(text);
+    area->setReadOnly(true);
+    // Read-only, but still reachable with the keyboard and scrollable from it.
+    area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setTabChangesFocus(true);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setGeometry(8, 8, 481, 425); // all three share this place
+    return area;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    return b;
+}
+
+} // namespace
+
+TFReadMe::TFReadMe(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("FReadMe"));
+    secondarywindow::setUp(this, QStringLiteral("Informationen zur Benutzung des Programmes"), kPosition,
+                           kOuterSize);
+
+    MReadMe = textArea(this, QStringLiteral("MReadMe"), readMeText());
+    MFunktionen = textArea(this, QStringLiteral("MFunktionen"), funktionenText());
+    MBeachten = textArea(this, QStringLiteral("MBeachten"), beachtenText());
+    MFunktionen->hide();
+    MBeachten->hide();
+
+    Bzurueck = button(this, QStringLiteral("Bzurueck"), QStringLiteral("Zurück"), QRect(512, 24, 105, 25));
+    Bwechsel = button(this, QStringLiteral("Bwechsel"), kFunktionen, QRect(512, 72, 105, 41));
+    BBeachten = button(this, QStringLiteral("BBeachten"), QStringLiteral("Zu Beachten!!"), QRect(512, 128, 105, 41));
+    connect(Bzurueck, &QPushButton::clicked, this, &TFReadMe::BzurueckClick);
+    connect(Bwechsel, &QPushButton::clicked, this, &TFReadMe::pBBeachten);
+    connect(BBeachten, &QPushButton::clicked, this, &TFReadMe::pBBeachtenClick);
+
+    setTabOrder(MReadMe, Bzurueck);
+    setTabOrder(Bzurueck, Bwechsel);
+    setTabOrder(Bwechsel, MFunktionen);
+    setTabOrder(MFunktionen, BBeachten);
+    setTabOrder(BBeachten, MBeachten);
+    hide();
+}
+
+// "Hidden" means the text's own flag, not whether it is on the screen: the
+// window itself may still be hidden when this is asked.
+void TFReadMe::openInformationen()
+{
+    show();
+    if (!MBeachten->isHidden()) {
+        MBeachten->hide();
+        MReadMe->show();
+        Bwechsel->setText(kFunktionen);
+    }
+}
+
+void TFReadMe::openBeachten()
+{
+    MFunktionen->hide();
+    MReadMe->hide();
+    MBeachten->show();
+    show();
+}
+
+void TFReadMe::pBBeachten()
+{
+    MBeachten->hide();
+    if (Bwechsel->text() == kFunktionen) {
+        MReadMe->hide();
+        MFunktionen->show();
+        Bwechsel->setText(kReadMe);
+    } else if (Bwechsel->text() == kReadMe) {
+        MFunktionen->hide();
+        MReadMe->show();
+        Bwechsel->setText(kFunktionen);
+    }
+}
+
+void TFReadMe::pBBeachtenClick()
+{
+    MFunktionen->hide();
+    MReadMe->hide();
+    MBeachten->show();
+}
 
 void TFReadMe::BzurueckClick()
 {
     hide();
     if (mainWindow_)
         mainWindow_->show();
+}
+
+void TFReadMe::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFReadMe::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QShowEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -28,6 +29,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *mainWindow_;

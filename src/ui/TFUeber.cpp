@@ -1,16 +1,91 @@
-#include "TFUeber.h"
+#include "ui/TFUeber.h"
 
+#include "ui/SecondaryWindow.h"
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace zensoria {
 
-TFUeber::TFUeber(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {}
+namespace {
+
+constexpr QPoint kPosition(414, 126);
+constexpr QSize kOuterSize(214, 434);
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+              int pointSize = 0, const QColor &colour = QColor(), bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (pointSize > 0) {
+        QFont font = parent->font();
+        font.setPointSize(pointSize);
+        font.setBold(bold);
+        l->setFont(font);
+    }
+    if (colour.isValid()) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        l->setPalette(palette);
+    }
+    l->setGeometry(geometry);
+    secondarywindow::growToFit(l);
+    return l;
+}
+
+} // namespace
+
+TFUeber::TFUeber(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("FUeber"));
+    secondarywindow::setUp(this, QStringLiteral("Über das Programm"), kPosition, kOuterSize);
+
+    // The background is the platform's colour for grey (disabled) text.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    const QColor maroon(128, 0, 0);
+    const QColor green(0, 128, 0);
+    label(this, QStringLiteral("Label1"), QStringLiteral("Zensoria"), QRect(32, 32, 131, 37), 24, maroon);
+    QLabel *label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Programmversion:"),
+                           QRect(8, 80, 127, 20), 12);
+    // The version stands right of its label, further right if the label grew.
+    const int versionLeft = std::max(144, label2->geometry().right() + 6);
+    label(this, QStringLiteral("Lversion"), QStringLiteral("0.97R"), QRect(versionLeft, 80, 49, 20), 12, green,
+          true);
+    label(this, QStringLiteral("Label3"), QStringLiteral("Programmiert von:"), QRect(40, 120, 128, 20), 12);
+    label(this, QStringLiteral("Label4"), QStringLiteral("Das Zensoria-Team"), QRect(48, 160, 120, 20), 12);
+    label(this, QStringLiteral("Label5"), QStringLiteral("Bei Fragen, gefundenen Fehlern"), QRect(24, 200, 152, 13));
+    label(this, QStringLiteral("Label6"), QStringLiteral("Anmerkungen, Anregungen und"), QRect(24, 224, 151, 13));
+    label(this, QStringLiteral("Label7"), QStringLiteral("Kommentaren:"), QRect(24, 248, 68, 13));
+    label(this, QStringLiteral("Label8"), QStringLiteral("zensoria@example.org"), QRect(40, 296, 120, 13));
+
+    Bzurueck = new QPushButton(QStringLiteral("Zurück"), this);
+    Bzurueck->setObjectName(QStringLiteral("Bzurueck"));
+    Bzurueck->setGeometry(48, 344, 105, 33);
+    connect(Bzurueck, &QPushButton::clicked, this, &TFUeber::BzurueckClick);
+    hide();
+}
 
 void TFUeber::BzurueckClick()
 {
     hide();
     if (mainWindow_)
         mainWindow_->show();
+}
+
+void TFUeber::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFUeber::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QShowEvent;
 class QPushButton;
 
 namespace zensoria {
@@ -18,6 +19,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *mainWindow_;

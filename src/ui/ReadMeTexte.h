@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace zensoria {
+
+// The texts of the read-me window; lines are separated by '\n', leading
+// blanks are part of the text.
+QString readMeText();     // MReadMe
+QString funktionenText(); // MFunktionen
+QString beachtenText();   // MBeachten
+
+} // namespace zensoria

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace zensoria {
+
+// What the four secondary windows share: a title bar with minimise and
+// maximise only (no close button, no system menu), their place on the screen
+// and their outer size, and the small dialog font of the forms.
+namespace secondarywindow {
+
+// Caption, window flags, font, position and outer size of a secondary window.
+void setUp(QWidget *window, const QString &caption, QPoint position, QSize outerSize);
+
+// Once the window manager has put its frame around the window, shrink the
+// client area so that frame and client together keep the outer size.
+// Called from showEvent; does nothing where there is no frame.
+void keepOuterSize(QWidget *window, QSize outerSize);
+
+// The forms' font: a sans serif of 11 pixels character height.
+QFont formFont();
+
+// Widens a label whose text would be cut off with this machine's fonts;
+// labels that fit keep their given size.
+void growToFit(QLabel *label);
+
+} // namespace secondarywindow
+} // namespace zensoria
