@@ -1,0 +1,123 @@
+#include "cli/CommandLine.h"
+
+#include <QFileInfo>
+
+namespace zensoria::cli {
+
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+} // namespace
+
+QString usageLine()
+{
+    return QStringLiteral("Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...");
+}
+
+QString helpText()
+{
+    return usageLine() + QStringLiteral(
+        "\n"
+        "\n"
+        "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
+        "\"Laden\" und ausgewertet wie mit \"Errechnen\".\n"
+        "\n"
+        "  --json         je Datendatei eine JSON-Zeile statt des Textes\n"
+        "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
+        "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
+        "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"
+        "  --help         diese Hilfe\n"
+        "\n"
+        "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
+        "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
+        "oder der HTML-Bericht nicht geschrieben werden konnte; 2 bei falschem Aufruf.\n");
+}
+
+ParseResult parseCommandLine(const QStringList &arguments)
+{
+    ParseResult r;
+    Options &o = r.options;
+    bool nameGiven = false;
+    bool optionsEnded = false;
+
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
+            o.dataFiles.append(arg);
+            continue;
+        }
+        if (arg == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == u"--help" || arg == u"-h") {
+            o.help = true;
+            continue;
+        }
+        if (arg == u"--json") {
+            o.json = true;
+            continue;
+        }
+
+        // The two options with a value, as "--html DATEI" or "--html=DATEI".
+        QString key = arg;
+        std::optional<QString> value;
+        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
+            key = arg.left(eq);
+            value = arg.mid(eq + 1);
+        }
+        if (key != u"--html" && key != u"--name") {
+            r.error = QStringLiteral("unbekannte Option %1").arg(arg);
+            return r;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                r.error = QStringLiteral("%1 braucht einen Wert").arg(key);
+                return r;
+            }
+            value = arguments.at(++i);
+        }
+        if (key == u"--html") {
+            if (o.htmlPath) {
+                r.error = QStringLiteral("--html ist mehrfach angegeben");
+                return r;
+            }
+            if (value->isEmpty()) {
+                r.error = QStringLiteral("--html braucht einen Dateinamen");
+                return r;
+            }
+            o.htmlPath = *value;
+        } else {
+            if (nameGiven) {
+                r.error = QStringLiteral("--name ist mehrfach angegeben");
+                return r;
+            }
+            nameGiven = true;
+            o.name = *value;
+        }
+    }
+
+    if (o.help)
+        return r;
+    if (o.dataFiles.isEmpty()) {
+        r.error = QStringLiteral("keine Datendatei angegeben");
+    } else if (nameGiven && !o.htmlPath) {
+        // A name goes only into the report; without --html it would be lost unnoticed.
+        r.error = QStringLiteral("--name gilt nur zusammen mit --html");
+    } else if (o.htmlPath && o.dataFiles.size() != 1) {
+        r.error = QStringLiteral("--html verlangt genau eine Datendatei");
+    } else if (o.htmlPath && sameFile(*o.htmlPath, o.dataFiles.first())) {
+        // The report would replace the very data it was made from.
+        r.error = QStringLiteral("--html darf nicht die Datendatei selbst sein");
+    }
+    return r;
+}
+
+} // namespace zensoria::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zensoria::cli {
+
+struct Options {
+    bool help = false;
+    bool json = false;
+    std::optional<QString> htmlPath;
+    QString name = QStringLiteral("Ihr Name");
+    QStringList dataFiles;
+};
+
+struct ParseResult {
+    Options options;
+    QString error; // empty when the command line is usable
+};
+
+// Reads the arguments after the program name. "--" ends the options, so a
+// data file whose name starts with "-" can still be given.
+ParseResult parseCommandLine(const QStringList &arguments);
+
+// The one-line form, for the short text after a wrong call.
+QString usageLine();
+// The full help of --help.
+QString helpText();
+
+} // namespace zensoria::cli

@@ -1,0 +1,140 @@
+#include "cli/FileEvaluation.h"
+
+#include "evaluation/Auswertung.h"
+#include "sheet/Failure.h"
+#include "sheet/Notenblatt.h"
+#include "sheet/ScriptedDialogs.h"
+#include "storage/Datei.h"
+
+#include <exception>
+
+namespace zensoria::cli {
+
+namespace {
+
+// The messages with which "Errechnen" refuses to run.
+bool isPreconditionMessage(const QString &text)
+{
+    return text == u"Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"
+        || text == u"Bitte wählen Sie das abgestufte Fach aus!"
+        || text == u"Bitte wählen Sie Ihr 4. Prüfungsfach aus!";
+}
+
+std::optional<QString> shownText(const Notenblatt &sheet, const QString &name)
+{
+    if (sheet.shown(name))
+        return sheet.text(name);
+    return std::nullopt;
+}
+
+PartResult readPart(const Notenblatt &sheet, const char16_t *points, const char16_t *pass, const char16_t *fail)
+{
+    PartResult part;
+    part.points = sheet.value(QString::fromUtf16(points));
+    part.passed = sheet.shown(QString::fromUtf16(pass));
+    part.reason = shownText(sheet, QString::fromUtf16(fail));
+    return part;
+}
+
+// Whether any stage of "Errechnen" has shown its indicators. Loading hid them
+// all, so after a refused run every one is still hidden.
+bool stagesRan(const Notenblatt &sheet)
+{
+    for (const char16_t *name : {u"LLKqu", u"Lpr", u"LGKqua", u"Ldurchschnitt"})
+        if (sheet.shown(QString::fromUtf16(name)))
+            return true;
+    return false;
+}
+
+void readResults(const Notenblatt &sheet, FileEvaluation &out)
+{
+    out.leistungskurse = readPart(sheet, u"LLKqup", u"Lbest", u"Ldurch");
+    out.pruefungen = readPart(sheet, u"Lprp", u"Lprbe", u"Lprdurch");
+    out.pruefungen.reason2 = shownText(sheet, QStringLiteral("Lprdurch2"));
+    out.bll = shownText(sheet, QStringLiteral("LBLL"));
+    out.grundkurse = readPart(sheet, u"LGKp", u"Lgrbest", u"Lgrdurch");
+
+    for (int r = 3; r < int(kRows.size()); ++r) {
+        CourseRow row;
+        row.prefix = QString::fromUtf16(kRows[r]);
+        row.name = sheet.text(row.prefix);
+        for (int s = 1; s <= 4; ++s) {
+            const QString cell = cellName(row.prefix, s);
+            row.points[s - 1] = sheet.text(cell);
+            row.broughtIn[s - 1] = sheet.bold(cell);
+            if (row.broughtIn[s - 1])
+                out.eingebracht.append(cell);
+        }
+        out.courses.append(row);
+    }
+
+    if (out.leistungskurse.passed && out.pruefungen.passed && out.grundkurse.passed && !out.leistungskurse.reason
+        && !out.pruefungen.reason && !out.grundkurse.reason)
+        out.total = out.leistungskurse.points + out.pruefungen.points + out.grundkurse.points;
+    out.grade = sheet.text(QStringLiteral("Ldurchschnittp"));
+}
+
+void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const HtmlRequest *html,
+         FileEvaluation &out)
+{
+    sheet.setChecked(QStringLiteral("NautoAus"), true);
+    sheet.setChecked(QStringLiteral("BFalschein"), true);
+    sheet.setText(QStringLiteral("EADD"), path);
+
+    PLaden(sheet);
+    for (const ScriptedDialogs::Entry &e : dialogs.log()) {
+        if (e.kind == ScriptedDialogs::Kind::ErrorBox) {
+            out.error = e.text;
+            return;
+        }
+    }
+    out.kombination = sheet.kombinationsnummer();
+    out.loadMessageCount = int(dialogs.log().size());
+
+    TabbedNotebook1Change(sheet);
+    pErrechnen(sheet);
+    out.messages = dialogs.texts();
+
+    if (!stagesRan(sheet)) {
+        for (int i = out.loadMessageCount; i < out.messages.size() && !out.stop; ++i)
+            if (isPreconditionMessage(out.messages.at(i)))
+                out.stop = out.messages.at(i);
+        if (!out.stop)
+            out.stop = QStringLiteral("Die Auswertung hat kein Ergebnis geliefert.");
+        return;
+    }
+    readResults(sheet, out);
+
+    if (html) {
+        try {
+            sheet.setText(QStringLiteral("EADD"), html->path);
+            pHTMLschreiben(sheet, html->name);
+            out.htmlWritten = true;
+        } catch (const Failure &f) {
+            out.htmlError = f.text();
+        } catch (const std::exception &e) {
+            out.htmlError = QString::fromLocal8Bit(e.what());
+        }
+    }
+}
+
+} // namespace
+
+FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html)
+{
+    FileEvaluation out;
+    out.file = path;
+    ScriptedDialogs dialogs(false);
+    Notenblatt sheet(dialogs);
+    try {
+        run(sheet, dialogs, path, html, out);
+    } catch (const Failure &f) {
+        // What the window would hand to its standard error report.
+        out.error = f.text();
+    } catch (const std::exception &e) {
+        out.error = QString::fromLocal8Bit(e.what());
+    }
+    return out;
+}
+
+} // namespace zensoria::cli

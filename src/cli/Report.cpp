@@ -1,0 +1,163 @@
+#include "cli/Report.h"
+
+#include "cli/FileEvaluation.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+namespace zensoria::cli {
+
+namespace {
+
+// --- text ---
+
+QString partLine(const QString &label, const PartResult &part, int maximum)
+{
+    QString verdict = QStringLiteral("Bestanden!");
+    if (part.reason) {
+        verdict = *part.reason;
+        if (part.reason2)
+            verdict += u' ' + *part.reason2;
+    }
+    return QStringLiteral("  %1: %2 von %3 - %4\n").arg(label).arg(part.points).arg(maximum).arg(verdict);
+}
+
+// A cell of the course table: brought-in points in brackets, the others plain,
+// so the columns line up either way.
+QString cell(const QString &points, bool broughtIn)
+{
+    const QString p = points.rightJustified(2);
+    return broughtIn ? u'[' + p + u']' : u' ' + p + u' ';
+}
+
+QString trimmedRight(QString line)
+{
+    while (line.endsWith(u' '))
+        line.chop(1);
+    return line;
+}
+
+QString courseTable(const FileEvaluation &r)
+{
+    qsizetype width = 0;
+    for (const CourseRow &row : r.courses)
+        width = std::max(width, row.name.size());
+
+    QString out = QStringLiteral("  Grund- und Wahlkurse, eingebracht in [ ]:\n");
+    out += trimmedRight(QStringLiteral("    ") + QString(width, u' ') + QStringLiteral("  11/2 12/1 12/2  13 ")) + u'\n';
+    for (const CourseRow &row : r.courses) {
+        QString line = QStringLiteral("    ") + row.name.leftJustified(width) + QStringLiteral(" ");
+        for (int s = 0; s < 4; ++s)
+            line += u' ' + cell(row.points[s], row.broughtIn[s]);
+        out += trimmedRight(line) + u'\n';
+    }
+    return out;
+}
+
+// --- JSON ---
+
+// A JSON string literal, escaped by Qt's own writer.
+QByteArray quoted(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray stringOrNull(const std::optional<QString> &text)
+{
+    return text ? quoted(*text) : QByteArrayLiteral("null");
+}
+
+QByteArray list(const QStringList &texts)
+{
+    return QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray boolean(bool b)
+{
+    return b ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+// Builds an object with its keys in the order they are added.
+class ObjectWriter {
+public:
+    ObjectWriter &add(const char *key, const QByteArray &json)
+    {
+        m_out += m_out.isEmpty() ? '{' : ',';
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+        m_out += json;
+        return *this;
+    }
+    QByteArray done() const { return m_out.isEmpty() ? QByteArrayLiteral("{}") : m_out + '}'; }
+
+private:
+    QByteArray m_out;
+};
+
+ObjectWriter partObject(const PartResult &part)
+{
+    ObjectWriter w;
+    w.add("punkte", QByteArray::number(part.points))
+        .add("bestanden", boolean(part.passed))
+        .add("grund", stringOrNull(part.reason));
+    return w;
+}
+
+} // namespace
+
+QString textReport(const FileEvaluation &r)
+{
+    if (r.error)
+        return QStringLiteral("%1: %2\n").arg(r.file, *r.error);
+
+    QString out = QStringLiteral("%1: Kombination %2\n").arg(r.file).arg(r.kombination);
+    // What loading had to say (a stored value the input rules rejected) is
+    // worth seeing; the final message of the run is the Gesamt line.
+    for (int i = 0; i < r.loadMessageCount; ++i)
+        out += QStringLiteral("  Hinweis: %1\n").arg(r.messages.at(i));
+    if (r.stop)
+        return out + QStringLiteral("  Abbruch: %1\n").arg(*r.stop);
+
+    out += partLine(QStringLiteral("Leistungskursqualifikation"), r.leistungskurse, 210);
+    out += partLine(QStringLiteral("Prüfungsqualifikation"), r.pruefungen, 300);
+    out += partLine(QStringLiteral("Grundkursqualifikation"), r.grundkurse, 330);
+    if (r.total)
+        out += QStringLiteral("  Gesamt: %1 von 840 - Durchschnittsnote %2\n").arg(*r.total).arg(r.grade);
+    else
+        out += QStringLiteral("  Gesamt: %1\n").arg(r.grade);
+    if (r.bll)
+        out += QStringLiteral("  BLL: %1\n").arg(*r.bll);
+    return out + courseTable(r);
+}
+
+QByteArray jsonLine(const FileEvaluation &r)
+{
+    ObjectWriter w;
+    w.add("datei", quoted(r.file));
+    if (r.error)
+        return w.add("fehler", quoted(*r.error)).done() + '\n';
+
+    w.add("kombination", QByteArray::number(r.kombination))
+        .add("meldungen", list(r.messages))
+        .add("abbruch", stringOrNull(r.stop));
+    if (r.stop) {
+        for (const char *key : {"leistungskurse", "pruefungen", "grundkurse", "gesamtpunkte", "note"})
+            w.add(key, QByteArrayLiteral("null"));
+        return w.done() + '\n';
+    }
+
+    w.add("leistungskurse", partObject(r.leistungskurse).done());
+    w.add("pruefungen", partObject(r.pruefungen)
+                            .add("grund2", stringOrNull(r.pruefungen.reason2))
+                            .add("bll", stringOrNull(r.bll))
+                            .done());
+    w.add("grundkurse", partObject(r.grundkurse).add("eingebracht", list(r.eingebracht)).done());
+    w.add("gesamtpunkte", r.total ? QByteArray::number(*r.total) : QByteArrayLiteral("null"));
+    w.add("note", quoted(r.grade));
+    return w.done() + '\n';
+}
+
+} // namespace zensoria::cli

@@ -1,0 +1,70 @@
+// zensoria-auswertung: evaluates saved data files from the command line, each
+// exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
+
+#include "cli/CommandLine.h"
+#include "cli/FileEvaluation.h"
+#include "cli/Report.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+using namespace zensoria::cli;
+
+namespace {
+
+void write(std::FILE *stream, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void complain(const QString &text)
+{
+    write(stderr, (QStringLiteral("zensoria-auswertung: ") + text + u'\n').toUtf8());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+
+    const ParseResult parsed = parseCommandLine(arguments);
+    if (!parsed.error.isEmpty()) {
+        complain(parsed.error);
+        write(stderr, (usageLine() + QStringLiteral("\nMehr dazu: zensoria-auswertung --help\n")).toUtf8());
+        return 2;
+    }
+    const Options &options = parsed.options;
+    if (options.help) {
+        write(stdout, helpText().toUtf8());
+        return 0;
+    }
+
+    std::optional<HtmlRequest> html;
+    if (options.htmlPath)
+        html = HtmlRequest{*options.htmlPath, options.name};
+
+    int status = 0;
+    bool first = true;
+    for (const QString &file : options.dataFiles) {
+        const FileEvaluation result = evaluateFile(file, html ? &*html : nullptr);
+        if (result.error || result.stop)
+            status = 1;
+        if (options.json) {
+            write(stdout, jsonLine(result));
+        } else {
+            write(stdout, ((first ? QString() : QStringLiteral("\n")) + textReport(result)).toUtf8());
+            first = false;
+        }
+        if (html && !result.htmlWritten) {
+            complain(QStringLiteral("Der HTML-Bericht %1 wurde nicht geschrieben: %2")
+                         .arg(html->path,
+                              result.htmlError.value_or(QStringLiteral("die Datendatei wurde nicht ausgewertet."))));
+            status = 1;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,536 @@
+// Black-box tests of the built zensoria-auswertung. The data files are made by
+// the program's own writer from sheets set up through its own operations.
+
+#include "evaluation/Auswertung.h"
+#include "sheet/Notenblatt.h"
+#include "sheet/ScriptedDialogs.h"
+#include "storage/Datei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <functional>
+
+using namespace zensoria;
+
+namespace {
+
+const QString kLoadError = QStringLiteral("Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad");
+
+// A sheet of one combination, filled the way a user fills it.
+class SheetBuilder {
+public:
+    explicit SheetBuilder(int kombination) : m_dialogs(false), m_sheet(m_dialogs)
+    {
+        m_sheet.setChecked(QStringLiteral("NautoAus"), true);
+        m_sheet.setText(QStringLiteral("EKN"), QString::number(kombination));
+        Pnummer(m_sheet);
+    }
+    SheetBuilder &row(const char16_t *prefix, std::array<int, 4> points)
+    {
+        for (int s = 1; s <= 4; ++s)
+            m_sheet.setText(cellName(prefix, s), QString::number(points[s - 1]));
+        return *this;
+    }
+    SheetBuilder &set(const QString &field, int points)
+    {
+        m_sheet.setText(field, QString::number(points));
+        return *this;
+    }
+    SheetBuilder &check(const QString &button)
+    {
+        m_sheet.setChecked(button, true);
+        return *this;
+    }
+    bool saveTo(const QString &path)
+    {
+        m_sheet.setText(QStringLiteral("EADD"), path);
+        Pspeichern(m_sheet);
+        return QFileInfo(path).size() == 424;
+    }
+
+private:
+    ScriptedDialogs m_dialogs;
+    Notenblatt m_sheet;
+};
+
+// Combination 1 (Leistungskurse Fremdsprache, Mathe, Deutsch; oral subject
+// Gemeinschaftskunde, fixed by the combination) with Deutsch abgestuft:
+// Leistungskurse 60 + 60 + 16 = 136, examinations 4 x 50 = 200, and the
+// Grundkurs rows whose best choice brings in 211 points.
+SheetBuilder &passingSheet(SheetBuilder &&b)
+{
+    return b.row(u"ELK1", {10, 10, 10, 10})
+        .row(u"ELK2", {10, 10, 10, 10})
+        .row(u"ELK3", {8, 7, 9, 10})
+        .row(u"EGK1", {10, 10, 10, 10})
+        .row(u"EGK2", {6, 4, 7, 8})
+        .row(u"EGK3", {12, 13, 11, 9})
+        .row(u"EGK4", {15, 15, 15, 15})
+        .row(u"EGK5", {3, 5, 6, 2})
+        .row(u"EGK6", {9, 9, 9, 9})
+        .row(u"EWK1", {11, 11, 11, 11})
+        .row(u"EWK2", {7, 6, 5, 4})
+        .set(QStringLiteral("EALK1"), 10)
+        .set(QStringLiteral("EALK2"), 10)
+        .set(QStringLiteral("EALK3"), 10)
+        .set(QStringLiteral("EAGK4"), 10)
+        .check(QStringLiteral("RBLK3"));
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const char kPassingCells[] =
+    R"(["EGK1_11_2","EGK1_12_1","EGK1_12_2","EGK2_11_2","EGK2_12_1","EGK2_12_2","EGK2_13",)"
+    R"("EGK3_11_2","EGK3_12_1","EGK3_13","EGK4_12_1","EGK4_12_2","EGK4_13","EGK5_13","EGK6_12_2","EGK6_13",)"
+    R"("EWK1_11_2","EWK1_12_1","EWK1_12_2"])";
+
+const char kPassingTable[] = "  Grund- und Wahlkurse, eingebracht in [ ]:\n"
+                             "                         11/2 12/1 12/2  13\n"
+                             "    Gemeinschaftskunde   [10] [10] [10]  10\n"
+                             "    Naturwissenschaft    [ 6] [ 4] [ 7] [ 8]\n"
+                             "    Religion             [12] [13]  11  [ 9]\n"
+                             "    Sport                 15  [15] [15] [15]\n"
+                             "    FS/NW/INF              3    5    6  [ 2]\n"
+                             "    Künstlerisches Fach    9    9  [ 9] [ 9]\n"
+                             "    Wahlkurs 1           [11] [11] [11]  11\n";
+
+const char kPassingJsonTail[] = R"(,"abbruch":null,"leistungskurse":{"punkte":136,"bestanden":true,"grund":null},)";
+
+QByteArray passingJson(const QByteArray &file)
+{
+    return R"({"datei":")" + file + R"(","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben 547 Punkte )"
+           R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])" + kPassingJsonTail
+           + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
+             R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)" + kPassingCells
+           + R"(},"gesamtpunkte":547,"note":"2,4"})" + "\n";
+}
+
+QByteArray passingText(const QByteArray &file)
+{
+    return file + ": Kombination 1\n"
+                  "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
+                  "  Prüfungsqualifikation: 200 von 300 - Bestanden!\n"
+                  "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
+                  "  Gesamt: 547 von 840 - Durchschnittsnote 2,4\n"
+           + QByteArray(kPassingTable) + "    Wahlkurs 2             7    6    5    4\n";
+}
+
+QByteArray failingJson(const QByteArray &file)
+{
+    return R"({"datei":")" + file + R"(","kombination":1,"meldungen":["Leider durchgefallen!"],"abbruch":null,)"
+           R"("leistungskurse":{"punkte":116,"bestanden":false,)"
+           R"("grund":"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"},)"
+           R"("pruefungen":{"punkte":190,"bestanden":false,)"
+           R"("grund":"Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten",)"
+           R"("grund2":"und würden erst gar nicht für die mündliche Prüfung zugelassen!","bll":null},)"
+           R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)" + kPassingCells
+           + R"(},"gesamtpunkte":null,"note":"Leider durchgefallen!"})" + "\n";
+}
+
+QByteArray failingText(const QByteArray &file)
+{
+    return file + ": Kombination 1\n"
+                  "  Leistungskursqualifikation: 116 von 210 - Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!\n"
+                  "  Prüfungsqualifikation: 190 von 300 - Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten "
+                  "und würden erst gar nicht für die mündliche Prüfung zugelassen!\n"
+                  "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
+                  "  Gesamt: Leider durchgefallen!\n"
+           + QByteArray(kPassingTable) + "    Wahlkurs 2             7    6    5    4\n";
+}
+
+QByteArray loadErrorJson(const QByteArray &file)
+{
+    return R"({"datei":")" + file + R"(","fehler":")" + kLoadError.toUtf8() + "\"}\n";
+}
+
+} // namespace
+
+class TestZensoriaAuswertung : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void evaluatesSheet_data();
+    void evaluatesSheet();
+    void stopsAtPrecondition_data();
+    void stopsAtPrecondition();
+    void unloadableFileAmongSeveral();
+    void htmlReportIsTheWindowExport_data();
+    void htmlReportIsTheWindowExport();
+    void htmlReportNotWritten_data();
+    void htmlReportNotWritten();
+    void wrongUsage_data();
+    void wrongUsage();
+    void help();
+
+private:
+    QString path(const QString &file) const { return m_dir.filePath(file); }
+    Run run(const QStringList &arguments) const;
+    QByteArray windowExport(const QString &dataFile, const QString &name);
+
+    QTemporaryDir m_dir;
+};
+
+Run TestZensoriaAuswertung::run(const QStringList &arguments) const
+{
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.start(QStringLiteral(ZENSORIA_AUSWERTUNG), arguments);
+    Run r;
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+void TestZensoriaAuswertung::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFileInfo::exists(QStringLiteral(ZENSORIA_AUSWERTUNG)));
+
+    QVERIFY(passingSheet(SheetBuilder(1)).saveTo(path(QStringLiteral("bestanden.dat"))));
+    // The stored BLL points count: 3 x 40 + 40 + 4 x 15 = 220 beats 200.
+    QVERIFY(passingSheet(SheetBuilder(1)).set(QStringLiteral("EBLL"), 15).saveTo(path(QStringLiteral("Jürgen BLL.dat"))));
+    // A 0 in a counted Leistungskurs cell, and a 0 in the semester 13 of
+    // another Leistungskurs, which bars from the oral examination.
+    QVERIFY(passingSheet(SheetBuilder(1))
+                .set(QStringLiteral("ELK1_12_1"), 0)
+                .set(QStringLiteral("ELK2_13"), 0)
+                .saveTo(path(QStringLiteral("durchgefallen.dat"))));
+    // The Naturwissenschaft row must come in whole, and it holds a 0.
+    QVERIFY(passingSheet(SheetBuilder(1))
+                .set(QStringLiteral("EGK2_11_2"), 0)
+                .saveTo(path(QStringLiteral("grundkurse_durchgefallen.dat"))));
+
+    // A stored point above 15 that loading turns into 0 with its message;
+    // Wahlkurs 2 is not brought in, so the result stays that of the passing sheet.
+    QFile::copy(path(QStringLiteral("bestanden.dat")), path(QStringLiteral("falscher_wert.dat")));
+    QFile patched(path(QStringLiteral("falscher_wert.dat")));
+    QVERIFY(patched.open(QIODevice::ReadWrite));
+    QVERIFY(patched.seek(381)); // EWK2_11_2
+    QVERIFY(patched.write(QByteArray(1, char(200))) == 1);
+    patched.close();
+
+    // Combination 3 fixes no choice; combination 1 fixes the oral subject.
+    QVERIFY(SheetBuilder(3).saveTo(path(QStringLiteral("ohne_wahl.dat"))));
+    QVERIFY(SheetBuilder(1).saveTo(path(QStringLiteral("ohne_abstufung.dat"))));
+    QVERIFY(SheetBuilder(3).check(QStringLiteral("RBLK2")).saveTo(path(QStringLiteral("ohne_pruefungsfach.dat"))));
+
+    QFile empty(path(QStringLiteral("leer.dat")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("ordner.dat")));
+}
+
+void TestZensoriaAuswertung::evaluatesSheet_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("bestanden") << QStringLiteral("bestanden.dat") << passingJson("bestanden.dat")
+                               << passingText("bestanden.dat");
+
+    QTest::newRow("bessere Note mit BLL")
+        << QStringLiteral("Jürgen BLL.dat")
+        << QByteArray(R"({"datei":"Jürgen BLL.dat","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben )"
+                      R"(567 Punkte (von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,2"])")
+               + kPassingJsonTail
+               + R"("pruefungen":{"punkte":220,"bestanden":true,"grund":null,"grund2":null,)"
+                 R"("bll":"Sie erhalten die bessere Note durch Verwendung der BLL"},)"
+                 R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
+               + kPassingCells + R"(},"gesamtpunkte":567,"note":"2,2"})" + "\n"
+        << QByteArray("Jürgen BLL.dat: Kombination 1\n"
+                      "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
+                      "  Prüfungsqualifikation: 220 von 300 - Bestanden!\n"
+                      "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
+                      "  Gesamt: 567 von 840 - Durchschnittsnote 2,2\n"
+                      "  BLL: Sie erhalten die bessere Note durch Verwendung der BLL\n")
+               + kPassingTable + "    Wahlkurs 2             7    6    5    4\n";
+
+    QTest::newRow("Leistungskurse und Prüfungen durchgefallen")
+        << QStringLiteral("durchgefallen.dat") << failingJson("durchgefallen.dat") << failingText("durchgefallen.dat");
+
+    QTest::newRow("Grundkurse durchgefallen")
+        << QStringLiteral("grundkurse_durchgefallen.dat")
+        << QByteArray(R"({"datei":"grundkurse_durchgefallen.dat","kombination":1,"meldungen":["Leider durchgefallen!"])")
+               + kPassingJsonTail
+               + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
+                 R"("grundkurse":{"punkte":0,"bestanden":false,)"
+                 R"("grund":"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben.","eingebracht":[]},)"
+                 R"("gesamtpunkte":null,"note":"Leider durchgefallen!"})"
+                 "\n"
+        << QByteArray("grundkurse_durchgefallen.dat: Kombination 1\n"
+                      "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
+                      "  Prüfungsqualifikation: 200 von 300 - Bestanden!\n"
+                      "  Grundkursqualifikation: 0 von 330 - Leider durchgefallen, da zu viele Kurse unter 5 Punkten "
+                      "haben.\n"
+                      "  Gesamt: Leider durchgefallen!\n"
+                      "  Grund- und Wahlkurse, eingebracht in [ ]:\n"
+                      "                         11/2 12/1 12/2  13\n"
+                      "    Gemeinschaftskunde    10   10   10   10\n"
+                      "    Naturwissenschaft      0    4    7    8\n"
+                      "    Religion              12   13   11    9\n"
+                      "    Sport                 15   15   15   15\n"
+                      "    FS/NW/INF              3    5    6    2\n"
+                      "    Künstlerisches Fach    9    9    9    9\n"
+                      "    Wahlkurs 1            11   11   11   11\n"
+                      "    Wahlkurs 2             7    6    5    4\n");
+
+    QTest::newRow("Meldung beim Laden")
+        << QStringLiteral("falscher_wert.dat")
+        << QByteArray(R"({"datei":"falscher_wert.dat","kombination":1,"meldungen":["Falsche Eingabe, bitte geben Sie )"
+                      R"(noch mal eine richtige MSS-Note ein!","Herzlichen Glückwunsch! Sie haben 547 Punkte )"
+                      R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])")
+               + kPassingJsonTail
+               + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
+                 R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
+               + kPassingCells + R"(},"gesamtpunkte":547,"note":"2,4"})" + "\n"
+        << QByteArray("falscher_wert.dat: Kombination 1\n"
+                      "  Hinweis: Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!\n"
+                      "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
+                      "  Prüfungsqualifikation: 200 von 300 - Bestanden!\n"
+                      "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
+                      "  Gesamt: 547 von 840 - Durchschnittsnote 2,4\n")
+               + kPassingTable + "    Wahlkurs 2             0    6    5    4\n";
+}
+
+void TestZensoriaAuswertung::evaluatesSheet()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, text);
+
+    const Run asJson = run({QStringLiteral("--json"), file});
+    QCOMPARE(asJson.err, QByteArray());
+    QCOMPARE(asJson.out, json);
+    QCOMPARE(asJson.exitCode, 0);
+
+    const Run asText = run({file});
+    QCOMPARE(asText.err, QByteArray());
+    QCOMPARE(asText.out, text);
+    QCOMPARE(asText.exitCode, 0);
+}
+
+void TestZensoriaAuswertung::stopsAtPrecondition_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kombination");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("keine Wahl") << QStringLiteral("ohne_wahl.dat") << 3
+                                << QStringLiteral("Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!");
+    QTest::newRow("nur Prüfungsfach") << QStringLiteral("ohne_abstufung.dat") << 1
+                                      << QStringLiteral("Bitte wählen Sie das abgestufte Fach aus!");
+    QTest::newRow("nur abgestuftes Fach") << QStringLiteral("ohne_pruefungsfach.dat") << 3
+                                          << QStringLiteral("Bitte wählen Sie Ihr 4. Prüfungsfach aus!");
+}
+
+void TestZensoriaAuswertung::stopsAtPrecondition()
+{
+    QFETCH(QString, file);
+    QFETCH(int, kombination);
+    QFETCH(QString, message);
+
+    const QByteArray quotedMessage = '"' + message.toUtf8() + '"';
+    const Run asJson = run({QStringLiteral("--json"), file});
+    QCOMPARE(asJson.out, R"({"datei":")" + file.toUtf8() + R"(","kombination":)" + QByteArray::number(kombination)
+                             + R"(,"meldungen":[)" + quotedMessage + R"(],"abbruch":)" + quotedMessage
+                             + R"(,"leistungskurse":null,"pruefungen":null,"grundkurse":null,)"
+                               R"("gesamtpunkte":null,"note":null})"
+                               "\n");
+    QCOMPARE(asJson.exitCode, 1);
+
+    const Run asText = run({file});
+    QCOMPARE(asText.out, file.toUtf8() + ": Kombination " + QByteArray::number(kombination) + "\n  Abbruch: "
+                             + message.toUtf8() + "\n");
+    QCOMPARE(asText.exitCode, 1);
+}
+
+void TestZensoriaAuswertung::unloadableFileAmongSeveral()
+{
+    const QStringList files = {QStringLiteral("bestanden.dat"), QStringLiteral("fehlt.dat"),
+                               QStringLiteral("leer.dat"),      QStringLiteral("ordner.dat"),
+                               QStringLiteral("durchgefallen.dat")};
+
+    const Run asJson = run(QStringList{QStringLiteral("--json")} + files);
+    QCOMPARE(asJson.out, passingJson("bestanden.dat") + loadErrorJson("fehlt.dat") + loadErrorJson("leer.dat")
+                             + loadErrorJson("ordner.dat") + failingJson("durchgefallen.dat"));
+    QCOMPARE(asJson.exitCode, 1);
+
+    const QByteArray loadError = kLoadError.toUtf8();
+    const Run asText = run(files);
+    QCOMPARE(asText.out, passingText("bestanden.dat") + "\nfehlt.dat: " + loadError + "\n\nleer.dat: " + loadError
+                             + "\n\nordner.dat: " + loadError + "\n\n" + failingText("durchgefallen.dat"));
+    QCOMPARE(asText.exitCode, 1);
+}
+
+// What the window writes for the same file: loaded, the page switched,
+// "Errechnen", then "Speichern als HTML" to a path where no file is yet.
+QByteArray TestZensoriaAuswertung::windowExport(const QString &dataFile, const QString &name)
+{
+    ScriptedDialogs dialogs(false);
+    Notenblatt sheet(dialogs);
+    sheet.setChecked(QStringLiteral("NautoAus"), true);
+    sheet.setText(QStringLiteral("EADD"), path(dataFile));
+    PLaden(sheet);
+    TabbedNotebook1Change(sheet);
+    pErrechnen(sheet);
+
+    const QString target = path(QStringLiteral("fenster.html"));
+    QFile::remove(target);
+    sheet.setText(QStringLiteral("EADD"), target);
+    pHTMLAusgabe(sheet, name);
+    QFile f(target);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void TestZensoriaAuswertung::htmlReportIsTheWindowExport_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("nameArguments");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<QByteArray>("expectedPiece"); // Windows-1252
+
+    QTest::newRow("vorgegebener Name") << QStringLiteral("bestanden.dat") << QStringList() << QStringLiteral("Ihr Name")
+                                       << false << QByteArray("Punkte in der Grundkursqualifikation: 211\r\n");
+    QTest::newRow("Name mit Umlaut, Datei vorhanden")
+        << QStringLiteral("bestanden.dat") << QStringList{QStringLiteral("--name"), QStringLiteral("Jürgen Groß")}
+        << QStringLiteral("Jürgen Groß") << true << QByteArray("Abiturnoten von J\xFCrgen Gro\xDF");
+    QTest::newRow("Name mit Zeichen des HTML")
+        << QStringLiteral("durchgefallen.dat") << QStringList{QStringLiteral("--name=A & B <i>")}
+        << QStringLiteral("A & B <i>") << false << QByteArray("<b>Leider durchgefallen!</font></b>\r\n");
+}
+
+void TestZensoriaAuswertung::htmlReportIsTheWindowExport()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, nameArguments);
+    QFETCH(QString, name);
+    QFETCH(bool, targetExists);
+    QFETCH(QByteArray, expectedPiece);
+
+    const QByteArray expected = windowExport(file, name);
+    QVERIFY(expected.contains(expectedPiece));
+
+    const QString target = path(QStringLiteral("bericht.html"));
+    QFile::remove(target);
+    if (targetExists) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'x'));
+    }
+
+    const Run r = run(QStringList{QStringLiteral("--html"), QStringLiteral("bericht.html")} + nameArguments
+                      + QStringList{file});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.startsWith(file.toUtf8() + ": Kombination 1\n"));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+}
+
+void TestZensoriaAuswertung::htmlReportNotWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("out");
+
+    QTest::newRow("Ordner fehlt") << QStringLiteral("bestanden.dat") << QStringLiteral("fehlt/bericht.html")
+                                  << passingText("bestanden.dat");
+    QTest::newRow("Abbruch vor der Auswertung")
+        << QStringLiteral("ohne_wahl.dat") << QStringLiteral("bericht.html")
+        << QByteArray("ohne_wahl.dat: Kombination 3\n"
+                      "  Abbruch: Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!\n");
+    QTest::newRow("Datendatei fehlt") << QStringLiteral("fehlt.dat") << QStringLiteral("bericht.html")
+                                      << "fehlt.dat: " + kLoadError.toUtf8() + "\n";
+}
+
+void TestZensoriaAuswertung::htmlReportNotWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, out);
+
+    QFile::remove(path(target));
+    const Run r = run({QStringLiteral("--html"), target, file});
+    QCOMPARE(r.out, out);
+    QVERIFY2(r.err.startsWith("zensoria-auswertung: Der HTML-Bericht " + target.toUtf8() + " wurde nicht geschrieben"),
+             r.err.constData());
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(!QFileInfo::exists(path(target)));
+}
+
+void TestZensoriaAuswertung::wrongUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("nichts") << QStringList();
+    QTest::newRow("nur Optionen") << QStringList{QStringLiteral("--json")};
+    QTest::newRow("unbekannte Option") << QStringList{QStringLiteral("--xml"), QStringLiteral("bestanden.dat")};
+    QTest::newRow("--html ohne Wert") << QStringList{QStringLiteral("bestanden.dat"), QStringLiteral("--html")};
+    QTest::newRow("--html ohne Datendatei") << QStringList{QStringLiteral("--html"), QStringLiteral("bericht.html")};
+    QTest::newRow("--html mit zwei Datendateien")
+        << QStringList{QStringLiteral("--html"), QStringLiteral("bericht.html"), QStringLiteral("bestanden.dat"),
+                       QStringLiteral("durchgefallen.dat")};
+    QTest::newRow("--html zweimal") << QStringList{QStringLiteral("--html"), QStringLiteral("a.html"),
+                                                   QStringLiteral("--html=b.html"), QStringLiteral("bestanden.dat")};
+    QTest::newRow("--name ohne --html")
+        << QStringList{QStringLiteral("--name"), QStringLiteral("Anna"), QStringLiteral("bestanden.dat")};
+    QTest::newRow("--html auf die Datendatei")
+        << QStringList{QStringLiteral("--html"), QStringLiteral("./bestanden.dat"), QStringLiteral("bestanden.dat")};
+}
+
+void TestZensoriaAuswertung::wrongUsage()
+{
+    QFETCH(QStringList, arguments);
+
+    const QList<const char *> reports = {"bericht.html", "a.html", "b.html"};
+    for (const char *report : reports)
+        QFile::remove(path(QString::fromLatin1(report)));
+    QFile data(path(QStringLiteral("bestanden.dat")));
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    const QByteArray before = data.readAll();
+    data.close();
+
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith("zensoria-auswertung: "), r.err.constData());
+    QVERIFY2(r.err.contains("\nAufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"),
+             r.err.constData());
+
+    // Nothing was evaluated or written.
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), before);
+    for (const char *report : reports)
+        QVERIFY(!QFileInfo::exists(path(QString::fromLatin1(report))));
+}
+
+void TestZensoriaAuswertung::help()
+{
+    const Run r = run({QStringLiteral("--json"), QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QByteArray());
+    QVERIFY(r.out.startsWith("Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"));
+    for (const char *option : {"--json", "--html DATEI", "--name NAME"})
+        QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
+}
+
+QTEST_GUILESS_MAIN(TestZensoriaAuswertung)
+#include "tst_zensoria_auswertung.moc"
