@@ -1,0 +1,36 @@
+#include "ui/ErrorReport.h"
+
+#include "sheet/Failure.h"
+
+#include <exception>
+
+namespace zensoria {
+
+QString errorReportText(const QString &text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+void runGuarded(Dialogs &dialogs, const std::function<void()> &handler)
+{
+    QString text;
+    try {
+        handler();
+        return;
+    } catch (const Failure &f) {
+        text = f.text();
+    } catch (const std::exception &e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Unbekannter Fehler");
+    }
+    // Shown outside the catch blocks, so a failure inside the box itself
+    // cannot meet a half-unwound exception.
+    try {
+        dialogs.errorBox(errorReportText(text), applicationTitle());
+    } catch (...) {
+        // The report is the last stop; there is nobody left to tell.
+    }
+}
+
+} // namespace zensoria

@@ -1,0 +1,38 @@
+#include "ui/MessageBoxDialogs.h"
+
+#include "ui/ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zensoria {
+
+namespace {
+
+int run(QMessageBox::Icon icon, const QString &caption, const QString &text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
+bool MessageBoxDialogs::ask(const QString &text, const QString &caption)
+{
+    return run(QMessageBox::Critical, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+void MessageBoxDialogs::message(const QString &text)
+{
+    run(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MessageBoxDialogs::errorBox(const QString &text, const QString &caption)
+{
+    run(QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+} // namespace zensoria
