@@ -1,0 +1,373 @@
+// The 27 subject combinations as the sheet shows them once applied, and the
+// cases around them: re-selecting after refining, and numbers without a row.
+
+#include "SheetSnapshot.h"
+
+#include "sheet/Kombinationen.h"
+#include "sheet/Menues.h"
+#include "sheet/Notenblatt.h"
+#include "sheet/ScriptedDialogs.h"
+
+#include <QtTest>
+
+using namespace zensoria;
+using namespace zensoria::test;
+
+namespace {
+
+// The combination table, written out here on its own: group keys of
+// Leistungskurs 1..3 and Grundkurs 1..6, then the RBLK buttons kept enabled,
+// the RBLK button checked, the RBGK buttons enabled, the RBGK button checked.
+struct Row {
+    int nr;
+    const char *lk;
+    const char *gk;
+    const char *lkEnabled;
+    int lkChecked;
+    const char *gkEnabled;
+    int gkChecked;
+    const char *tag;
+};
+
+constexpr Row kTable[] = {
+    {1, "FMD", "GNRSXY", "123", 0, "1", 1, "1"},
+    {2, "FND", "GMRSXY", "123", 0, "1", 1, "2"},
+    {3, "FDG", "MNRSXY", "23", 0, "12", 0, "3 two oral choices"},
+    {4, "FFM", "DGNRSY", "123", 0, "2", 2, "4 two foreign languages"},
+    {5, "FFN", "DGMRSY", "123", 0, "2", 2, "5"},
+    {6, "FFG", "DMNRSY", "123", 0, "23", 0, "6"},
+    {7, "FMN", "DGRSXY", "123", 0, "2", 2, "7"},
+    {8, "FMG", "DNRSXY", "123", 0, "12356", 0, "8 five oral choices"},
+    {9, "FNN", "DGMRSY", "23", 0, "2", 2, "9"},
+    {10, "FNG", "DMRSXY", "23", 0, "12356", 0, "10 five oral choices"},
+    {11, "MND", "FGRSXY", "123", 0, "2", 2, "11"},
+    {12, "MDG", "FNRSXY", "23", 0, "12356", 0, "12 five oral choices"},
+    {13, "MNG", "DFRSXY", "23", 0, "12", 0, "13"},
+    {14, "NND", "FGMRSY", "12", 0, "2", 2, "14 two Naturwissenschaft, RBLK3 off"},
+    {15, "NDG", "FMRSXY", "3", 0, "12356", 0, "15 RBLK3 alone, unchecked"},
+    {16, "FMS", "DGNRXY", "123", 0, "2", 2, "16"},
+    {17, "FMR", "DGNSXY", "123", 0, "2", 2, "17 Religion LK"},
+    {18, "FMK", "DGNRSX", "123", 0, "2", 2, "18 sixth GK FS/NW/INF"},
+    {19, "FNS", "DGMRXY", "23", 0, "2", 2, "19"},
+    {20, "FNR", "DGMSXY", "23", 0, "2", 2, "20"},
+    {21, "FNK", "DGMRSX", "23", 0, "2", 2, "21"},
+    {22, "MDS", "FGNRXY", "23", 0, "2", 2, "22"},
+    {23, "MDR", "FGNSXY", "23", 0, "2", 2, "23"},
+    {24, "MDK", "FGNRSX", "23", 0, "2", 2, "24"},
+    {25, "NDS", "FGMRXY", "3", 3, "2", 2, "25 RBLK3 checked"},
+    {26, "NDR", "FGMSXY", "3", 3, "2", 2, "26 RBLK3 checked"},
+    {27, "NDK", "FGMRSX", "3", 3, "2", 2, "27 RBLK3 checked"},
+};
+
+QString group(char key)
+{
+    switch (key) {
+    case 'F': return QStringLiteral("Fremdsprache");
+    case 'M': return QStringLiteral("Mathe");
+    case 'D': return QStringLiteral("Deutsch");
+    case 'N': return QStringLiteral("Naturwissenschaft");
+    case 'G': return QStringLiteral("Gemeinschaftskunde");
+    case 'R': return QStringLiteral("Religion");
+    case 'S': return QStringLiteral("Sport");
+    case 'K': return QStringLiteral("Künstlerisches Fach");
+    case 'X': return QStringLiteral("FS/NW/INF");
+    case 'Y': return QStringLiteral("FS/NW/INF/KF/Phi");
+    }
+    qFatal("unknown group key");
+}
+
+// The refinement menu a name calls for, Leistungskurs and Grundkurs apart.
+QString lkMenu(const QString &name)
+{
+    static const QHash<QString, QString> m = {
+        {QStringLiteral("Fremdsprache"), QStringLiteral("PMLKFremdsprache")},
+        {QStringLiteral("Gemeinschaftskunde"), QStringLiteral("PMLKGK")},
+        {QStringLiteral("Naturwissenschaft"), QStringLiteral("PMNaturwissen")},
+        {QStringLiteral("Künstlerisches Fach"), QStringLiteral("PMKF")},
+        {QStringLiteral("Religion"), QStringLiteral("PMLKReli")},
+    };
+    return m.value(name, QStringLiteral("PMnon"));
+}
+
+QString gkMenu(const QString &name)
+{
+    static const QHash<QString, QString> m = {
+        {QStringLiteral("Fremdsprache"), QStringLiteral("PMGKFremdsprache")},
+        {QStringLiteral("Künstlerisches Fach"), QStringLiteral("PMKF")},
+        {QStringLiteral("Naturwissenschaft"), QStringLiteral("PMNaturwissen")},
+        {QStringLiteral("Religion"), QStringLiteral("PMGKReli")},
+        {QStringLiteral("FS/NW/INF"), QStringLiteral("PMFsNwInf")},
+        {QStringLiteral("FS/NW/INF/KF/Phi"), QStringLiteral("PMFsNwInfKfPhi")},
+    };
+    return m.value(name, QStringLiteral("PMnon"));
+}
+
+QList<bool> flags(const char *digits, int count)
+{
+    QList<bool> out(count, false);
+    for (const char *c = digits; *c; ++c)
+        out[*c - '1'] = true;
+    return out;
+}
+
+// The sheet states a combination may be applied over.
+enum class Before { Fresh, AfterRestrictive, AfterRefined };
+
+void prepare(Notenblatt &s, Before before)
+{
+    s.setChecked(QStringLiteral("NautoAus"), true);
+    if (before == Before::Fresh)
+        return;
+    // Combination 15 disables the most LK buttons, 8 enables the most GK buttons.
+    s.setText(QStringLiteral("EKN"), before == Before::AfterRestrictive ? QStringLiteral("15") : QStringLiteral("8"));
+    Pnummer(s);
+    if (before == Before::AfterRefined) {
+        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Latein"));
+        s.setText(QStringLiteral("ELK3N"), QStringLiteral("Erdkunde"));
+        s.setText(QStringLiteral("EGK2"), QStringLiteral("Chemie"));
+        s.setText(QStringLiteral("EGK6"), QStringLiteral("Musik"));
+        s.setChecked(QStringLiteral("RBLK1"), true);
+        s.setChecked(QStringLiteral("RBGK5"), true);
+    }
+}
+
+// What a combination may write: the names, their repeats, the choice buttons
+// and the menus of the name fields.
+QSet<QString> combinationMayWrite()
+{
+    QSet<QString> out;
+    for (int n = 1; n <= 3; ++n) {
+        out += attrs({QStringLiteral("LLK%1N").arg(n), QStringLiteral("ELK%1N").arg(n), QStringLiteral("LLK%1").arg(n),
+                      QStringLiteral("LALK%1").arg(n), QStringLiteral("RBLK%1").arg(n)},
+                     "text");
+        out += attrs({QStringLiteral("ELK%1N").arg(n)}, "menu");
+        out += attrs({QStringLiteral("RBLK%1").arg(n)}, "enabled") + attrs({QStringLiteral("RBLK%1").arg(n)}, "checked");
+    }
+    for (int n = 1; n <= 6; ++n) {
+        out += attrs({QStringLiteral("EGK%1").arg(n), QStringLiteral("RBGK%1").arg(n)}, "text");
+        out += attrs({QStringLiteral("EGK%1").arg(n)}, "menu");
+        out += attrs({QStringLiteral("RBGK%1").arg(n)}, "enabled") + attrs({QStringLiteral("RBGK%1").arg(n)}, "checked");
+    }
+    return out;
+}
+
+} // namespace
+
+class TestKombinationen : public QObject {
+    Q_OBJECT
+private slots:
+    void combination_data();
+    void combination();
+    void reselectAfterRefining_data();
+    void reselectAfterRefining();
+    void numberWithoutRow_data();
+    void numberWithoutRow();
+};
+
+void TestKombinationen::combination_data()
+{
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<QStringList>("lkNames");
+    QTest::addColumn<QStringList>("gkNames");
+    QTest::addColumn<QList<bool>>("lkEnabled");
+    QTest::addColumn<int>("lkChecked");
+    QTest::addColumn<QList<bool>>("gkEnabled");
+    QTest::addColumn<int>("gkChecked");
+    QTest::addColumn<QStringList>("lkMenus");
+    QTest::addColumn<QStringList>("gkMenus");
+    for (const Row &r : kTable) {
+        QStringList lk, gk, lkm, gkm;
+        for (int i = 0; i < 3; ++i) {
+            lk.append(group(r.lk[i]));
+            lkm.append(lkMenu(lk.last()));
+        }
+        for (int i = 0; i < 6; ++i) {
+            gk.append(group(r.gk[i]));
+            // A sixth Grundkurs of the widest group goes in as the artistic subject.
+            if (i == 5 && r.gk[i] == 'Y')
+                gk.last() = QStringLiteral("Künstlerisches Fach");
+            gkm.append(gkMenu(gk.last()));
+        }
+        QTest::newRow(r.tag) << r.nr << lk << gk << flags(r.lkEnabled, 3) << r.lkChecked << flags(r.gkEnabled, 6)
+                             << r.gkChecked << lkm << gkm;
+    }
+}
+
+void TestKombinationen::combination()
+{
+    QFETCH(int, nr);
+    QFETCH(QStringList, lkNames);
+    QFETCH(QStringList, gkNames);
+    QFETCH(QList<bool>, lkEnabled);
+    QFETCH(int, lkChecked);
+    QFETCH(QList<bool>, gkEnabled);
+    QFETCH(int, gkChecked);
+    QFETCH(QStringList, lkMenus);
+    QFETCH(QStringList, gkMenus);
+
+    for (Before before : {Before::Fresh, Before::AfterRestrictive, Before::AfterRefined}) {
+        const QByteArray where = "applied over state " + QByteArray::number(int(before));
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        prepare(s, before);
+        s.setText(QStringLiteral("EGK2_12_1"), QStringLiteral("9"));
+        s.setText(QStringLiteral("EKN"), QString::number(nr));
+        d.clear();
+
+        // Auswählen is the reset and then the row; the row alone must keep
+        // to the names, repeats, buttons and menus.
+        pAuswahlZuruecksetzen(s);
+        s.setKombinationsnummer(uint8_t(nr));
+        const SheetSnapshot afterReset(s);
+        pKombinationSetzen(s);
+        QVERIFY2(outside(afterReset.diff(s), combinationMayWrite()).isEmpty(),
+                 qPrintable(outside(afterReset.diff(s), combinationMayWrite()).join(u' ') + u' ' + where));
+        QVERIFY2(d.log().isEmpty(), where.constData());
+
+        for (int n = 1; n <= 3; ++n) {
+            const QString name = lkNames[n - 1];
+            QCOMPARE(s.text(QStringLiteral("LLK%1N").arg(n)), name);
+            QCOMPARE(s.text(QStringLiteral("ELK%1N").arg(n)), name);
+            QCOMPARE(s.text(QStringLiteral("LLK%1").arg(n)), name);
+            QCOMPARE(s.text(QStringLiteral("LALK%1").arg(n)), name);
+            QCOMPARE(s.text(QStringLiteral("RBLK%1").arg(n)), name);
+            QCOMPARE(s.menu(QStringLiteral("ELK%1N").arg(n)), lkMenus[n - 1]);
+            QCOMPARE(s.enabled(QStringLiteral("RBLK%1").arg(n)), lkEnabled[n - 1]);
+            QCOMPARE(s.checked(QStringLiteral("RBLK%1").arg(n)), lkChecked == n);
+        }
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(s.text(QStringLiteral("EGK%1").arg(n)), gkNames[n - 1]);
+            QCOMPARE(s.text(QStringLiteral("RBGK%1").arg(n)), gkNames[n - 1]);
+            QCOMPARE(s.menu(QStringLiteral("EGK%1").arg(n)), gkMenus[n - 1]);
+            QCOMPARE(s.enabled(QStringLiteral("RBGK%1").arg(n)), gkEnabled[n - 1]);
+            QCOMPARE(s.checked(QStringLiteral("RBGK%1").arg(n)), gkChecked == n);
+        }
+        QCOMPARE(int(s.kombinationsnummer()), nr);
+        QCOMPARE(s.text(QStringLiteral("EGK2_12_1")), QStringLiteral("9"));
+        QCOMPARE(s.menu(QStringLiteral("EWK1")), QStringLiteral("PMFsNwInfKfPhi"));
+        QCOMPARE(s.menu(QStringLiteral("EWK2")), QStringLiteral("PMFsNwInfKfPhi"));
+
+        // The same through Auswählen on a second sheet in the same state.
+        ScriptedDialogs d2;
+        Notenblatt viaButton(d2);
+        prepare(viaButton, before);
+        viaButton.setText(QStringLiteral("EGK2_12_1"), QStringLiteral("9"));
+        viaButton.setText(QStringLiteral("EKN"), QString::number(nr));
+        Pnummer(viaButton);
+        QVERIFY2(SheetSnapshot(s).diff(viaButton).isEmpty(),
+                 qPrintable(sorted(SheetSnapshot(s).diff(viaButton)).join(u' ') + u' ' + where));
+    }
+}
+
+void TestKombinationen::reselectAfterRefining_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QStringList>("refine"); // field=text, written as a pick would
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QStringList>("expect"); // field=text afterwards
+
+    QTest::newRow("same number restores the groups")
+        << 1 << QStringList{"ELK1N=Englisch", "EGK2=Physik", "EGK6=Musik", "EGK5=Informatik"} << 1
+        << QStringList{"ELK1N=Fremdsprache", "LLK1=Fremdsprache", "LALK1=Fremdsprache", "RBLK1=Fremdsprache",
+                       "LLK1N=Fremdsprache", "EGK2=Naturwissenschaft", "RBGK2=Naturwissenschaft",
+                       "EGK6=Künstlerisches Fach", "RBGK6=Künstlerisches Fach", "EGK5=FS/NW/INF"};
+    QTest::newRow("other number replaces the refinements")
+        << 17 << QStringList{"ELK3N=katholische Religionslehre", "EGK3=Physik"} << 26
+        << QStringList{"ELK3N=Religion", "LALK3=Religion", "ELK1N=Naturwissenschaft", "EGK3=Mathe",
+                       "RBGK3=Mathe", "EGK6=Künstlerisches Fach"};
+}
+
+void TestKombinationen::reselectAfterRefining()
+{
+    QFETCH(int, first);
+    QFETCH(QStringList, refine);
+    QFETCH(int, second);
+    QFETCH(QStringList, expect);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(QStringLiteral("NautoAus"), true);
+    s.setText(QStringLiteral("EKN"), QString::number(first));
+    Pnummer(s);
+    QStringList menusBefore;
+    for (const QString &r : refine) {
+        const QString field = r.section(u'=', 0, 0);
+        menusBefore.append(s.menu(field));
+        s.setText(field, r.section(u'=', 1));
+    }
+    s.setText(QStringLiteral("EKN"), QString::number(second));
+    Pnummer(s);
+    for (const QString &e : expect) {
+        const QString field = e.section(u'=', 0, 0);
+        QCOMPARE(s.text(field), e.section(u'=', 1));
+    }
+    if (first == second)
+        for (qsizetype i = 0; i < refine.size(); ++i)
+            QCOMPARE(s.menu(refine[i].section(u'=', 0, 0)), menusBefore[i]);
+    QVERIFY(d.log().isEmpty());
+}
+
+void TestKombinationen::numberWithoutRow_data()
+{
+    QTest::addColumn<int>("previous"); // combination applied before, 0 for none
+    QTest::addColumn<int>("number");   // what the file supplies
+    QTest::newRow("fresh sheet, 0") << 0 << 0;
+    QTest::newRow("fresh sheet, 28") << 0 << 28;
+    QTest::newRow("after 1, 0") << 1 << 0;
+    QTest::newRow("after 18, 255") << 18 << 255;
+    QTest::newRow("after 4, 0") << 4 << 0;
+}
+
+// A data file may store a number that has no row. The reset and the steps after
+// the table still run, on the texts as they stand.
+void TestKombinationen::numberWithoutRow()
+{
+    QFETCH(int, previous);
+    QFETCH(int, number);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(QStringLiteral("NautoAus"), true);
+    if (previous) {
+        s.setText(QStringLiteral("EKN"), QString::number(previous));
+        Pnummer(s);
+        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Russisch")); // refinement, lost
+        s.setText(QStringLiteral("EGK2"), QStringLiteral("Biologie"));  // refinement, kept
+    }
+    s.setText(QStringLiteral("EGK6"), QStringLiteral("FS/NW/INF/KF/Phi"));
+    QStringList lkBefore, gkBefore;
+    for (int n = 1; n <= 3; ++n)
+        lkBefore.append(s.text(QStringLiteral("LLK%1N").arg(n)));
+    for (int n = 1; n <= 6; ++n)
+        gkBefore.append(s.text(QStringLiteral("EGK%1").arg(n)));
+    gkBefore[5] = QStringLiteral("Künstlerisches Fach");
+
+    pAuswahlZuruecksetzen(s);
+    s.setKombinationsnummer(uint8_t(number));
+    const SheetSnapshot afterReset(s);
+    pKombinationSetzen(s);
+    QCOMPARE(outside(afterReset.diff(s), combinationMayWrite()), QStringList());
+    QVERIFY(d.log().isEmpty());
+
+    for (int n = 1; n <= 3; ++n) {
+        const QString name = lkBefore[n - 1];
+        QCOMPARE(s.text(QStringLiteral("LLK%1N").arg(n)), name);
+        QCOMPARE(s.text(QStringLiteral("ELK%1N").arg(n)), name);
+        QCOMPARE(s.text(QStringLiteral("LLK%1").arg(n)), name);
+        QCOMPARE(s.text(QStringLiteral("LALK%1").arg(n)), name);
+        QCOMPARE(s.text(QStringLiteral("RBLK%1").arg(n)), name);
+        QCOMPARE(s.menu(QStringLiteral("ELK%1N").arg(n)), lkMenu(name));
+        QVERIFY(s.enabled(QStringLiteral("RBLK%1").arg(n)));
+        QVERIFY(!s.checked(QStringLiteral("RBLK%1").arg(n)));
+    }
+    for (int n = 1; n <= 6; ++n) {
+        const QString name = gkBefore[n - 1];
+        QCOMPARE(s.text(QStringLiteral("EGK%1").arg(n)), name);
+        QCOMPARE(s.text(QStringLiteral("RBGK%1").arg(n)), name);
+        QCOMPARE(s.menu(QStringLiteral("EGK%1").arg(n)), gkMenu(name));
+        QVERIFY(!s.enabled(QStringLiteral("RBGK%1").arg(n)));
+        QVERIFY(!s.checked(QStringLiteral("RBGK%1").arg(n)));
+    }
+    QCOMPARE(int(s.kombinationsnummer()), number);
+}
+
+QTEST_GUILESS_MAIN(TestKombinationen)
+#include "tst_kombinationen.moc"
