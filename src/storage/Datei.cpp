@@ -1,13 +1,83 @@
 #include "storage/Datei.h"
 
+#include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
+#include "storage/FileAccess.h"
+#include "storage/Notendatensatz.h"
+
+#include <algorithm>
 
 namespace zensoria {
 
-// Placeholder bodies until storage is built.
-void Pspeichern(Notenblatt &) {}
-void PLaden(Notenblatt &) {}
-void pHTMLAusgabe(Notenblatt &, const QString &) {}
-void pHTMLschreiben(Notenblatt &, const QString &) {}
+namespace {
+
+const QString kUeberschreiben = QStringLiteral("Überschreiben");
+const QString kSchonVorhanden = QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?");
+
+// Opens the path as an existing file and closes it again. Only whether it
+// opened matters: a file that opened exists, whatever its close reports.
+bool exists(const QString &path)
+{
+    ExistingFile probe(path);
+    if (!probe.open())
+        return false;
+    probe.close();
+    return true;
+}
+
+} // namespace
+
+void Pspeichern(Notenblatt &sheet)
+{
+    const QByteArray data = record::toByteArray(record::fromSheet(sheet));
+    const QString path = sheet.text(QStringLiteral("EADD")); // the full text, not the cut one
+    const QString what = QStringLiteral("Die Datei");
+    Dialogs &dialogs = sheet.dialogs();
+
+    if (exists(path)) {
+        if (!dialogs.ask(kSchonVorhanden, kUeberschreiben))
+            return;
+        try {
+            writeNewFile(path, data, what);
+            dialogs.message(QStringLiteral("Datei gespeichert"));
+            return;
+        } catch (const Failure &) {
+            // falls through to the last attempt
+        }
+    }
+    // The last attempt: what fails here goes to the standard error report.
+    writeNewFile(path, data, what);
+    dialogs.message(QStringLiteral("Datei gespeichert"));
+}
+
+void PLaden(Notenblatt &sheet)
+{
+    const QString path = sheet.text(QStringLiteral("EADD"));
+    const auto refuse = [&] {
+        sheet.dialogs().errorBox(QStringLiteral("Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"),
+                                 QStringLiteral("Fehler bei Laden"));
+    };
+
+    // Reading needs no write access, so a write-protected data file loads too.
+    ExistingFile file(path);
+    if (!file.open())
+        return refuse();
+    const std::optional<QByteArray> data = file.read(record::kSize);
+    if (!file.close() || !data || data->size() < record::kSize)
+        return refuse();
+
+    record::Bytes bytes;
+    std::copy_n(reinterpret_cast<const uint8_t *>(data->constData()), record::kSize, bytes.begin());
+    // A length byte above 30 never comes from this program: the whole file is
+    // refused before anything of the sheet changes.
+    if (!record::isWellFormed(bytes))
+        return refuse();
+
+    try {
+        record::applyToSheet(sheet, bytes, path);
+    } catch (const Failure &) {
+        refuse();
+    }
+}
 
 } // namespace zensoria

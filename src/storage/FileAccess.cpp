@@ -1,0 +1,129 @@
+#include "storage/FileAccess.h"
+
+#include "sheet/Failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zensoria {
+
+namespace {
+
+FileFaultHook &faultHook()
+{
+    static FileFaultHook hook;
+    return hook;
+}
+
+bool injected(FileStep step, const QString &path)
+{
+    const FileFaultHook &hook = faultHook();
+    return hook && hook(step, path);
+}
+
+} // namespace
+
+void setFileFaultHook(FileFaultHook hook)
+{
+    faultHook() = std::move(hook);
+}
+
+ExistingFile::ExistingFile(QString path) : m_path(std::move(path)), m_file(m_path) {}
+
+bool ExistingFile::open()
+{
+    if (injected(FileStep::Open, m_path))
+        return false;
+    // An empty name would make QFile complain on stderr; it names no file anyway.
+    if (m_path.isEmpty())
+        return false;
+    return m_file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly);
+}
+
+std::optional<QByteArray> ExistingFile::read(qint64 maxBytes)
+{
+    if (injected(FileStep::Read, m_path))
+        return std::nullopt;
+    QByteArray data(maxBytes, '\0');
+    qint64 got = 0;
+    while (got < maxBytes) {
+        const qint64 n = m_file.read(data.data() + got, maxBytes - got);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    data.truncate(got);
+    return data;
+}
+
+bool ExistingFile::close()
+{
+    const bool fault = injected(FileStep::Close, m_path);
+    m_file.close();
+    return !fault;
+}
+
+NewFile::NewFile(QString path) : m_path(std::move(path)), m_file(m_path) {}
+
+bool NewFile::fail(FileStep step)
+{
+    const QFileInfo info(m_path);
+    if (m_path.isEmpty())
+        m_reason = QStringLiteral("es ist kein Dateiname angegeben");
+    else if (info.isDir())
+        m_reason = QStringLiteral("an dieser Stelle steht ein Ordner");
+    else if (!info.absoluteDir().exists())
+        m_reason = QStringLiteral("der Ordner „%1“ existiert nicht").arg(QDir::toNativeSeparators(info.absolutePath()));
+    else if (step == FileStep::Create)
+        m_reason = QStringLiteral("die Datei lässt sich dort nicht anlegen");
+    else if (step == FileStep::Write)
+        m_reason = QStringLiteral("beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?)");
+    else
+        m_reason = QStringLiteral("die neue Fassung ließ sich nicht an ihren Platz bringen");
+    if (step != FileStep::Commit)
+        m_file.cancelWriting();
+    return false;
+}
+
+bool NewFile::create()
+{
+    if (injected(FileStep::Create, m_path) || m_path.isEmpty() || QFileInfo(m_path).isDir())
+        return fail(FileStep::Create);
+    if (!m_file.open(QIODevice::WriteOnly))
+        return fail(FileStep::Create);
+    return true;
+}
+
+bool NewFile::write(QByteArrayView data)
+{
+    if (injected(FileStep::Write, m_path))
+        return fail(FileStep::Write);
+    if (m_file.write(data.data(), data.size()) != data.size())
+        return fail(FileStep::Write);
+    return true;
+}
+
+bool NewFile::commit()
+{
+    if (injected(FileStep::Commit, m_path)) {
+        m_file.cancelWriting();
+        m_file.commit(); // drops the temporary file, leaves the old one alone
+        return fail(FileStep::Commit);
+    }
+    if (!m_file.commit())
+        return fail(FileStep::Commit);
+    return true;
+}
+
+void writeNewFile(const QString &path, QByteArrayView data, const QString &what)
+{
+    NewFile file(path);
+    if (file.create() && file.write(data) && file.commit())
+        return;
+    throw Failure(QStringLiteral("%1 „%2“ konnte nicht gespeichert werden: %3")
+                      .arg(what, path, file.reason()));
+}
+
+} // namespace zensoria

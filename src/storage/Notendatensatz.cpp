@@ -1,0 +1,127 @@
+#include "storage/Notendatensatz.h"
+
+#include "sheet/Kombinationen.h"
+#include "sheet/Notenblatt.h"
+#include "storage/Cp1252.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zensoria::record {
+
+namespace {
+
+QString decodeName(const Bytes &bytes, const Entry &e)
+{
+    const int length = bytes[e.offset];
+    return fromCp1252(QByteArrayView(reinterpret_cast<const char *>(bytes.data()) + e.offset + 1, length));
+}
+
+bool sameName(const Bytes &bytes, const Entry &e, const std::array<uint8_t, kNameSize> &slot)
+{
+    const int length = bytes[e.offset];
+    return slot[0] == length && std::equal(slot.begin() + 1, slot.begin() + 1 + length, bytes.begin() + e.offset + 1);
+}
+
+} // namespace
+
+std::array<uint8_t, kNameSize> nameSlot(QStringView text)
+{
+    const QByteArray encoded = toCp1252(text);
+    std::array<uint8_t, kNameSize> slot{};
+    const int length = int(std::min<qsizetype>(encoded.size(), kNameMax));
+    slot[0] = uint8_t(length);
+    std::memcpy(slot.data() + 1, encoded.constData(), size_t(length));
+    return slot;
+}
+
+Bytes fromSheet(const Notenblatt &sheet)
+{
+    Bytes bytes{};
+    for (const Entry &e : kLayout) {
+        switch (e.slot) {
+        case Slot::Name: {
+            const auto slot = nameSlot(sheet.text(e.name()));
+            std::copy(slot.begin(), slot.end(), bytes.begin() + e.offset);
+            break;
+        }
+        case Slot::Number:
+            bytes[e.offset] = uint8_t(uint32_t(sheet.value(e.name())) & 0xFFu);
+            break;
+        case Slot::Choice:
+            bytes[e.offset] = uint8_t(sheet.checkedIn(e.field, e.buttons));
+            break;
+        }
+    }
+    return bytes;
+}
+
+QByteArray toByteArray(const Bytes &bytes)
+{
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), kSize);
+}
+
+bool isWellFormed(const Bytes &bytes)
+{
+    return std::all_of(kLayout.begin(), kLayout.end(),
+                       [&](const Entry &e) { return e.slot != Slot::Name || bytes[e.offset] <= kNameMax; });
+}
+
+void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFrom)
+{
+    pAuswahlZuruecksetzen(sheet);
+
+    const auto each = [&](Phase phase, auto &&apply) {
+        for (const Entry &e : kLayout)
+            if (e.phase == phase)
+                apply(e);
+    };
+
+    // A stored number outside 1..27 turns EKN into "1" by its rule; the
+    // combination applied is the one EKN then shows, so that the sheet, EKN
+    // and the next save all agree on it.
+    each(Phase::Combination, [&](const Entry &e) {
+        sheet.setText(e.name(), QString::number(bytes[e.offset]));
+        sheet.setKombinationsnummer(uint8_t(sheet.value(e.name())));
+    });
+    pKombinationSetzen(sheet);
+
+    // Record order within a block: the name (whose repeat rules carry it to
+    // the other pages), then the four points, each write running Change.
+    each(Phase::Course, [&](const Entry &e) {
+        if (e.slot == Slot::Name)
+            sheet.setText(e.name(), decodeName(bytes, e));
+        else
+            sheet.setText(e.name(), QString::number(bytes[e.offset]));
+    });
+
+    // A value outside the group keeps what the combination may have fixed.
+    each(Phase::Choice, [&](const Entry &e) {
+        const int n = bytes[e.offset];
+        if (n >= 1 && n <= e.buttons)
+            sheet.setChecked(composed(e.field, n), true);
+    });
+
+    each(Phase::Examination, [&](const Entry &e) { sheet.setText(e.name(), QString::number(bytes[e.offset])); });
+
+    // The record does not keep CBBLL. BLL points that come back are shown, and
+    // CBBLL is checked with them, so that what the sheet shows also counts.
+    const QString bll = QStringLiteral("EBLL");
+    if (sheet.text(bll) != u"0") {
+        sheet.setShown(bll, true);
+        sheet.setChecked(QStringLiteral("CBBLL"), true);
+    } else {
+        sheet.setShown(bll, false);
+    }
+
+    // Only 30 characters of the path fit. When they are exactly what the
+    // record makes of the path just loaded from, that full path stays.
+    each(Phase::Path, [&](const Entry &e) {
+        if (sameName(bytes, e, nameSlot(loadedFrom)))
+            sheet.setText(e.name(), loadedFrom);
+        else
+            sheet.setText(e.name(), decodeName(bytes, e));
+    });
+}
+
+} // namespace zensoria::record

@@ -1,0 +1,619 @@
+#include "SheetFixture.h"
+
+#include "sheet/Failure.h"
+#include "storage/Datei.h"
+#include "storage/Notendatensatz.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zensoria;
+using fixture::difference;
+using fixture::snapshot;
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kLoadError = QStringLiteral("Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad");
+const QString kPointsMessage = QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!");
+const QString kNumberMessage =
+    QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!");
+const QString kAsk = QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?");
+
+// The record of the filled fixture sheet, saved through the program.
+QByteArray savedFixture(const QString &path)
+{
+    QFile::remove(path);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    fixture::fill(s);
+    s.setText(QStringLiteral("EADD"), path);
+    Pspeichern(s);
+    return fixture::readAll(path);
+}
+
+QStringList storedFields()
+{
+    QStringList names;
+    for (const char16_t *row : kRows) {
+        const QString prefix = QString::fromUtf16(row);
+        names << (prefix.startsWith(u"ELK") ? prefix + u'N' : prefix);
+        for (int s = 1; s <= 4; ++s)
+            names << cellName(prefix, s);
+    }
+    names << QStringLiteral("EALK1") << QStringLiteral("EALK2") << QStringLiteral("EALK3") << QStringLiteral("EAGK4")
+          << QStringLiteral("EBLL") << QStringLiteral("EADD") << QStringLiteral("EKN");
+    return names;
+}
+
+} // namespace
+
+class TestNotendatensatz : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // Each field of the sheet has its own bytes in the record, and nothing
+    // else moves when it changes; the load reads it back from there alone.
+    void eachFieldHasItsOffset_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        const char *names[] = {"ELK1N", "ELK2N", "ELK3N", "EGK1", "EGK2", "EGK3", "EGK4", "EGK5", "EGK6", "EWK1", "EWK2"};
+        const char *rows[] = {"ELK1", "ELK2", "ELK3", "EGK1", "EGK2", "EGK3", "EGK4", "EGK5", "EGK6", "EWK1", "EWK2"};
+        const int blocks[] = {0, 35, 70, 105, 140, 175, 210, 245, 280, 315, 350};
+        const char *semesters[] = {"_11_2", "_12_1", "_12_2", "_13"};
+        for (int r = 0; r < 11; ++r) {
+            QTest::addRow("%s", names[r]) << QString::fromLatin1(names[r]) << blocks[r] << QStringLiteral("Kä")
+                                          << QByteArray("\x02K\xe4", 3) + QByteArray(28, '\0');
+            for (int s = 0; s < 4; ++s) {
+                const QString cell = QString::fromLatin1(rows[r]) + QString::fromLatin1(semesters[s]);
+                QTest::addRow("%s", qPrintable(cell)) << cell << blocks[r] + 31 + s << QStringLiteral("13")
+                                                      << QByteArray("\x0d");
+            }
+        }
+        QTest::newRow("EALK1") << QStringLiteral("EALK1") << 385 << QStringLiteral("14") << QByteArray("\x0e");
+        QTest::newRow("EALK2") << QStringLiteral("EALK2") << 386 << QStringLiteral("14") << QByteArray("\x0e");
+        QTest::newRow("EALK3") << QStringLiteral("EALK3") << 387 << QStringLiteral("14") << QByteArray("\x0e");
+        QTest::newRow("EAGK4") << QStringLiteral("EAGK4") << 388 << QStringLiteral("14") << QByteArray("\x0e");
+        QTest::newRow("EBLL") << QStringLiteral("EBLL") << 389 << QStringLiteral("14") << QByteArray("\x0e");
+        QTest::newRow("EADD") << QStringLiteral("EADD") << 390 << QStringLiteral("x.dat")
+                               << QByteArray("\x05x.dat") + QByteArray(25, '\0');
+        QTest::newRow("EKN") << QStringLiteral("EKN") << 421 << QStringLiteral("19") << QByteArray("\x13");
+        QTest::newRow("RBLK3") << QStringLiteral("RBLK3") << 422 << QString() << QByteArray("\x03");
+        QTest::newRow("RBGK5") << QStringLiteral("RBGK5") << 423 << QString() << QByteArray("\x05");
+    }
+    void eachFieldHasItsOffset()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, offset);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        s.setChecked(QStringLiteral("NautoAus"), true);
+        s.setText(QStringLiteral("EKN"), QStringLiteral("8"));
+        Pnummer(s);
+        s.setText(QStringLiteral("EADD"), QStringLiteral("a"));
+        const QByteArray before = record::toByteArray(record::fromSheet(s));
+        QCOMPARE(before.size(), 424);
+
+        if (text.isEmpty())
+            s.setChecked(field, true);
+        else
+            s.setText(field, text);
+        const QByteArray after = record::toByteArray(record::fromSheet(s));
+        for (int i = 0; i < 424; ++i) {
+            const bool inField = i >= offset && i < offset + bytes.size();
+            const char expected = inField ? bytes[i - offset] : before[i];
+            QVERIFY2(after[i] == expected, qPrintable(QStringLiteral("byte %1").arg(i)));
+        }
+
+        // The load finds the field at the same offset.
+        Notenblatt loaded(d);
+        loaded.setChecked(QStringLiteral("NautoAus"), true);
+        loaded.setText(QStringLiteral("EADD"), path(QStringLiteral("offset.dat")));
+        QVERIFY(fixture::writeAll(loaded.text(QStringLiteral("EADD")), after));
+        PLaden(loaded);
+        if (text.isEmpty())
+            QVERIFY(loaded.checked(field));
+        else
+            QCOMPARE(loaded.text(field), text);
+    }
+
+    void saveThenLoadBringsEveryFieldBack()
+    {
+        const QString file = path(QStringLiteral("roundtrip.dat"));
+        ScriptedDialogs d;
+        Notenblatt original(d);
+        fixture::fill(original);
+        original.setText(QStringLiteral("EADD"), file);
+        QFile::remove(file);
+        Pspeichern(original);
+        QCOMPARE(d.log(), (QList<ScriptedDialogs::Entry>{{Kind::Message, QStringLiteral("Datei gespeichert"), {}}}));
+        QCOMPARE(QFileInfo(file).size(), 424);
+
+        // A sheet after an evaluation of another combination: shown results,
+        // bold marks, CBBLL checked.
+        ScriptedDialogs d2;
+        Notenblatt s(d2);
+        s.setChecked(QStringLiteral("NautoAus"), true);
+        s.setText(QStringLiteral("EKN"), QStringLiteral("25"));
+        Pnummer(s);
+        for (const char *ind : {"LLKqu", "LLKqup", "Lbest", "LGKp", "Lgrdurch", "Lprp", "LBLL", "Ldurchschnittp"})
+            s.setShown(QString::fromLatin1(ind), true);
+        s.setText(QStringLiteral("LGKp"), QStringLiteral("240"));
+        s.setBold(QStringLiteral("EGK1_11_2"), true);
+        s.setBold(QStringLiteral("EWK2_13"), true);
+        s.setChecked(QStringLiteral("CBBLL"), true);
+        s.setText(QStringLiteral("EADD"), file);
+        PLaden(s);
+        QVERIFY(d2.log().isEmpty());
+
+        // Names come back as text, numbers as numbers ("05" was stored as 5).
+        for (const QString &name : storedFields()) {
+            if (s.field(name).rule == Rule::Change || name == u"EKN")
+                QVERIFY2(s.value(name) == original.value(name), qPrintable(name));
+            else
+                QVERIFY2(s.text(name) == original.text(name), qPrintable(name));
+        }
+        QCOMPARE(s.text(QStringLiteral("EGK4_11_2")), QStringLiteral("5"));
+        QCOMPARE(s.kombinationsnummer(), 8);
+        QCOMPARE(s.checkedIn(u"RBLK", 3), 2);
+        QCOMPARE(s.checkedIn(u"RBGK", 6), 3);
+        // The repeats follow the names.
+        QCOMPARE(s.text(QStringLiteral("LALK1")), QStringLiteral("Englisch"));
+        QCOMPARE(s.text(QStringLiteral("RBGK2")), QStringLiteral("Physik"));
+        for (const Field &f : s.fields()) {
+            if (f.kind == FieldKind::Indicator && f.name.size() > 1 && f.name != u"Laabg" && f.name != u"LAGK4" &&
+                !f.name.startsWith(u"LLK") && !f.name.startsWith(u"LALK"))
+                QVERIFY2(!f.shown, qPrintable(f.name));
+            QVERIFY2(!f.bold || f.kind == FieldKind::Indicator, qPrintable(f.name));
+        }
+        QCOMPARE(s.text(QStringLiteral("LGKp")), QStringLiteral("0"));
+        QVERIFY(!s.checked(QStringLiteral("CBBLL")));
+        QVERIFY(!s.shown(QStringLiteral("EBLL")));
+        // Saving the loaded sheet gives the same bytes.
+        d2.answer(true);
+        Pspeichern(s);
+        QCOMPARE(fixture::readAll(file), record::toByteArray(record::fromSheet(original)));
+    }
+
+    void bllPointsComeBackShownAndCounted_data()
+    {
+        QTest::addColumn<uint8_t>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("none") << uint8_t(0) << QStringLiteral("0") << false << QStringList();
+        QTest::newRow("nine") << uint8_t(9) << QStringLiteral("9") << true << QStringList();
+        QTest::newRow("fifteen") << uint8_t(15) << QStringLiteral("15") << true << QStringList();
+        QTest::newRow("too many") << uint8_t(16) << QStringLiteral("0") << false << QStringList{kPointsMessage};
+    }
+    void bllPointsComeBackShownAndCounted()
+    {
+        QFETCH(uint8_t, stored);
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        QFETCH(QStringList, messages);
+        const QString file = path(QStringLiteral("bll.dat"));
+        QByteArray bytes = savedFixture(file);
+        bytes[389] = char(stored);
+        QVERIFY(fixture::writeAll(file, bytes));
+
+        ScriptedDialogs d(true);
+        Notenblatt s(d);
+        s.setText(QStringLiteral("EADD"), file);
+        s.setChecked(QStringLiteral("CBBLL"), !shown); // the load decides, not what was before
+        d.clear();
+        PLaden(s);
+        QCOMPARE(s.text(QStringLiteral("EBLL")), text);
+        QCOMPARE(s.shown(QStringLiteral("EBLL")), shown);
+        QCOMPARE(s.checked(QStringLiteral("CBBLL")), shown);
+        QStringList said = d.texts();
+        said.removeAll(QStringLiteral("Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
+                                      "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?"));
+        QCOMPARE(said, messages);
+    }
+
+    void savingOverAnExistingFileAsksFirst_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("no file: no question") << false << false << true;
+        QTest::newRow("existing, No") << true << false << false;
+        QTest::newRow("existing, Yes") << true << true << true;
+    }
+    void savingOverAnExistingFileAsksFirst()
+    {
+        QFETCH(bool, exists);
+        QFETCH(bool, answer);
+        QFETCH(bool, replaced);
+        const QString file = path(QStringLiteral("overwrite.dat"));
+        QFile::remove(file);
+        const QByteArray old = QByteArray("an older file of another length\r\n").repeated(40);
+        if (exists)
+            QVERIFY(fixture::writeAll(file, old));
+
+        ScriptedDialogs d;
+        d.answer(answer);
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setText(QStringLiteral("EADD"), file);
+        d.clear();
+        d.answer(answer);
+        Pspeichern(s);
+
+        QList<ScriptedDialogs::Entry> expected;
+        if (exists)
+            expected.append({Kind::Ask, kAsk, QStringLiteral("Überschreiben")});
+        if (replaced)
+            expected.append({Kind::Message, QStringLiteral("Datei gespeichert"), {}});
+        QCOMPARE(d.log(), expected);
+        QCOMPARE(fixture::readAll(file), replaced ? record::toByteArray(record::fromSheet(s)) : old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("overwrite")),
+                 QStringList{QStringLiteral("overwrite.dat")});
+    }
+
+    // Where no file can be written, the save ends in a failure that names the
+    // path; "Datei gespeichert" never follows and nothing is left behind.
+    void aSaveThatCannotWriteFailsLoudly_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder at the path") << QStringLiteral("folder") << QStringLiteral("Ordner");
+        QTest::newRow("missing folder") << QStringLiteral("missing/abi.dat") << QStringLiteral("existiert nicht");
+        QTest::newRow("empty path") << QString() << QStringLiteral("kein Dateiname");
+    }
+    void aSaveThatCannotWriteFailsLoudly()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
+        const QString file = target.isEmpty() ? QString() : path(target);
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setText(QStringLiteral("EADD"), file);
+        d.clear();
+        try {
+            Pspeichern(s);
+            QFAIL("no failure");
+        } catch (const Failure &f) {
+            QVERIFY2(f.text().contains(QStringLiteral("„") + file + QStringLiteral("“")), qPrintable(f.text()));
+            QVERIFY2(f.text().contains(reason), qPrintable(f.text()));
+        }
+        QVERIFY(d.log().isEmpty());
+        QVERIFY(QFileInfo(path(QStringLiteral("folder"))).isDir());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("missing"))));
+        QCOMPARE(QDir(path(QStringLiteral("folder"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    void namesAreCutToThirtyCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("loaded");
+        const QString thirty = QStringLiteral("Ökonomie und Gesellschaft 123");
+        QCOMPARE(thirty.size() + 1, 30);
+        QTest::newRow("30") << thirty + u'4' << thirty + u'4';
+        QTest::newRow("31") << thirty + QStringLiteral("45") << thirty + u'4';
+        QTest::newRow("60") << (thirty + u'4').repeated(2) << thirty + u'4';
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << QStringLiteral("?mega");
+    }
+    void namesAreCutToThirtyCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, loaded);
+        const QString file = path(QStringLiteral("names.dat"));
+        QFile::remove(file);
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setText(QStringLiteral("EGK4"), name);
+        s.setText(QStringLiteral("EADD"), file);
+        Pspeichern(s);
+        const QByteArray bytes = fixture::readAll(file);
+        const int length = std::min<int>(int(name.size()), 30);
+        QCOMPARE(int(uint8_t(bytes[210])), length);
+        // What follows the text in the name field is zero.
+        QCOMPARE(bytes.mid(210 + 1 + length, 30 - length), QByteArray(30 - length, '\0'));
+
+        Notenblatt back(d);
+        back.setChecked(QStringLiteral("NautoAus"), true);
+        back.setText(QStringLiteral("EADD"), file);
+        PLaden(back);
+        QCOMPARE(back.text(QStringLiteral("EGK4")), loaded);
+        QCOMPARE(back.text(QStringLiteral("RBGK4")), loaded);
+    }
+
+    // The record keeps 30 characters of the path. Loaded from the path it was
+    // saved under, the full path stays; from anywhere else, the stored one.
+    void theStoredPathAndTheFullPath_data()
+    {
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<QString>("loadedFrom");
+        QTest::addColumn<QString>("eadd");
+        const QString deep = QStringLiteral("ein/sehr/langer/Ordnerpfad/für/die/Abiturnoten.dat");
+        QTest::newRow("short, same path") << QStringLiteral("a.dat") << QStringLiteral("a.dat") << QStringLiteral("a.dat");
+        QTest::newRow("short, copied elsewhere") << QStringLiteral("a.dat") << QStringLiteral("b.dat") << QStringLiteral("a.dat");
+        QTest::newRow("long, same path") << deep << deep << deep;
+        QTest::newRow("long, copied elsewhere") << deep << QStringLiteral("b.dat") << deep.left(30);
+        QTest::newRow("not in the code page") << QStringLiteral("Ωmega.dat") << QStringLiteral("Ωmega.dat")
+                                              << QStringLiteral("Ωmega.dat");
+        QTest::newRow("not in the code page, copied") << QStringLiteral("Ωmega.dat") << QStringLiteral("b.dat")
+                                                      << QStringLiteral("?mega.dat");
+    }
+    void theStoredPathAndTheFullPath()
+    {
+        QFETCH(QString, savedAs);
+        QFETCH(QString, loadedFrom);
+        QFETCH(QString, eadd);
+        // Relative paths resolve against the current folder.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QDir().mkpath(QFileInfo(savedAs).path());
+        QFile::remove(savedAs);
+        QFile::remove(loadedFrom);
+
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setText(QStringLiteral("EADD"), savedAs);
+        Pspeichern(s);
+        QCOMPARE(QFileInfo(savedAs).size(), 424); // written at the full path
+        if (loadedFrom != savedAs)
+            QVERIFY(QFile::copy(savedAs, loadedFrom));
+
+        Notenblatt back(d);
+        back.setChecked(QStringLiteral("NautoAus"), true);
+        back.setText(QStringLiteral("EADD"), loadedFrom);
+        PLaden(back);
+        QDir::setCurrent(previous);
+        QCOMPARE(back.text(QStringLiteral("EADD")), eadd);
+    }
+
+    void theTypedCombinationIsStoredAndApplied()
+    {
+        const QString file = path(QStringLiteral("typed.dat"));
+        QFile::remove(file);
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);          // applies 8
+        s.setText(QStringLiteral("EKN"), QStringLiteral("25")); // typed, not applied
+        s.setText(QStringLiteral("EADD"), file);
+        Pspeichern(s);
+        QCOMPARE(int(uint8_t(fixture::readAll(file)[421])), 25);
+
+        Notenblatt back(d);
+        back.setChecked(QStringLiteral("NautoAus"), true);
+        back.setText(QStringLiteral("EADD"), file);
+        PLaden(back);
+        QCOMPARE(back.text(QStringLiteral("EKN")), QStringLiteral("25"));
+        QCOMPARE(back.kombinationsnummer(), 25);
+        QCOMPARE(back.text(QStringLiteral("LLK1N")), QStringLiteral("Naturwissenschaft"));
+        // Combination 25 enables only RBLK3 and fixes it; the stored choice 2 is checked over it.
+        QVERIFY(!back.enabled(QStringLiteral("RBLK2")));
+        QCOMPARE(back.checkedIn(u"RBLK", 3), 2);
+        // Names come from the file, not from the combination.
+        QCOMPARE(back.text(QStringLiteral("ELK1N")), QStringLiteral("Englisch"));
+    }
+
+    // A choice byte outside its group leaves what the combination fixed.
+    void choicesOutsideTheirGroupChangeNothing_data()
+    {
+        QTest::addColumn<uint8_t>("combination");
+        QTest::addColumn<uint8_t>("lk");
+        QTest::addColumn<uint8_t>("gk");
+        QTest::addColumn<int>("checkedLk");
+        QTest::addColumn<int>("checkedGk");
+        QTest::newRow("none stored, none fixed") << uint8_t(8) << uint8_t(0) << uint8_t(0) << 0 << 0;
+        QTest::newRow("none stored, 25 fixes both") << uint8_t(25) << uint8_t(0) << uint8_t(0) << 3 << 2;
+        QTest::newRow("out of range, 25 fixes both") << uint8_t(25) << uint8_t(4) << uint8_t(7) << 3 << 2;
+        QTest::newRow("255") << uint8_t(8) << uint8_t(255) << uint8_t(255) << 0 << 0;
+        QTest::newRow("largest in range") << uint8_t(8) << uint8_t(3) << uint8_t(6) << 3 << 6;
+    }
+    void choicesOutsideTheirGroupChangeNothing()
+    {
+        QFETCH(uint8_t, combination);
+        QFETCH(uint8_t, lk);
+        QFETCH(uint8_t, gk);
+        QFETCH(int, checkedLk);
+        QFETCH(int, checkedGk);
+        const QString file = path(QStringLiteral("choice.dat"));
+        QByteArray bytes = savedFixture(file);
+        bytes[421] = char(combination);
+        bytes[422] = char(lk);
+        bytes[423] = char(gk);
+        QVERIFY(fixture::writeAll(file, bytes));
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        s.setChecked(QStringLiteral("NautoAus"), true);
+        s.setText(QStringLiteral("EADD"), file);
+        PLaden(s);
+        QCOMPARE(s.checkedIn(u"RBLK", 3), checkedLk);
+        QCOMPARE(s.checkedIn(u"RBGK", 6), checkedGk);
+    }
+
+    // Files the load refuses: the error box, and the sheet exactly as before.
+    void refusedFilesLeaveTheSheetAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind"); // "file", "folder", "missing"
+        const QByteArray good = savedFixture(path(QStringLiteral("good.dat")));
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("file");
+        QTest::newRow("1 byte") << QByteArray(1, '\x08') << QStringLiteral("file");
+        QTest::newRow("423 bytes") << good.left(423) << QStringLiteral("file");
+        QTest::newRow("folder") << QByteArray() << QStringLiteral("folder");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("missing");
+        for (const int offset : {0, 175, 350, 390}) {
+            for (const int length : {31, 255}) {
+                QByteArray b = good;
+                b[offset] = char(length);
+                QTest::addRow("length %d at %d", length, offset) << b << QStringLiteral("file");
+            }
+        }
+    }
+    void refusedFilesLeaveTheSheetAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        const QString file = path(QStringLiteral("refused"));
+        QFile::remove(file);
+        QDir(m_dir.path()).rmdir(QStringLiteral("refused"));
+        if (kind == u"file")
+            QVERIFY(fixture::writeAll(file, content));
+        else if (kind == u"folder")
+            QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("refused")));
+
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setChecked(QStringLiteral("NautoNachfrage"), true);
+        s.setChecked(QStringLiteral("CBBLL"), true);
+        s.setBold(QStringLiteral("EGK2_12_1"), true);
+        s.setText(QStringLiteral("EADD"), file);
+        d.clear();
+        const auto before = snapshot(s);
+        PLaden(s);
+        QCOMPARE(d.log(), (QList<ScriptedDialogs::Entry>{{Kind::ErrorBox, kLoadError, QStringLiteral("Fehler bei Laden")}}));
+        QCOMPARE(difference(before, snapshot(s)), QString());
+        if (kind == u"missing") // looking for the file does not create it
+            QVERIFY(!QFileInfo::exists(file));
+        QDir(m_dir.path()).rmdir(QStringLiteral("refused"));
+    }
+
+    // Odd but acceptable files load; every cell ends up in 0..15 and the
+    // combination number in 1..27, with the input rules' messages.
+    void acceptedFilesAreRepaired_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        const QByteArray good = savedFixture(path(QStringLiteral("good.dat")));
+        auto with = [&](int offset, int value) {
+            QByteArray b = good;
+            b[offset] = char(value);
+            return b;
+        };
+        QTest::newRow("425 bytes") << good + 'x' << QStringList() << QStringLiteral("EGK3_12_1") << QStringLiteral("14");
+        QTest::newRow("several megabytes") << good + QByteArray(5 << 20, '\xff') << QStringList()
+                                           << QStringLiteral("EALK1") << QStringLiteral("12");
+        QTest::newRow("point 16") << with(208, 16) << QStringList{kPointsMessage} << QStringLiteral("EGK3_12_2")
+                                  << QStringLiteral("0");
+        QTest::newRow("point 255") << with(31, 255) << QStringList{kPointsMessage} << QStringLiteral("ELK1_11_2")
+                                   << QStringLiteral("0");
+        QTest::newRow("examination 200") << with(388, 200) << QStringList{kPointsMessage} << QStringLiteral("EAGK4")
+                                         << QStringLiteral("0");
+        QTest::newRow("point 15") << with(384, 15) << QStringList() << QStringLiteral("EWK2_13") << QStringLiteral("15");
+        QTest::newRow("combination 0") << with(421, 0) << QStringList{kNumberMessage} << QStringLiteral("LLK3N")
+                                       << QStringLiteral("Deutsch");
+        QTest::newRow("combination 28") << with(421, 28) << QStringList{kNumberMessage} << QStringLiteral("EKN")
+                                        << QStringLiteral("1");
+        QTest::newRow("combination 255") << with(421, 255) << QStringList{kNumberMessage} << QStringLiteral("EKN")
+                                         << QStringLiteral("1");
+        QTest::newRow("combination 27") << with(421, 27) << QStringList() << QStringLiteral("LLK3N")
+                                        << QStringLiteral("Künstlerisches Fach");
+        QTest::newRow("length 30") << with(315, 30) << QStringList() << QStringLiteral("EWK1")
+                                   << QString::fromLatin1(QByteArray("Informatik", 10) + QByteArray(20, '\0'));
+        QTest::newRow("length 0") << with(105, 0) << QStringList() << QStringLiteral("RBGK1") << QString();
+    }
+    void acceptedFilesAreRepaired()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        const QString file = path(QStringLiteral("accepted.dat"));
+        QVERIFY(fixture::writeAll(file, content));
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        s.setChecked(QStringLiteral("NautoAus"), true);
+        s.setText(QStringLiteral("EADD"), file);
+        PLaden(s);
+        QCOMPARE(d.texts(), messages);
+        QCOMPARE(s.text(field), text);
+        // The combination in force is the one EKN shows.
+        QCOMPARE(int(s.kombinationsnummer()), s.value(QStringLiteral("EKN")));
+
+        // Without messages on wrong input the same file says nothing.
+        ScriptedDialogs quiet;
+        Notenblatt q(quiet);
+        q.setChecked(QStringLiteral("NautoAus"), true);
+        q.setChecked(QStringLiteral("BFalschaus"), true);
+        q.setText(QStringLiteral("EADD"), file);
+        PLaden(q);
+        QVERIFY(quiet.log().isEmpty());
+        QCOMPARE(q.text(field), text);
+    }
+
+    void randomFilesNeverHalfChangeTheSheet()
+    {
+        QRandomGenerator rng(20261222);
+        const QString file = path(QStringLiteral("random.dat"));
+        const QByteArray good = savedFixture(path(QStringLiteral("good.dat")));
+        for (int round = 0; round < 300; ++round) {
+            QByteArray content;
+            switch (round % 3) {
+            case 0: // any bytes of any length around the record size
+                content.resize(rng.bounded(380, 470));
+                for (char &c : content)
+                    c = char(rng.bounded(256));
+                break;
+            case 1: // a real record with a few bytes struck
+            case 2:
+                content = good;
+                for (int k = rng.bounded(1, 8); k > 0; --k)
+                    content[rng.bounded(424)] = char(rng.bounded(256));
+                break;
+            }
+            QVERIFY(fixture::writeAll(file, content));
+
+            ScriptedDialogs d(round % 2 == 0);
+            Notenblatt s(d);
+            fixture::fill(s);
+            s.setChecked(round % 4 < 2 ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
+            s.setChecked(QStringLiteral("NautoNachfrage"), true);
+            s.setText(QStringLiteral("EADD"), file);
+            d.clear();
+            const auto before = snapshot(s);
+            PLaden(s);
+
+            const bool refused = !d.log().isEmpty() && d.log().last().kind == Kind::ErrorBox;
+            if (refused) {
+                QCOMPARE(d.log().size(), 1);
+                QCOMPARE(difference(before, snapshot(s)), QString());
+                continue;
+            }
+            for (const Field &f : s.fields()) {
+                if (f.rule == Rule::Change) {
+                    const auto v = s.value(f.name);
+                    QVERIFY2(v >= 0 && v <= 15, qPrintable(f.name + u'=' + f.text));
+                }
+            }
+            const auto kn = s.value(QStringLiteral("EKN"));
+            QVERIFY(kn >= 1 && kn <= 27);
+            QCOMPARE(int(s.kombinationsnummer()), kn);
+            for (const auto &e : d.log()) {
+                if (e.kind == Kind::Ask)
+                    continue;
+                QVERIFY(s.checked(QStringLiteral("BFalschein")));
+                QVERIFY2(e.text == kPointsMessage || e.text == kNumberMessage, qPrintable(e.text));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotendatensatz)
+#include "tst_notendatensatz.moc"
