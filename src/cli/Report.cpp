@@ -4,7 +4,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonValue>
+
+#include <algorithm>
 
 namespace zensoria::cli {
 
