@@ -1,0 +1,706 @@
+// The main window driven as a user drives it: keystrokes, clicks, popup
+// menus and the main menu, with the scripted dialogs answering in place of
+// message boxes.
+#include "sheet/Failure.h"
+#include "sheet/Notenblatt.h"
+#include "sheet/ScriptedDialogs.h"
+#include "ui/ErrorReport.h"
+#include "ui/TFAnwendung.h"
+#include "ui/TFKombination.h"
+#include "ui/TFName.h"
+#include "ui/TFReadMe.h"
+#include "ui/TFUeber.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace zensoria;
+
+namespace {
+
+// Scripted dialogs that also note what a widget showed at the moment a
+// message came up, so a test sees the order of repair and message.
+class WatchingDialogs : public ScriptedDialogs {
+public:
+    WatchingDialogs() : ScriptedDialogs(std::nullopt) {}
+    std::function<void()> onMessage;
+    void message(const QString &text) override
+    {
+        ScriptedDialogs::message(text);
+        if (onMessage)
+            onMessage();
+    }
+};
+
+// The five windows as the program creates them, the main window shown.
+struct Program {
+    WatchingDialogs dialogs;
+    TFAnwendung main{dialogs};
+    TFKombination kombination{&main};
+    TFName name{&main};
+    TFReadMe readMe{&main};
+    TFUeber ueber{&main};
+    QStringList offered;   // captions of the last popup menu
+    QString pick;          // caption the next popup menu answers with
+    int popups = 0;
+
+    Program()
+    {
+        main.setSecondaryWindows(&kombination, &name, &readMe, &ueber);
+        main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
+            ++popups;
+            offered.clear();
+            QAction *chosen = nullptr;
+            for (QAction *a : menu.actions()) {
+                offered.append(a->text());
+                if (a->text() == pick)
+                    chosen = a;
+            }
+            return chosen;
+        });
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
+
+    template <class W = QWidget> W *widget(const QString &name)
+    {
+        W *w = main.findChild<W *>(name);
+        if (!w)
+            throw std::logic_error("no widget " + name.toStdString());
+        return w;
+    }
+    QLineEdit *edit(const QString &name) { return widget<QLineEdit>(name); }
+    QLabel *label(const QString &name) { return widget<QLabel>(name); }
+    QAction *action(const QString &name) { return widget<QAction>(name); }
+    QTabWidget *notebook() { return widget<QTabWidget>(QStringLiteral("TabbedNotebook1")); }
+
+    void showPage(const QString &caption)
+    {
+        const int index = TFAnwendung::pageCaptions().indexOf(caption);
+        notebook()->setCurrentIndex(index);
+        QCoreApplication::sendPostedEvents();
+    }
+    void showPageOf(QWidget *w)
+    {
+        for (int i = 0; i < notebook()->count(); ++i)
+            if (notebook()->widget(i)->isAncestorOf(w))
+                notebook()->setCurrentIndex(i);
+        QCoreApplication::sendPostedEvents();
+    }
+    // Replaces the whole text of an edit by typing, key by key.
+    void type(const QString &field, const QString &keys)
+    {
+        QLineEdit *e = edit(field);
+        showPageOf(e);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, keys);
+    }
+    void click(const QString &button)
+    {
+        auto *b = widget<QAbstractButton>(button);
+        showPageOf(b);
+        // A choice button takes clicks on its mark and caption only.
+        const bool choice = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, choice ? QPoint(6, b->height() / 2) : QPoint());
+    }
+    // Right-click (or the context-menu key) on a field, answering with `caption`.
+    void popup(const QString &field, const QString &caption,
+               QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
+    {
+        QLineEdit *e = edit(field);
+        showPageOf(e);
+        pick = caption;
+        offered.clear();
+        const QPoint pos(4, 4);
+        QContextMenuEvent ev(reason, pos, e->mapToGlobal(pos));
+        QApplication::sendEvent(e, &ev);
+    }
+    // Applies a combination through the settings page, points kept.
+    void choose(int combination)
+    {
+        action(QStringLiteral("NautoAus"))->trigger();
+        type(QStringLiteral("EKN"), QString::number(combination));
+        click(QStringLiteral("BNummer"));
+    }
+    QList<QWidget *> visibleWindows() const
+    {
+        QList<QWidget *> out;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (w == &main || w == &kombination || w == &name || w == &readMe || w == &ueber))
+                out.append(w);
+        return out;
+    }
+};
+
+} // namespace
+
+class TestHauptfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void typingRunsTheRuleKeyByKey_data();
+    void typingRunsTheRuleKeyByKey();
+    void popupPickGoesToTheFieldItWasOpenedOn_data();
+    void popupPickGoesToTheFieldItWasOpenedOn();
+    void fixedSubjectOpensNoPopup();
+    void pathAndNumberKeepTheUsualEditMenu();
+    void auswaehlenUnderEachOption_data();
+    void auswaehlenUnderEachOption();
+    void enterPressesAuswaehlenOnlyOnTheSettingsPage_data();
+    void enterPressesAuswaehlenOnlyOnTheSettingsPage();
+    void optionItemsAreRadioGroups_data();
+    void optionItemsAreRadioGroups();
+    void choiceButtonsFollowTheSheet();
+    void pageChangePlacesMarkerAndOralSubject_data();
+    void pageChangePlacesMarkerAndOralSubject();
+    void menuOnTheCurrentPageChangesNothing();
+    void bllSwitchShowsItsCell();
+    void resultsAppearWithColourAndWeight();
+    void oneWindowVisibleThroughOpenAndReturn_data();
+    void oneWindowVisibleThroughOpenAndReturn();
+    void errorReportAddsFullStop_data();
+    void errorReportAddsFullStop();
+    void errorReportCatchesEveryFailure_data();
+    void errorReportCatchesEveryFailure();
+    void hiddenCommandItemIsUnreachable();
+};
+
+// ---------------------------------------------------------------------------
+
+void TestHauptfenster::typingRunsTheRuleKeyByKey_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("shownAfterEachKey");
+    QTest::addColumn<bool>("notify");      // BFalschein checked
+    QTest::addColumn<QStringList>("messages");
+
+    const QString mss = QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!");
+    const QString kn =
+        QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!");
+    QTest::newRow("16 falls back to 0 with the message")
+        << "EGK3_12_1" << "16" << QStringList{"1", "0"} << true << QStringList{mss};
+    QTest::newRow("16 falls back silently while notification is off")
+        << "ELK2_13" << "16" << QStringList{"1", "0"} << false << QStringList{};
+    QTest::newRow("leading zero stays as typed") << "EWK2_11_2" << "05" << QStringList{"0", "05"} << true
+                                                 << QStringList{};
+    QTest::newRow("a lone sign falls back at once") << "EALK3" << "+5" << QStringList{"0", "05"} << true
+                                                    << QStringList{mss};
+    QTest::newRow("trailing blank is no number") << "EAGK4" << "5 " << QStringList{"5", "0"} << true
+                                                 << QStringList{mss};
+    QTest::newRow("combination 28 falls back to 1") << "EKN" << "28" << QStringList{"2", "1"} << true
+                                                    << QStringList{kn};
+    QTest::newRow("combination 0 falls back to 1 silently") << "EKN" << "0" << QStringList{"1"} << false
+                                                            << QStringList{};
+}
+
+void TestHauptfenster::typingRunsTheRuleKeyByKey()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, shownAfterEachKey);
+    QFETCH(bool, notify);
+    QFETCH(QStringList, messages);
+
+    Program p;
+    p.action(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"))->trigger();
+    QLineEdit *e = p.edit(field);
+    QStringList shownAtMessage;
+    p.dialogs.onMessage = [&] { shownAtMessage.append(e->text()); };
+
+    p.type(field, QString());
+    QStringList shown;
+    for (QChar key : keys) {
+        QTest::keyClick(e, key.toLatin1());
+        shown.append(e->text());
+        QCOMPARE(p.main.sheet().text(field), e->text());
+    }
+    QCOMPARE(shown, shownAfterEachKey);
+    // The repaired text is on screen before the message comes up.
+    const QStringList expectedAtMessage(messages.size(), field == u"EKN" ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(p.dialogs.texts(), messages);
+    QCOMPARE(shownAtMessage, expectedAtMessage);
+}
+
+void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("firstOffered");
+    QTest::addColumn<QStringList>("repeats");   // widgets that must show the caption too
+    QTest::addColumn<QStringList>("unchanged"); // fields the pick leaves alone
+
+    QTest::newRow("Englisch on a Leistungskurs")
+        << "ELK1N" << "Englisch" << QStringList{"Fremdsprache", "Englisch", "Französisch"}
+        << QStringList{"RBLK1", "LLK1", "LALK1"} << QStringList{"LLK1N", "LAGK4", "ELK2N"};
+    QTest::newRow("Physik on a Grundkurs")
+        << "EGK2" << "Physik" << QStringList{"Naturwissenschaft", "Physik"} << QStringList{"RBGK2"}
+        << QStringList{"LAGK4", "EGK1", "RBGK1"};
+    QTest::newRow("Philosophie on a Wahlkurs")
+        << "EWK1" << "Philosophie" << QStringList{"Fremdsprache", "Englisch"} << QStringList{}
+        << QStringList{"EWK2", "RBGK1"};
+    QTest::newRow("points on a cell") << "EGK3_12_1" << "7" << QStringList{"0", "1", "2"} << QStringList{}
+                                      << QStringList{"EGK3_12_2", "EGK3"};
+    QTest::newRow("points on an examination cell")
+        << "EALK2" << "15" << QStringList{"0", "1"} << QStringList{} << QStringList{"EALK1", "Lprp"};
+}
+
+void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, firstOffered);
+    QFETCH(QStringList, repeats);
+    QFETCH(QStringList, unchanged);
+
+    for (auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+        Program p;
+        p.choose(1);
+        p.dialogs.clear();
+        p.showPageOf(p.edit(field));
+        QStringList before;
+        for (const QString &name : unchanged)
+            before.append(p.main.sheet().text(name));
+        p.popup(field, caption, reason);
+        QCOMPARE(p.popups, 1);
+        QCOMPARE(p.offered.mid(0, firstOffered.size()), firstOffered);
+        QCOMPARE(p.edit(field)->text(), caption);
+        QCOMPARE(p.main.sheet().text(field), caption);
+        for (const QString &r : repeats) {
+            QWidget *w = p.widget(r);
+            const QString shown = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                            : static_cast<QAbstractButton *>(w)->text();
+            QCOMPARE(shown, caption);
+        }
+        QStringList after;
+        for (const QString &name : unchanged)
+            after.append(p.main.sheet().text(name));
+        QCOMPARE(after, before);
+        QVERIFY(p.dialogs.log().isEmpty());
+        // The field keeps its menu: the same field offers the same list again.
+        const QStringList offered = p.offered;
+        p.popup(field, QString());
+        QCOMPARE(p.offered, offered);
+        QCOMPARE(p.edit(field)->text(), caption);
+    }
+}
+
+void TestHauptfenster::fixedSubjectOpensNoPopup()
+{
+    Program p;
+    // Before any combination every subject name carries the empty menu.
+    p.popup(QStringLiteral("ELK2N"), QStringLiteral("Mathe"));
+    QCOMPARE(p.popups, 0);
+    p.choose(1);
+    // Combination 1: Mathe and Deutsch are fixed Leistungskurse.
+    for (const char *field : {"ELK2N", "ELK3N"}) {
+        const QString before = p.edit(QString::fromLatin1(field))->text();
+        p.popup(QString::fromLatin1(field), QStringLiteral("Englisch"));
+        QCOMPARE(p.popups, 0);
+        QCOMPARE(p.edit(QString::fromLatin1(field))->text(), before);
+    }
+}
+
+void TestHauptfenster::pathAndNumberKeepTheUsualEditMenu()
+{
+    Program p;
+    for (const char *field : {"EADD", "EKN"})
+        QCOMPARE(p.edit(QString::fromLatin1(field))->contextMenuPolicy(), Qt::DefaultContextMenu);
+    QCOMPARE(p.edit(QStringLiteral("EGK1_13"))->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void TestHauptfenster::auswaehlenUnderEachOption_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("answer"); // -1: no question expected, 0 no, 1 yes
+    QTest::addColumn<bool>("pointsReset");
+
+    QTest::newRow("Nachfrage, yes") << "NautoNachfrage" << 1 << true;
+    QTest::newRow("Nachfrage, no") << "NautoNachfrage" << 0 << false;
+    QTest::newRow("Ein") << "NautoEin" << -1 << true;
+    QTest::newRow("Aus") << "NautoAus" << -1 << false;
+}
+
+void TestHauptfenster::auswaehlenUnderEachOption()
+{
+    QFETCH(QString, option);
+    QFETCH(int, answer);
+    QFETCH(bool, pointsReset);
+
+    Program p;
+    p.action(option)->trigger();
+    p.type(QStringLiteral("EGK4_13"), QStringLiteral("9"));
+    p.type(QStringLiteral("EALK1"), QStringLiteral("12"));
+    p.widget<QCheckBox>(QStringLiteral("CBBLL"))->click();
+    p.type(QStringLiteral("EKN"), QStringLiteral("7"));
+    if (answer >= 0)
+        p.dialogs.answer(answer == 1);
+
+    p.click(QStringLiteral("BNummer"));
+
+    if (answer >= 0) {
+        QCOMPARE(p.dialogs.log().size(), 1);
+        QCOMPARE(p.dialogs.log().first().kind, ScriptedDialogs::Kind::Ask);
+        QCOMPARE(p.dialogs.log().first().caption, QStringLiteral("Noten zurücksetzen"));
+    } else {
+        QVERIFY(p.dialogs.log().isEmpty());
+    }
+    QCOMPARE(p.edit(QStringLiteral("EGK4_13"))->text(), pointsReset ? QStringLiteral("0") : QStringLiteral("9"));
+    QCOMPARE(p.edit(QStringLiteral("EALK1"))->text(), pointsReset ? QStringLiteral("0") : QStringLiteral("12"));
+    // Whatever the option: the combination is applied and the BLL switched off.
+    QCOMPARE(p.main.sheet().kombinationsnummer(), 7);
+    QCOMPARE(p.edit(QStringLiteral("ELK3N"))->text(), QStringLiteral("Naturwissenschaft"));
+    QCOMPARE(p.label(QStringLiteral("LLK3N"))->text(), QStringLiteral("Naturwissenschaft"));
+    QVERIFY(!p.widget<QCheckBox>(QStringLiteral("CBBLL"))->isChecked());
+    QVERIFY(p.edit(QStringLiteral("EBLL"))->isHidden());
+    // Combination 7 checks the oral subject Grundkurs 2 and leaves only it enabled.
+    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBGK2"))->isChecked());
+    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBGK2"))->isEnabled());
+    QVERIFY(!p.widget<QRadioButton>(QStringLiteral("RBGK1"))->isEnabled());
+}
+
+void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("presses");
+
+    QTest::newRow("combination number") << "EKN" << true;
+    QTest::newRow("path") << "EADD" << true;
+    QTest::newRow("read-only name") << "ELK2N" << true;
+    QTest::newRow("Leistungskurs cell") << "ELK1_12_1" << false;
+    QTest::newRow("Grundkurs cell") << "EWK1_13" << false;
+    QTest::newRow("examination cell") << "EAGK4" << false;
+}
+
+void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, presses);
+
+    Program p;
+    p.action(QStringLiteral("NautoAus"))->trigger();
+    QLineEdit *e = p.edit(field);
+    p.showPageOf(e);
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(p.main.sheet().kombinationsnummer(), presses ? 1 : 0);
+    QCOMPARE(p.edit(QStringLiteral("ELK1N"))->text(), presses ? QStringLiteral("Fremdsprache") : QStringLiteral("Name"));
+}
+
+void TestHauptfenster::optionItemsAreRadioGroups_data()
+{
+    QTest::addColumn<QStringList>("triggered");
+    QTest::addColumn<QStringList>("checked"); // the items checked afterwards, both groups
+
+    QTest::newRow("start") << QStringList{} << QStringList{"NautoNachfrage", "BFalschein"};
+    QTest::newRow("Ein unchecks Nachfrage") << QStringList{"NautoEin"} << QStringList{"NautoEin", "BFalschein"};
+    QTest::newRow("the checked item stays checked")
+        << QStringList{"NautoNachfrage"} << QStringList{"NautoNachfrage", "BFalschein"};
+    QTest::newRow("groups are independent")
+        << QStringList{"BFalschaus", "NautoAus"} << QStringList{"NautoAus", "BFalschaus"};
+    QTest::newRow("back again") << QStringList{"BFalschaus", "BFalschein", "BFalschein"}
+                                << QStringList{"NautoNachfrage", "BFalschein"};
+}
+
+void TestHauptfenster::optionItemsAreRadioGroups()
+{
+    QFETCH(QStringList, triggered);
+    QFETCH(QStringList, checked);
+
+    Program p;
+    for (const QString &item : triggered)
+        p.action(item)->trigger();
+    for (const char *item : {"NautoNachfrage", "NautoEin", "NautoAus", "BFalschein", "BFalschaus"}) {
+        const QString name = QString::fromLatin1(item);
+        QCOMPARE(p.action(name)->isChecked(), checked.contains(name));
+        QCOMPARE(p.main.sheet().checked(name), checked.contains(name));
+    }
+}
+
+void TestHauptfenster::choiceButtonsFollowTheSheet()
+{
+    Program p;
+    p.choose(8); // RBGK1, 2, 3, 5, 6 enabled, none checked
+    auto *rb1 = p.widget<QRadioButton>(QStringLiteral("RBGK1"));
+    auto *rb3 = p.widget<QRadioButton>(QStringLiteral("RBGK3"));
+    auto *rb4 = p.widget<QRadioButton>(QStringLiteral("RBGK4"));
+    p.click(QStringLiteral("RBGK3"));
+    QVERIFY(p.main.sheet().checked(QStringLiteral("RBGK3")));
+    p.click(QStringLiteral("RBGK1"));
+    QVERIFY(rb1->isChecked());
+    QVERIFY(!rb3->isChecked());
+    QVERIFY(!p.main.sheet().checked(QStringLiteral("RBGK3")));
+    // A second click on the checked button keeps it checked.
+    p.click(QStringLiteral("RBGK1"));
+    QVERIFY(rb1->isChecked());
+    QVERIFY(p.main.sheet().checked(QStringLiteral("RBGK1")));
+    // A disabled button takes no click.
+    p.click(QStringLiteral("RBGK4"));
+    QVERIFY(!rb4->isChecked());
+    QVERIFY(p.main.sheet().checked(QStringLiteral("RBGK1")));
+    // The abgestuft group is independent; a new selection unchecks both.
+    p.click(QStringLiteral("RBLK2"));
+    QVERIFY(rb1->isChecked());
+    p.click(QStringLiteral("BNummer"));
+    QVERIFY(!rb1->isChecked());
+    QVERIFY(!p.widget<QRadioButton>(QStringLiteral("RBLK2"))->isChecked());
+}
+
+void TestHauptfenster::pageChangePlacesMarkerAndOralSubject_data()
+{
+    QTest::addColumn<int>("abgestuft"); // 0: none
+    QTest::addColumn<int>("oral");      // 0: none
+    QTest::addColumn<QString>("toPage");
+    QTest::addColumn<QString>("oralText");
+
+    QTest::newRow("LK 2, oral 3, to the examinations")
+        << 2 << 3 << "Abitur Prüfungen" << "Religion";
+    QTest::newRow("LK 3, oral 6, to Grundkurse") << 3 << 6 << "Grundkurse" << "Künstlerisches Fach";
+    QTest::newRow("LK 1, oral 1, by the menu") << 1 << 1 << "menu Abitur Prüfungen" << "Deutsch";
+    QTest::newRow("none chosen") << 0 << 0 << "Abitur Prüfungen" << "mündliches Prüfungsfach";
+    QTest::newRow("only LK 3, by the menu") << 3 << 0 << "menu Leistungskurse" << "mündliches Prüfungsfach";
+}
+
+void TestHauptfenster::pageChangePlacesMarkerAndOralSubject()
+{
+    QFETCH(int, abgestuft);
+    QFETCH(int, oral);
+    QFETCH(QString, toPage);
+    QFETCH(QString, oralText);
+
+    Program p;
+    p.choose(8);
+    if (abgestuft)
+        p.click(composed(u"RBLK", abgestuft));
+    if (oral)
+        p.click(composed(u"RBGK", oral));
+    // The examination page starts from the other extreme, so each case moves something.
+    p.showPage(QStringLiteral("Einstellungen"));
+
+    if (toPage.startsWith(QLatin1String("menu "))) {
+        const QString caption = toPage.mid(5);
+        for (QAction *a : p.widget<QMenu>(QStringLiteral("Ansicht1"))->actions())
+            if (a->text() == caption)
+                a->trigger();
+        QCOMPARE(p.notebook()->tabText(p.notebook()->currentIndex()), caption);
+    } else {
+        p.showPage(toPage);
+    }
+    p.showPage(QStringLiteral("Abitur Prüfungen"));
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+
+    QLabel *laabg = p.label(QStringLiteral("Laabg"));
+    QCOMPARE(!laabg->isHidden(), abgestuft != 0);
+    if (abgestuft) {
+        QLineEdit *cell = p.edit(composed(u"EALK", abgestuft));
+        QCOMPARE(laabg->geometry().top(), cell->geometry().top());
+        QVERIFY(laabg->geometry().left() > cell->geometry().right());
+    }
+    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), oralText);
+}
+
+void TestHauptfenster::menuOnTheCurrentPageChangesNothing()
+{
+    Program p;
+    p.choose(8);
+    p.click(QStringLiteral("RBLK2"));
+    p.click(QStringLiteral("RBGK5"));
+    p.showPage(QStringLiteral("Abitur Prüfungen"));
+    QCOMPARE(p.main.sheet().line(QStringLiteral("Laabg")), 2);
+    QCOMPARE(p.main.sheet().text(QStringLiteral("LAGK4")), QStringLiteral("FS/NW/INF"));
+
+    // Changes made meanwhile reach the page only with the next real change.
+    p.main.sheet().setChecked(QStringLiteral("RBLK3"), true);
+    p.main.sheet().setChecked(QStringLiteral("RBGK1"), true);
+    p.action(QStringLiteral("AbiturPrfungen1"))->trigger();
+    QCOMPARE(p.main.sheet().line(QStringLiteral("Laabg")), 2);
+    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), QStringLiteral("FS/NW/INF"));
+
+    p.action(QStringLiteral("Grundkurse1"))->trigger();
+    QCOMPARE(p.notebook()->currentIndex(), 2);
+    QCOMPARE(p.main.sheet().line(QStringLiteral("Laabg")), 3);
+    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), QStringLiteral("Deutsch"));
+}
+
+void TestHauptfenster::bllSwitchShowsItsCell()
+{
+    Program p;
+    auto *cb = p.widget<QCheckBox>(QStringLiteral("CBBLL"));
+    QLineEdit *ebll = p.edit(QStringLiteral("EBLL"));
+    p.showPage(QStringLiteral("Abitur Prüfungen"));
+    QVERIFY(!ebll->isVisible());
+    QTest::mouseClick(cb, Qt::LeftButton);
+    QVERIFY(p.main.sheet().checked(QStringLiteral("CBBLL")));
+    QVERIFY(ebll->isVisible());
+    QTest::keyClicks(ebll, QStringLiteral("8"));
+    QTest::mouseClick(cb, Qt::LeftButton);
+    QVERIFY(!ebll->isVisible());
+    QCOMPARE(p.main.sheet().text(QStringLiteral("EBLL")), QStringLiteral("08"));
+}
+
+void TestHauptfenster::resultsAppearWithColourAndWeight()
+{
+    Program p;
+    Notenblatt &s = p.main.sheet();
+    QLabel *points = p.label(QStringLiteral("LLKqup"));
+    QLabel *passed = p.label(QStringLiteral("Lbest"));
+    QVERIFY(points->isHidden());
+    QVERIFY(passed->font().bold());
+    QCOMPARE(passed->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(p.label(QStringLiteral("Lprdurch"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    s.setText(QStringLiteral("LLKqup"), QStringLiteral("140"));
+    s.setColour(QStringLiteral("LLKqup"), TextColour::Red);
+    s.setShown(QStringLiteral("LLKqup"), true);
+    s.setBold(QStringLiteral("EGK5_12_2"), true);
+    QCOMPARE(points->text(), QStringLiteral("140"));
+    QVERIFY(!points->isHidden());
+    QCOMPARE(points->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(p.edit(QStringLiteral("EGK5_12_2"))->font().bold());
+    QVERIFY(!p.edit(QStringLiteral("EGK5_13"))->font().bold());
+
+    s.setColour(QStringLiteral("LLKqup"), TextColour::Green);
+    QCOMPARE(points->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    s.setColour(QStringLiteral("LLKqup"), TextColour::Black);
+    QCOMPARE(points->palette().color(QPalette::WindowText),
+             QApplication::palette(points).color(QPalette::WindowText));
+    // A new selection hides the results and clears the weight again.
+    p.choose(3);
+    QVERIFY(points->isHidden());
+    QCOMPARE(points->text(), QStringLiteral("0"));
+    QVERIFY(!p.edit(QStringLiteral("EGK5_12_2"))->font().bold());
+}
+
+void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn_data()
+{
+    QTest::addColumn<QString>("opener");   // menu item or button of the main window
+    QTest::addColumn<QString>("window");   // object name of the window it opens
+    QTest::addColumn<QString>("back");     // "close" or the button that leaves it
+
+    QTest::newRow("combination, Zurück") << "Bheraus" << "FKombination" << "Bzurueck";
+    QTest::newRow("combination, close") << "Bheraus" << "FKombination" << "close";
+    QTest::newRow("name, Zurück") << "SpeichernalsHTML1" << "FName" << "Bzurueck";
+    QTest::newRow("name, close") << "SpeichernalsHTML1" << "FName" << "close";
+    QTest::newRow("read-me, Zurück") << "Informationen" << "FReadMe" << "Bzurueck";
+    QTest::newRow("cautions, close") << "Beachten" << "FReadMe" << "close";
+    QTest::newRow("about, Zurück") << "Ueber" << "FUeber" << "Bzurueck";
+    QTest::newRow("about, close") << "Ueber" << "FUeber" << "close";
+}
+
+void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, back);
+
+    Program p;
+    QWidget *target = nullptr;
+    for (QWidget *w : {static_cast<QWidget *>(&p.kombination), static_cast<QWidget *>(&p.name),
+                       static_cast<QWidget *>(&p.readMe), static_cast<QWidget *>(&p.ueber)})
+        if (w->objectName() == window)
+            target = w;
+    QVERIFY(target);
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
+
+    p.showPage(QStringLiteral("Grundkurse"));
+    if (auto *b = p.main.findChild<QPushButton *>(opener)) {
+        p.showPageOf(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    } else {
+        p.notebook()->setCurrentIndex(2);
+        p.action(opener)->trigger();
+    }
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{target});
+
+    if (back == u"close") {
+        target->close();
+    } else {
+        auto *b = target->findChild<QPushButton *>(back);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
+    QCOMPARE(p.notebook()->currentIndex(), opener == u"Bheraus" ? 0 : 2);
+    QVERIFY(p.dialogs.log().isEmpty());
+
+    // Closing the main window leaves nothing open and asks nothing.
+    QSignalSpy closed(&p.main, &TFAnwendung::closed);
+    p.click(QStringLiteral("BEnd"));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(p.visibleWindows().isEmpty());
+    QVERIFY(p.dialogs.log().isEmpty());
+}
+
+void TestHauptfenster::errorReportAddsFullStop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full stop added") << "Datei nicht gefunden" << "Datei nicht gefunden.";
+    QTest::newRow("full stop kept") << "Zugriff verweigert." << "Zugriff verweigert.";
+    QTest::newRow("other mark ends the text") << "Fehler!" << "Fehler!.";
+    QTest::newRow("empty") << "" << ".";
+}
+
+void TestHauptfenster::errorReportAddsFullStop()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(errorReportText(text), shown);
+}
+
+void TestHauptfenster::errorReportCatchesEveryFailure_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("failure") << 0 << "Die Datei kann nicht geöffnet werden.";
+    QTest::newRow("standard exception") << 1 << "kaputt.";
+    QTest::newRow("anything else") << 2 << "Unbekannter Fehler.";
+}
+
+void TestHauptfenster::errorReportCatchesEveryFailure()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    ScriptedDialogs d;
+    bool after = false;
+    runGuarded(d, [&] {
+        if (kind == 0)
+            throw Failure(QStringLiteral("Die Datei kann nicht geöffnet werden"));
+        if (kind == 1)
+            throw std::runtime_error("kaputt");
+        throw 42;
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(d.log(), (QList<ScriptedDialogs::Entry>{{ScriptedDialogs::Kind::ErrorBox, shown, "Zensoria"}}));
+    // A handler that runs through reports nothing.
+    d.clear();
+    runGuarded(d, [&] { after = true; });
+    QVERIFY(after);
+    QVERIFY(d.log().isEmpty());
+}
+
+void TestHauptfenster::hiddenCommandItemIsUnreachable()
+{
+    Program p;
+    QAction *a = p.action(QStringLiteral("MInichtda"));
+    QVERIFY(!a->isVisible());
+    QVERIFY(!a->isEnabled());
+    QVERIFY(a->text().isEmpty());
+}
+
+QTEST_MAIN(TestHauptfenster)
+#include "tst_hauptfenster.moc"
