@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace zensoria {
 
 class Notenblatt;
@@ -13,5 +16,9 @@ void pPruefungsqualifikation(Notenblatt &sheet);
 void pGKQualifikation(Notenblatt &sheet);
 void pGKErgebnis(Notenblatt &sheet);
 void pGesamtergebnis(Notenblatt &sheet);
+
+// The average grade ("4,0" ... "1,0") of a total of three passed parts;
+// nothing for a total outside 280 .. 840.
+std::optional<QString> durchschnittsnote(int total);
 
 } // namespace zensoria

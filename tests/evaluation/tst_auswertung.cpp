@@ -1,0 +1,467 @@
+// The evaluation run and the Leistungskurs, examination and total stages.
+
+#include "ExampleSheets.h"
+
+#include "evaluation/Auswertung.h"
+
+#include <QtTest>
+
+using namespace zensoria;
+using zensoria::test::EvaluationSheet;
+
+using Cells = QList<int>;
+
+namespace {
+
+const QString kFailed = QStringLiteral("Leider durchgefallen!");
+
+// Records what the grade label showed at the moment each message was up.
+class WatchingDialogs : public ScriptedDialogs {
+public:
+    Notenblatt *sheet = nullptr;
+    QStringList labelDuringMessage;
+    void message(const QString &text) override
+    {
+        labelDuringMessage.append(sheet->text(QStringLiteral("Ldurchschnittp")) + QLatin1Char('|') +
+                                  QString::number(sheet->shown(QStringLiteral("Ldurchschnittp"))));
+        ScriptedDialogs::message(text);
+    }
+};
+
+// The verdict of one part, set on the sheet as its stage would leave it.
+void setPart(Notenblatt &s, const char16_t *points, const char16_t *pass, const char16_t *fail, int value,
+             bool passed)
+{
+    s.setText(QString::fromUtf16(points), QString::number(value));
+    s.setShown(QString::fromUtf16(points), true);
+    s.setShown(QString::fromUtf16(pass), passed);
+    s.setShown(QString::fromUtf16(fail), !passed);
+}
+
+} // namespace
+
+class TestAuswertung : public QObject {
+    Q_OBJECT
+private slots:
+    void leistungskurse_data();
+    void leistungskurse();
+    void leistungskurseWithoutAbgestuft();
+    void leistungskursePassKeepsOldReasonHidden();
+
+    void pruefungen_data();
+    void pruefungen();
+
+    void notentabelle();
+    void gesamtergebnis_data();
+    void gesamtergebnis();
+    void gradeLabelOnlyAfterMessage();
+
+    void preconditions_data();
+    void preconditions();
+    void failedLeistungskursePartStillComputesTheOthers();
+    void wholeRunOnTheWorkedExample();
+    void twoRunsLeaveIdenticalIndicators();
+};
+
+// ---------------------------------------------------------------------------
+// Leistungskurse
+
+void TestAuswertung::leistungskurse_data()
+{
+    QTest::addColumn<int>("abgestuft");
+    QTest::addColumn<Cells>("lk1"); // 11/2, 12/1, 12/2
+    QTest::addColumn<Cells>("lk2");
+    QTest::addColumn<Cells>("lk3");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("reason");
+
+    const QString zero = QStringLiteral("Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!");
+    const QString under5 = QStringLiteral("Leider Durchgefallen, da Sie zu viele Kurse unter 5 Punkten haben!");
+    const QString few = QStringLiteral("Leider Durchgefallen, da Sie zu wenige Punkte haben!");
+    const Cells all15{15, 15, 15};
+
+    // The 13 cells stay at 0 throughout: they belong to the examinations.
+    QTest::newRow("all 15") << 1 << all15 << all15 << all15 << "210" << true << "";
+    QTest::newRow("abgestuft 11/2 at 0 is not read") << 2 << all15 << Cells{0, 15, 15} << all15 << "210" << true << "";
+    QTest::newRow("111") << 1 << Cells{3, 10, 11} << Cells{8, 9, 10} << Cells{5, 6, 7} << "111" << true << "";
+    QTest::newRow("exactly 70") << 2 << Cells{5, 5, 5} << Cells{9, 5, 5} << Cells{5, 5, 5} << "70" << true << "";
+    QTest::newRow("68 too few") << 2 << Cells{5, 5, 5} << Cells{9, 5, 5} << Cells{5, 5, 4} << "68" << false << few;
+    QTest::newRow("abgestuft 12/1 at 0") << 1 << Cells{15, 0, 15} << all15 << all15 << "195" << false << zero;
+    QTest::newRow("abgestuft 12/2 at 0") << 3 << all15 << all15 << Cells{15, 15, 0} << "195" << false << zero;
+    QTest::newRow("zero in a full one despite 180") << 1 << all15 << Cells{15, 0, 15} << all15 << "180" << false
+                                                    << zero;
+    QTest::newRow("two under 5 pass") << 3 << Cells{4, 15, 15} << Cells{15, 1, 15} << all15 << "160" << true << "";
+    QTest::newRow("three under 5 fail despite 138")
+        << 3 << Cells{4, 15, 15} << Cells{15, 1, 4} << all15 << "138" << false << under5;
+    QTest::newRow("zero before three under 5") << 3 << Cells{0, 4, 4} << Cells{4, 15, 15} << all15 << "114" << false
+                                               << zero;
+    QTest::newRow("three under 5 before a zero") << 3 << Cells{4, 4, 4} << Cells{15, 15, 0} << all15 << "114"
+                                                 << false << zero;
+    QTest::newRow("abgestuft under 5 never counts")
+        << 1 << Cells{15, 1, 1} << all15 << Cells{15, 4, 4} << "138" << true << "";
+}
+
+void TestAuswertung::leistungskurse()
+{
+    QFETCH(int, abgestuft);
+    QFETCH(Cells, lk1);
+    QFETCH(Cells, lk2);
+    QFETCH(Cells, lk3);
+    QFETCH(QString, points);
+    QFETCH(bool, passed);
+    QFETCH(QString, reason);
+
+    EvaluationSheet s(1);
+    s.row(u"ELK", 1, {lk1[0], lk1[1], lk1[2]});
+    s.row(u"ELK", 2, {lk2[0], lk2[1], lk2[2]});
+    s.row(u"ELK", 3, {lk3[0], lk3[1], lk3[2]});
+    s.abgestuft(abgestuft);
+
+    pLKQualifikation(s.sheet);
+
+    Notenblatt &n = s.sheet;
+    QCOMPARE(n.text(QStringLiteral("LLKqup")), points);
+    QCOMPARE(n.colour(QStringLiteral("LLKqup")), passed ? TextColour::Green : TextColour::Red);
+    QVERIFY(n.shown(QStringLiteral("LLKqup")));
+    QVERIFY(n.shown(QStringLiteral("LLKqu")));
+    QVERIFY(n.shown(QStringLiteral("LLkqumax")));
+    QCOMPARE(n.shown(QStringLiteral("Lbest")), passed);
+    QCOMPARE(n.shown(QStringLiteral("Ldurch")), !passed);
+    QCOMPARE(n.text(QStringLiteral("Ldurch")), passed ? QStringLiteral("Durchgefallen") : reason);
+    QVERIFY(s.dialogs.log().isEmpty());
+}
+
+void TestAuswertung::leistungskurseWithoutAbgestuft()
+{
+    EvaluationSheet s(1);
+    s.allCells(10);
+    const QStringList before = s.snapshot();
+
+    pLKQualifikation(s.sheet);
+
+    QCOMPARE(s.dialogs.texts(), QStringList{QStringLiteral("Bitte geben Sie an, welchen Leistungskurs Sie abstufen!")});
+    QCOMPARE(s.snapshot(), before);
+}
+
+void TestAuswertung::leistungskursePassKeepsOldReasonHidden()
+{
+    EvaluationSheet s(1);
+    s.allCells(10);
+    s.abgestuft(1);
+    s.set(QStringLiteral("ELK2_12_1"), 0);
+    pLKQualifikation(s.sheet);
+    QVERIFY(s.sheet.shown(QStringLiteral("Ldurch")));
+
+    s.set(QStringLiteral("ELK2_12_1"), 10);
+    pLKQualifikation(s.sheet);
+    QVERIFY(s.sheet.shown(QStringLiteral("Lbest")));
+    QVERIFY(!s.sheet.shown(QStringLiteral("Ldurch")));
+    QCOMPARE(s.sheet.text(QStringLiteral("Ldurch")),
+             QStringLiteral("Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"));
+    QCOMPARE(s.sheet.colour(QStringLiteral("LLKqup")), TextColour::Green);
+}
+
+// ---------------------------------------------------------------------------
+// Examinations
+
+void TestAuswertung::pruefungen_data()
+{
+    QTest::addColumn<int>("abgestuft");
+    QTest::addColumn<Cells>("lk13");
+    QTest::addColumn<Cells>("exams");
+    QTest::addColumn<int>("oral13");
+    QTest::addColumn<int>("oralExam");
+    QTest::addColumn<int>("bll"); // -1: CBBLL unchecked, EBLL holding 15
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<bool>("passed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason2"); // empty: Lprdurch2 hidden
+    QTest::addColumn<QString>("bllText"); // empty: LBLL hidden
+
+    const QString notAdmitted = QStringLiteral("Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten");
+    const QString notAdmitted2 = QStringLiteral("und würden erst gar nicht für die mündliche Prüfung zugelassen!");
+    const QString subject = QStringLiteral(
+        "Leider Durchgefallen, da Sie nicht genügend Punkte in einem Fach erreicht haben!");
+    const QString total = QStringLiteral("Leider Durchgefallen, da Sie zu wenige Gesamtpunkte haben.");
+    const QString better = QStringLiteral("Sie erhalten die bessere Note durch Verwendung der BLL");
+    const QString equal = QStringLiteral("Sie erhalten die gleichen Punkte mit oder ohne BLL");
+    const QString worse = QStringLiteral("Sie würden unter Verwundung der BLL eine schlechtere Note bekommen");
+    const Cells c15{15, 15, 15};
+    const Cells c10{10, 10, 10};
+
+    QTest::newRow("exactly 100") << 3 << Cells{5, 5, 5} << Cells{5, 5, 5} << 5 << 5 << -1 << "100" << true << ""
+                                 << "" << "";
+    QTest::newRow("98 with six subjects") << 3 << Cells{5, 4, 5} << Cells{5, 5, 5} << 4 << 5 << -1 << "98" << false
+                                          << total << "" << "";
+    QTest::newRow("198 with too few subjects")
+        << 3 << Cells{4, 4, 15} << Cells{5, 5, 15} << 15 << 15 << -1 << "198" << false << subject << "" << "";
+    QTest::newRow("ELK1_13 at 0") << 3 << Cells{0, 15, 15} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
+                                  << notAdmitted2 << "";
+    QTest::newRow("ELK2_13 at 0") << 1 << Cells{15, 0, 15} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
+                                  << notAdmitted2 << "";
+    QTest::newRow("ELK3_13 at 0") << 2 << Cells{15, 15, 0} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
+                                  << notAdmitted2 << "";
+    QTest::newRow("oral 13 at 0 is admitted") << 3 << c15 << c15 << 0 << 15 << -1 << "285" << true << "" << ""
+                                              << "";
+    QTest::newRow("all zero with BLL") << 3 << Cells{0, 0, 0} << Cells{0, 0, 0} << 0 << 0 << 0 << "0" << false
+                                       << notAdmitted << notAdmitted2 << "";
+    QTest::newRow("BLL 15 is better") << 3 << c10 << c10 << 10 << 10 << 15 << "220" << true << "" << "" << better;
+    QTest::newRow("BLL 10 is equal") << 3 << c10 << c10 << 10 << 10 << 10 << "200" << true << "" << "" << equal;
+    QTest::newRow("BLL 5 is left out") << 3 << c10 << c10 << 10 << 10 << 5 << "200" << true << "" << "" << worse;
+    QTest::newRow("BLL points ignored while unchecked")
+        << 3 << c10 << c10 << 10 << 10 << -1 << "200" << true << "" << "" << "";
+}
+
+void TestAuswertung::pruefungen()
+{
+    QFETCH(int, abgestuft);
+    QFETCH(Cells, lk13);
+    QFETCH(Cells, exams);
+    QFETCH(int, oral13);
+    QFETCH(int, oralExam);
+    QFETCH(int, bll);
+    QFETCH(QString, points);
+    QFETCH(bool, passed);
+    QFETCH(QString, reason);
+    QFETCH(QString, reason2);
+    QFETCH(QString, bllText);
+
+    EvaluationSheet s(1); // checks RBGK1: Grundkurs 1 is the oral subject
+    for (int n = 1; n <= 3; ++n) {
+        s.set(composed(u"ELK", n, u"_13"), lk13[n - 1]);
+        s.set(composed(u"EALK", n), exams[n - 1]);
+    }
+    s.set(QStringLiteral("EGK1_13"), oral13);
+    s.set(QStringLiteral("EAGK4"), oralExam);
+    // Another Grundkurs's 13 must not count.
+    s.set(QStringLiteral("EGK2_13"), 15);
+    s.abgestuft(abgestuft);
+    if (bll >= 0) {
+        s.sheet.setChecked(QStringLiteral("CBBLL"), true);
+        s.set(QStringLiteral("EBLL"), bll);
+    } else {
+        s.set(QStringLiteral("EBLL"), 15);
+    }
+
+    pPruefungsqualifikation(s.sheet);
+
+    Notenblatt &n = s.sheet;
+    QCOMPARE(n.text(QStringLiteral("Lprp")), points);
+    QCOMPARE(n.colour(QStringLiteral("Lprp")), passed ? TextColour::Green : TextColour::Red);
+    QVERIFY(n.shown(QStringLiteral("Lprp")));
+    QVERIFY(n.shown(QStringLiteral("Lpr")));
+    QVERIFY(n.shown(QStringLiteral("Lprq")));
+    QCOMPARE(n.shown(QStringLiteral("Lprbe")), passed);
+    QCOMPARE(n.shown(QStringLiteral("Lprdurch")), !passed);
+    if (!passed)
+        QCOMPARE(n.text(QStringLiteral("Lprdurch")), reason);
+    QCOMPARE(n.shown(QStringLiteral("Lprdurch2")), !reason2.isEmpty());
+    if (!reason2.isEmpty())
+        QCOMPARE(n.text(QStringLiteral("Lprdurch2")), reason2);
+    QCOMPARE(n.shown(QStringLiteral("LBLL")), !bllText.isEmpty());
+    if (!bllText.isEmpty())
+        QCOMPARE(n.text(QStringLiteral("LBLL")), bllText);
+    QVERIFY(s.dialogs.log().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Total and grade
+
+void TestAuswertung::notentabelle()
+{
+    for (int t = 280; t <= 840; ++t) {
+        // 17/3 - t/168 = (952 - t)/168; cut to tenths, never better than 1,0.
+        const int tenths = std::max(10, (9520 - 10 * t) / 168);
+        const QString expected = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
+        const std::optional<QString> grade = durchschnittsnote(t);
+        QVERIFY2(grade.has_value(), qPrintable(QString::number(t)));
+        QVERIFY2(*grade == expected, qPrintable(QStringLiteral("%1: %2 instead of %3").arg(t).arg(*grade, expected)));
+    }
+    QVERIFY(!durchschnittsnote(279));
+    QVERIFY(!durchschnittsnote(841));
+}
+
+void TestAuswertung::gesamtergebnis_data()
+{
+    QTest::addColumn<int>("lk");
+    QTest::addColumn<int>("pr");
+    QTest::addColumn<int>("gk");
+    QTest::addColumn<QString>("failedPart"); // "", "LK", "PR", "GK" or "none shown"
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("grade");
+
+    const QString congrats = QStringLiteral("Herzlichen Glückwunsch! Sie haben %1 Punkte (von 840 zu erreichenden) "
+                                            "erreicht. Dies entspricht einem Schnitt von %2");
+    QTest::newRow("three pass marks") << 70 << 100 << 110 << "" << congrats.arg(280).arg("4,0") << "4,0";
+    QTest::newRow("600") << 200 << 250 << 150 << ""
+                         << QStringLiteral("Herzlichen Glückwunsch! Sie haben 600 Punkte (von 840 zu erreichenden) "
+                                           "erreicht. Dies entspricht einem Schnitt von 2,0")
+                         << "2,0";
+    QTest::newRow("everything at its maximum") << 210 << 300 << 330 << "" << congrats.arg(840).arg("1,0") << "1,0";
+    QTest::newRow("Leistungskurse failed") << 60 << 300 << 330 << "LK" << kFailed << kFailed;
+    QTest::newRow("examinations failed") << 210 << 98 << 330 << "PR" << kFailed << kFailed;
+    QTest::newRow("Grundkurse failed") << 210 << 300 << 109 << "GK" << kFailed << kFailed;
+    QTest::newRow("no verdict shown at all") << 210 << 300 << 330 << "none shown" << kFailed << kFailed;
+}
+
+void TestAuswertung::gesamtergebnis()
+{
+    QFETCH(int, lk);
+    QFETCH(int, pr);
+    QFETCH(int, gk);
+    QFETCH(QString, failedPart);
+    QFETCH(QString, message);
+    QFETCH(QString, grade);
+
+    EvaluationSheet s(1);
+    Notenblatt &n = s.sheet;
+    setPart(n, u"LLKqup", u"Lbest", u"Ldurch", lk, failedPart != u"LK");
+    setPart(n, u"Lprp", u"Lprbe", u"Lprdurch", pr, failedPart != u"PR");
+    setPart(n, u"LGKp", u"Lgrbest", u"Lgrdurch", gk, failedPart != u"GK");
+    if (failedPart == u"none shown") {
+        for (const char16_t *f : {u"Lbest", u"Ldurch", u"Lprbe", u"Lprdurch", u"Lgrbest", u"Lgrdurch"})
+            n.setShown(QString::fromUtf16(f), false);
+    }
+
+    pGesamtergebnis(n);
+
+    QCOMPARE(s.dialogs.log(), (QList<ScriptedDialogs::Entry>{{ScriptedDialogs::Kind::Message, message, {}}}));
+    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), grade);
+    QVERIFY(n.shown(QStringLiteral("Ldurchschnittp")));
+    QVERIFY(n.shown(QStringLiteral("Ldurchschnitt")));
+}
+
+void TestAuswertung::gradeLabelOnlyAfterMessage()
+{
+    WatchingDialogs d;
+    Notenblatt n(d);
+    d.sheet = &n;
+    setPart(n, u"LLKqup", u"Lbest", u"Ldurch", 200, true);
+    setPart(n, u"Lprp", u"Lprbe", u"Lprdurch", 250, true);
+    setPart(n, u"LGKp", u"Lgrbest", u"Lgrdurch", 150, true);
+
+    pGesamtergebnis(n);
+
+    QCOMPARE(d.labelDuringMessage, QStringList{QStringLiteral("0|0")});
+    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), QStringLiteral("2,0"));
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+void TestAuswertung::preconditions_data()
+{
+    QTest::addColumn<int>("abgestuft"); // 0: none checked
+    QTest::addColumn<int>("oral");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("neither") << 0 << 0
+                             << "Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!";
+    QTest::newRow("only the oral subject") << 0 << 3 << "Bitte wählen Sie das abgestufte Fach aus!";
+    QTest::newRow("only the abgestuft Leistungskurs") << 2 << 0 << "Bitte wählen Sie Ihr 4. Prüfungsfach aus!";
+}
+
+void TestAuswertung::preconditions()
+{
+    QFETCH(int, abgestuft);
+    QFETCH(int, oral);
+    QFETCH(QString, message);
+
+    // Combination 8 checks neither choice. A first, complete run leaves
+    // results on the sheet, which a refused run must keep as they are.
+    EvaluationSheet s(8);
+    s.allCells(10);
+    s.abgestuft(1);
+    s.oral(2);
+    pErrechnen(s.sheet);
+    QVERIFY(s.sheet.shown(QStringLiteral("Ldurchschnittp")));
+    s.sheet.setChecked(QStringLiteral("RBLK1"), false);
+    s.sheet.setChecked(QStringLiteral("RBGK2"), false);
+    if (abgestuft)
+        s.abgestuft(abgestuft);
+    if (oral)
+        s.oral(oral);
+    s.allCells(12);
+    const QStringList before = s.snapshot();
+    s.dialogs.clear();
+
+    pErrechnen(s.sheet);
+
+    QCOMPARE(s.dialogs.texts(), QStringList{message});
+    QCOMPARE(s.snapshot(), before);
+}
+
+void TestAuswertung::failedLeistungskursePartStillComputesTheOthers()
+{
+    EvaluationSheet s(1);
+    s.allCells(10);
+    for (int n = 1; n <= 3; ++n)
+        s.set(composed(u"EALK", n), 10);
+    s.set(QStringLiteral("EAGK4"), 10);
+    s.abgestuft(3);
+    s.set(QStringLiteral("ELK2_12_1"), 0);
+
+    pErrechnen(s.sheet);
+
+    Notenblatt &n = s.sheet;
+    QVERIFY(n.shown(QStringLiteral("Ldurch")));
+    QCOMPARE(n.text(QStringLiteral("LLKqup")), QStringLiteral("120"));
+    QCOMPARE(n.text(QStringLiteral("Lprp")), QStringLiteral("200"));
+    QVERIFY(n.shown(QStringLiteral("Lprbe")));
+    QCOMPARE(n.text(QStringLiteral("LGKp")), QStringLiteral("220"));
+    QVERIFY(n.shown(QStringLiteral("Lgrbest")));
+    QCOMPARE(s.dialogs.texts(), QStringList{kFailed});
+    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), kFailed);
+}
+
+namespace {
+
+// The worked Grundkurs example of combination 1 (sum 211) with Leistungskurse
+// and examinations around it.
+void workedExample(EvaluationSheet &s)
+{
+    s.row(u"ELK", 1, {10, 10, 10, 10});
+    s.row(u"ELK", 2, {10, 10, 10, 10});
+    zensoria::test::workedExample211(s);
+    for (int n = 1; n <= 3; ++n)
+        s.set(composed(u"EALK", n), 10);
+    s.set(QStringLiteral("EAGK4"), 10);
+}
+
+} // namespace
+
+void TestAuswertung::wholeRunOnTheWorkedExample()
+{
+    EvaluationSheet s(1);
+    workedExample(s);
+
+    pErrechnen(s.sheet);
+
+    // 136 + 200 + 211 = 547
+    Notenblatt &n = s.sheet;
+    QCOMPARE(n.text(QStringLiteral("LLKqup")), QStringLiteral("136"));
+    QCOMPARE(n.text(QStringLiteral("Lprp")), QStringLiteral("200"));
+    QCOMPARE(n.text(QStringLiteral("LGKp")), QStringLiteral("211"));
+    QCOMPARE(s.dialogs.texts(), QStringList{QStringLiteral("Herzlichen Glückwunsch! Sie haben 547 Punkte (von 840 zu "
+                                                           "erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4")});
+    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), QStringLiteral("2,4"));
+}
+
+void TestAuswertung::twoRunsLeaveIdenticalIndicators()
+{
+    EvaluationSheet s(1);
+    workedExample(s);
+
+    pErrechnen(s.sheet);
+    const QStringList first = s.snapshot();
+    const QStringList firstMessages = s.dialogs.texts();
+    s.dialogs.clear();
+    pErrechnen(s.sheet);
+
+    QCOMPARE(s.snapshot(), first);
+    QCOMPARE(s.dialogs.texts(), firstMessages);
+}
+
+QTEST_GUILESS_MAIN(TestAuswertung)
+#include "tst_auswertung.moc"
