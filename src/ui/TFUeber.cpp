@@ -57,10 +57,23 @@ TFUeber::TFUeber(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow
     label(this, QStringLiteral("Label1"), QStringLiteral("Zensoria"), QRect(32, 32, 131, 37), 24, maroon);
     QLabel *label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Programmversion:"),
                            QRect(8, 80, 127, 20), 12);
-    // The version stands right of its label, further right if the label grew.
-    const int versionLeft = std::max(144, label2->geometry().right() + 6);
-    label(this, QStringLiteral("Lversion"), QStringLiteral("0.97R"), QRect(versionLeft, 80, 49, 20), 12, green,
-          true);
+    QLabel *version = label(this, QStringLiteral("Lversion"), QStringLiteral("0.97R"), QRect(144, 80, 49, 20), 12,
+                            green, true);
+    // The version stands right of its label, further right if the label grew;
+    // where a wide font would push it out of the window, both get smaller.
+    for (int points = 12;; --points) {
+        for (QLabel *l : {label2, version}) {
+            QFont font = l->font();
+            font.setPointSize(points);
+            l->setFont(font);
+        }
+        label2->setGeometry(8, 80, 127, 20);
+        secondarywindow::growToFit(label2);
+        version->setGeometry(std::max(144, label2->geometry().right() + 6), 80, 49, 20);
+        secondarywindow::growToFit(version);
+        if (version->geometry().right() < kOuterSize.width() - 4 || points <= 8)
+            break;
+    }
     label(this, QStringLiteral("Label3"), QStringLiteral("Programmiert von:"), QRect(40, 120, 128, 20), 12);
     label(this, QStringLiteral("Label4"), QStringLiteral("Das Zensoria-Team"), QRect(48, 160, 120, 20), 12);
     label(this, QStringLiteral("Label5"), QStringLiteral("Bei Fragen, gefundenen Fehlern"), QRect(24, 200, 152, 13));

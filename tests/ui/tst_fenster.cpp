@@ -669,7 +669,12 @@ void TestFenster::aboutTexts()
     Windows w;
     auto *l = child<QLabel>(&w.ueber, label.toLatin1().constData());
     QCOMPARE(l->text(), text);
-    if (pointSize)
+    // The version line is the one line that a wide font may have to shrink
+    // to keep it inside the window.
+    const bool versionLine = label == u"Label2" || label == u"Lversion";
+    if (pointSize && versionLine)
+        QVERIFY(l->font().pointSize() <= pointSize && l->font().pointSize() >= 8);
+    else if (pointSize)
         QCOMPARE(l->font().pointSize(), pointSize);
     else
         QCOMPARE(l->font(), w.ueber.font());
