@@ -1,4 +1,6 @@
-// Run time of the Grundkurs search and of a whole evaluation run.
+// Run time of the Grundkurs search (full enumeration and fast search on the
+// same sheets) and of a whole evaluation run. Sheet 0: the worked example
+// summing to 211; 1: every cell at 15; 2: six passes; 3: nothing admissible.
 
 #include "ExampleSheets.h"
 
@@ -67,6 +69,12 @@ void BM_GKQualifikation_FullEnumeration(benchmark::State &state)
     searchBenchmark(state, gkSearchFullEnumeration);
 }
 
+void BM_GKQualifikation_FastSearch(benchmark::State &state)
+{
+    searchBenchmark(state, gkSearchFast);
+}
+
+// The stage as the run calls it: reading the sheet, the search, the bold marks.
 void BM_pGKQualifikation(benchmark::State &state)
 {
     auto s = makeSheet(int(state.range(0)));
@@ -88,6 +96,7 @@ void BM_pErrechnen(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_GKQualifikation_FullEnumeration)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GKQualifikation_FastSearch)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pGKQualifikation)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pErrechnen)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -292,7 +292,7 @@ void pGKQualifikation(Notenblatt &sheet, GKSearch search)
 
 void pGKQualifikation(Notenblatt &sheet)
 {
-    pGKQualifikation(sheet, gkSearchFullEnumeration);
+    pGKQualifikation(sheet, gkSearchFast);
 }
 
 void pGKErgebnis(Notenblatt &sheet)

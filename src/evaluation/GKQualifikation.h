@@ -71,6 +71,9 @@ using GKSearch = void (*)(const GKOptionTable &options, const GKPass &pass, GKBe
 // Every one of the 5^8 choices, c1 (EGK1) slowest, each counting up from 0.
 // The plain definition of the result; the fast search must agree with it.
 void gkSearchFullEnumeration(const GKOptionTable &options, const GKPass &pass, GKBest &best);
+// The same result from a table of the most points the remaining rows can add
+// for each number of courses and deficit weight left; what pGKQualifikation uses.
+void gkSearchFast(const GKOptionTable &options, const GKPass &pass, GKBest &best);
 
 // Everything the qualification writes: the best sum and the bold flag of the
 // 32 cells, rows EGK1 .. EWK2, semesters 1 .. 4.

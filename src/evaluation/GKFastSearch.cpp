@@ -1,0 +1,79 @@
+#include "evaluation/GKQualifikation.h"
+
+#include <algorithm>
+
+namespace zensoria {
+
+void gkSearchFast(const GKOptionTable &options, const GKPass &pass, GKBest &best)
+{
+    // Weights never go down, so a pass already over the limit admits nothing;
+    // every option adds its k courses, so the rows must supply exactly `need`.
+    const int32_t budget = kDeficitLimit - pass.deficits;
+    const int32_t need = kCoursesNeeded - pass.courses;
+    constexpr int32_t kMaxCourses = 4 * kSearchRows;
+    if (budget < 0 || need < 0 || need > kMaxCourses)
+        return;
+
+    // most[r][n][b]: the most points rows r .. 7 can add with exactly n courses
+    // and a weight of at most b; -1 when they cannot.
+    constexpr int kNone = -1;
+    int16_t most[kSearchRows + 1][kMaxCourses + 1][kDeficitLimit + 1];
+    for (int n = 0; n <= need; ++n)
+        for (int b = 0; b <= budget; ++b)
+            most[kSearchRows][n][b] = n == 0 ? 0 : kNone;
+    for (int r = kSearchRows - 1; r >= 0; --r) {
+        const auto &opt = options[size_t(r)];
+        const bool in = gkBroughtIn(pass, r);
+        for (int n = 0; n <= need; ++n) {
+            for (int b = 0; b <= budget; ++b) {
+                int m = kNone;
+                if (in) {
+                    m = most[r + 1][n][b];
+                } else {
+                    for (int k = 0; k <= std::min(4, n); ++k) {
+                        const int w = opt[size_t(k)].weight;
+                        if (w > b)
+                            continue;
+                        const int rest = most[r + 1][n - k][b - w];
+                        if (rest != kNone)
+                            m = std::max(m, opt[size_t(k)].points + rest);
+                    }
+                }
+                most[r][n][b] = int16_t(m);
+            }
+        }
+    }
+
+    const int top = most[0][need][budget];
+    if (top == kNone || pass.sum + top <= best.sum)
+        return;
+
+    // The full enumeration keeps the first choice that reaches the top sum in
+    // its order (c1 slowest, each from 0 up): take, row by row, the smallest c
+    // that can still be completed to the top.
+    std::array<uint8_t, kSearchRows> c{};
+    int n = need;
+    int b = budget;
+    int got = 0;
+    for (int r = 0; r < kSearchRows; ++r) {
+        if (gkBroughtIn(pass, r))
+            continue; // c = 0; every c gives the same totals
+        const auto &opt = options[size_t(r)];
+        for (int k = 0; k <= std::min(4, n); ++k) {
+            const int w = opt[size_t(k)].weight;
+            if (w > b)
+                continue;
+            const int rest = most[r + 1][n - k][b - w];
+            if (rest != kNone && got + opt[size_t(k)].points + rest == top) {
+                c[size_t(r)] = uint8_t(k);
+                got += opt[size_t(k)].points;
+                n -= k;
+                b -= w;
+                break;
+            }
+        }
+    }
+    gkStoreChoice(pass, c, pass.sum + top, best);
+}
+
+} // namespace zensoria
