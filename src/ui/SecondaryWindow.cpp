@@ -1,11 +1,59 @@
 #include "ui/SecondaryWindow.h"
 
 #include <QLabel>
-#include <QMetaObject>
-#include <QPointer>
+#include <QEvent>
 #include <QWidget>
 
 namespace zensoria::secondarywindow {
+
+namespace {
+
+// The window manager puts its frame around a window only after it is shown
+// and tells its size some time later, by moving the client area. Once the
+// frame is known, the client shrinks so that frame and client keep the outer
+// size; once per showing, and never on a maximised window.
+class OuterSizeKeeper : public QObject {
+public:
+    OuterSizeKeeper(QWidget *window, QSize outerSize) : QObject(window), window_(window), outer_(outerSize)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_) {
+            if (event->type() == QEvent::Show)
+                pending_ = true;
+            if (pending_ && (event->type() == QEvent::Show || event->type() == QEvent::Move))
+                adjust();
+        }
+        return false;
+    }
+
+private:
+    void adjust()
+    {
+        const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+        if (frame.width() <= 0 && frame.height() <= 0)
+            return; // no frame yet, or none at all
+        pending_ = false;
+        if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            return;
+        // Never so small that a control that grew for a wide font is cut off.
+        const QRect controls = window_->childrenRect();
+        const QSize client =
+            (outer_ - frame).expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+        if (window_->size() != client)
+            window_->resize(client);
+    }
+
+    QWidget *window_;
+    QSize outer_;
+    bool pending_ = false;
+};
+
+} // namespace
 
 void setUp(QWidget *window, const QString &caption, QPoint position, QSize outerSize)
 {
@@ -18,23 +66,7 @@ void setUp(QWidget *window, const QString &caption, QPoint position, QSize outer
     // Until a frame is known, the client area takes the whole outer size.
     window->resize(outerSize);
     window->move(position); // a top-level window's position includes its frame
-}
-
-void keepOuterSize(QWidget *window, QSize outerSize)
-{
-    auto adjust = [window, outerSize] {
-        const QSize frame = window->frameGeometry().size() - window->geometry().size();
-        if (frame.width() <= 0 && frame.height() <= 0)
-            return;
-        const QSize client = outerSize - frame;
-        if (window->size() != client)
-            window->resize(client);
-    };
-    adjust();
-    // The frame extents of a freshly mapped window arrive only after the show.
-    QPointer<QWidget> guard(window);
-    QMetaObject::invokeMethod(
-        window, [guard, adjust] { if (guard) adjust(); }, Qt::QueuedConnection);
+    new OuterSizeKeeper(window, outerSize);
 }
 
 QFont formFont()

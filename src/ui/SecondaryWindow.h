@@ -15,13 +15,9 @@ namespace zensoria {
 // and their outer size, and the small dialog font of the forms.
 namespace secondarywindow {
 
-// Caption, window flags, font, position and outer size of a secondary window.
+// Caption, window flags, font, position and outer size of a secondary window;
+// the outer size is kept once the window manager's frame is known.
 void setUp(QWidget *window, const QString &caption, QPoint position, QSize outerSize);
-
-// Once the window manager has put its frame around the window, shrink the
-// client area so that frame and client together keep the outer size.
-// Called from showEvent; does nothing where there is no frame.
-void keepOuterSize(QWidget *window, QSize outerSize);
 
 // The forms' font: a sans serif of 11 pixels character height.
 QFont formFont();

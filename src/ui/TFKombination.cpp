@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +63,6 @@ TFKombination::TFKombination(QWidget *mainWindow) : QWidget(nullptr), mainWindow
     Memo1->setPlainText(legend());
     // A tab reaches as far as 16 blanks: the tab plus the blank of line 4 and
     // the 17 blanks of the continuation lines then start at the same place.
-    // A tab reaches as far as 16 blanks: the tab plus the blank of line 4 and
-    // the 17 blanks of the continuation lines then start at the same place.
     const QFontMetricsF fm(Memo1->font());
     const qreal tabStop = fm.horizontalAdvance(QString(16, QLatin1Char(' ')));
     Memo1->setTabStopDistance(tabStop);
@@ -100,12 +97,6 @@ void TFKombination::BzurueckClick()
     hide();
     if (mainWindow_)
         mainWindow_->show();
-}
-
-void TFKombination::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFKombination::closeEvent(QCloseEvent *event)

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QCloseEvent;
-class QShowEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,7 +21,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *mainWindow_;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace zensoria {
 
@@ -86,12 +85,6 @@ void TFName::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void TFName::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFName::closeEvent(QCloseEvent *event)

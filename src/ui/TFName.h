@@ -5,7 +5,6 @@
 
 class QCloseEvent;
 class QKeyEvent;
-class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +28,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

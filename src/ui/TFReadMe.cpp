@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace zensoria {
 
@@ -117,12 +116,6 @@ void TFReadMe::BzurueckClick()
     hide();
     if (mainWindow_)
         mainWindow_->show();
-}
-
-void TFReadMe::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFReadMe::closeEvent(QCloseEvent *event)

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QCloseEvent;
-class QShowEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -29,7 +28,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *mainWindow_;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -93,12 +92,6 @@ void TFUeber::BzurueckClick()
     hide();
     if (mainWindow_)
         mainWindow_->show();
-}
-
-void TFUeber::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    secondarywindow::keepOuterSize(this, kOuterSize);
 }
 
 void TFUeber::closeEvent(QCloseEvent *event)

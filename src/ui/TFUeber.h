@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QCloseEvent;
-class QShowEvent;
 class QPushButton;
 
 namespace zensoria {
@@ -19,7 +18,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *mainWindow_;
