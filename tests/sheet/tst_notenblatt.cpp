@@ -34,6 +34,27 @@ Entry message(const QString &text)
     return {Kind::Message, text, {}};
 }
 
+// Remembers what a field holds at the moment each message is shown.
+class WatchingDialogs : public ScriptedDialogs {
+public:
+    void watch(const Notenblatt &sheet, const QString &field)
+    {
+        m_sheet = &sheet;
+        m_field = field;
+    }
+    void message(const QString &text) override
+    {
+        if (m_sheet)
+            seen.append(m_sheet->text(m_field));
+        ScriptedDialogs::message(text);
+    }
+    QStringList seen;
+
+private:
+    const Notenblatt *m_sheet = nullptr;
+    QString m_field;
+};
+
 struct Expected {
     QString name;
     FieldKind kind = FieldKind::TextField;
@@ -77,10 +98,11 @@ QList<Expected> initialFields()
         e.text = caption;
         out.append(e);
     };
-    const auto option = [&](const QString &name, bool checked) {
+    const auto option = [&](const QString &name, const QString &caption, bool checked) {
         Expected e;
         e.name = name;
         e.kind = FieldKind::OptionItem;
+        e.text = caption;
         e.checked = checked;
         out.append(e);
     };
@@ -137,11 +159,11 @@ QList<Expected> initialFields()
     ind(QStringLiteral("Laabg"), QStringLiteral("abgestuft"), true);
     ind(QStringLiteral("LAGK4"), QStringLiteral("mündliches Prüfungsfach"), true);
 
-    option(QStringLiteral("NautoNachfrage"), true);
-    option(QStringLiteral("NautoEin"), false);
-    option(QStringLiteral("NautoAus"), false);
-    option(QStringLiteral("BFalschein"), true);
-    option(QStringLiteral("BFalschaus"), false);
+    option(QStringLiteral("NautoNachfrage"), QStringLiteral("Nachfrage"), true);
+    option(QStringLiteral("NautoEin"), QStringLiteral("Ein"), false);
+    option(QStringLiteral("NautoAus"), QStringLiteral("Aus"), false);
+    option(QStringLiteral("BFalschein"), QStringLiteral("Ein"), true);
+    option(QStringLiteral("BFalschaus"), QStringLiteral("Aus"), false);
     return out;
 }
 
@@ -174,7 +196,7 @@ void dirty(Notenblatt &s)
     s.setText(QStringLiteral("Ldurchschnittp"), QStringLiteral("2,3"));
     s.setText(QStringLiteral("Ldurch"), QStringLiteral("Zu viele Unterkurse"));
     s.setText(QStringLiteral("Lprdurch2"), QStringLiteral("zweite Zeile"));
-    for (const QString &cell : boldCells().mid(3, 20))
+    for (const QString &cell : boldCells().mid(2))
         s.setBold(cell, true);
     s.setShown(QStringLiteral("Laabg"), false);
     s.setLine(QStringLiteral("Laabg"), 2);
@@ -260,8 +282,7 @@ void TestNotenblatt::initialField()
     QVERIFY2(s.has(name), qPrintable(name));
     const Field &f = s.field(name);
     QCOMPARE(f.kind, kind);
-    if (kind != FieldKind::OptionItem) // option captions are the menu's business
-        QCOMPARE(f.text, text);
+    QCOMPARE(f.text, text);
     QCOMPARE(f.shown, shown);
     QCOMPARE(f.checked, checked);
     QCOMPARE(f.enabled, enabled);
@@ -422,8 +443,9 @@ void TestNotenblatt::cellTyping()
     QFETCH(bool, notify);
     QFETCH(QStringList, observed);
     QFETCH(int, messages);
-    ScriptedDialogs d;
+    WatchingDialogs d;
     Notenblatt s(d);
+    d.watch(s, cell);
     s.setChecked(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
     QCOMPARE(s.checked(QStringLiteral("BFalschein")), notify);
     TextRecorder rec(s, cell);
@@ -432,6 +454,8 @@ void TestNotenblatt::cellTyping()
         s.setText(cell, t);
     QCOMPARE(rec.texts, observed);
     QCOMPARE(d.log(), QList<Entry>(messages, message(kMsgNote)));
+    // The message comes after the cell already reads "0".
+    QCOMPARE(d.seen, QStringList(messages, QStringLiteral("0")));
     // A fallback changes nothing but the cell.
     QCOMPARE(QSet<QString>(all.names.begin(), all.names.end()), QSet<QString>{cell});
 }
@@ -475,14 +499,16 @@ void TestNotenblatt::knTyping()
     QFETCH(bool, notify);
     QFETCH(QStringList, observed);
     QFETCH(int, messages);
-    ScriptedDialogs d;
+    WatchingDialogs d;
     Notenblatt s(d);
+    d.watch(s, QStringLiteral("EKN"));
     s.setChecked(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
     TextRecorder rec(s, QStringLiteral("EKN"));
     for (const QString &t : typed)
         s.setText(QStringLiteral("EKN"), t);
     QCOMPARE(rec.texts, observed);
     QCOMPARE(d.log(), QList<Entry>(messages, message(kMsgKN)));
+    QCOMPARE(d.seen, QStringList(messages, QStringLiteral("1")));
 }
 
 // Typing a number changes nothing but EKN, right or wrong; only "Auswählen" applies it.
