@@ -14,12 +14,13 @@ namespace {
 const QString kUeberschreiben = QStringLiteral("Überschreiben");
 const QString kSchonVorhanden = QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?");
 
-// Opens the path as an existing file and closes it again. Only whether it
-// opened matters: a file that opened exists, whatever its close reports.
-bool exists(const QString &path)
+// Opens the path as an existing file for reading and writing and closes it
+// again. Only whether it opened matters: a file that could not be opened so
+// counts as absent, one that opened exists whatever its close reports.
+bool writableFileExists(const QString &path)
 {
     ExistingFile probe(path);
-    if (!probe.open())
+    if (!probe.open(ExistingFile::Mode::ReadWrite))
         return false;
     probe.close();
     return true;
@@ -34,7 +35,7 @@ void Pspeichern(Notenblatt &sheet)
     const QString what = QStringLiteral("Die Datei");
     Dialogs &dialogs = sheet.dialogs();
 
-    if (exists(path)) {
+    if (writableFileExists(path)) {
         if (!dialogs.ask(kSchonVorhanden, kUeberschreiben))
             return;
         try {

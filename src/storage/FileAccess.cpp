@@ -30,14 +30,15 @@ void setFileFaultHook(FileFaultHook hook)
 
 ExistingFile::ExistingFile(QString path) : m_path(std::move(path)), m_file(m_path) {}
 
-bool ExistingFile::open()
+bool ExistingFile::open(Mode mode)
 {
     if (injected(FileStep::Open, m_path))
         return false;
     // An empty name would make QFile complain on stderr; it names no file anyway.
     if (m_path.isEmpty())
         return false;
-    return m_file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly);
+    const QIODevice::OpenMode access = mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+    return m_file.open(access | QIODevice::ExistingOnly);
 }
 
 std::optional<QByteArray> ExistingFile::read(qint64 maxBytes)

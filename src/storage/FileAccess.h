@@ -18,11 +18,14 @@ enum class FileStep { Open, Create, Read, Write, Commit, Close };
 using FileFaultHook = std::function<bool(FileStep step, const QString &path)>;
 void setFileFaultHook(FileFaultHook hook); // an empty hook removes it
 
-// An existing file opened for reading. Opening never creates a file.
+// An existing file, opened for reading or for reading and writing (nothing
+// is written through it then: it only shows that the file may be written).
+// Opening never creates a file.
 class ExistingFile {
 public:
+    enum class Mode { Read, ReadWrite };
     explicit ExistingFile(QString path);
-    bool open();
+    bool open(Mode mode = Mode::Read);
     // At most `maxBytes` from the start; nothing when reading fails.
     std::optional<QByteArray> read(qint64 maxBytes);
     bool close();
