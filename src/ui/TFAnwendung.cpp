@@ -73,6 +73,40 @@ QColor colourOf(TextColour c, const QColor &black)
     return black;
 }
 
+// The heading bars: a run of "=" around a word, as wide as the rows below
+// it. Rather than widening the rows, the bar's font gives way to the width it
+// gets, down to a legible floor; the text itself always shows whole.
+class HeadingBar : public QLabel {
+public:
+    HeadingBar(const QString &text, QWidget *parent) : QLabel(text, parent), m_base(parent->font())
+    {
+        setAlignment(Qt::AlignCenter);
+        m_floor = m_base;
+        m_floor.setPointSizeF(std::min<qreal>(7, m_base.pointSizeF()));
+        setFixedHeight(QFontMetrics(m_base).height() + 4);
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return {QFontMetrics(m_floor).horizontalAdvance(text()) + 8, height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        QFont f = m_base;
+        while (f.pointSizeF() > m_floor.pointSizeF() && QFontMetrics(f).horizontalAdvance(text()) + 8 > width())
+            f.setPointSizeF(std::max(m_floor.pointSizeF(), f.pointSizeF() - 0.5));
+        if (f != font())
+            setFont(f);
+    }
+
+private:
+    QFont m_base;
+    QFont m_floor;
+};
+
 // A widget placed over a framed box in the page's grid, indented so that it
 // stands inside the frame while keeping the line of its row.
 QWidget *insideFrame(QWidget *page, QWidget *w, int bottom = 0)
@@ -91,6 +125,11 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("FAnwendung"));
     setWindowTitle(QStringLiteral("Abitur Programm"));
+    // The sheet was laid out for an 8-point font; the family stays the
+    // desktop's own.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     m_notebook = new QTabWidget(this);
     m_notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
@@ -190,7 +229,7 @@ QLabel *TFAnwendung::fieldLabel(const QString &name)
 
 QWidget *TFAnwendung::buildSettingsPage()
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
     const int subjectWidth = widestSubject(page->fontMetrics()) + 16;
 
@@ -264,7 +303,7 @@ QWidget *TFAnwendung::buildSettingsPage()
 
 QWidget *TFAnwendung::buildLeistungskursPage()
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
     const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
 
@@ -314,7 +353,7 @@ QWidget *TFAnwendung::buildLeistungskursPage()
     grid->addLayout(result, 6, 0, 1, 6);
     grid->addWidget(fieldLabel(QStringLiteral("Ldurch")), 7, 0, 1, 6);
     grid->setRowStretch(8, 1);
-    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(6, 1);
 
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -323,7 +362,7 @@ QWidget *TFAnwendung::buildLeistungskursPage()
 
 QWidget *TFAnwendung::buildGrundkursPage()
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
     const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
     const int subjectWidth = widestSubject(page->fontMetrics()) + 16;
@@ -336,9 +375,8 @@ QWidget *TFAnwendung::buildGrundkursPage()
     }
 
     auto bar = [page](const char16_t *name, const char16_t *text) {
-        auto *l = new QLabel(qs(text), page);
+        auto *l = new HeadingBar(qs(text), page);
         l->setObjectName(qs(name));
-        l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
         QPalette p = l->palette();
         p.setColor(QPalette::Window, p.color(QPalette::Highlight));
@@ -401,7 +439,7 @@ QWidget *TFAnwendung::buildGrundkursPage()
 
 QWidget *TFAnwendung::buildExamPage()
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
     m_examGrid = grid;
     const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
