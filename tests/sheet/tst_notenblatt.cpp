@@ -9,6 +9,7 @@
 #include "sheet/ScriptedDialogs.h"
 
 #include <QSignalSpy>
+#include <optional>
 #include <QtTest>
 
 using namespace zensoria;
@@ -48,7 +49,16 @@ public:
             seen.append(m_sheet->text(m_field));
         ScriptedDialogs::message(text);
     }
+    // What differs from `baseline` while the question is open.
+    bool ask(const QString &text, const QString &caption) override
+    {
+        if (m_sheet && baseline)
+            changedBeforeAsk = sorted(baseline->diff(*m_sheet));
+        return ScriptedDialogs::ask(text, caption);
+    }
     QStringList seen;
+    std::optional<SheetSnapshot> baseline;
+    QStringList changedBeforeAsk;
 
 private:
     const Notenblatt *m_sheet = nullptr;
@@ -667,15 +677,19 @@ void TestNotenblatt::resetBeforeSelection()
     QFETCH(QString, option);
     QFETCH(int, answer);
     QFETCH(bool, pointsReset);
-    ScriptedDialogs d;
+    WatchingDialogs d;
     Notenblatt s(d);
     dirty(s);
     s.setChecked(option, true);
     if (answer >= 0)
         d.answer(answer == 1);
     const SheetSnapshot before(s);
+    d.watch(s, QStringLiteral("EKN"));
+    d.baseline.emplace(s);
 
     pAuswahlZuruecksetzen(s);
+    // The question comes first, before anything is cleared.
+    QCOMPARE(d.changedBeforeAsk, QStringList());
 
     // Exactly the question, or nothing.
     const QList<Entry> asked = answer >= 0 ? QList<Entry>{{Kind::Ask, kAskReset, kAskCaption}} : QList<Entry>{};
