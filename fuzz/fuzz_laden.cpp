@@ -7,6 +7,7 @@
 #include "storage/Datei.h"
 #include "storage/Notendatensatz.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -79,7 +80,10 @@ bool refused(const ScriptedDialogs &d)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static QTemporaryDir dir;
+    // Memory-backed when the system has it: every run writes the file twice.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/zensoria-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/zensoria-fuzz-XXXXXX"));
     if (!dir.isValid())
         fault("no temporary folder");
     g_path = dir.filePath(QStringLiteral("abi.dat"));

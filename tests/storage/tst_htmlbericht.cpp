@@ -451,12 +451,14 @@ private slots:
         evaluated(s);
         s.setText(QStringLiteral("EADD"), file);
         d.clear();
-        QVERIFY_THROWS_EXCEPTION(Failure, pHTMLAusgabe(s, kName));
+        bool failed = false;
         try {
-            pHTMLschreiben(s, kName);
+            pHTMLAusgabe(s, kName);
         } catch (const Failure &f) {
+            failed = true;
             QVERIFY2(f.text().contains(file), qPrintable(f.text()));
         }
+        QVERIFY(failed);
         // No success message, and nothing left in the way.
         QVERIFY(d.log().isEmpty());
         QVERIFY(QFileInfo(path(QStringLiteral("folder"))).isDir());
