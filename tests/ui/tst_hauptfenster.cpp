@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -175,6 +176,13 @@ private slots:
     void errorReportCatchesEveryFailure_data();
     void errorReportCatchesEveryFailure();
     void hiddenCommandItemIsUnreachable();
+    void wholeUseThroughTheWindow_data();
+    void wholeUseThroughTheWindow();
+    void saveAndLoadThroughTheButtons();
+    void fileFailuresReachTheUser_data();
+    void fileFailuresReachTheUser();
+    void htmlExportThroughTheNameWindow_data();
+    void htmlExportThroughTheNameWindow();
 };
 
 // ---------------------------------------------------------------------------
@@ -700,6 +708,230 @@ void TestHauptfenster::hiddenCommandItemIsUnreachable()
     QVERIFY(!a->isVisible());
     QVERIFY(!a->isEnabled());
     QVERIFY(a->text().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Through the evaluation and the files
+
+void TestHauptfenster::wholeUseThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<bool>("someBold");
+
+    QTest::newRow("full marks") << "15"
+                                << "Herzlichen Glückwunsch! Sie haben 840 Punkte (von 840 zu erreichenden) erreicht. "
+                                   "Dies entspricht einem Schnitt von 1,0"
+                                << "1,0" << true;
+    QTest::newRow("nothing") << "0" << "Leider durchgefallen!" << "Leider durchgefallen!" << false;
+}
+
+void TestHauptfenster::wholeUseThroughTheWindow()
+{
+    QFETCH(QString, points);
+    QFETCH(QString, message);
+    QFETCH(QString, grade);
+    QFETCH(bool, someBold);
+
+    Program p;
+    p.type(QStringLiteral("EKN"), QStringLiteral("1"));
+    p.dialogs.answer(true);
+    p.click(QStringLiteral("BNummer"));
+    p.popup(QStringLiteral("ELK1N"), QStringLiteral("Englisch"));
+    p.popup(QStringLiteral("EGK2"), QStringLiteral("Physik"));
+    for (const char16_t *row : kRows)
+        for (int s = 1; s <= 4; ++s)
+            p.type(cellName(row, s), points);
+    for (const char *exam : {"EALK1", "EALK2", "EALK3", "EAGK4"})
+        p.type(QString::fromLatin1(exam), points);
+    // Errechnen wants both choices; combination 1 has fixed the oral subject.
+    p.dialogs.clear();
+    p.action(QStringLiteral("Errechnen1"))->trigger();
+    QCOMPARE(p.dialogs.texts(), QStringList{QStringLiteral("Bitte wählen Sie das abgestufte Fach aus!")});
+    QVERIFY(p.label(QStringLiteral("Ldurchschnittp"))->isHidden());
+
+    p.click(QStringLiteral("RBLK2"));
+    p.dialogs.clear();
+    p.action(QStringLiteral("Errechnen1"))->trigger();
+    QCOMPARE(p.dialogs.log(), (QList<ScriptedDialogs::Entry>{{ScriptedDialogs::Kind::Message, message, {}}}));
+
+    p.showPage(QStringLiteral("Abitur Prüfungen"));
+    QLabel *average = p.label(QStringLiteral("Ldurchschnittp"));
+    QVERIFY(average->isVisible());
+    QCOMPARE(average->text(), grade);
+    QVERIFY(p.label(QStringLiteral("Ldurchschnitt"))->isVisible());
+    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), QStringLiteral("Gemeinschaftskunde"));
+    QVERIFY(p.label(QStringLiteral("Laabg"))->isVisible());
+    QCOMPARE(p.label(QStringLiteral("Laabg"))->geometry().top(), p.edit(QStringLiteral("EALK2"))->geometry().top());
+    QVERIFY(p.label(QStringLiteral("Lprp"))->isVisible());
+
+    // The cells that count are drawn bold, exactly those.
+    int bold = 0;
+    for (size_t r = 3; r < kRows.size(); ++r) {
+        for (int s = 1; s <= 4; ++s) {
+            const QString cell = cellName(kRows[r], s);
+            QCOMPARE(p.edit(cell)->font().bold(), p.main.sheet().bold(cell));
+            bold += p.main.sheet().bold(cell) ? 1 : 0;
+        }
+    }
+    if (someBold)
+        QVERIFY(bold > 0);
+    QVERIFY(!p.edit(QStringLiteral("ELK1_11_2"))->font().bold());
+}
+
+void TestHauptfenster::saveAndLoadThroughTheButtons()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("abi.dat"));
+
+    Program p;
+    p.choose(8);
+    p.popup(QStringLiteral("ELK1N"), QStringLiteral("Latein"));
+    p.type(QStringLiteral("ELK1_12_1"), QStringLiteral("13"));
+    p.type(QStringLiteral("EWK2_13"), QStringLiteral("4"));
+    p.click(QStringLiteral("RBLK3"));
+    p.click(QStringLiteral("RBGK5"));
+    p.widget<QCheckBox>(QStringLiteral("CBBLL"))->click();
+    p.type(QStringLiteral("EBLL"), QStringLiteral("9"));
+    p.type(QStringLiteral("EADD"), path);
+    p.dialogs.clear();
+
+    p.click(QStringLiteral("BSpeichern"));
+    QCOMPARE(p.dialogs.texts(), QStringList{QStringLiteral("Datei gespeichert")});
+    QCOMPARE(QFileInfo(path).size(), 424);
+
+    // Everything changed, then loaded back.
+    p.choose(1);
+    p.type(QStringLiteral("ELK1_12_1"), QStringLiteral("2"));
+    p.type(QStringLiteral("EWK2_13"), QStringLiteral("3"));
+    p.dialogs.clear();
+    p.click(QStringLiteral("BLaden"));
+    QVERIFY(p.dialogs.log().isEmpty());
+    QCOMPARE(p.edit(QStringLiteral("EKN"))->text(), QStringLiteral("8"));
+    QCOMPARE(p.edit(QStringLiteral("ELK1N"))->text(), QStringLiteral("Latein"));
+    QCOMPARE(p.label(QStringLiteral("LLK1"))->text(), QStringLiteral("Latein"));
+    QCOMPARE(p.edit(QStringLiteral("ELK1_12_1"))->text(), QStringLiteral("13"));
+    QCOMPARE(p.edit(QStringLiteral("EWK2_13"))->text(), QStringLiteral("4"));
+    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBLK3"))->isChecked());
+    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBGK5"))->isChecked());
+    QVERIFY(!p.edit(QStringLiteral("EBLL"))->isHidden());
+    QCOMPARE(p.edit(QStringLiteral("EBLL"))->text(), QStringLiteral("9"));
+
+    // Saving over the file asks first; No leaves it as it was.
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    p.type(QStringLiteral("ELK1_12_1"), QStringLiteral("1"));
+    p.dialogs.clear();
+    p.dialogs.answer(false);
+    p.action(QStringLiteral("Speichern1"))->trigger();
+    QCOMPARE(p.dialogs.log(), (QList<ScriptedDialogs::Entry>{
+                                  {ScriptedDialogs::Kind::Ask,
+                                   QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?"),
+                                   QStringLiteral("Überschreiben")}}));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+void TestHauptfenster::fileFailuresReachTheUser_data()
+{
+    QTest::addColumn<QString>("item");    // button or menu item
+    QTest::addColumn<QString>("caption"); // of the one error box
+    QTest::addColumn<bool>("standardReport");
+
+    QTest::newRow("save into a missing folder") << "BSpeichern" << "Zensoria" << true;
+    QTest::newRow("save by the menu") << "Speichern1" << "Zensoria" << true;
+    QTest::newRow("HTML into a missing folder") << "SpeichernalsHTML1" << "Zensoria" << true;
+    QTest::newRow("load from a missing folder") << "BLaden" << "Fehler bei Laden" << false;
+}
+
+void TestHauptfenster::fileFailuresReachTheUser()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(bool, standardReport);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("fehlt/abi.dat"));
+
+    Program p;
+    p.choose(1);
+    p.type(QStringLiteral("ELK2_12_2"), QStringLiteral("7"));
+    p.type(QStringLiteral("EADD"), path);
+    p.dialogs.clear();
+
+    if (item == u"SpeichernalsHTML1") {
+        p.action(item)->trigger();
+        QTest::mouseClick(p.name.findChild<QPushButton *>(QStringLiteral("Bok")), Qt::LeftButton);
+    } else if (auto *b = p.main.findChild<QPushButton *>(item)) {
+        QTest::mouseClick(b, Qt::LeftButton);
+    } else {
+        p.action(item)->trigger();
+    }
+
+    // One error box and no success message; the program goes on as it was.
+    QCOMPARE(p.dialogs.log().size(), 1);
+    const ScriptedDialogs::Entry &e = p.dialogs.log().first();
+    QCOMPARE(e.kind, ScriptedDialogs::Kind::ErrorBox);
+    QCOMPARE(e.caption, caption);
+    QVERIFY(!e.text.isEmpty());
+    if (standardReport)
+        QVERIFY(e.text.endsWith(QLatin1Char('.')));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
+    QCOMPARE(p.edit(QStringLiteral("ELK2_12_2"))->text(), QStringLiteral("7"));
+    QCOMPARE(p.main.sheet().kombinationsnummer(), 1);
+}
+
+void TestHauptfenster::htmlExportThroughTheNameWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Weiter") << "Bok" << true;
+    QTest::newRow("Zurück") << "Bzurueck" << false;
+}
+
+void TestHauptfenster::htmlExportThroughTheNameWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("noten.html"));
+
+    Program p;
+    p.choose(1);
+    p.type(QStringLiteral("EADD"), path);
+    p.dialogs.clear();
+
+    p.action(QStringLiteral("SpeichernalsHTML1"))->trigger();
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.name});
+    auto *ename = p.name.findChild<QLineEdit *>(QStringLiteral("Ename"));
+    QVERIFY(ename);
+    ename->selectAll();
+    QTest::keyClicks(ename, QStringLiteral("Anna Becker"));
+    QTest::mouseClick(p.name.findChild<QPushButton *>(button), Qt::LeftButton);
+
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
+    QCOMPARE(QFileInfo::exists(path), written);
+    if (written) {
+        QCOMPARE(p.dialogs.texts(),
+                 QStringList{QStringLiteral("Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen.")});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray first = f.readLine();
+        QVERIFY2(first.contains("<title>Abiturnoten von Anna Becker</title>"), first.constData());
+    } else {
+        QVERIFY(p.dialogs.log().isEmpty());
+    }
+    // The name stays for the next export.
+    QCOMPARE(p.name.name(), QStringLiteral("Anna Becker"));
 }
 
 QTEST_MAIN(TestHauptfenster)
