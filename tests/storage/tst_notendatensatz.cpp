@@ -558,6 +558,52 @@ private slots:
         QCOMPARE(q.text(field), text);
     }
 
+    // Every value of a length byte, a point byte and the combination byte.
+    void everyByteValue_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("value");
+        for (const int offset : {105, 136, 421})
+            for (int v = 0; v < 256; ++v)
+                QTest::addRow("byte %d = %d", offset, v) << offset << v;
+    }
+    void everyByteValue()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        static const QByteArray good = savedFixture(path(QStringLiteral("good.dat")));
+        QByteArray bytes = good;
+        bytes[offset] = char(value);
+        // After the name "Deutsch" in the record come zeros; fill the rest of
+        // the name field so that every length shows a different name.
+        for (int i = 105 + 1 + 7; i < 105 + 31; ++i)
+            bytes[i] = char('a' + i - 113);
+        const QString file = path(QStringLiteral("every.dat"));
+        QVERIFY(fixture::writeAll(file, bytes));
+
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setChecked(QStringLiteral("BFalschaus"), true);
+        s.setText(QStringLiteral("EADD"), file);
+        const auto before = snapshot(s);
+        PLaden(s);
+
+        if (offset == 105 && value > 30) {
+            QCOMPARE(d.texts(), QStringList{kLoadError});
+            QCOMPARE(difference(before, snapshot(s)), QString());
+            return;
+        }
+        QVERIFY(d.log().isEmpty());
+        if (offset == 105)
+            QCOMPARE(s.text(QStringLiteral("EGK1")),
+                     QString::fromLatin1(QByteArray("Deutschabcdefghijklmnopqrstuvw").left(value)));
+        else if (offset == 136)
+            QCOMPARE(s.text(QStringLiteral("EGK1_11_2")), QString::number(value <= 15 ? value : 0));
+        else
+            QCOMPARE(s.text(QStringLiteral("EKN")), QString::number(value >= 1 && value <= 27 ? value : 1));
+    }
+
     void randomFilesNeverHalfChangeTheSheet()
     {
         QRandomGenerator rng(20261222);
