@@ -206,5 +206,14 @@ void TestGKSucheVergleich::fastSearchAgreesWithFullEnumeration()
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join(u'\n')));
 }
 
-QTEST_GUILESS_MAIN(TestGKSucheVergleich)
+int main(int argc, char **argv)
+{
+    // A long run on request must not trip QtTest's watchdog (five minutes per
+    // test function unless told otherwise).
+    if (qEnvironmentVariableIsSet("ZENSORIA_DIFF_SHEETS") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+    QCoreApplication app(argc, argv);
+    TestGKSucheVergleich test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gksuche_vergleich.moc"
