@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMoveEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -776,14 +777,29 @@ void TFAnwendung::closeEvent(QCloseEvent *event)
 void TFAnwendung::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_outerSizeSet)
+    keepOuterSize();
+}
+
+void TFAnwendung::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    keepOuterSize();
+}
+
+void TFAnwendung::keepOuterSize()
+{
+    // The outer size counts the window manager's frame, which is known only
+    // some time after the first showing (the client area then moves). Once
+    // known, the client gives way to it, once; the layouts' minimum keeps
+    // every control whole.
+    if (m_outerSizeSet || !isVisible())
         return;
-    // The outer size counts the frame, which the platform knows only now.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isEmpty())
+    if (frame.width() <= 0 && frame.height() <= 0)
         return;
     m_outerSizeSet = true;
-    resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        resize(QSize(kOuterWidth, kOuterHeight) - frame);
 }
 
 } // namespace zensoria

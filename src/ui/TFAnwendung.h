@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QMoveEvent;
 class QShowEvent;
 class QTabWidget;
 
@@ -80,6 +81,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void guarded(const std::function<void()> &handler);
@@ -99,6 +101,7 @@ private:
 
     void mirror(const QString &name);
     void placeAbgestuft();
+    void keepOuterSize();
 
     Dialogs &m_dialogs;
     Notenblatt m_sheet;

@@ -176,6 +176,8 @@ private slots:
     void errorReportCatchesEveryFailure_data();
     void errorReportCatchesEveryFailure();
     void hiddenCommandItemIsUnreachable();
+    void tabKeyWalksEachPageInOrder_data();
+    void tabKeyWalksEachPageInOrder();
     void wholeUseThroughTheWindow_data();
     void wholeUseThroughTheWindow();
     void saveAndLoadThroughTheButtons();
@@ -708,6 +710,50 @@ void TestHauptfenster::hiddenCommandItemIsUnreachable()
     QVERIFY(!a->isVisible());
     QVERIFY(!a->isEnabled());
     QVERIFY(a->text().isEmpty());
+}
+
+void TestHauptfenster::tabKeyWalksEachPageInOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("Einstellungen") << "Einstellungen"
+                                   << QStringList{"EADD", "EKN", "ELK1N", "ELK2N", "ELK3N", "BNummer", "BSpeichern",
+                                                  "BLaden", "BEnd", "Bheraus", "Bnoten"};
+    QStringList lk;
+    for (int n = 1; n <= 3; ++n)
+        for (int s = 1; s <= 4; ++s)
+            lk.append(cellName(composed(u"ELK", n), s));
+    lk << "RBLK1" << "RBLK2" << "RBLK3";
+    QTest::newRow("Leistungskurse") << "Leistungskurse" << lk;
+    QStringList gk;
+    for (size_t r = 3; r < kRows.size(); ++r)
+        for (int s = 1; s <= 4; ++s)
+            gk.append(cellName(kRows[r], s));
+    gk << "EGK1" << "EGK2" << "EGK3" << "EGK4" << "EGK5" << "EGK6" << "EWK1" << "EWK2";
+    gk << "RBGK1" << "RBGK2" << "RBGK3" << "RBGK4" << "RBGK5" << "RBGK6";
+    QTest::newRow("Grundkurse") << "Grundkurse" << gk;
+    // EBLL is hidden until the BLL is switched on, so Tab passes it by.
+    QTest::newRow("Abitur Prüfungen") << "Abitur Prüfungen"
+                                      << QStringList{"EALK1", "EALK2", "EALK3", "EAGK4", "CBBLL"};
+}
+
+void TestHauptfenster::tabKeyWalksEachPageInOrder()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, order);
+
+    Program p;
+    QApplication::setActiveWindow(&p.main);
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    p.showPage(page);
+    p.widget(order.first())->setFocus(Qt::TabFocusReason);
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, order);
 }
 
 // ---------------------------------------------------------------------------
