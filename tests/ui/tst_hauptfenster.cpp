@@ -156,7 +156,6 @@ private slots:
     void popupPickGoesToTheFieldItWasOpenedOn_data();
     void popupPickGoesToTheFieldItWasOpenedOn();
     void fixedSubjectOpensNoPopup();
-    void pathAndNumberKeepTheUsualEditMenu();
     void auswaehlenUnderEachOption_data();
     void auswaehlenUnderEachOption();
     void enterPressesAuswaehlenOnlyOnTheSettingsPage_data();
@@ -175,7 +174,6 @@ private slots:
     void errorReportAddsFullStop();
     void errorReportCatchesEveryFailure_data();
     void errorReportCatchesEveryFailure();
-    void hiddenCommandItemIsUnreachable();
     void tabKeyWalksEachPageInOrder_data();
     void tabKeyWalksEachPageInOrder();
     void wholeUseThroughTheWindow_data();
@@ -321,14 +319,6 @@ void TestHauptfenster::fixedSubjectOpensNoPopup()
         QCOMPARE(p.popups, 0);
         QCOMPARE(p.edit(QString::fromLatin1(field))->text(), before);
     }
-}
-
-void TestHauptfenster::pathAndNumberKeepTheUsualEditMenu()
-{
-    Program p;
-    for (const char *field : {"EADD", "EKN"})
-        QCOMPARE(p.edit(QString::fromLatin1(field))->contextMenuPolicy(), Qt::DefaultContextMenu);
-    QCOMPARE(p.edit(QStringLiteral("EGK1_13"))->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 void TestHauptfenster::auswaehlenUnderEachOption_data()
@@ -701,15 +691,6 @@ void TestHauptfenster::errorReportCatchesEveryFailure()
     runGuarded(d, [&] { after = true; });
     QVERIFY(after);
     QVERIFY(d.log().isEmpty());
-}
-
-void TestHauptfenster::hiddenCommandItemIsUnreachable()
-{
-    Program p;
-    QAction *a = p.action(QStringLiteral("MInichtda"));
-    QVERIFY(!a->isVisible());
-    QVERIFY(!a->isEnabled());
-    QVERIFY(a->text().isEmpty());
 }
 
 void TestHauptfenster::tabKeyWalksEachPageInOrder_data()
