@@ -129,15 +129,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (kn < 1 || kn > 27)
         fault("EKN out of range");
 
-    // Save and load again: the same sheet.
-    writeFile(record::toByteArray(record::fromSheet(sheet)));
+    // Save and load again: the same sheet. A stored combination outside 1..27
+    // applies no row of the table, while the saved record carries the "1"
+    // that EKN then shows; from that record on, a round trip changes nothing.
+    const auto reload = [](const Notenblatt &from, Notenblatt &to, ScriptedDialogs &d) {
+        writeFile(record::toByteArray(record::fromSheet(from)));
+        setUp(to);
+        PLaden(to);
+        if (refused(d))
+            fault("the program's own record was refused");
+    };
+    ScriptedDialogs once(true);
+    Notenblatt normalised(once);
+    const bool noRow = data[421] < 1 || data[421] > 27;
+    if (noRow)
+        reload(sheet, normalised, once);
+    const Notenblatt &first = noRow ? normalised : sheet;
     ScriptedDialogs again(true);
     Notenblatt reloaded(again);
-    setUp(reloaded);
-    PLaden(reloaded);
-    if (refused(again))
-        fault("the program's own record was refused");
-    const QString d = difference(sheet, reloaded);
+    reload(first, reloaded, again);
+    const QString d = difference(first, reloaded);
     if (!d.isEmpty())
         fault("save and load again differ at", d);
     return 0;

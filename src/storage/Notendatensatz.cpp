@@ -77,12 +77,12 @@ void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFr
                 apply(e);
     };
 
-    // A stored number outside 1..27 turns EKN into "1" by its rule; the
-    // combination applied is the one EKN then shows, so that the sheet, EKN
-    // and the next save all agree on it.
+    // A stored number outside 1..27 turns EKN into "1" by its rule, while the
+    // combination in force is the stored number: no row of the table is
+    // applied, and the names, points and choices come from the file alone.
     each(Phase::Combination, [&](const Entry &e) {
         sheet.setText(e.name(), QString::number(bytes[e.offset]));
-        sheet.setKombinationsnummer(uint8_t(sheet.value(e.name())));
+        sheet.setKombinationsnummer(bytes[e.offset]);
     });
     pKombinationSetzen(sheet);
 

@@ -517,8 +517,9 @@ private slots:
         QTest::newRow("examination 200") << with(388, 200) << QStringList{kPointsMessage} << QStringLiteral("EAGK4")
                                          << QStringLiteral("0");
         QTest::newRow("point 15") << with(384, 15) << QStringList() << QStringLiteral("EWK2_13") << QStringLiteral("15");
+        // No row is applied: the group labels keep what they showed before the load.
         QTest::newRow("combination 0") << with(421, 0) << QStringList{kNumberMessage} << QStringLiteral("LLK3N")
-                                       << QStringLiteral("Deutsch");
+                                       << QStringLiteral("Leistungskurs 3");
         QTest::newRow("combination 28") << with(421, 28) << QStringList{kNumberMessage} << QStringLiteral("EKN")
                                         << QStringLiteral("1");
         QTest::newRow("combination 255") << with(421, 255) << QStringList{kNumberMessage} << QStringLiteral("EKN")
@@ -544,8 +545,8 @@ private slots:
         PLaden(s);
         QCOMPARE(d.texts(), messages);
         QCOMPARE(s.text(field), text);
-        // The combination in force is the one EKN shows.
-        QCOMPARE(int(s.kombinationsnummer()), s.value(QStringLiteral("EKN")));
+        // The combination in force is the stored number, whatever EKN shows.
+        QCOMPARE(int(s.kombinationsnummer()), int(uint8_t(content[421])));
 
         // Without messages on wrong input the same file says nothing.
         ScriptedDialogs quiet;
@@ -650,7 +651,7 @@ private slots:
             }
             const auto kn = s.value(QStringLiteral("EKN"));
             QVERIFY(kn >= 1 && kn <= 27);
-            QCOMPARE(int(s.kombinationsnummer()), kn);
+            QCOMPARE(int(s.kombinationsnummer()), int(uint8_t(content[421])));
             for (const auto &e : d.log()) {
                 if (e.kind == Kind::Ask)
                     continue;
