@@ -7,7 +7,7 @@ set -euo pipefail
 purpose=${1:-test}
 packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core)
 case "$purpose" in
-  run) ;;
+  run) packages+=(qt6-translations-l10n) ;;
   test) ;;
   ci) packages+=(clang libclang-rt-14-dev libbenchmark-dev) ;;
   *) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;

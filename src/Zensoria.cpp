@@ -8,11 +8,21 @@
 #include "ui/TFUeber.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zensoria"));
+
+    // Qt's own texts (the edit menu of the path and number fields) in German,
+    // when the translation is installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     zensoria::MessageBoxDialogs dialogs;
     zensoria::TFAnwendung FAnwendung(dialogs);

@@ -2,6 +2,7 @@
 
 #include "ui/ErrorReport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -14,6 +15,11 @@ int run(QMessageBox::Icon icon, const QString &caption, const QString &text, QMe
 {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
+    // German captions whether or not Qt's own translation is installed.
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("&Ja"));
+    if (QAbstractButton *no = box.button(QMessageBox::No))
+        no->setText(QStringLiteral("&Nein"));
     return box.exec();
 }
 
