@@ -1,8 +1,26 @@
 #include "ui/SecondaryWindow.h"
 
-#include <QLabel>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
+
+namespace zensoria {
+
+void SecondaryWindow::BzurueckClick()
+{
+    hide();
+    if (mainWindow_)
+        mainWindow_->show();
+}
+
+void SecondaryWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    BzurueckClick();
+}
+
+} // namespace zensoria
 
 namespace zensoria::secondarywindow {
 

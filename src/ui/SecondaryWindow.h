@@ -4,11 +4,32 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
+class QCloseEvent;
 class QLabel;
-class QWidget;
 
 namespace zensoria {
+
+// A secondary window: a parentless top-level window, created hidden once at
+// start and only ever hidden again. "Zurück" and every close request that
+// still arrives (Alt+F4, the window manager) lead back to the main window, so
+// exactly one window stays visible.
+class SecondaryWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SecondaryWindow(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {}
+
+public slots:
+    // Hide this window, show the main window.
+    void BzurueckClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *mainWindow_;
+};
 
 // What the four secondary windows share: a title bar with minimise and
 // maximise only (no close button, no system menu), their place on the screen

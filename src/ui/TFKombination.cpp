@@ -3,7 +3,6 @@
 #include "ui/CombinationPicture.h"
 #include "ui/SecondaryWindow.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
@@ -44,7 +43,7 @@ QString legend()
 
 } // namespace
 
-TFKombination::TFKombination(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+TFKombination::TFKombination(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FKombination"));
     secondarywindow::setUp(this, QStringLiteral("Fächerkombination"), kPosition, kOuterSize);
@@ -90,19 +89,6 @@ TFKombination::TFKombination(QWidget *mainWindow) : QWidget(nullptr), mainWindow
 
     setTabOrder(Memo1, Bzurueck);
     hide();
-}
-
-void TFKombination::BzurueckClick()
-{
-    hide();
-    if (mainWindow_)
-        mainWindow_->show();
-}
-
-void TFKombination::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    BzurueckClick();
 }
 
 } // namespace zensoria

@@ -2,7 +2,6 @@
 
 #include "ui/SecondaryWindow.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,7 @@ constexpr QPoint kPosition(337, 244);
 constexpr QSize kOuterSize(273, 176);
 } // namespace
 
-TFName::TFName(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+TFName::TFName(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FName"));
     secondarywindow::setUp(this, QStringLiteral("Namen eingeben"), kPosition, kOuterSize);
@@ -59,17 +58,9 @@ QString TFName::name() const
 
 void TFName::BokClick()
 {
-    hide();
-    if (mainWindow_)
-        mainWindow_->show();
+    // Back to the main window as "Zurück" does, then the export.
+    BzurueckClick();
     emit weiter();
-}
-
-void TFName::BzurueckClick()
-{
-    hide();
-    if (mainWindow_)
-        mainWindow_->show();
 }
 
 // Enter presses the default button "Weiter", wherever the focus is, except
@@ -85,12 +76,6 @@ void TFName::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void TFName::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    BzurueckClick();
 }
 
 } // namespace zensoria

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
+#include "ui/SecondaryWindow.h"
 
-class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -13,7 +12,7 @@ namespace zensoria {
 
 // The name window of the HTML export: asks for the name printed on the page.
 // It is only hidden between uses, so the typed name stays for the next export.
-class TFName : public QWidget {
+class TFName : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit TFName(QWidget *mainWindow);
@@ -24,14 +23,11 @@ signals:
 
 public slots:
     void BokClick();
-    void BzurueckClick(); // hide this, show mainWindow, nothing else
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QWidget *mainWindow_;
     QLabel *Lname = nullptr;
     QLineEdit *Ename = nullptr;
     QPushButton *Bok = nullptr;

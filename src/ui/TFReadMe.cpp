@@ -3,7 +3,6 @@
 #include "ui/ReadMeTexte.h"
 #include "ui/SecondaryWindow.h"
 
-#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -43,7 +42,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 } // namespace
 
-TFReadMe::TFReadMe(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+TFReadMe::TFReadMe(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FReadMe"));
     secondarywindow::setUp(this, QStringLiteral("Informationen zur Benutzung des Programmes"), kPosition,
@@ -109,19 +108,6 @@ void TFReadMe::pBBeachtenClick()
     MFunktionen->hide();
     MReadMe->hide();
     MBeachten->show();
-}
-
-void TFReadMe::BzurueckClick()
-{
-    hide();
-    if (mainWindow_)
-        mainWindow_->show();
-}
-
-void TFReadMe::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    BzurueckClick();
 }
 
 } // namespace zensoria

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/SecondaryWindow.h"
 
-class QCloseEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -10,7 +9,7 @@ namespace zensoria {
 
 // The read-me window: three texts on top of each other, exactly one visible,
 // switched by Bwechsel, BBeachten and the two entries of the menu "Info".
-class TFReadMe : public QWidget {
+class TFReadMe : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit TFReadMe(QWidget *mainWindow);
@@ -22,15 +21,10 @@ public:
     void openBeachten();
 
 public slots:
-    void BzurueckClick();
     void pBBeachten();
     void pBBeachtenClick();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    QWidget *mainWindow_;
     QPlainTextEdit *MReadMe = nullptr;
     QPlainTextEdit *MFunktionen = nullptr;
     QPlainTextEdit *MBeachten = nullptr;

@@ -3,7 +3,6 @@
 #include "ui/SecondaryWindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -40,7 +39,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 
 } // namespace
 
-TFUeber::TFUeber(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+TFUeber::TFUeber(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(QStringLiteral("FUeber"));
     secondarywindow::setUp(this, QStringLiteral("Über das Programm"), kPosition, kOuterSize);
@@ -85,19 +84,6 @@ TFUeber::TFUeber(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow
     Bzurueck->setGeometry(48, 344, 105, 33);
     connect(Bzurueck, &QPushButton::clicked, this, &TFUeber::BzurueckClick);
     hide();
-}
-
-void TFUeber::BzurueckClick()
-{
-    hide();
-    if (mainWindow_)
-        mainWindow_->show();
-}
-
-void TFUeber::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    BzurueckClick();
 }
 
 } // namespace zensoria

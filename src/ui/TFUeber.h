@@ -1,26 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/SecondaryWindow.h"
 
-class QCloseEvent;
 class QPushButton;
 
 namespace zensoria {
 
 // The about window: program name, version, author and contact line.
-class TFUeber : public QWidget {
+class TFUeber : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit TFUeber(QWidget *mainWindow);
 
-public slots:
-    void BzurueckClick();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    QWidget *mainWindow_;
     QPushButton *Bzurueck = nullptr;
 };
 
