@@ -86,11 +86,12 @@ void pKombinationSetzen(Notenblatt &sheet)
     const int nr = sheet.kombinationsnummer();
     if (nr >= 1 && nr <= 27) {
         const Kombination &row = kKombinationen[size_t(nr - 1)];
-        for (int n = 1; n <= 3; ++n) {
+        // The three group names first, then the RBLK buttons the row doesn't keep.
+        for (int n = 1; n <= 3; ++n)
             sheet.setText(composed(u"LLK", n, u"N"), gruppenname(row.lk[n - 1]));
+        for (int n = 1; n <= 3; ++n)
             if (!(row.lkEnabled & (1u << (n - 1))))
                 sheet.setEnabled(composed(u"RBLK", n), false);
-        }
         if (row.lkChecked)
             sheet.setChecked(composed(u"RBLK", row.lkChecked), true);
         for (int n = 1; n <= 6; ++n)

@@ -151,6 +151,36 @@ QSet<QString> combinationMayWrite()
     return out;
 }
 
+// Writes down every change an observer sees, as "FIELD.attribute=value", by
+// comparing the notified field with the copy seen before.
+class StepRecorder : public QObject {
+public:
+    explicit StepRecorder(Notenblatt &sheet) : m_sheet(sheet)
+    {
+        for (const Field &f : sheet.fields())
+            m_seen.insert(f.name, f);
+        connect(&sheet, &Notenblatt::fieldChanged, this, [this](const QString &name) {
+            const Field &now = m_sheet.field(name);
+            Field &was = m_seen[name];
+            const auto note = [&](const char *attr, bool differs, const QString &value) {
+                if (differs)
+                    steps.append(name + u'.' + QLatin1String(attr) + u'=' + value);
+            };
+            note("text", was.text != now.text, now.text);
+            note("enabled", was.enabled != now.enabled, QString::number(int(now.enabled)));
+            note("checked", was.checked != now.checked, QString::number(int(now.checked)));
+            note("menu", was.menu != now.menu, now.menu);
+            note("shown", was.shown != now.shown, QString::number(int(now.shown)));
+            was = now;
+        });
+    }
+    QStringList steps;
+
+private:
+    Notenblatt &m_sheet;
+    QHash<QString, Field> m_seen;
+};
+
 } // namespace
 
 class TestKombinationen : public QObject {
@@ -162,6 +192,8 @@ private slots:
     void reselectAfterRefining();
     void numberWithoutRow_data();
     void numberWithoutRow();
+    void stepsInOrder_data();
+    void stepsInOrder();
 };
 
 void TestKombinationen::combination_data()
@@ -367,6 +399,66 @@ void TestKombinationen::numberWithoutRow()
         QVERIFY(!s.checked(QStringLiteral("RBGK%1").arg(n)));
     }
     QCOMPARE(int(s.kombinationsnummer()), number);
+}
+
+void TestKombinationen::stepsInOrder_data()
+{
+    QTest::addColumn<int>("previous");      // combination applied before, 0 for none
+    QTest::addColumn<QStringList>("refine"); // field=text, written after it
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("steps");   // what an observer sees, in order
+
+    const auto lk = [](int n, const QString &name) {
+        return QStringList{QStringLiteral("ELK%1N.text=").arg(n) + name, QStringLiteral("RBLK%1.text=").arg(n) + name,
+                           QStringLiteral("LLK%1.text=").arg(n) + name, QStringLiteral("LALK%1.text=").arg(n) + name};
+    };
+    const auto gk = [](int n, const QString &name) {
+        return QStringList{QStringLiteral("EGK%1.text=").arg(n) + name, QStringLiteral("RBGK%1.text=").arg(n) + name};
+    };
+    const QString kf = QStringLiteral("Künstlerisches Fach");
+
+    // Group names, then the buttons the row gives up, then the one it checks;
+    // the Grundkurse; their buttons; the sixth Grundkurs; the names; the menus.
+    QTest::newRow("25 on a fresh sheet")
+        << 0 << QStringList{} << 25
+        << QStringList{"LLK1N.text=Naturwissenschaft", "LLK2N.text=Deutsch", "LLK3N.text=Sport", "RBLK1.enabled=0",
+                       "RBLK2.enabled=0", "RBLK3.checked=1"}
+                   + gk(1, "Fremdsprache") + gk(2, "Gemeinschaftskunde") + gk(3, "Mathe") + gk(4, "Religion")
+                   + gk(5, "FS/NW/INF") + gk(6, "FS/NW/INF/KF/Phi")
+                   + QStringList{"RBGK2.enabled=1", "RBGK2.checked=1"} + gk(6, kf)
+                   + lk(1, "Naturwissenschaft") + lk(2, "Deutsch") + lk(3, "Sport")
+                   + QStringList{"ELK1N.menu=PMNaturwissen", "EGK1.menu=PMGKFremdsprache", "EGK4.menu=PMGKReli",
+                                 "EGK5.menu=PMFsNwInf", "EGK6.menu=PMKF"};
+    // Every name field first loses its menu, then gets the one of its group.
+    QTest::newRow("1 again after refining")
+        << 1 << QStringList{"ELK1N=Englisch", "EGK2=Physik"} << 1
+        << gk(2, "Naturwissenschaft") + gk(6, "FS/NW/INF/KF/Phi")
+                   + QStringList{"RBGK1.enabled=1", "RBGK1.checked=1"} + gk(6, kf) + lk(1, "Fremdsprache")
+                   + QStringList{"ELK1N.menu=PMnon", "ELK1N.menu=PMLKFremdsprache", "EGK2.menu=PMnon",
+                                 "EGK3.menu=PMnon", "EGK5.menu=PMnon", "EGK6.menu=PMnon", "EGK2.menu=PMNaturwissen",
+                                 "EGK3.menu=PMGKReli", "EGK5.menu=PMFsNwInf", "EGK6.menu=PMKF"};
+}
+
+void TestKombinationen::stepsInOrder()
+{
+    QFETCH(int, previous);
+    QFETCH(QStringList, refine);
+    QFETCH(int, number);
+    QFETCH(QStringList, steps);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(QStringLiteral("NautoAus"), true);
+    if (previous) {
+        s.setText(QStringLiteral("EKN"), QString::number(previous));
+        Pnummer(s);
+    }
+    for (const QString &r : refine)
+        s.setText(r.section(u'=', 0, 0), r.section(u'=', 1));
+    pAuswahlZuruecksetzen(s);
+    s.setKombinationsnummer(uint8_t(number));
+    StepRecorder rec(s);
+    pKombinationSetzen(s);
+    QCOMPARE(rec.steps, steps);
 }
 
 QTEST_GUILESS_MAIN(TestKombinationen)
