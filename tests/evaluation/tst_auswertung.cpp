@@ -117,6 +117,9 @@ void TestAuswertung::leistungskurse()
     s.row(u"ELK", 2, {lk2[0], lk2[1], lk2[2]});
     s.row(u"ELK", 3, {lk3[0], lk3[1], lk3[2]});
     s.abgestuft(abgestuft);
+    // As an earlier run might have left them: the stage must set both flags.
+    s.sheet.setShown(QStringLiteral("Lbest"), true);
+    s.sheet.setShown(QStringLiteral("Ldurch"), true);
 
     pLKQualifikation(s.sheet);
 
@@ -177,7 +180,8 @@ void TestAuswertung::pruefungen_data()
     QTest::addColumn<bool>("passed");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("reason2"); // empty: Lprdurch2 hidden
-    QTest::addColumn<QString>("bllText"); // empty: LBLL hidden
+    QTest::addColumn<QString>("bllText"); // written on every run, shown or not
+    QTest::addColumn<bool>("bllShown");
 
     const QString notAdmitted = QStringLiteral("Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten");
     const QString notAdmitted2 = QStringLiteral("und würden erst gar nicht für die mündliche Prüfung zugelassen!");
@@ -189,28 +193,41 @@ void TestAuswertung::pruefungen_data()
     const QString worse = QStringLiteral("Sie würden unter Verwundung der BLL eine schlechtere Note bekommen");
     const Cells c15{15, 15, 15};
     const Cells c10{10, 10, 10};
+    const Cells c5{5, 5, 5};
 
-    QTest::newRow("exactly 100") << 3 << Cells{5, 5, 5} << Cells{5, 5, 5} << 5 << 5 << -1 << "100" << true << ""
-                                 << "" << "";
-    QTest::newRow("98 with six subjects") << 3 << Cells{5, 4, 5} << Cells{5, 5, 5} << 4 << 5 << -1 << "98" << false
-                                          << total << "" << "";
-    QTest::newRow("198 with too few subjects")
-        << 3 << Cells{4, 4, 15} << Cells{5, 5, 15} << 15 << 15 << -1 << "198" << false << subject << "" << "";
+    // Without the BLL its total is 0, so the comparison says "worse" (or
+    // "equal" for a total of 0) and stays hidden.
+    QTest::newRow("exactly 100") << 3 << c5 << c5 << 5 << 5 << -1 << "100" << true << "" << "" << worse << false;
+    QTest::newRow("98 with six subjects") << 3 << Cells{5, 4, 5} << c5 << 4 << 5 << -1 << "98" << false << total
+                                          << "" << worse << false;
+    QTest::newRow("198 with too few subjects") << 3 << Cells{4, 4, 15} << Cells{5, 5, 15} << 15 << 15 << -1 << "198"
+                                               << false << subject << "" << worse << false;
     QTest::newRow("ELK1_13 at 0") << 3 << Cells{0, 15, 15} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
-                                  << notAdmitted2 << "";
+                                  << notAdmitted2 << worse << false;
     QTest::newRow("ELK2_13 at 0") << 1 << Cells{15, 0, 15} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
-                                  << notAdmitted2 << "";
+                                  << notAdmitted2 << worse << false;
     QTest::newRow("ELK3_13 at 0") << 2 << Cells{15, 15, 0} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
-                                  << notAdmitted2 << "";
+                                  << notAdmitted2 << worse << false;
     QTest::newRow("oral 13 at 0 is admitted") << 3 << c15 << c15 << 0 << 15 << -1 << "285" << true << "" << ""
-                                              << "";
+                                              << worse << false;
     QTest::newRow("all zero with BLL") << 3 << Cells{0, 0, 0} << Cells{0, 0, 0} << 0 << 0 << 0 << "0" << false
-                                       << notAdmitted << notAdmitted2 << "";
-    QTest::newRow("BLL 15 is better") << 3 << c10 << c10 << 10 << 10 << 15 << "220" << true << "" << "" << better;
-    QTest::newRow("BLL 10 is equal") << 3 << c10 << c10 << 10 << 10 << 10 << "200" << true << "" << "" << equal;
-    QTest::newRow("BLL 5 is left out") << 3 << c10 << c10 << 10 << 10 << 5 << "200" << true << "" << "" << worse;
+                                       << notAdmitted << notAdmitted2 << equal << false;
+    QTest::newRow("BLL 15 is better") << 3 << c10 << c10 << 10 << 10 << 15 << "220" << true << "" << "" << better
+                                      << true;
+    QTest::newRow("BLL 10 is equal") << 3 << c10 << c10 << 10 << 10 << 10 << "200" << true << "" << "" << equal
+                                     << true;
+    QTest::newRow("BLL 5 is left out") << 3 << c10 << c10 << 10 << 10 << 5 << "200" << true << "" << "" << worse
+                                       << true;
     QTest::newRow("BLL points ignored while unchecked")
-        << 3 << c10 << c10 << 10 << 10 << -1 << "200" << true << "" << "" << "";
+        << 3 << c10 << c10 << 10 << 10 << -1 << "200" << true << "" << "" << worse << false;
+    // With the BLL every subject's value is 20, yet the subjects are counted
+    // by their values without it (25 each).
+    QTest::newRow("subjects counted without the BLL") << 3 << c5 << c5 << 5 << 5 << 15 << "140" << true << "" << ""
+                                                      << better << true;
+    // The decision looks at the total after the comparison: 98 without the
+    // BLL, 138 with it.
+    QTest::newRow("the BLL lifts 98 over 100") << 3 << Cells{5, 4, 5} << c5 << 4 << 5 << 15 << "138" << true << ""
+                                               << "" << better << true;
 }
 
 void TestAuswertung::pruefungen()
@@ -226,6 +243,7 @@ void TestAuswertung::pruefungen()
     QFETCH(QString, reason);
     QFETCH(QString, reason2);
     QFETCH(QString, bllText);
+    QFETCH(bool, bllShown);
 
     EvaluationSheet s(1); // checks RBGK1: Grundkurs 1 is the oral subject
     for (int n = 1; n <= 3; ++n) {
@@ -243,6 +261,9 @@ void TestAuswertung::pruefungen()
     } else {
         s.set(QStringLiteral("EBLL"), 15);
     }
+    // As an earlier run might have left them: the stage must set every flag it owns.
+    for (const char16_t *f : {u"Lprbe", u"Lprdurch", u"Lprdurch2", u"LBLL"})
+        s.sheet.setShown(QString::fromUtf16(f), true);
 
     pPruefungsqualifikation(s.sheet);
 
@@ -254,14 +275,11 @@ void TestAuswertung::pruefungen()
     QVERIFY(n.shown(QStringLiteral("Lprq")));
     QCOMPARE(n.shown(QStringLiteral("Lprbe")), passed);
     QCOMPARE(n.shown(QStringLiteral("Lprdurch")), !passed);
-    if (!passed)
-        QCOMPARE(n.text(QStringLiteral("Lprdurch")), reason);
+    QCOMPARE(n.text(QStringLiteral("Lprdurch")), passed ? QStringLiteral("Durchgefallen") : reason);
     QCOMPARE(n.shown(QStringLiteral("Lprdurch2")), !reason2.isEmpty());
-    if (!reason2.isEmpty())
-        QCOMPARE(n.text(QStringLiteral("Lprdurch2")), reason2);
-    QCOMPARE(n.shown(QStringLiteral("LBLL")), !bllText.isEmpty());
-    if (!bllText.isEmpty())
-        QCOMPARE(n.text(QStringLiteral("LBLL")), bllText);
+    QCOMPARE(n.text(QStringLiteral("Lprdurch2")), reason2);
+    QCOMPARE(n.shown(QStringLiteral("LBLL")), bllShown);
+    QCOMPARE(n.text(QStringLiteral("LBLL")), bllText);
     QVERIFY(s.dialogs.log().isEmpty());
 }
 

@@ -51,6 +51,8 @@ private slots:
     void rows();
     void twoNaturwissenschaftCandidates_data();
     void twoNaturwissenschaftCandidates();
+    void moreThanThreeCandidates_data();
+    void moreThanThreeCandidates();
     void sixPasses();
     void namesAndCaptionsUnchanged();
     void einbringen();
@@ -175,6 +177,9 @@ void TestGKQualifikation::rows_data()
         << 1 << 3 << 1 << kf << 1 << egk6 << weak << 15 << "310" << cells(egk6, {3, 4});
     QTest::newRow("Musik at least two") << 1 << 3 << 1 << kf << 2 << egk6 << weak << 15 << "310" << cells(egk6, {3, 4});
     QTest::newRow("FS/NW/INF at least one") << 1 << 3 << 1 << "" << 0 << egk5 << weak << 15 << "320" << cells(egk5, {4});
+    // Brought in with one semester, a Grundkurs brings in its 13, however weak.
+    QTest::newRow("one semester is the 13 even when it is the weakest")
+        << 1 << 3 << 1 << "" << 0 << egk5 << Cells{14, 14, 14, 6} << 15 << "321" << cells(egk5, {4});
     QTest::newRow("refined to Informatik: no minimum")
         << 1 << 3 << 1 << fni << 14 << egk5 << weak << 15 << "330" << QStringList{};
     QTest::newRow("Englisch while a Leistungskurs is Fremdsprache")
@@ -277,6 +282,55 @@ void TestGKQualifikation::twoNaturwissenschaftCandidates()
     QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), sum);
     QCOMPARE(s.boldCellsOf(QStringLiteral("EGK2")), bold2);
     QCOMPARE(s.boldCellsOf(QStringLiteral("EGK5")), bold5);
+}
+
+void TestGKQualifikation::moreThanThreeCandidates_data()
+{
+    QTest::addColumn<QStringList>("names"); // "row=name", written as a data file may carry them
+    QTest::addColumn<QStringList>("weak");  // rows at 5 points, all others at 15
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QStringList>("bold"); // the bold cells of EGK2 .. EGK6
+
+    const QString egk2 = QStringLiteral("EGK2");
+    const QString egk4 = QStringLiteral("EGK4");
+    const QString egk5 = QStringLiteral("EGK5");
+    const QString egk6 = QStringLiteral("EGK6");
+    // Four sciences force none of them, and none needs a semester; only a row
+    // named exactly "Naturwissenschaft" is still brought in whole.
+    QTest::newRow("four sciences, one named Naturwissenschaft")
+        << QStringList{QStringLiteral("EGK3=Physik"), QStringLiteral("EGK5=Biologie"), QStringLiteral("EGK6=Chemie")}
+        << QStringList{QStringLiteral("EGK3"), egk5, egk6} << "320"
+        << cells(egk2, {1, 2, 3, 4}) + cells(egk4, {2, 3, 4}) + cells(egk6, {4});
+    QTest::newRow("four sciences, none named Naturwissenschaft")
+        << QStringList{QStringLiteral("EGK2=Chemie"), QStringLiteral("EGK3=Physik"), QStringLiteral("EGK5=Biologie"),
+                       QStringLiteral("EGK6=Physik")}
+        << QStringList{egk2, QStringLiteral("EGK3"), egk5, egk6} << "280"
+        << cells(egk4, {2, 3, 4}) + cells(egk5, {4}) + cells(egk6, {1, 2, 3, 4});
+}
+
+void TestGKQualifikation::moreThanThreeCandidates()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, weak);
+    QFETCH(QString, sum);
+    QFETCH(QStringList, bold);
+
+    // Combination 1: Leistungskurs 1 covers the languages; Grundkurs 1 oral.
+    EvaluationSheet s(1);
+    s.allCells(15);
+    for (const QString &row : weak)
+        setRow(s, row, {5, 5, 5, 5});
+    for (const QString &n : names)
+        s.sheet.setText(n.section(u'=', 0, 0), n.section(u'=', 1));
+    s.abgestuft(3);
+
+    pGKQualifikation(s.sheet);
+
+    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), sum);
+    QStringList got;
+    for (int n = 2; n <= 6; ++n)
+        got += s.boldCellsOf(composed(u"EGK", n));
+    QCOMPARE(got, bold);
 }
 
 void TestGKQualifikation::sixPasses()
