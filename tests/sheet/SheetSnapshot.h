@@ -5,6 +5,7 @@
 
 #include "sheet/Notenblatt.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -153,6 +154,38 @@ public:
         connect(&sheet, &Notenblatt::fieldChanged, this, [this](const QString &name) { names.append(name); });
     }
     QStringList names;
+};
+
+// Writes down every change an observer sees, as "FIELD.attribute=value", by
+// comparing the notified field with the copy seen before.
+class StepRecorder : public QObject {
+public:
+    explicit StepRecorder(Notenblatt &sheet) : m_sheet(sheet)
+    {
+        for (const Field &f : sheet.fields())
+            m_seen.insert(f.name, f);
+        connect(&sheet, &Notenblatt::fieldChanged, this, [this](const QString &name) {
+            const Field &now = m_sheet.field(name);
+            Field &was = m_seen[name];
+            const auto note = [&](const char *attr, bool differs, const QString &value) {
+                if (differs)
+                    steps.append(name + u'.' + QLatin1String(attr) + u'=' + value);
+            };
+            note("text", was.text != now.text, now.text);
+            note("enabled", was.enabled != now.enabled, QString::number(int(now.enabled)));
+            note("checked", was.checked != now.checked, QString::number(int(now.checked)));
+            note("menu", was.menu != now.menu, now.menu);
+            note("shown", was.shown != now.shown, QString::number(int(now.shown)));
+            note("bold", was.bold != now.bold, QString::number(int(now.bold)));
+            note("line", was.line != now.line, QString::number(now.line));
+            was = now;
+        });
+    }
+    QStringList steps;
+
+private:
+    Notenblatt &m_sheet;
+    QHash<QString, Field> m_seen;
 };
 
 } // namespace zensoria::test

@@ -686,10 +686,36 @@ void TestNotenblatt::resetBeforeSelection()
     const SheetSnapshot before(s);
     d.watch(s, QStringLiteral("EKN"));
     d.baseline.emplace(s);
+    StepRecorder rec(s);
 
     pAuswahlZuruecksetzen(s);
     // The question comes first, before anything is cleared.
     QCOMPARE(d.changedBeforeAsk, QStringList());
+
+    // Then the steps in their order: points, the two button groups (each button
+    // unchecked before its enabled flag changes), the indicators (hidden before
+    // the number goes back to "0"), the bold marks, the BLL switch and its cell.
+    const QStringList rblk = {"RBLK1", "RBLK2", "RBLK3"};
+    const QStringList rbgk = {"RBGK1", "RBGK2", "RBGK3", "RBGK4", "RBGK5", "RBGK6"};
+    const auto rank = [&](const QString &step) {
+        const QString field = step.section(u'.', 0, 0);
+        const QString attr = step.section(u'.', 1).section(u'=', 0, 0);
+        const auto at = [&](int part, const QStringList &list, int sub) {
+            return list.contains(field) ? part * 10000 + int(list.indexOf(field)) * 10 + sub : -1;
+        };
+        for (int r : {attr == u"text" ? at(1, allCells(), 0) : -1, at(2, rblk + rbgk, attr == u"checked" ? 0 : 1),
+                      at(3, resultIndicators(), attr == u"shown" ? 0 : 1),
+                      attr == u"bold" ? at(4, boldCells(), 0) : -1, at(5, {"CBBLL", "EBLL"}, 0)})
+            if (r >= 0)
+                return r;
+        return -1;
+    };
+    for (qsizetype i = 0; i < rec.steps.size(); ++i) {
+        const int r = rank(rec.steps[i]);
+        QVERIFY2(r >= 0, qPrintable(rec.steps[i]));
+        if (i > 0)
+            QVERIFY2(rank(rec.steps[i - 1]) < r, qPrintable(rec.steps[i - 1] + QStringLiteral(" before ") + rec.steps[i]));
+    }
 
     // Exactly the question, or nothing.
     const QList<Entry> asked = answer >= 0 ? QList<Entry>{{Kind::Ask, kAskReset, kAskCaption}} : QList<Entry>{};
@@ -698,8 +724,6 @@ void TestNotenblatt::resetBeforeSelection()
 
     // What it may change ...
     QSet<QString> allowed;
-    const QStringList rblk = {"RBLK1", "RBLK2", "RBLK3"};
-    const QStringList rbgk = {"RBGK1", "RBGK2", "RBGK3", "RBGK4", "RBGK5", "RBGK6"};
     allowed += attrs(rblk + rbgk, "checked") + attrs(rblk + rbgk, "enabled");
     allowed += attrs(resultIndicators(), "shown");
     allowed += attrs({"LLKqup", "LGKp", "Lprp", "Ldurchschnittp"}, "text");
