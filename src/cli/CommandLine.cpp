@@ -14,6 +14,15 @@ bool sameFile(const QString &a, const QString &b)
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+// A device, a pipe or a socket: the report is written to a new file that then
+// takes the name's place, which would put a plain file where /dev/null or a
+// FIFO was. Folders are left to the writer, which names them in its error.
+bool isSpecialFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 } // namespace
 
 QString usageLine()
@@ -116,6 +125,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     } else if (o.htmlPath && sameFile(*o.htmlPath, o.dataFiles.first())) {
         // The report would replace the very data it was made from.
         r.error = QStringLiteral("--html darf nicht die Datendatei selbst sein");
+    } else if (o.htmlPath && isSpecialFile(*o.htmlPath)) {
+        r.error = QStringLiteral("--html braucht eine gewöhnliche Datei, kein Gerät und keine Pipe");
     }
     return r;
 }

@@ -12,10 +12,11 @@ using namespace zensoria::cli;
 
 namespace {
 
-void write(std::FILE *stream, const QByteArray &bytes)
+// False when the bytes did not all arrive (a full disk, a closed stream).
+bool write(std::FILE *stream, const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && written;
 }
 
 void complain(const QString &text)
@@ -38,10 +39,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     const Options &options = parsed.options;
-    if (options.help) {
-        write(stdout, helpText().toUtf8());
-        return 0;
-    }
+    // Results that never reached standard output must not end as success.
+    const auto outputLost = [] {
+        complain(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden."));
+        return 1;
+    };
+    if (options.help)
+        return write(stdout, helpText().toUtf8()) ? 0 : outputLost();
 
     std::optional<HtmlRequest> html;
     if (options.htmlPath)
@@ -49,14 +53,16 @@ int main(int argc, char *argv[])
 
     int status = 0;
     bool first = true;
+    bool outputWritten = true;
     for (const QString &file : options.dataFiles) {
         const FileEvaluation result = evaluateFile(file, html ? &*html : nullptr);
         if (result.error || result.stop)
             status = 1;
         if (options.json) {
-            write(stdout, jsonLine(result));
+            outputWritten = write(stdout, jsonLine(result)) && outputWritten;
         } else {
-            write(stdout, ((first ? QString() : QStringLiteral("\n")) + textReport(result)).toUtf8());
+            outputWritten = write(stdout, ((first ? QString() : QStringLiteral("\n")) + textReport(result)).toUtf8())
+                && outputWritten;
             first = false;
         }
         if (html && !result.htmlWritten) {
@@ -65,6 +71,8 @@ int main(int argc, char *argv[])
                               result.htmlError.value_or(QStringLiteral("die Datendatei wurde nicht ausgewertet."))));
             status = 1;
         }
+        if (!outputWritten)
+            break; // nothing further would reach the reader either
     }
-    return status;
+    return outputWritten ? status : outputLost();
 }

@@ -15,6 +15,8 @@
 #include <array>
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace zensoria;
 
 namespace {
@@ -80,6 +82,13 @@ SheetBuilder &passingSheet(SheetBuilder &&b)
         .set(QStringLiteral("EALK3"), 10)
         .set(QStringLiteral("EAGK4"), 10)
         .check(QStringLiteral("RBLK3"));
+}
+
+// Not a regular file: the report must never take its place.
+bool isFifo(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 struct Run {
@@ -171,19 +180,23 @@ private slots:
     void wrongUsage_data();
     void wrongUsage();
     void help();
+    void lostOutputIsAFailure_data();
+    void lostOutputIsAFailure();
 
 private:
     QString path(const QString &file) const { return m_dir.filePath(file); }
-    Run run(const QStringList &arguments) const;
+    Run run(const QStringList &arguments, const QString &outputFile = {}) const;
     QByteArray windowExport(const QString &dataFile, const QString &name);
 
     QTemporaryDir m_dir;
 };
 
-Run TestZensoriaAuswertung::run(const QStringList &arguments) const
+Run TestZensoriaAuswertung::run(const QStringList &arguments, const QString &outputFile) const
 {
     QProcess p;
     p.setWorkingDirectory(m_dir.path());
+    if (!outputFile.isEmpty())
+        p.setStandardOutputFile(outputFile);
     p.start(QStringLiteral(ZENSORIA_AUSWERTUNG), arguments);
     Run r;
     if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
@@ -231,6 +244,11 @@ void TestZensoriaAuswertung::initTestCase()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("ordner.dat")));
+
+    // A named pipe, directly and behind a symbolic link, stands for a device
+    // such as /dev/null as a report target.
+    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("bericht.fifo"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("bericht.fifo"), path(QStringLiteral("verweis.html"))));
 }
 
 void TestZensoriaAuswertung::evaluatesSheet_data()
@@ -494,6 +512,10 @@ void TestZensoriaAuswertung::wrongUsage_data()
         << QStringList{QStringLiteral("--name"), QStringLiteral("Anna"), QStringLiteral("bestanden.dat")};
     QTest::newRow("--html auf die Datendatei")
         << QStringList{QStringLiteral("--html"), QStringLiteral("./bestanden.dat"), QStringLiteral("bestanden.dat")};
+    QTest::newRow("--html auf eine Pipe")
+        << QStringList{QStringLiteral("--html"), QStringLiteral("bericht.fifo"), QStringLiteral("bestanden.dat")};
+    QTest::newRow("--html auf einen Verweis zu einer Pipe")
+        << QStringList{QStringLiteral("--html=verweis.html"), QStringLiteral("bestanden.dat")};
 }
 
 void TestZensoriaAuswertung::wrongUsage()
@@ -520,6 +542,8 @@ void TestZensoriaAuswertung::wrongUsage()
     QCOMPARE(data.readAll(), before);
     for (const char *report : reports)
         QVERIFY(!QFileInfo::exists(path(QString::fromLatin1(report))));
+    QVERIFY(isFifo(path(QStringLiteral("bericht.fifo"))));
+    QVERIFY(QFileInfo(path(QStringLiteral("verweis.html"))).isSymLink());
 }
 
 void TestZensoriaAuswertung::help()
@@ -530,6 +554,28 @@ void TestZensoriaAuswertung::help()
     QVERIFY(r.out.startsWith("Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"));
     for (const char *option : {"--json", "--html DATEI", "--name NAME"})
         QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
+}
+
+void TestZensoriaAuswertung::lostOutputIsAFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("Text") << QStringList{QStringLiteral("bestanden.dat"), QStringLiteral("durchgefallen.dat")};
+    QTest::newRow("JSON") << QStringList{QStringLiteral("--json"), QStringLiteral("bestanden.dat")};
+    QTest::newRow("Hilfe") << QStringList{QStringLiteral("--help")};
+}
+
+// A full disk behind standard output: the results are lost, so is success.
+void TestZensoriaAuswertung::lostOutputIsAFailure()
+{
+    QFETCH(QStringList, arguments);
+    const QString full = QStringLiteral("/dev/full");
+    if (QFileInfo(full).isFile() || !QFileInfo::exists(full))
+        QSKIP("this system has no /dev/full device");
+
+    const Run r = run(arguments, full);
+    QCOMPARE(r.err, QByteArray("zensoria-auswertung: Die Ausgabe konnte nicht geschrieben werden.\n"));
+    QCOMPARE(r.exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(TestZensoriaAuswertung)
