@@ -37,6 +37,10 @@ bool ExistingFile::open(Mode mode)
     // An empty name would make QFile complain on stderr; it names no file anyway.
     if (m_path.isEmpty())
         return false;
+    // Only a plain file counts: opening a named pipe would wait for a writer
+    // forever, and a device is no data file.
+    if (!QFileInfo(m_path).isFile())
+        return false;
     const QIODevice::OpenMode access = mode == Mode::Read ? QIODevice::ReadOnly : QIODevice::ReadWrite;
     return m_file.open(access | QIODevice::ExistingOnly);
 }
@@ -75,6 +79,8 @@ bool NewFile::fail(FileStep step)
         m_reason = QStringLiteral("es ist kein Dateiname angegeben");
     else if (info.isDir())
         m_reason = QStringLiteral("an dieser Stelle steht ein Ordner");
+    else if (info.exists() && !info.isFile())
+        m_reason = QStringLiteral("an dieser Stelle steht keine gewöhnliche Datei");
     else if (!info.absoluteDir().exists())
         m_reason = QStringLiteral("der Ordner „%1“ existiert nicht").arg(QDir::toNativeSeparators(info.absolutePath()));
     else if (step == FileStep::Create)
@@ -90,7 +96,10 @@ bool NewFile::fail(FileStep step)
 
 bool NewFile::create()
 {
-    if (injected(FileStep::Create, m_path) || m_path.isEmpty() || QFileInfo(m_path).isDir())
+    // The rename would put a plain file in place of a folder, a named pipe or
+    // a device (as root even /dev/null): only a plain file or none is replaced.
+    const QFileInfo info(m_path);
+    if (injected(FileStep::Create, m_path) || m_path.isEmpty() || (info.exists() && !info.isFile()))
         return fail(FileStep::Create);
     if (!m_file.open(QIODevice::WriteOnly))
         return fail(FileStep::Create);

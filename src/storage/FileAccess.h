@@ -20,7 +20,8 @@ void setFileFaultHook(FileFaultHook hook); // an empty hook removes it
 
 // An existing file, opened for reading or for reading and writing (nothing
 // is written through it then: it only shows that the file may be written).
-// Opening never creates a file.
+// Opening never creates a file, and only a plain file opens (no folder, pipe
+// or device).
 class ExistingFile {
 public:
     enum class Mode { Read, ReadWrite };

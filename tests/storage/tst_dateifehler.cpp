@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace zensoria;
 using fixture::difference;
 using fixture::snapshot;
@@ -219,6 +225,69 @@ private slots:
             QCOMPARE(difference(before, snapshot(s)), QString());
         if (operation == u"load" && dialogs.isEmpty())
             QCOMPARE(s.text(QStringLiteral("ELK1N")), QStringLiteral("Englisch"));
+    }
+
+    // A named pipe at the path is no data file: the load refuses it, the save
+    // and the report fail without a question and leave the pipe in place. The
+    // pipe holds a record and more and has a writer, so code that took it for
+    // a file would read it or replace it here instead of waiting.
+    void aNamedPipeIsNeitherReadNorReplaced_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<Entry>>("dialogs");
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("load") << "load" << QList<Entry>{kLoadError} << false;
+        QTest::newRow("save") << "save" << QList<Entry>{} << true;
+        QTest::newRow("html") << "html" << QList<Entry>{} << true;
+    }
+    void aNamedPipeIsNeitherReadNorReplaced()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("named pipes of this kind exist on Unix only");
+#else
+        QFETCH(QString, operation);
+        QFETCH(QList<Entry>, dialogs);
+        QFETCH(bool, failure);
+        const QString file = m_dir.filePath(QStringLiteral("pipe"));
+        QFile::remove(file);
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        // Read and write end in one, so that opening the other end does not wait.
+        const int writer = ::open(QFile::encodeName(file).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setText(QStringLiteral("EADD"), file);
+        const QByteArray content = record::toByteArray(record::fromSheet(s)) + QByteArray(32 * 1024, '\0');
+        QCOMPARE(::write(writer, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Französisch"));
+        d.clear();
+        const auto before = snapshot(s);
+
+        bool failed = false;
+        try {
+            if (operation == u"save")
+                Pspeichern(s);
+            else if (operation == u"load")
+                PLaden(s);
+            else
+                pHTMLAusgabe(s, QStringLiteral("Erika"));
+        } catch (const Failure &f) {
+            failed = true;
+            QVERIFY2(f.text().contains(file), qPrintable(f.text()));
+        }
+        ::close(writer);
+
+        QCOMPARE(d.log(), dialogs);
+        QCOMPARE(failed, failure);
+        QCOMPARE(difference(before, snapshot(s)), QString());
+        struct stat st {};
+        QVERIFY(::lstat(QFile::encodeName(file).constData(), &st) == 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("pipe")});
+        QFile::remove(file);
+#endif
     }
 };
 
