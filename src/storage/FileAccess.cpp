@@ -83,6 +83,8 @@ bool NewFile::fail(FileStep step)
         m_reason = QStringLiteral("an dieser Stelle steht keine gewöhnliche Datei");
     else if (!info.absoluteDir().exists())
         m_reason = QStringLiteral("der Ordner „%1“ existiert nicht").arg(QDir::toNativeSeparators(info.absolutePath()));
+    else if (step == FileStep::Create && info.exists() && !info.isWritable())
+        m_reason = QStringLiteral("die Datei ist schreibgeschützt");
     else if (step == FileStep::Create)
         m_reason = QStringLiteral("die Datei lässt sich dort nicht anlegen");
     else if (step == FileStep::Write)

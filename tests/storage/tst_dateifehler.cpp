@@ -227,6 +227,72 @@ private slots:
             QCOMPARE(s.text(QStringLiteral("ELK1N")), QStringLiteral("Englisch"));
     }
 
+    // A write-protected file loads (the load only reads), is never replaced,
+    // and a save that cannot write says why. Root may write anyway, so only
+    // an ordinary user sees the protection.
+    void aWriteProtectedFile_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QList<Entry>>("dialogs");
+        QTest::addColumn<bool>("failure");
+        // The probe of the save wants to write, so the file counts as absent
+        // and the one attempt fails without a question.
+        QTest::newRow("save") << "save" << true << QList<Entry>{} << true;
+        // The probe of the report only reads: the question, then two attempts.
+        QTest::newRow("html, Yes") << "html" << true << QList<Entry>{kAsk} << true;
+        QTest::newRow("html, No") << "html" << false << QList<Entry>{kAsk} << false;
+        QTest::newRow("load") << "load" << false << QList<Entry>{} << false;
+    }
+    void aWriteProtectedFile()
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            QSKIP("root writes to write-protected files");
+#endif
+        QFETCH(QString, operation);
+        QFETCH(bool, answer);
+        QFETCH(QList<Entry>, dialogs);
+        QFETCH(bool, failure);
+        const QString file = m_dir.filePath(QStringLiteral("geschuetzt.dat"));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(file);
+
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setText(QStringLiteral("EADD"), file);
+        const QByteArray old = operation == u"load" ? record::toByteArray(record::fromSheet(s)) : kOld;
+        QVERIFY(fixture::writeAll(file, old));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Französisch"));
+        d.clear();
+        d.answer(answer);
+
+        bool failed = false;
+        try {
+            if (operation == u"save")
+                Pspeichern(s);
+            else if (operation == u"load")
+                PLaden(s);
+            else
+                pHTMLAusgabe(s, QStringLiteral("Erika"));
+        } catch (const Failure &f) {
+            failed = true;
+            QVERIFY2(f.text().contains(file), qPrintable(f.text()));
+            QVERIFY2(f.text().contains(QStringLiteral("schreibgeschützt")), qPrintable(f.text()));
+        }
+
+        QCOMPARE(d.log(), dialogs);
+        QCOMPARE(failed, failure);
+        QCOMPARE(fixture::readAll(file), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("geschuetzt.dat")});
+        if (operation == u"load")
+            QCOMPARE(s.text(QStringLiteral("ELK1N")), QStringLiteral("Englisch"));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(file);
+    }
+
     // A named pipe at the path is no data file: the load refuses it, the save
     // and the report fail without a question and leave the pipe in place. The
     // pipe holds a record and more and has a writer, so code that took it for
