@@ -1,33 +1,83 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zensoria needs to build, test and run.
-# As root it runs apt-get itself; otherwise it prints the exact line and stops.
-# Usage: scripts/install-deps.sh [run|test|ci]
+# As root it runs apt-get itself (the package lists are fetched only when
+# something is missing); otherwise it prints the exact line and stops.
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz|ci]...
 set -euo pipefail
 
-purpose=${1:-test}
+# Compiler, build tools, Qt (qt6-base-dev brings the offscreen platform plugin
+# in qt6-qpa-plugins) and a font for drawing without a display.
 packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core)
-case "$purpose" in
-  run) packages+=(qt6-translations-l10n) ;;
-  test) ;;
-  ci) packages+=(clang libclang-rt-14-dev libbenchmark-dev) ;;
-  *) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
-esac
+needs_iconv=no
+[ $# -eq 0 ] && set -- test
+for purpose in "$@"; do
+  case "$purpose" in
+    run) packages+=(qt6-translations-l10n) ;; # Qt's own buttons and texts in German
+    test) needs_iconv=yes ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;; # libFuzzer and clang's sanitizers
+    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev); needs_iconv=yes ;;
+    *)
+      echo "Aufruf: $0 [run|test|bench|fuzz|ci]..." >&2
+      exit 2
+      ;;
+  esac
+done
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "Hinweis: kein Debian-System (dpkg-query fehlt); bitte diese Pakete oder ihre" >&2
+  echo "Entsprechungen selbst installieren: ${packages[*]}" >&2
+  exit 0
+fi
+
+installed() {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
+
+# The Windows-1252 tests compare with the C library's iconv, whose converters
+# (gconv modules) come with libc6; some trimmed images leave them out.
+gconv_ok() {
+  [ "$needs_iconv" = no ] || ! command -v iconv >/dev/null 2>&1 || printf '\374' | iconv -f CP1252 -t UTF-8 >/dev/null 2>&1
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+reinstall=()
+gconv_ok || reinstall=(libc6)
 
-line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+[ ${#missing[@]} -eq 0 ] && [ ${#reinstall[@]} -eq 0 ] && exit 0
+
+line="apt-get update"
+[ ${#missing[@]} -gt 0 ] && line+=" && apt-get install -y --no-install-recommends ${missing[*]}"
+[ ${#reinstall[@]} -gt 0 ] && line+=" && apt-get install -y --reinstall libc6"
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Es fehlen Pakete. Bitte als root ausführen:" >&2
+  [ ${#missing[@]} -gt 0 ] && echo "Es fehlen Debian-Pakete: ${missing[*]}" >&2
+  [ ${#reinstall[@]} -gt 0 ] && echo "iconv kennt Windows-1252 nicht: die gconv-Module von libc6 fehlen." >&2
+  echo "Bitte als root ausführen und den Befehl danach wiederholen:" >&2
   echo "  $line" >&2
   exit 1
 fi
-echo "Installiere: ${missing[*]}"
+
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+failed() {
+  echo "Die Installation ist fehlgeschlagen (siehe oben). Von Hand, als root:" >&2
+  echo "  $line" >&2
+  exit 1
+}
+echo "Lade die Paketlisten (apt-get update) ..."
+apt-get update -qq || failed
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installiere: ${missing[*]}"
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" || failed
+fi
+if ! gconv_ok; then
+  echo "Installiere libc6 neu (die gconv-Module für iconv fehlen)"
+  apt-get install -y -qq --reinstall libc6 || failed
+  if ! gconv_ok; then
+    echo "iconv kennt Windows-1252 auch nach der Neuinstallation von libc6 nicht." >&2
+    echo "Vermutlich schließt eine dpkg-Regel (/etc/dpkg/dpkg.cfg.d/) /usr/lib/*/gconv aus." >&2
+    exit 1
+  fi
+fi

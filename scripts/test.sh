@@ -3,11 +3,15 @@
 # Extra CMake options can be passed in ZENSORIA_CMAKE_ARGS, e.g. -DZENSORIA_WERROR=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh test
 build=${ZENSORIA_BUILD_DIR:-build}
 jobs=${ZENSORIA_JOBS:-$(nproc)}
+cmake_args=${ZENSORIA_CMAKE_ARGS:-}
+purposes=(test)
+case " $cmake_args " in *" -DZENSORIA_BENCH=ON "*) purposes+=(bench) ;; esac
+case " $cmake_args " in *" -DZENSORIA_FUZZ=ON "*) purposes+=(fuzz) ;; esac
+bash scripts/install-deps.sh "${purposes[@]}"
 # shellcheck disable=SC2086
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZENSORIA_CMAKE_ARGS:-}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $cmake_args
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -46,7 +46,8 @@ QString helpText()
         "\n"
         "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
         "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
-        "oder der HTML-Bericht nicht geschrieben werden konnte; 2 bei falschem Aufruf.\n");
+        "oder der HTML-Bericht oder die Ausgabe nicht geschrieben werden konnte;\n"
+        "2 bei falschem Aufruf.\n");
 }
 
 ParseResult parseCommandLine(const QStringList &arguments)
