@@ -526,6 +526,13 @@ private slots:
                                          << QStringLiteral("1");
         QTest::newRow("combination 27") << with(421, 27) << QStringList() << QStringLiteral("LLK3N")
                                         << QStringLiteral("Künstlerisches Fach");
+        // The combination is written before any point or examination cell:
+        // its message comes first, then one per repaired cell.
+        QByteArray late = with(421, 40);
+        late[389] = char(99);
+        late[31] = char(16);
+        QTest::newRow("messages in load order") << late << QStringList{kNumberMessage, kPointsMessage, kPointsMessage}
+                                                << QStringLiteral("EBLL") << QStringLiteral("0");
         QTest::newRow("length 30") << with(315, 30) << QStringList() << QStringLiteral("EWK1")
                                    << QString::fromLatin1(QByteArray("Informatik", 10) + QByteArray(20, '\0'));
         QTest::newRow("length 0") << with(105, 0) << QStringList() << QStringLiteral("RBGK1") << QString();
