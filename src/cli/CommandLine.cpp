@@ -118,9 +118,6 @@ ParseResult parseCommandLine(const QStringList &arguments)
         return r;
     if (o.dataFiles.isEmpty()) {
         r.error = QStringLiteral("keine Datendatei angegeben");
-    } else if (nameGiven && !o.htmlPath) {
-        // A name goes only into the report; without --html it would be lost unnoticed.
-        r.error = QStringLiteral("--name gilt nur zusammen mit --html");
     } else if (o.htmlPath && o.dataFiles.size() != 1) {
         r.error = QStringLiteral("--html verlangt genau eine Datendatei");
     } else if (o.htmlPath && sameFile(*o.htmlPath, o.dataFiles.first())) {
@@ -128,6 +125,11 @@ ParseResult parseCommandLine(const QStringList &arguments)
         r.error = QStringLiteral("--html darf nicht die Datendatei selbst sein");
     } else if (o.htmlPath && isSpecialFile(*o.htmlPath)) {
         r.error = QStringLiteral("--html braucht eine gewöhnliche Datei, kein Gerät und keine Pipe");
+    }
+    if (r.error.isEmpty() && nameGiven && !o.htmlPath) {
+        // The call is valid, but the name goes only into the report: say so
+        // rather than lose it unnoticed.
+        r.note = QStringLiteral("--name wirkt nur zusammen mit --html; der Name wird nicht verwendet");
     }
     return r;
 }

@@ -17,6 +17,7 @@ struct Options {
 struct ParseResult {
     Options options;
     QString error; // empty when the command line is usable
+    QString note;  // a hint for standard error that does not stop the run
 };
 
 // Reads the arguments after the program name. "--" ends the options, so a

@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
         write(stderr, (usageLine() + QStringLiteral("\nMehr dazu: zensoria-auswertung --help\n")).toUtf8());
         return 2;
     }
+    if (!parsed.note.isEmpty())
+        complain(parsed.note);
     const Options &options = parsed.options;
     // Results that never reached standard output must not end as success.
     const auto outputLost = [] {

@@ -180,6 +180,7 @@ private slots:
     void wrongUsage_data();
     void wrongUsage();
     void help();
+    void nameWithoutHtml();
     void lostOutputIsAFailure_data();
     void lostOutputIsAFailure();
 
@@ -508,8 +509,6 @@ void TestZensoriaAuswertung::wrongUsage_data()
                        QStringLiteral("durchgefallen.dat")};
     QTest::newRow("--html zweimal") << QStringList{QStringLiteral("--html"), QStringLiteral("a.html"),
                                                    QStringLiteral("--html=b.html"), QStringLiteral("bestanden.dat")};
-    QTest::newRow("--name ohne --html")
-        << QStringList{QStringLiteral("--name"), QStringLiteral("Anna"), QStringLiteral("bestanden.dat")};
     QTest::newRow("--html auf die Datendatei")
         << QStringList{QStringLiteral("--html"), QStringLiteral("./bestanden.dat"), QStringLiteral("bestanden.dat")};
     QTest::newRow("--html auf eine Pipe")
@@ -554,6 +553,18 @@ void TestZensoriaAuswertung::help()
     QVERIFY(r.out.startsWith("Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"));
     for (const char *option : {"--json", "--html DATEI", "--name NAME"})
         QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
+}
+
+// The usage allows --name alone; the run goes on and only a hint says that
+// the name is not used.
+void TestZensoriaAuswertung::nameWithoutHtml()
+{
+    const Run r = run({QStringLiteral("--name"), QStringLiteral("Anna"), QStringLiteral("--json"),
+                       QStringLiteral("bestanden.dat")});
+    QCOMPARE(r.out, passingJson("bestanden.dat"));
+    QCOMPARE(r.err, QByteArray("zensoria-auswertung: --name wirkt nur zusammen mit --html; der Name wird nicht "
+                               "verwendet\n"));
+    QCOMPARE(r.exitCode, 0);
 }
 
 void TestZensoriaAuswertung::lostOutputIsAFailure_data()
