@@ -54,6 +54,7 @@ private slots:
     void moreThanThreeCandidates_data();
     void moreThanThreeCandidates();
     void sixPasses();
+    void languagePassesOutside();
     void namesAndCaptionsUnchanged();
     void einbringen();
 };
@@ -348,6 +349,37 @@ void TestGKQualifikation::sixPasses()
             ++whole;
     QCOMPARE(whole, 2);
     QCOMPARE(r.best.choice[2], uint8_t(3)); // the oral Grundkurs 3
+}
+
+void TestGKQualifikation::languagePassesOutside()
+{
+    // Two languages (EGK1, EGK5) and two sciences (EGK2, EGK6); combination 12
+    // covers neither group. The passes bring in, in this order, EGK5 + EGK6
+    // (225), EGK5 + EGK2 (226), EGK1 + EGK6 (226), EGK1 + EGK2 (nothing
+    // admissible, too many courses under 5). Of the two equal sums the earlier
+    // pass wins, which it is only with the languages in the outer loop.
+    EvaluationSheet s(12);
+    s.allCells(15);
+    s.sheet.setText(QStringLiteral("EGK1"), QStringLiteral("Fremdsprache"));
+    s.sheet.setText(QStringLiteral("EGK2"), QStringLiteral("Naturwissenschaft"));
+    s.sheet.setText(QStringLiteral("EGK5"), QStringLiteral("Englisch"));
+    s.sheet.setText(QStringLiteral("EGK6"), QStringLiteral("Physik"));
+    s.row(u"EGK", 1, {4, 3, 8, 4});
+    s.row(u"EGK", 2, {4, 7, 7, 3});
+    s.row(u"EGK", 4, {3, 3, 5, 5});
+    s.row(u"EGK", 5, {6, 5, 3, 4});
+    s.row(u"EGK", 6, {5, 7, 5, 3});
+    s.abgestuft(2);
+    s.oral(3);
+
+    QCOMPARE(gkQualifikationBerechnen(s.sheet, gkSearchFullEnumeration).passes, 4);
+    pGKQualifikation(s.sheet);
+
+    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), QStringLiteral("226"));
+    QCOMPARE(s.boldCells(), cells(QStringLiteral("EGK1"), {4}) + cells(QStringLiteral("EGK2"), {1, 2, 3, 4}) +
+                                cells(QStringLiteral("EGK3"), {1, 2, 3}) + cells(QStringLiteral("EGK5"), {1, 2, 3, 4}) +
+                                cells(QStringLiteral("EGK6"), {4}) + cells(QStringLiteral("EWK1"), {1, 2}) +
+                                cells(QStringLiteral("EWK2"), {1, 2, 3, 4}));
 }
 
 void TestGKQualifikation::namesAndCaptionsUnchanged()
