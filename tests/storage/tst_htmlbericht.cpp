@@ -375,6 +375,12 @@ private slots:
                                               QStringLiteral("</b>Durchschnittsnote: <b>&lt;2&gt;</font></b>")};
         QTest::newRow("oral subject") << QStringLiteral("LAGK4") << QStringLiteral("\"Philosophie\"")
                                       << QStringList{QStringLiteral("<td><font size=\"4\">&quot;Philosophie&quot;</font></td>")};
+        // Beyond Latin-1 but in the code page: one byte each (read back here
+        // byte for byte).
+        QTest::newRow("quotes, Š and the euro sign")
+            << QString() << QStringLiteral("„Šimek“ €")
+            << QStringList{QString::fromLatin1("<html><head><title>Abiturnoten von \x84\x8aimek\x93 \x80</title></head><body>"),
+                           QString::fromLatin1("<center><font size=\"8\">Abiturnoten von \x84\x8aimek\x93 \x80</font></center>")};
         QTest::newRow("not in the code page")
             << QString() << QStringLiteral("Ωmega")
             << QStringList{QStringLiteral("<html><head><title>Abiturnoten von ?mega</title></head><body>"),
