@@ -29,10 +29,14 @@ namespace {
 // The window manager puts its frame around a window only after it is shown
 // and tells its size some time later, by moving the client area. Once the
 // frame is known, the client shrinks so that frame and client keep the outer
-// size; once per showing, and never on a maximised window.
+// size; once per showing, and never on a maximised window. At the first
+// showing the frame is also put on the window's place: while the window
+// manager takes the window in, it reports a passing place (the screen's top
+// left corner), where a resize alone would pin it.
 class OuterSizeKeeper : public QObject {
 public:
-    OuterSizeKeeper(QWidget *window, QSize outerSize) : QObject(window), window_(window), outer_(outerSize)
+    OuterSizeKeeper(QWidget *window, QPoint position, QSize outerSize)
+        : QObject(window), window_(window), position_(position), outer_(outerSize)
     {
         window->installEventFilter(this);
     }
@@ -62,13 +66,20 @@ private:
         const QRect controls = window_->childrenRect();
         const QSize client =
             (outer_ - frame).expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
-        if (window_->size() != client)
+        if (!placed_) {
+            placed_ = true;
+            const QPoint border = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
+            window_->setGeometry(QRect(position_ + border, client));
+        } else if (window_->size() != client) {
             window_->resize(client);
+        }
     }
 
     QWidget *window_;
+    QPoint position_;
     QSize outer_;
     bool pending_ = false;
+    bool placed_ = false;
 };
 
 } // namespace
@@ -84,7 +95,7 @@ void setUp(QWidget *window, const QString &caption, QPoint position, QSize outer
     // Until a frame is known, the client area takes the whole outer size.
     window->resize(outerSize);
     window->move(position); // a top-level window's position includes its frame
-    new OuterSizeKeeper(window, outerSize);
+    new OuterSizeKeeper(window, position, outerSize);
 }
 
 QFont formFont()

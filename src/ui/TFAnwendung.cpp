@@ -791,15 +791,19 @@ void TFAnwendung::keepOuterSize()
     // The outer size counts the window manager's frame, which is known only
     // some time after the first showing (the client area then moves). Once
     // known, the client gives way to it, once; the layouts' minimum keeps
-    // every control whole.
+    // every control whole. The frame is placed again as well: while the
+    // window manager takes the window in, the window reports a passing place
+    // (its top left corner), and a resize alone would pin it there.
     if (m_outerSizeSet || !isVisible())
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     m_outerSizeSet = true;
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        resize(QSize(kOuterWidth, kOuterHeight) - frame);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        const QPoint border = geometry().topLeft() - frameGeometry().topLeft();
+        setGeometry(QRect(QPoint(kLeft, kTop) + border, QSize(kOuterWidth, kOuterHeight) - frame));
+    }
 }
 
 } // namespace zensoria

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -162,6 +163,8 @@ private slots:
     void enterPressesAuswaehlenOnlyOnTheSettingsPage();
     void optionItemsAreRadioGroups_data();
     void optionItemsAreRadioGroups();
+    void mainMenuItems_data();
+    void mainMenuItems();
     void choiceButtonsFollowTheSheet();
     void pageChangePlacesMarkerAndOralSubject_data();
     void pageChangePlacesMarkerAndOralSubject();
@@ -427,6 +430,68 @@ void TestHauptfenster::optionItemsAreRadioGroups()
         QCOMPARE(p.action(name)->isChecked(), checked.contains(name));
         QCOMPARE(p.main.sheet().checked(name), checked.contains(name));
     }
+}
+
+// Every menu of the bar with its entries in order: caption, name, and which
+// entries the user cannot see. No entry has a shortcut key or an accelerator.
+void TestHauptfenster::mainMenuItems_data()
+{
+    QTest::addColumn<QString>("menu"); // empty: the bar itself
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("hidden");
+
+    QTest::newRow("bar") << QString() << QStringList{"Datei1", "Ansicht1", "Info1"}
+                         << QStringList{"Datei", "Ansicht", "Info"} << QStringList{};
+    QTest::newRow("Datei") << "Datei1"
+                           << QStringList{"Errechnen1", "Speichern1", "SpeichernalsHTML1", "Laden1", "Optionen1",
+                                          "Beenden1", "MInichtda"}
+                           << QStringList{"Errechnen", "Speichern", "Speichern als HTML", "Laden", "Optionen",
+                                          "Beenden", ""}
+                           << QStringList{"MInichtda"};
+    QTest::newRow("Optionen") << "Optionen1"
+                              << QStringList{"Notenzurcksetzen1", "BenachrichtigungbeiFalscheingabe1"}
+                              << QStringList{QStringLiteral(u"Noten automatisch zurücksetzen"),
+                                             "Benachrichtigung bei Falscheingabe"}
+                              << QStringList{};
+    QTest::newRow("Noten automatisch zurücksetzen")
+        << "Notenzurcksetzen1" << QStringList{"NautoNachfrage", "NautoEin", "NautoAus"}
+        << QStringList{"Nachfrage", "Ein", "Aus"} << QStringList{};
+    QTest::newRow("Benachrichtigung bei Falscheingabe") << "BenachrichtigungbeiFalscheingabe1"
+                                                        << QStringList{"BFalschein", "BFalschaus"}
+                                                        << QStringList{"Ein", "Aus"} << QStringList{};
+    QTest::newRow("Ansicht") << "Ansicht1"
+                             << QStringList{"Einstellungen1", "Leistungskurse1", "Grundkurse1", "AbiturPrfungen1"}
+                             << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse",
+                                            QStringLiteral(u"Abitur Prüfungen")}
+                             << QStringList{};
+    QTest::newRow("Info") << "Info1" << QStringList{"Informationen", "Beachten", "Ueber"}
+                          << QStringList{"Informationen", "Beachten!!", QStringLiteral(u"Über")} << QStringList{};
+}
+
+void TestHauptfenster::mainMenuItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, hidden);
+
+    Program p;
+    const QList<QAction *> actions =
+        menu.isEmpty() ? p.main.menuBar()->actions() : p.widget<QMenu>(menu)->actions();
+    QStringList shownNames, shownCaptions, hiddenNames;
+    for (QAction *a : actions) {
+        shownNames.append(a->objectName());
+        shownCaptions.append(a->text());
+        if (!a->isVisible())
+            hiddenNames.append(a->objectName());
+        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->objectName()));
+        QCOMPARE(a->isEnabled(), !hidden.contains(a->objectName()));
+    }
+    QCOMPARE(shownNames, names);
+    QCOMPARE(shownCaptions, captions);
+    QCOMPARE(hiddenNames, hidden);
 }
 
 void TestHauptfenster::choiceButtonsFollowTheSheet()
