@@ -310,6 +310,7 @@ private slots:
         QTest::newRow("60") << (thirty + u'4').repeated(2) << thirty + u'4';
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("not in the code page") << QStringLiteral("Ωmega") << QStringLiteral("?mega");
+        QTest::newRow("in the code page beyond Latin-1") << QStringLiteral("„Šport“ 5 €") << QStringLiteral("„Šport“ 5 €");
     }
     void namesAreCutToThirtyCharacters()
     {
