@@ -6,6 +6,8 @@
 #include "sheet/ScriptedDialogs.h"
 #include "storage/Datei.h"
 
+#include "DataFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,71 +20,11 @@
 #include <sys/stat.h>
 
 using namespace zensoria;
+using namespace zensoria::testing;
 
 namespace {
 
 const QString kLoadError = QStringLiteral("Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad");
-
-// A sheet of one combination, filled the way a user fills it.
-class SheetBuilder {
-public:
-    explicit SheetBuilder(int kombination) : m_dialogs(false), m_sheet(m_dialogs)
-    {
-        m_sheet.setChecked(QStringLiteral("NautoAus"), true);
-        m_sheet.setText(QStringLiteral("EKN"), QString::number(kombination));
-        Pnummer(m_sheet);
-    }
-    SheetBuilder &row(const char16_t *prefix, std::array<int, 4> points)
-    {
-        for (int s = 1; s <= 4; ++s)
-            m_sheet.setText(cellName(prefix, s), QString::number(points[s - 1]));
-        return *this;
-    }
-    SheetBuilder &set(const QString &field, int points)
-    {
-        m_sheet.setText(field, QString::number(points));
-        return *this;
-    }
-    SheetBuilder &check(const QString &button)
-    {
-        m_sheet.setChecked(button, true);
-        return *this;
-    }
-    bool saveTo(const QString &path)
-    {
-        m_sheet.setText(QStringLiteral("EADD"), path);
-        Pspeichern(m_sheet);
-        return QFileInfo(path).size() == 424;
-    }
-
-private:
-    ScriptedDialogs m_dialogs;
-    Notenblatt m_sheet;
-};
-
-// Combination 1 (Leistungskurse Fremdsprache, Mathe, Deutsch; oral subject
-// Gemeinschaftskunde, fixed by the combination) with Deutsch abgestuft:
-// Leistungskurse 60 + 60 + 16 = 136, examinations 4 x 50 = 200, and the
-// Grundkurs rows whose best choice brings in 211 points.
-SheetBuilder &passingSheet(SheetBuilder &&b)
-{
-    return b.row(u"ELK1", {10, 10, 10, 10})
-        .row(u"ELK2", {10, 10, 10, 10})
-        .row(u"ELK3", {8, 7, 9, 10})
-        .row(u"EGK1", {10, 10, 10, 10})
-        .row(u"EGK2", {6, 4, 7, 8})
-        .row(u"EGK3", {12, 13, 11, 9})
-        .row(u"EGK4", {15, 15, 15, 15})
-        .row(u"EGK5", {3, 5, 6, 2})
-        .row(u"EGK6", {9, 9, 9, 9})
-        .row(u"EWK1", {11, 11, 11, 11})
-        .row(u"EWK2", {7, 6, 5, 4})
-        .set(QStringLiteral("EALK1"), 10)
-        .set(QStringLiteral("EALK2"), 10)
-        .set(QStringLiteral("EALK3"), 10)
-        .set(QStringLiteral("EAGK4"), 10)
-        .check(QStringLiteral("RBLK3"));
-}
 
 // Not a regular file: the report must never take its place.
 bool isFifo(const QString &path)

@@ -1,0 +1,184 @@
+// zensoria-auswertung against the real main window: the same data file loaded
+// with "Laden", one page change, "Errechnen" and "Speichern als HTML" in the
+// window must tell the user the same texts in the same order and write the
+// same report bytes as one call of the command line.
+
+#include "sheet/ScriptedDialogs.h"
+#include "ui/TFAnwendung.h"
+#include "ui/TFKombination.h"
+#include "ui/TFName.h"
+#include "ui/TFReadMe.h"
+#include "ui/TFUeber.h"
+
+#include "DataFiles.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace zensoria;
+using namespace zensoria::testing;
+
+namespace {
+
+// The five windows as the program creates them, the options as the command
+// line sets them ("Noten automatisch zurücksetzen" Aus, messages on wrong
+// input Ein), chosen through the menu as a user would.
+struct Window {
+    ScriptedDialogs dialogs{false};
+    TFAnwendung main{dialogs};
+    TFKombination kombination{&main};
+    TFName name{&main};
+    TFReadMe readMe{&main};
+    TFUeber ueber{&main};
+
+    Window()
+    {
+        main.setSecondaryWindows(&kombination, &name, &readMe, &ueber);
+        main.show();
+        action(QStringLiteral("NautoAus"))->trigger();
+        action(QStringLiteral("BFalschein"))->trigger();
+    }
+    QAction *action(const QString &objectName) { return main.findChild<QAction *>(objectName); }
+    QTabWidget *notebook() { return main.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1")); }
+    void showPage(const QString &caption)
+    {
+        notebook()->setCurrentIndex(int(TFAnwendung::pageCaptions().indexOf(caption)));
+        QCoreApplication::sendPostedEvents();
+    }
+    void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void typePath(const QString &path)
+    {
+        showPage(QStringLiteral("Einstellungen"));
+        type(main.findChild<QLineEdit *>(QStringLiteral("EADD")), path);
+    }
+};
+
+} // namespace
+
+class TestAuswertungWieFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sameAsTheWindow_data();
+    void sameAsTheWindow();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestAuswertungWieFenster::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFileInfo::exists(QStringLiteral(ZENSORIA_AUSWERTUNG)));
+}
+
+void TestAuswertungWieFenster::sameAsTheWindow_data()
+{
+    using Fill = std::function<bool(const QString &path)>;
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("bestanden") << Fill([](const QString &path) { return passingSheet(SheetBuilder(1)).saveTo(path); })
+                               << QStringLiteral("Ihr Name");
+    // A 0 in a semester 13 of a Leistungskurs: two failed parts, the
+    // not-admitted lines; the name with characters that mean something in HTML.
+    QTest::newRow("durchgefallen")
+        << Fill([](const QString &path) {
+               return passingSheet(SheetBuilder(1)).set(QStringLiteral("ELK2_13"), 0).saveTo(path);
+           })
+        << QStringLiteral("Jürgen <Groß> & Co");
+    // Stored BLL points: loading checks the BLL, so the better total counts.
+    QTest::newRow("mit BLL") << Fill([](const QString &path) {
+        return passingSheet(SheetBuilder(1)).set(QStringLiteral("EBLL"), 15).saveTo(path);
+    }) << QStringLiteral("Anna");
+    // Combination 3 fixes no oral subject: the examination table of the report
+    // names the one chosen, as only the page change has put it into LAGK4.
+    QTest::newRow("mündliches Fach gewählt")
+        << Fill([](const QString &path) {
+               return SheetBuilder(3)
+                   .row(u"ELK1", {9, 9, 9, 9})
+                   .row(u"ELK2", {11, 11, 11, 11})
+                   .row(u"ELK3", {7, 7, 7, 7})
+                   .row(u"EGK1", {8, 8, 8, 8})
+                   .row(u"EGK2", {9, 9, 9, 9})
+                   .row(u"EGK3", {10, 10, 10, 10})
+                   .row(u"EGK4", {11, 11, 11, 11})
+                   .row(u"EGK5", {12, 12, 12, 12})
+                   .row(u"EGK6", {6, 6, 6, 6})
+                   .row(u"EWK1", {5, 5, 5, 5})
+                   .row(u"EWK2", {13, 13, 13, 13})
+                   .set(QStringLiteral("EALK1"), 9)
+                   .set(QStringLiteral("EALK2"), 12)
+                   .set(QStringLiteral("EALK3"), 8)
+                   .set(QStringLiteral("EAGK4"), 11)
+                   .check(QStringLiteral("RBLK2"))
+                   .check(QStringLiteral("RBGK5"))
+                   .saveTo(path);
+           })
+        << QStringLiteral("Ihr Name");
+}
+
+void TestAuswertungWieFenster::sameAsTheWindow()
+{
+    QFETCH(std::function<bool(const QString &)>, fill);
+    QFETCH(QString, name);
+
+    const QString data = m_dir.filePath(QStringLiteral("blatt.dat"));
+    const QString windowReport = m_dir.filePath(QStringLiteral("fenster.html"));
+    const QString cliReport = m_dir.filePath(QStringLiteral("kommandozeile.html"));
+    for (const QString &file : {data, windowReport, cliReport})
+        QFile::remove(file);
+    QVERIFY(fill(data));
+
+    // The window.
+    Window w;
+    w.typePath(data);
+    QTest::mouseClick(w.main.findChild<QPushButton *>(QStringLiteral("BLaden")), Qt::LeftButton);
+    w.showPage(QStringLiteral("Abitur Prüfungen"));
+    w.action(QStringLiteral("Errechnen1"))->trigger();
+    const QStringList told = w.dialogs.texts();
+
+    w.typePath(windowReport);
+    w.action(QStringLiteral("SpeichernalsHTML1"))->trigger();
+    // QTest types ASCII only; the name window keeps whatever text its field holds.
+    w.name.findChild<QLineEdit *>(QStringLiteral("Ename"))->setText(name);
+    QTest::mouseClick(w.name.findChild<QPushButton *>(QStringLiteral("Bok")), Qt::LeftButton);
+    QFile windowFile(windowReport);
+    QVERIFY(windowFile.open(QIODevice::ReadOnly));
+    const QByteArray windowBytes = windowFile.readAll();
+
+    // The command line.
+    QProcess p;
+    p.start(QStringLiteral(ZENSORIA_AUSWERTUNG),
+            {QStringLiteral("--json"), QStringLiteral("--html"), cliReport, QStringLiteral("--name"), name, data});
+    QVERIFY(p.waitForFinished(300000));
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonObject result = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+
+    QStringList collected;
+    for (const QJsonValue &v : result.value(QStringLiteral("meldungen")).toArray())
+        collected.append(v.toString());
+    QCOMPARE(collected, told);
+    QFile cliFile(cliReport);
+    QVERIFY(cliFile.open(QIODevice::ReadOnly));
+    QCOMPARE(cliFile.readAll(), windowBytes);
+}
+
+QTEST_MAIN(TestAuswertungWieFenster)
+#include "tst_auswertung_wie_fenster.moc"
