@@ -114,7 +114,8 @@ QString textReport(const FileEvaluation &r)
     if (r.error)
         return QStringLiteral("%1: %2\n").arg(r.file, *r.error);
 
-    QString out = QStringLiteral("%1: Kombination %2\n").arg(r.file).arg(r.kombination);
+    // One pass: a "%2" in the file's name must stay as it is.
+    QString out = QStringLiteral("%1: Kombination %2\n").arg(r.file, QString::number(r.kombination));
     // What loading had to say (a stored value the input rules rejected) is
     // worth seeing; the final message of the run is the Gesamt line.
     for (int i = 0; i < r.loadMessageCount; ++i)

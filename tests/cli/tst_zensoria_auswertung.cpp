@@ -171,6 +171,7 @@ void TestZensoriaAuswertung::initTestCase()
 
     // A stored point above 15 that loading turns into 0 with its message;
     // Wahlkurs 2 is not brought in, so the result stays that of the passing sheet.
+    QVERIFY(QFile::copy(path(QStringLiteral("bestanden.dat")), path(QStringLiteral("100%2 %1.dat"))));
     QFile::copy(path(QStringLiteral("bestanden.dat")), path(QStringLiteral("falscher_wert.dat")));
     QFile patched(path(QStringLiteral("falscher_wert.dat")));
     QVERIFY(patched.open(QIODevice::ReadWrite));
@@ -202,6 +203,10 @@ void TestZensoriaAuswertung::evaluatesSheet_data()
 
     QTest::newRow("bestanden") << QStringLiteral("bestanden.dat") << passingJson("bestanden.dat")
                                << passingText("bestanden.dat");
+
+    // Qt's placeholders in a file's name are not placeholders of the output.
+    QTest::newRow("Prozentzeichen im Namen") << QStringLiteral("100%2 %1.dat") << passingJson("100%2 %1.dat")
+                                             << passingText("100%2 %1.dat");
 
     QTest::newRow("bessere Note mit BLL")
         << QStringLiteral("Jürgen BLL.dat")
