@@ -163,6 +163,7 @@ private slots:
     void enterPressesAuswaehlenOnlyOnTheSettingsPage();
     void optionItemsAreRadioGroups_data();
     void optionItemsAreRadioGroups();
+    void everyFieldHasItsControl();
     void mainMenuItems_data();
     void mainMenuItems();
     void choiceButtonsFollowTheSheet();
@@ -429,6 +430,63 @@ void TestHauptfenster::optionItemsAreRadioGroups()
         const QString name = QString::fromLatin1(item);
         QCOMPARE(p.action(name)->isChecked(), checked.contains(name));
         QCOMPARE(p.main.sheet().checked(name), checked.contains(name));
+    }
+}
+
+// Each field of the sheet is one control of the window, named like the field,
+// of the field's kind and showing the field's state from the start.
+void TestHauptfenster::everyFieldHasItsControl()
+{
+    Program p;
+    const Notenblatt &sheet = p.main.sheet();
+    QVERIFY(!sheet.fields().empty());
+    for (const Field &f : sheet.fields()) {
+        const QByteArray what = f.name.toUtf8();
+        const QList<QObject *> named = p.main.findChildren<QObject *>(f.name);
+        QList<QObject *> bound;
+        for (QObject *o : named)
+            if (qobject_cast<QWidget *>(o) || qobject_cast<QAction *>(o))
+                bound.append(o);
+        QVERIFY2(bound.size() == 1, what.constData());
+        QObject *o = bound.first();
+        if (f.kind == FieldKind::OptionItem) {
+            auto *a = qobject_cast<QAction *>(o);
+            QVERIFY2(a && a->isCheckable(), what.constData());
+            QCOMPARE(a->text(), f.text);
+            QCOMPARE(a->isChecked(), f.checked);
+            continue;
+        }
+        auto *w = qobject_cast<QWidget *>(o);
+        QVERIFY2(w, what.constData());
+        QCOMPARE(w->isHidden(), !f.shown);
+        QCOMPARE(w->isEnabled(), f.enabled);
+        QCOMPARE(w->font().bold(), f.bold);
+        switch (f.kind) {
+        case FieldKind::TextField: {
+            auto *e = qobject_cast<QLineEdit *>(w);
+            QVERIFY2(e, what.constData());
+            QCOMPARE(e->text(), f.text);
+            QCOMPARE(e->isReadOnly(), f.readOnly);
+            break;
+        }
+        case FieldKind::Indicator: {
+            auto *l = qobject_cast<QLabel *>(w);
+            QVERIFY2(l, what.constData());
+            QCOMPARE(l->text(), f.text);
+            break;
+        }
+        case FieldKind::ChoiceButton:
+        case FieldKind::CheckField: {
+            auto *b = f.kind == FieldKind::ChoiceButton ? static_cast<QAbstractButton *>(qobject_cast<QRadioButton *>(w))
+                                                        : qobject_cast<QCheckBox *>(w);
+            QVERIFY2(b, what.constData());
+            QCOMPARE(b->text(), f.text);
+            QCOMPARE(b->isChecked(), f.checked);
+            break;
+        }
+        case FieldKind::OptionItem:
+            break;
+        }
     }
 }
 
