@@ -101,6 +101,8 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
                 out.stop = out.messages.at(i);
         if (!out.stop)
             out.stop = QStringLiteral("Die Auswertung hat kein Ergebnis geliefert.");
+        // The grade label keeps what the load left in it.
+        out.grade = sheet.text(QStringLiteral("Ldurchschnittp"));
         return;
     }
     readResults(sheet, out);

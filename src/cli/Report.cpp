@@ -146,9 +146,10 @@ QByteArray jsonLine(const FileEvaluation &r)
         .add("meldungen", list(r.messages))
         .add("abbruch", stringOrNull(r.stop));
     if (r.stop) {
-        for (const char *key : {"leistungskurse", "pruefungen", "grundkurse", "gesamtpunkte", "note"})
+        // No result: the four result keys are null; the grade label is what the sheet shows.
+        for (const char *key : {"leistungskurse", "pruefungen", "grundkurse", "gesamtpunkte"})
             w.add(key, QByteArrayLiteral("null"));
-        return w.done() + '\n';
+        return w.add("note", quoted(r.grade)).done() + '\n';
     }
 
     w.add("leistungskurse", partObject(r.leistungskurse).done());

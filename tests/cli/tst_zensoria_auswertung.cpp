@@ -314,7 +314,7 @@ void TestZensoriaAuswertung::stopsAtPrecondition()
     QCOMPARE(asJson.out, R"({"datei":")" + file.toUtf8() + R"(","kombination":)" + QByteArray::number(kombination)
                              + R"(,"meldungen":[)" + quotedMessage + R"(],"abbruch":)" + quotedMessage
                              + R"(,"leistungskurse":null,"pruefungen":null,"grundkurse":null,)"
-                               R"("gesamtpunkte":null,"note":null})"
+                               R"("gesamtpunkte":null,"note":"0"})"
                                "\n");
     QCOMPARE(asJson.exitCode, 1);
 
