@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QMoveEvent>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -107,6 +108,15 @@ private:
     QFont m_base;
     QFont m_floor;
 };
+
+// Room for a choice button whose caption repeats a subject name: the widest
+// name it can come to carry, so that a refined name never widens the window.
+int choiceWidth(QWidget *page, int subjectWidth)
+{
+    QStyle *style = page->style();
+    return subjectWidth + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, page)
+           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, page);
+}
 
 // A widget placed over a framed box in the page's grid, indented so that it
 // stands inside the frame while keeping the line of its row.
@@ -307,6 +317,7 @@ QWidget *TFAnwendung::buildLeistungskursPage()
     auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
     const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
+    const int subjectWidth = widestSubject(page->fontMetrics());
 
     const char16_t *headingNames[] = {u"L11_2_1", u"L12_1_1", u"L12_2_1", u"L13_1"};
     for (int s = 0; s < 4; ++s) {
@@ -333,6 +344,7 @@ QWidget *TFAnwendung::buildLeistungskursPage()
             order.append(cell);
         }
         auto *rb = bind(new QRadioButton(page), composed(u"RBLK", n));
+        rb->setMinimumWidth(choiceWidth(page, subjectWidth));
         // The sheet keeps the group exclusive and may uncheck all buttons.
         rb->setAutoExclusive(false);
         const QString name = rb->objectName();
@@ -407,6 +419,7 @@ QWidget *TFAnwendung::buildGrundkursPage()
     for (int n = 1; n <= 6; ++n) {
         courseRow(composed(u"EGK", n), 1 + n);
         auto *rb = bind(new QRadioButton(page), composed(u"RBGK", n));
+        rb->setMinimumWidth(choiceWidth(page, subjectWidth));
         rb->setAutoExclusive(false);
         const QString name = rb->objectName();
         connect(rb, &QRadioButton::clicked, this, [this, name] {

@@ -157,6 +157,8 @@ private slots:
     void popupPickGoesToTheFieldItWasOpenedOn_data();
     void popupPickGoesToTheFieldItWasOpenedOn();
     void fixedSubjectOpensNoPopup();
+    void refinedNameKeepsTheWindowWidth_data();
+    void refinedNameKeepsTheWindowWidth();
     void auswaehlenUnderEachOption_data();
     void auswaehlenUnderEachOption();
     void enterPressesAuswaehlenOnlyOnTheSettingsPage_data();
@@ -323,6 +325,40 @@ void TestHauptfenster::fixedSubjectOpensNoPopup()
         QCOMPARE(p.popups, 0);
         QCOMPARE(p.edit(QString::fromLatin1(field))->text(), before);
     }
+}
+
+// The longest refined names fit the room the window has from the start: its
+// repeats in the choice buttons do not make the window jump wider.
+void TestHauptfenster::refinedNameKeepsTheWindowWidth_data()
+{
+    QTest::addColumn<int>("combination");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Grundkurs Religion") << 1 << "EGK3" << QStringLiteral(u"evangelische Religionslehre");
+    QTest::newRow("Grundkurs Religion, capital K") << 1 << "EGK3" << QStringLiteral(u"Katholische Religionslehre");
+    QTest::newRow("Leistungskurs Religion") << 17 << "ELK3N" << QStringLiteral(u"katholische Religionslehre");
+    QTest::newRow("Wahlkurs") << 1 << "EWK2" << QStringLiteral(u"Künstlerisches Fach");
+}
+
+void TestHauptfenster::refinedNameKeepsTheWindowWidth()
+{
+    QFETCH(int, combination);
+    QFETCH(QString, field);
+    QFETCH(QString, caption);
+    Program p;
+    p.choose(combination);
+    for (const QString &page : TFAnwendung::pageCaptions())
+        p.showPage(page);
+    QCoreApplication::processEvents();
+    const int width = p.main.width();
+    const int needed = p.main.minimumSizeHint().width();
+    p.popup(field, caption);
+    QCOMPARE(p.main.sheet().text(field), caption);
+    for (const QString &page : TFAnwendung::pageCaptions())
+        p.showPage(page);
+    QCoreApplication::processEvents();
+    QCOMPARE(p.main.minimumSizeHint().width(), needed);
+    QCOMPARE(p.main.width(), width);
 }
 
 void TestHauptfenster::auswaehlenUnderEachOption_data()
