@@ -704,14 +704,20 @@ void TFAnwendung::Errechnen1Click()
     guarded([this] { pErrechnen(m_sheet); });
 }
 
-void TFAnwendung::pHTMLspeichern()
+// Opening a secondary window: the main window hides, then the other one shows.
+void TFAnwendung::openSecondary(QWidget *window, const std::function<void()> &show)
 {
-    guarded([this] {
-        if (!m_name)
+    guarded([&] {
+        if (!window)
             return;
         hide();
-        m_name->show();
+        show();
     });
+}
+
+void TFAnwendung::pHTMLspeichern()
+{
+    openSecondary(m_name, [this] { m_name->show(); });
 }
 
 void TFAnwendung::MInichtdaClick()
@@ -726,42 +732,22 @@ void TFAnwendung::Tschuss()
 
 void TFAnwendung::BherausClick()
 {
-    guarded([this] {
-        if (!m_kombination)
-            return;
-        hide();
-        m_kombination->show();
-    });
+    openSecondary(m_kombination, [this] { m_kombination->show(); });
 }
 
 void TFAnwendung::InformationenClick()
 {
-    guarded([this] {
-        if (!m_readMe)
-            return;
-        hide();
-        m_readMe->openInformationen();
-    });
+    openSecondary(m_readMe, [this] { m_readMe->openInformationen(); });
 }
 
 void TFAnwendung::BeachtenClick()
 {
-    guarded([this] {
-        if (!m_readMe)
-            return;
-        hide();
-        m_readMe->openBeachten();
-    });
+    openSecondary(m_readMe, [this] { m_readMe->openBeachten(); });
 }
 
 void TFAnwendung::UeberClick()
 {
-    guarded([this] {
-        if (!m_ueber)
-            return;
-        hide();
-        m_ueber->show();
-    });
+    openSecondary(m_ueber, [this] { m_ueber->show(); });
 }
 
 void TFAnwendung::checkOption(const QString &item)

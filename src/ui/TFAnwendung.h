@@ -85,6 +85,7 @@ protected:
 
 private:
     void guarded(const std::function<void()> &handler);
+    void openSecondary(QWidget *window, const std::function<void()> &show);
     void buildMenu();
     QWidget *buildSettingsPage();
     QWidget *buildLeistungskursPage();

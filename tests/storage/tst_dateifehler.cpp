@@ -56,6 +56,17 @@ const Entry kLoadError{Kind::ErrorBox, QStringLiteral("Die Datei konnte nicht ge
 
 const QByteArray kOld = QByteArray("the file that was there before\n").repeated(20);
 
+// The three file operations under test, by the name the test tables use.
+void runOperation(const QString &operation, Notenblatt &s)
+{
+    if (operation == u"save")
+        Pspeichern(s);
+    else if (operation == u"load")
+        PLaden(s);
+    else
+        pHTMLAusgabe(s, QStringLiteral("Erika"));
+}
+
 } // namespace
 
 class TestDateifehler : public QObject {
@@ -195,12 +206,7 @@ private slots:
         setFileFaultHook([&](FileStep st, const QString &p) { return injection(st, p); });
         bool failed = false;
         try {
-            if (operation == u"save")
-                Pspeichern(s);
-            else if (operation == u"load")
-                PLaden(s);
-            else
-                pHTMLAusgabe(s, QStringLiteral("Erika"));
+            runOperation(operation, s);
         } catch (const Failure &f) {
             failed = true;
             QVERIFY2(f.text().contains(file), qPrintable(f.text()));
@@ -271,12 +277,7 @@ private slots:
 
         bool failed = false;
         try {
-            if (operation == u"save")
-                Pspeichern(s);
-            else if (operation == u"load")
-                PLaden(s);
-            else
-                pHTMLAusgabe(s, QStringLiteral("Erika"));
+            runOperation(operation, s);
         } catch (const Failure &f) {
             failed = true;
             QVERIFY2(f.text().contains(file), qPrintable(f.text()));
@@ -333,12 +334,7 @@ private slots:
 
         bool failed = false;
         try {
-            if (operation == u"save")
-                Pspeichern(s);
-            else if (operation == u"load")
-                PLaden(s);
-            else
-                pHTMLAusgabe(s, QStringLiteral("Erika"));
+            runOperation(operation, s);
         } catch (const Failure &f) {
             failed = true;
             QVERIFY2(f.text().contains(file), qPrintable(f.text()));
