@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Zensoria needs to build, test and run.
 # As root it runs apt-get itself (the package lists are fetched only when
 # something is missing); otherwise it prints the exact line and stops.
@@ -16,7 +17,7 @@ for purpose in "$@"; do
     test) needs_iconv=yes ;;
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;; # libFuzzer and clang's sanitizers
-    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev); needs_iconv=yes ;;
+    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format); needs_iconv=yes ;;
     *)
       echo "Aufruf: $0 [run|test|bench|fuzz|ci]..." >&2
       exit 2

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zensoria and runs every test (without a display: Qt's offscreen platform).
 # Extra CMake options can be passed in ZENSORIA_CMAKE_ARGS, e.g. -DZENSORIA_WERROR=ON.
 set -euo pipefail

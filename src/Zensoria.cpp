@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the main window, then the four secondary windows, in this
 // order; only the main window is shown, and the program ends with it.
 #include "ui/MessageBoxDialogs.h"
@@ -12,16 +13,18 @@
 #include <QLocale>
 #include <QTranslator>
 
+using namespace Qt::Literals::StringLiterals;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zensoria"));
+    QApplication::setApplicationName(u"Zensoria"_s);
 
     // Qt's own texts (the edit menu of the path and number fields) in German,
     // when the translation is installed.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_s, u"_"_s,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     zensoria::MessageBoxDialogs dialogs;

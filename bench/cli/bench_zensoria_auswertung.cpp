@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call of zensoria-auswertung on 1,000 data files, as a teacher would
 // check a whole year's sheets at once.
 
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
-#include "storage/Datei.h"
+#include "storage/DataFile.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 
@@ -29,17 +32,17 @@ QStringList makeDataFiles(const QTemporaryDir &dir)
     for (int i = 0; i < kFiles; ++i) {
         ScriptedDialogs dialogs(false);
         Notenblatt sheet(dialogs);
-        sheet.setChecked(QStringLiteral("NautoAus"), true);
-        sheet.setText(QStringLiteral("EKN"), QStringLiteral("1"));
+        sheet.setChecked(u"NautoAus"_s, true);
+        sheet.setText(u"EKN"_s, u"1"_s);
         Pnummer(sheet);
         for (const char16_t *row : kRows)
             for (int s = 1; s <= 4; ++s)
                 sheet.setText(cellName(row, s), QString::number(points(random)));
         for (const char16_t *exam : {u"EALK1", u"EALK2", u"EALK3", u"EAGK4"})
             sheet.setText(QString::fromUtf16(exam), QString::number(points(random)));
-        sheet.setChecked(QStringLiteral("RBLK3"), true);
-        const QString file = dir.filePath(QStringLiteral("schueler%1.dat").arg(i, 4, 10, QLatin1Char('0')));
-        sheet.setText(QStringLiteral("EADD"), file);
+        sheet.setChecked(u"RBLK3"_s, true);
+        const QString file = dir.filePath(u"schueler%1.dat"_s.arg(i, 4, 10, QLatin1Char('0')));
+        sheet.setText(u"EADD"_s, file);
         Pspeichern(sheet);
         files.append(file);
     }
@@ -56,11 +59,11 @@ void BM_ThousandDataFilesInOneCall(benchmark::State &state)
     }
     QStringList arguments = files;
     if (state.range(0))
-        arguments.prepend(QStringLiteral("--json"));
+        arguments.prepend(u"--json"_s);
 
     for (auto _ : state) {
         QProcess p;
-        p.start(QStringLiteral(ZENSORIA_AUSWERTUNG), arguments);
+        p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
         if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
             state.SkipWithError("zensoria-auswertung did not finish");
             return;

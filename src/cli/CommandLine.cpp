@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
 #include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
 
@@ -27,27 +30,27 @@ bool isSpecialFile(const QString &path)
 
 QString usageLine()
 {
-    return QStringLiteral("Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...");
+    return u"Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI..."_s;
 }
 
 QString helpText()
 {
-    return usageLine() + QStringLiteral(
-        "\n"
-        "\n"
-        "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
-        "\"Laden\" und ausgewertet wie mit \"Errechnen\".\n"
-        "\n"
-        "  --json         je Datendatei eine JSON-Zeile statt des Textes\n"
-        "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
-        "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
-        "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"
-        "  --help         diese Hilfe\n"
-        "\n"
-        "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
-        "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
-        "oder der HTML-Bericht oder die Ausgabe nicht geschrieben werden konnte;\n"
-        "2 bei falschem Aufruf.\n");
+    return usageLine()
+        + u"\n"
+          "\n"
+          "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
+          "\"Laden\" und ausgewertet wie mit \"Errechnen\".\n"
+          "\n"
+          "  --json         je Datendatei eine JSON-Zeile statt des Textes\n"
+          "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
+          "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
+          "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"
+          "  --help         diese Hilfe\n"
+          "\n"
+          "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
+          "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
+          "oder der HTML-Bericht oder die Ausgabe nicht geschrieben werden konnte;\n"
+          "2 bei falschem Aufruf.\n"_s;
 }
 
 ParseResult parseCommandLine(const QStringList &arguments)
@@ -84,29 +87,29 @@ ParseResult parseCommandLine(const QStringList &arguments)
             value = arg.mid(eq + 1);
         }
         if (key != u"--html" && key != u"--name") {
-            r.error = QStringLiteral("unbekannte Option %1").arg(arg);
+            r.error = u"unbekannte Option %1"_s.arg(arg);
             return r;
         }
         if (!value) {
             if (i + 1 >= arguments.size()) {
-                r.error = QStringLiteral("%1 braucht einen Wert").arg(key);
+                r.error = u"%1 braucht einen Wert"_s.arg(key);
                 return r;
             }
             value = arguments.at(++i);
         }
         if (key == u"--html") {
             if (o.htmlPath) {
-                r.error = QStringLiteral("--html ist mehrfach angegeben");
+                r.error = u"--html ist mehrfach angegeben"_s;
                 return r;
             }
             if (value->isEmpty()) {
-                r.error = QStringLiteral("--html braucht einen Dateinamen");
+                r.error = u"--html braucht einen Dateinamen"_s;
                 return r;
             }
             o.htmlPath = *value;
         } else {
             if (nameGiven) {
-                r.error = QStringLiteral("--name ist mehrfach angegeben");
+                r.error = u"--name ist mehrfach angegeben"_s;
                 return r;
             }
             nameGiven = true;
@@ -117,19 +120,19 @@ ParseResult parseCommandLine(const QStringList &arguments)
     if (o.help)
         return r;
     if (o.dataFiles.isEmpty()) {
-        r.error = QStringLiteral("keine Datendatei angegeben");
+        r.error = u"keine Datendatei angegeben"_s;
     } else if (o.htmlPath && o.dataFiles.size() != 1) {
-        r.error = QStringLiteral("--html verlangt genau eine Datendatei");
+        r.error = u"--html verlangt genau eine Datendatei"_s;
     } else if (o.htmlPath && sameFile(*o.htmlPath, o.dataFiles.first())) {
         // The report would replace the very data it was made from.
-        r.error = QStringLiteral("--html darf nicht die Datendatei selbst sein");
+        r.error = u"--html darf nicht die Datendatei selbst sein"_s;
     } else if (o.htmlPath && isSpecialFile(*o.htmlPath)) {
-        r.error = QStringLiteral("--html braucht eine gewöhnliche Datei, kein Gerät und keine Pipe");
+        r.error = u"--html braucht eine gewöhnliche Datei, kein Gerät und keine Pipe"_s;
     }
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {
         // The call is valid, but the name goes only into the report: say so
         // rather than lose it unnoticed.
-        r.note = QStringLiteral("--name wirkt nur zusammen mit --html; der Name wird nicht verwendet");
+        r.note = u"--name wirkt nur zusammen mit --html; der Name wird nicht verwendet"_s;
     }
     return r;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -6,11 +7,13 @@
 
 namespace zensoria::cli {
 
+using namespace Qt::Literals::StringLiterals;
+
 struct Options {
     bool help = false;
     bool json = false;
     std::optional<QString> htmlPath;
-    QString name = QStringLiteral("Ihr Name");
+    QString name = u"Ihr Name"_s;
     QStringList dataFiles;
 };
 

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/FileEvaluation.h"
 
-#include "evaluation/Auswertung.h"
+#include "evaluation/Errechnen.h"
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
-#include "storage/Datei.h"
+#include "storage/DataFile.h"
 
 #include <exception>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
 
@@ -16,8 +19,7 @@ namespace {
 bool isPreconditionMessage(const QString &text)
 {
     return text == u"Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"
-        || text == u"Bitte wählen Sie das abgestufte Fach aus!"
-        || text == u"Bitte wählen Sie Ihr 4. Prüfungsfach aus!";
+        || text == u"Bitte wählen Sie das abgestufte Fach aus!" || text == u"Bitte wählen Sie Ihr 4. Prüfungsfach aus!";
 }
 
 std::optional<QString> shownText(const Notenblatt &sheet, const QString &name)
@@ -50,8 +52,8 @@ void readResults(const Notenblatt &sheet, FileEvaluation &out)
 {
     out.leistungskurse = readPart(sheet, u"LLKqup", u"Lbest", u"Ldurch");
     out.pruefungen = readPart(sheet, u"Lprp", u"Lprbe", u"Lprdurch");
-    out.pruefungen.reason2 = shownText(sheet, QStringLiteral("Lprdurch2"));
-    out.bll = shownText(sheet, QStringLiteral("LBLL"));
+    out.pruefungen.reason2 = shownText(sheet, u"Lprdurch2"_s);
+    out.bll = shownText(sheet, u"LBLL"_s);
     out.grundkurse = readPart(sheet, u"LGKp", u"Lgrbest", u"Lgrdurch");
 
     for (int r = 3; r < int(kRows.size()); ++r) {
@@ -71,15 +73,14 @@ void readResults(const Notenblatt &sheet, FileEvaluation &out)
     if (out.leistungskurse.passed && out.pruefungen.passed && out.grundkurse.passed && !out.leistungskurse.reason
         && !out.pruefungen.reason && !out.grundkurse.reason)
         out.total = out.leistungskurse.points + out.pruefungen.points + out.grundkurse.points;
-    out.grade = sheet.text(QStringLiteral("Ldurchschnittp"));
+    out.grade = sheet.text(u"Ldurchschnittp"_s);
 }
 
-void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const HtmlRequest *html,
-         FileEvaluation &out)
+void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const HtmlRequest *html, FileEvaluation &out)
 {
-    sheet.setChecked(QStringLiteral("NautoAus"), true);
-    sheet.setChecked(QStringLiteral("BFalschein"), true);
-    sheet.setText(QStringLiteral("EADD"), path);
+    sheet.setChecked(u"NautoAus"_s, true);
+    sheet.setChecked(u"BFalschein"_s, true);
+    sheet.setText(u"EADD"_s, path);
 
     PLaden(sheet);
     for (const ScriptedDialogs::Entry &e : dialogs.log()) {
@@ -100,16 +101,16 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
             if (isPreconditionMessage(out.messages.at(i)))
                 out.stop = out.messages.at(i);
         if (!out.stop)
-            out.stop = QStringLiteral("Die Auswertung hat kein Ergebnis geliefert.");
+            out.stop = u"Die Auswertung hat kein Ergebnis geliefert."_s;
         // The grade label keeps what the load left in it.
-        out.grade = sheet.text(QStringLiteral("Ldurchschnittp"));
+        out.grade = sheet.text(u"Ldurchschnittp"_s);
         return;
     }
     readResults(sheet, out);
 
     if (html) {
         try {
-            sheet.setText(QStringLiteral("EADD"), html->path);
+            sheet.setText(u"EADD"_s, html->path);
             pHTMLschreiben(sheet, html->name);
             out.htmlWritten = true;
         } catch (const Failure &f) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -18,28 +19,28 @@ struct PartResult {
 
 // A Grundkurs or Wahlkurs row as the page "Grundkurse" shows it.
 struct CourseRow {
-    QString prefix;                 // "EGK1" .. "EWK2"
+    QString prefix; // "EGK1" .. "EWK2"
     QString name;
-    std::array<QString, 4> points;  // semester order
+    std::array<QString, 4> points;   // semester order
     std::array<bool, 4> broughtIn{}; // the bold cells
 };
 
 struct FileEvaluation {
-    QString file;                  // as given on the command line
-    std::optional<QString> error;  // set when the file could not be loaded or evaluated
-    int kombination = 0;           // the stored combination number
-    QStringList messages;          // every dialog text, in order
-    int loadMessageCount = 0;      // the first ones of messages came from loading
-    std::optional<QString> stop;   // the precondition's message when the run stopped there
+    QString file;                 // as given on the command line
+    std::optional<QString> error; // set when the file could not be loaded or evaluated
+    int kombination = 0;          // the stored combination number
+    QStringList messages;         // every dialog text, in order
+    int loadMessageCount = 0;     // the first ones of messages came from loading
+    std::optional<QString> stop;  // the precondition's message when the run stopped there
 
     PartResult leistungskurse;
     PartResult pruefungen;
-    std::optional<QString> bll;    // the BLL verdict while it is shown
+    std::optional<QString> bll; // the BLL verdict while it is shown
     PartResult grundkurse;
-    QStringList eingebracht;       // bold cell names, rows and semesters in order
+    QStringList eingebracht; // bold cell names, rows and semesters in order
     QList<CourseRow> courses;
-    std::optional<int> total;      // only when all three parts passed
-    QString grade;                 // text of Ldurchschnittp
+    std::optional<int> total; // only when all three parts passed
+    QString grade;            // text of Ldurchschnittp
 
     bool htmlWritten = false;
     std::optional<QString> htmlError; // why the report asked for could not be written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Report.h"
 
 #include "cli/FileEvaluation.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace zensoria::cli {
 
 namespace {
@@ -15,13 +18,13 @@ namespace {
 
 QString partLine(const QString &label, const PartResult &part, int maximum)
 {
-    QString verdict = QStringLiteral("Bestanden!");
+    QString verdict = u"Bestanden!"_s;
     if (part.reason) {
         verdict = *part.reason;
         if (part.reason2)
             verdict += u' ' + *part.reason2;
     }
-    return QStringLiteral("  %1: %2 von %3 - %4\n").arg(label).arg(part.points).arg(maximum).arg(verdict);
+    return u"  %1: %2 von %3 - %4\n"_s.arg(label).arg(part.points).arg(maximum).arg(verdict);
 }
 
 // A cell of the course table: brought-in points in brackets, the others plain,
@@ -45,10 +48,10 @@ QString courseTable(const FileEvaluation &r)
     for (const CourseRow &row : r.courses)
         width = std::max(width, row.name.size());
 
-    QString out = QStringLiteral("  Grund- und Wahlkurse, eingebracht in [ ]:\n");
-    out += trimmedRight(QStringLiteral("    ") + QString(width, u' ') + QStringLiteral("  11/2 12/1 12/2  13 ")) + u'\n';
+    QString out = u"  Grund- und Wahlkurse, eingebracht in [ ]:\n"_s;
+    out += trimmedRight(u"    "_s + QString(width, u' ') + u"  11/2 12/1 12/2  13 "_s) + u'\n';
     for (const CourseRow &row : r.courses) {
-        QString line = QStringLiteral("    ") + row.name.leftJustified(width) + QStringLiteral(" ");
+        QString line = u"    "_s + row.name.leftJustified(width) + u" "_s;
         for (int s = 0; s < 4; ++s)
             line += u' ' + cell(row.points[s], row.broughtIn[s]);
         out += trimmedRight(line) + u'\n';
@@ -112,26 +115,26 @@ ObjectWriter partObject(const PartResult &part)
 QString textReport(const FileEvaluation &r)
 {
     if (r.error)
-        return QStringLiteral("%1: %2\n").arg(r.file, *r.error);
+        return u"%1: %2\n"_s.arg(r.file, *r.error);
 
     // One pass: a "%2" in the file's name must stay as it is.
-    QString out = QStringLiteral("%1: Kombination %2\n").arg(r.file, QString::number(r.kombination));
+    QString out = u"%1: Kombination %2\n"_s.arg(r.file, QString::number(r.kombination));
     // What loading had to say (a stored value the input rules rejected) is
     // worth seeing; the final message of the run is the Gesamt line.
     for (int i = 0; i < r.loadMessageCount; ++i)
-        out += QStringLiteral("  Hinweis: %1\n").arg(r.messages.at(i));
+        out += u"  Hinweis: %1\n"_s.arg(r.messages.at(i));
     if (r.stop)
-        return out + QStringLiteral("  Abbruch: %1\n").arg(*r.stop);
+        return out + u"  Abbruch: %1\n"_s.arg(*r.stop);
 
-    out += partLine(QStringLiteral("Leistungskursqualifikation"), r.leistungskurse, 210);
-    out += partLine(QStringLiteral("Prüfungsqualifikation"), r.pruefungen, 300);
-    out += partLine(QStringLiteral("Grundkursqualifikation"), r.grundkurse, 330);
+    out += partLine(u"Leistungskursqualifikation"_s, r.leistungskurse, 210);
+    out += partLine(u"Prüfungsqualifikation"_s, r.pruefungen, 300);
+    out += partLine(u"Grundkursqualifikation"_s, r.grundkurse, 330);
     if (r.total)
-        out += QStringLiteral("  Gesamt: %1 von 840 - Durchschnittsnote %2\n").arg(*r.total).arg(r.grade);
+        out += u"  Gesamt: %1 von 840 - Durchschnittsnote %2\n"_s.arg(*r.total).arg(r.grade);
     else
-        out += QStringLiteral("  Gesamt: %1\n").arg(r.grade);
+        out += u"  Gesamt: %1\n"_s.arg(r.grade);
     if (r.bll)
-        out += QStringLiteral("  BLL: %1\n").arg(*r.bll);
+        out += u"  BLL: %1\n"_s.arg(*r.bll);
     return out + courseTable(r);
 }
 
@@ -153,10 +156,11 @@ QByteArray jsonLine(const FileEvaluation &r)
     }
 
     w.add("leistungskurse", partObject(r.leistungskurse).done());
-    w.add("pruefungen", partObject(r.pruefungen)
-                            .add("grund2", stringOrNull(r.pruefungen.reason2))
-                            .add("bll", stringOrNull(r.bll))
-                            .done());
+    w.add("pruefungen",
+        partObject(r.pruefungen)
+            .add("grund2", stringOrNull(r.pruefungen.reason2))
+            .add("bll", stringOrNull(r.bll))
+            .done());
     w.add("grundkurse", partObject(r.grundkurse).add("eingebracht", list(r.eingebracht)).done());
     w.add("gesamtpunkte", r.total ? QByteArray::number(*r.total) : QByteArrayLiteral("null"));
     w.add("note", quoted(r.grade));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
@@ -7,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria::cli;
 
@@ -21,7 +24,7 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 
 void complain(const QString &text)
 {
-    write(stderr, (QStringLiteral("zensoria-auswertung: ") + text + u'\n').toUtf8());
+    write(stderr, (u"zensoria-auswertung: "_s + text + u'\n').toUtf8());
 }
 
 } // namespace
@@ -35,7 +38,7 @@ int main(int argc, char *argv[])
     const ParseResult parsed = parseCommandLine(arguments);
     if (!parsed.error.isEmpty()) {
         complain(parsed.error);
-        write(stderr, (usageLine() + QStringLiteral("\nMehr dazu: zensoria-auswertung --help\n")).toUtf8());
+        write(stderr, (usageLine() + u"\nMehr dazu: zensoria-auswertung --help\n"_s).toUtf8());
         return 2;
     }
     if (!parsed.note.isEmpty())
@@ -43,7 +46,7 @@ int main(int argc, char *argv[])
     const Options &options = parsed.options;
     // Results that never reached standard output must not end as success.
     const auto outputLost = [] {
-        complain(QStringLiteral("Die Ausgabe konnte nicht geschrieben werden."));
+        complain(u"Die Ausgabe konnte nicht geschrieben werden."_s);
         return 1;
     };
     if (options.help)
@@ -63,14 +66,13 @@ int main(int argc, char *argv[])
         if (options.json) {
             outputWritten = write(stdout, jsonLine(result)) && outputWritten;
         } else {
-            outputWritten = write(stdout, ((first ? QString() : QStringLiteral("\n")) + textReport(result)).toUtf8())
-                && outputWritten;
+            outputWritten =
+                write(stdout, ((first ? QString() : u"\n"_s) + textReport(result)).toUtf8()) && outputWritten;
             first = false;
         }
         if (html && !result.htmlWritten) {
-            complain(QStringLiteral("Der HTML-Bericht %1 wurde nicht geschrieben: %2")
-                         .arg(html->path,
-                              result.htmlError.value_or(QStringLiteral("die Datendatei wurde nicht ausgewertet."))));
+            complain(u"Der HTML-Bericht %1 wurde nicht geschrieben: %2"_s.arg(
+                html->path, result.htmlError.value_or(u"die Datendatei wurde nicht ausgewertet."_s)));
             status = 1;
         }
         if (!outputWritten)

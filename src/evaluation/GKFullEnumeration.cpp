@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/GKQualifikation.h"
 
 namespace zensoria {
@@ -18,8 +19,8 @@ void gkSearchFullEnumeration(const GKOptionTable &options, const GKPass &pass, G
                                     int32_t courses = pass.courses;
                                     for (int r = 0; r < kSearchRows; ++r) {
                                         const GKOption &o = options[size_t(r)][c[size_t(r)]];
-                                        pEinbringen(c[size_t(r)], o.points, o.weight, gkBroughtIn(pass, r), sum, deficits,
-                                                    courses);
+                                        pEinbringen(c[size_t(r)], o.points, o.weight, gkBroughtIn(pass, r), sum,
+                                            deficits, courses);
                                     }
                                     if (courses == kCoursesNeeded && deficits <= kDeficitLimit && sum > best.sum)
                                         gkStoreChoice(pass, c, sum, best);

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/GKQualifikation.h"
 
-#include "evaluation/Auswertung.h"
+#include "evaluation/Errechnen.h"
 #include "sheet/Notenblatt.h"
 
 #include <QString>
 #include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -37,11 +40,8 @@ bool isNaturwissenschaft(const QString &name)
 
 bool isFremdsprache(const QString &name)
 {
-    static const QStringList names = {
-        QStringLiteral("Fremdsprache"), QStringLiteral("Englisch"),    QStringLiteral("Französisch"),
-        QStringLiteral("Latein"),       QStringLiteral("Griechisch"),  QStringLiteral("Russisch"),
-        QStringLiteral("Spanisch"),     QStringLiteral("Italienisch"), QStringLiteral("Chinesisch"),
-        QStringLiteral("Japanisch")};
+    static const QStringList names = {u"Fremdsprache"_s, u"Englisch"_s, u"Französisch"_s, u"Latein"_s, u"Griechisch"_s,
+        u"Russisch"_s, u"Spanisch"_s, u"Italienisch"_s, u"Chinesisch"_s, u"Japanisch"_s};
     return names.contains(name);
 }
 
@@ -172,7 +172,7 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
                     pick = semester;
             taken[size_t(pick)] = true;
             opt[size_t(k)] = {uint8_t(opt[size_t(k - 1)].points + p[size_t(pick)]),
-                              uint8_t(opt[size_t(k - 1)].weight + deficitWeight(p[size_t(pick)])), uint8_t(pick)};
+                uint8_t(opt[size_t(k - 1)].weight + deficitWeight(p[size_t(pick)])), uint8_t(pick)};
         }
     }
 
@@ -192,7 +192,7 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
                     pick = semester;
             taken[size_t(pick)] = true;
             opt[size_t(k)] = {uint8_t(opt[size_t(k - 1)].points + p[size_t(pick)]),
-                              uint8_t(opt[size_t(k - 1)].weight + deficitWeight(p[size_t(pick)])), uint8_t(pick)};
+                uint8_t(opt[size_t(k - 1)].weight + deficitWeight(p[size_t(pick)])), uint8_t(pick)};
         }
     }
 
@@ -217,9 +217,9 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
         fs.counter = 0;
 
     GKResult result;
-    const QString fsWorking = QStringLiteral("Fremdsprache");
-    const QString nwWorking = QStringLiteral("Naturwissenschaft");
-    const QString other = QStringLiteral("FS/NW/Inf");
+    const QString fsWorking = u"Fremdsprache"_s;
+    const QString nwWorking = u"Naturwissenschaft"_s;
+    const QString other = u"FS/NW/Inf"_s;
     for (const int fsAlt : fs.alternatives()) {
         for (const int nwAlt : nw.alternatives()) {
             ++result.passes;
@@ -275,8 +275,8 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
 
 void pGKQualifikation(Notenblatt &sheet, GKSearch search)
 {
-    const QString punkte = QStringLiteral("LGKp");
-    sheet.setText(punkte, QStringLiteral("0"));
+    const QString punkte = u"LGKp"_s;
+    sheet.setText(punkte, u"0"_s);
     const GKResult result = gkQualifikationBerechnen(sheet, search);
     sheet.setText(punkte, QString::number(result.best.sum));
 
@@ -297,25 +297,25 @@ void pGKQualifikation(Notenblatt &sheet)
 
 void pGKErgebnis(Notenblatt &sheet)
 {
-    const QString durch = QStringLiteral("Lgrdurch");
-    const QString best = QStringLiteral("Lgrbest");
+    const QString durch = u"Lgrdurch"_s;
+    const QString best = u"Lgrbest"_s;
     sheet.setShown(durch, false);
     sheet.setShown(best, false);
-    sheet.setShown(QStringLiteral("LGKqua"), true);
-    sheet.setShown(QStringLiteral("Label1"), true);
-    sheet.setShown(QStringLiteral("LGKqub"), true);
-    sheet.setShown(QStringLiteral("LGKp"), true);
+    sheet.setShown(u"LGKqua"_s, true);
+    sheet.setShown(u"Label1"_s, true);
+    sheet.setShown(u"LGKqub"_s, true);
+    sheet.setShown(u"LGKp"_s, true);
 
     // "0" stands for "no admissible choice", which includes a 0 among the
     // courses that must be brought in.
-    const int32_t v = sheet.value(QStringLiteral("LGKp"));
+    const int32_t v = sheet.value(u"LGKp"_s);
     if (v == 0) {
-        sheet.setText(durch, QStringLiteral("Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."));
+        sheet.setText(durch, u"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."_s);
         sheet.setShown(durch, true);
     } else if (v >= 110) {
         sheet.setShown(best, true);
     } else {
-        sheet.setText(durch, QStringLiteral("Leider durchgefallen, da Sie zu wenige Punkte erreicht haben!"));
+        sheet.setText(durch, u"Leider durchgefallen, da Sie zu wenige Punkte erreicht haben!"_s);
         sheet.setShown(durch, true);
     }
 }

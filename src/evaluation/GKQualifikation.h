@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -11,8 +12,8 @@ class Notenblatt;
 // Adds one option of a row to the running totals, unless the row is brought
 // in already (its contribution is then in the totals). Inline: the full
 // enumeration calls it eight times for each of its 390,625 choices.
-inline void pEinbringen(uint8_t count, uint8_t points, uint8_t weight, bool broughtIn, int32_t &sum,
-                        int32_t &deficits, int32_t &courses)
+inline void pEinbringen(
+    uint8_t count, uint8_t points, uint8_t weight, bool broughtIn, int32_t &sum, int32_t &deficits, int32_t &courses)
 {
     if (broughtIn)
         return;

@@ -1,6 +1,9 @@
-#include "evaluation/Auswertung.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluation/Errechnen.h"
 
 #include "sheet/Notenblatt.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -35,19 +38,20 @@ void pLKQualifikation(Notenblatt &sheet)
     }
 
     if (!found) {
-        sheet.dialogs().message(QStringLiteral("Bitte geben Sie an, welchen Leistungskurs Sie abstufen!"));
+        sheet.dialogs().message(u"Bitte geben Sie an, welchen Leistungskurs Sie abstufen!"_s);
         return;
     }
 
-    const QString best = QStringLiteral("Lbest");
-    const QString durch = QStringLiteral("Ldurch");
-    const QString punkte = QStringLiteral("LLKqup");
+    const QString best = u"Lbest"_s;
+    const QString durch = u"Ldurch"_s;
+    const QString punkte = u"LLKqup"_s;
     if (k >= 3) {
         sheet.setShown(durch, true);
         sheet.setShown(best, false);
         sheet.setColour(punkte, TextColour::Red);
-        sheet.setText(durch, k >= 20 ? QStringLiteral("Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!")
-                                     : QStringLiteral("Leider Durchgefallen, da Sie zu viele Kurse unter 5 Punkten haben!"));
+        sheet.setText(durch,
+            k >= 20 ? u"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"_s
+                    : u"Leider Durchgefallen, da Sie zu viele Kurse unter 5 Punkten haben!"_s);
     } else if (points >= 70) {
         sheet.setShown(best, true);
         sheet.setShown(durch, false);
@@ -56,13 +60,13 @@ void pLKQualifikation(Notenblatt &sheet)
         sheet.setShown(durch, true);
         sheet.setShown(best, false);
         sheet.setColour(punkte, TextColour::Red);
-        sheet.setText(durch, QStringLiteral("Leider Durchgefallen, da Sie zu wenige Punkte haben!"));
+        sheet.setText(durch, u"Leider Durchgefallen, da Sie zu wenige Punkte haben!"_s);
     }
 
     sheet.setText(punkte, QString::number(points));
     sheet.setShown(punkte, true);
-    sheet.setShown(QStringLiteral("LLKqu"), true);
-    sheet.setShown(QStringLiteral("LLkqumax"), true);
+    sheet.setShown(u"LLKqu"_s, true);
+    sheet.setShown(u"LLkqumax"_s, true);
 }
 
 } // namespace zensoria

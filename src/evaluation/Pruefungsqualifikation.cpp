@@ -1,6 +1,9 @@
-#include "evaluation/Auswertung.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluation/Errechnen.h"
 
 #include "sheet/Notenblatt.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -21,7 +24,7 @@ void pPruefungsqualifikation(Notenblatt &sheet)
         if (c13 == 0)
             z = -50;
     }
-    const QString oralExam = QStringLiteral("EAGK4");
+    const QString oralExam = u"EAGK4"_s;
     for (int k = 1; k <= 6; ++k) {
         if (sheet.checked(composed(u"RBGK", k))) {
             const int32_t v = sheet.value(composed(u"EGK", k, u"_13")) + 4 * sheet.value(oralExam);
@@ -31,35 +34,35 @@ void pPruefungsqualifikation(Notenblatt &sheet)
         }
     }
 
-    if (sheet.checked(QStringLiteral("CBBLL"))) {
+    if (sheet.checked(u"CBBLL"_s)) {
         for (int n = 1; n <= 3; ++n)
             s += sheet.value(composed(u"ELK", n, u"_13")) + 3 * sheet.value(composed(u"EALK", n));
         for (int k = 1; k <= 6; ++k)
             if (sheet.checked(composed(u"RBGK", k)))
                 s += sheet.value(composed(u"EGK", k, u"_13")) + 3 * sheet.value(oralExam);
-        s += 4 * sheet.value(QStringLiteral("EBLL"));
+        s += 4 * sheet.value(u"EBLL"_s);
     }
 
     // The comparison always runs, so its text changes even while it stays hidden.
-    const QString bll = QStringLiteral("LBLL");
+    const QString bll = u"LBLL"_s;
     if (s > t) {
-        sheet.setText(bll, QStringLiteral("Sie erhalten die bessere Note durch Verwendung der BLL"));
+        sheet.setText(bll, u"Sie erhalten die bessere Note durch Verwendung der BLL"_s);
         sheet.setShown(bll, true);
         t = s;
     } else if (s == t) {
-        sheet.setText(bll, QStringLiteral("Sie erhalten die gleichen Punkte mit oder ohne BLL"));
+        sheet.setText(bll, u"Sie erhalten die gleichen Punkte mit oder ohne BLL"_s);
         sheet.setShown(bll, true);
     } else {
-        sheet.setText(bll, QStringLiteral("Sie würden unter Verwundung der BLL eine schlechtere Note bekommen"));
+        sheet.setText(bll, u"Sie würden unter Verwundung der BLL eine schlechtere Note bekommen"_s);
         sheet.setShown(bll, true);
     }
     if (s == 0)
         sheet.setShown(bll, false);
 
-    const QString best = QStringLiteral("Lprbe");
-    const QString durch = QStringLiteral("Lprdurch");
-    const QString durch2 = QStringLiteral("Lprdurch2");
-    const QString punkte = QStringLiteral("Lprp");
+    const QString best = u"Lprbe"_s;
+    const QString durch = u"Lprdurch"_s;
+    const QString durch2 = u"Lprdurch2"_s;
+    const QString punkte = u"Lprp"_s;
     if (z >= 6 && t >= 100) {
         sheet.setShown(best, true);
         sheet.setShown(durch, false);
@@ -71,21 +74,20 @@ void pPruefungsqualifikation(Notenblatt &sheet)
         sheet.setShown(durch2, false);
         sheet.setColour(punkte, TextColour::Red);
         if (z < 0) {
-            sheet.setText(durch, QStringLiteral("Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten"));
-            sheet.setText(durch2, QStringLiteral("und würden erst gar nicht für die mündliche Prüfung zugelassen!"));
+            sheet.setText(durch, u"Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten"_s);
+            sheet.setText(durch2, u"und würden erst gar nicht für die mündliche Prüfung zugelassen!"_s);
             sheet.setShown(durch2, true);
         } else if (z < 6) {
-            sheet.setText(durch, QStringLiteral(
-                                     "Leider Durchgefallen, da Sie nicht genügend Punkte in einem Fach erreicht haben!"));
+            sheet.setText(durch, u"Leider Durchgefallen, da Sie nicht genügend Punkte in einem Fach erreicht haben!"_s);
         } else {
-            sheet.setText(durch, QStringLiteral("Leider Durchgefallen, da Sie zu wenige Gesamtpunkte haben."));
+            sheet.setText(durch, u"Leider Durchgefallen, da Sie zu wenige Gesamtpunkte haben."_s);
         }
     }
 
     sheet.setText(punkte, QString::number(t));
-    sheet.setShown(QStringLiteral("Lpr"), true);
+    sheet.setShown(u"Lpr"_s, true);
     sheet.setShown(punkte, true);
-    sheet.setShown(QStringLiteral("Lprq"), true);
+    sheet.setShown(u"Lprq"_s, true);
 }
 
 } // namespace zensoria

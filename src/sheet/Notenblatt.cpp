@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/Notenblatt.h"
 
+#include "sheet/CombinationTable.h"
 #include "sheet/Failure.h"
-#include "sheet/Kombinationen.h"
-#include "sheet/Menues.h"
-#include "sheet/Zahl.h"
+#include "sheet/NumberConversion.h"
+#include "sheet/SubjectMenus.h"
 
 #include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -16,8 +19,8 @@ QString cellName(const QString &rowPrefix, int semester)
 
 namespace {
 
-Field textField(const QString &name, const QString &text, const QString &menu, Rule rule = Rule::None,
-                int ruleArg = 0, bool readOnly = false)
+Field textField(const QString &name, const QString &text, const QString &menu, Rule rule = Rule::None, int ruleArg = 0,
+    bool readOnly = false)
 {
     Field f;
     f.name = name;
@@ -30,8 +33,8 @@ Field textField(const QString &name, const QString &text, const QString &menu, R
     return f;
 }
 
-Field indicator(const QString &name, const QString &text, bool shown = false,
-                TextColour colour = TextColour::Black, bool bold = false)
+Field indicator(const QString &name, const QString &text, bool shown = false, TextColour colour = TextColour::Black,
+    bool bold = false)
 {
     Field f;
     f.name = name;
@@ -43,8 +46,7 @@ Field indicator(const QString &name, const QString &text, bool shown = false,
     return f;
 }
 
-Field checkable(FieldKind kind, const QString &name, const QString &caption, const QString &group,
-                bool checked = false)
+Field checkable(FieldKind kind, const QString &name, const QString &caption, const QString &group, bool checked = false)
 {
     Field f;
     f.name = name;
@@ -59,88 +61,84 @@ Field checkable(FieldKind kind, const QString &name, const QString &caption, con
 
 Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_dialogs(&dialogs)
 {
-    const QString pmnon = QStringLiteral("PMnon");
-    const QString punkte = QStringLiteral("PMPunkte");
+    const QString pmnon = u"PMnon"_s;
+    const QString punkte = u"PMPunkte"_s;
 
     // Settings page.
-    add(textField(QStringLiteral("EADD"), QStringLiteral("C:\\abi.dat"), {}));
-    add(textField(QStringLiteral("EKN"), QStringLiteral("1"), {}, Rule::ChangeKN));
+    add(textField(u"EADD"_s, u"C:\\abi.dat"_s, {}));
+    add(textField(u"EKN"_s, u"1"_s, {}, Rule::ChangeKN));
     for (int n = 1; n <= 3; ++n) {
-        const QString lk = QStringLiteral("Leistungskurs %1").arg(n);
+        const QString lk = u"Leistungskurs %1"_s.arg(n);
         add(indicator(composed(u"LLK", n, u"N"), lk, true));
-        add(textField(composed(u"ELK", n, u"N"), QStringLiteral("Name"), pmnon, Rule::RepeatLK, n, true));
+        add(textField(composed(u"ELK", n, u"N"), u"Name"_s, pmnon, Rule::RepeatLK, n, true));
     }
     // Grundkurs and Wahlkurs names.
     for (int n = 1; n <= 6; ++n)
-        add(textField(composed(u"EGK", n), QStringLiteral("Grundkurs %1").arg(n), pmnon, Rule::RepeatGK, n, true));
+        add(textField(composed(u"EGK", n), u"Grundkurs %1"_s.arg(n), pmnon, Rule::RepeatGK, n, true));
     for (int n = 1; n <= 2; ++n)
-        add(textField(composed(u"EWK", n), QStringLiteral("Wahlkurs %1").arg(n), QStringLiteral("PMFsNwInfKfPhi"),
-                      Rule::None, 0, true));
+        add(textField(composed(u"EWK", n), u"Wahlkurs %1"_s.arg(n), u"PMFsNwInfKfPhi"_s, Rule::None, 0, true));
     // Repeats of the names on the other pages.
     for (int n = 1; n <= 3; ++n) {
-        const QString lk = QStringLiteral("Leistungskurs %1").arg(n);
+        const QString lk = u"Leistungskurs %1"_s.arg(n);
         add(indicator(composed(u"LLK", n), lk, true));
         add(indicator(composed(u"LALK", n), lk, true));
-        add(checkable(FieldKind::ChoiceButton, composed(u"RBLK", n), lk, QStringLiteral("RBLK")));
+        add(checkable(FieldKind::ChoiceButton, composed(u"RBLK", n), lk, u"RBLK"_s));
     }
     for (int n = 1; n <= 6; ++n)
-        add(checkable(FieldKind::ChoiceButton, composed(u"RBGK", n), QStringLiteral("Grundkurs %1").arg(n),
-                      QStringLiteral("RBGK")));
+        add(checkable(FieldKind::ChoiceButton, composed(u"RBGK", n), u"Grundkurs %1"_s.arg(n), u"RBGK"_s));
     // Point cells, rows in order, semesters in order; the Grundkurs and
     // Wahlkurs cells also carry the bold flag (initially off).
     for (const char16_t *row : kRows)
         for (int s = 1; s <= 4; ++s)
-            add(textField(cellName(row, s), QStringLiteral("0"), punkte, Rule::Change));
+            add(textField(cellName(row, s), u"0"_s, punkte, Rule::Change));
     // Examination cells.
     for (int n = 1; n <= 3; ++n)
-        add(textField(composed(u"EALK", n), QStringLiteral("0"), punkte, Rule::Change));
-    add(textField(QStringLiteral("EAGK4"), QStringLiteral("0"), punkte, Rule::Change));
+        add(textField(composed(u"EALK", n), u"0"_s, punkte, Rule::Change));
+    add(textField(u"EAGK4"_s, u"0"_s, punkte, Rule::Change));
     {
-        Field bll = textField(QStringLiteral("EBLL"), QStringLiteral("0"), punkte, Rule::Change);
+        Field bll = textField(u"EBLL"_s, u"0"_s, punkte, Rule::Change);
         bll.shown = false;
         add(bll);
     }
     {
-        Field cb = checkable(FieldKind::CheckField, QStringLiteral("CBBLL"), QStringLiteral("Besondere Lernleistung (BLL)"), {});
+        Field cb = checkable(FieldKind::CheckField, u"CBBLL"_s, u"Besondere Lernleistung (BLL)"_s, {});
         cb.rule = Rule::CBBLLClick;
         add(cb);
     }
     // Result indicators.
     const TextColour red = TextColour::Red, green = TextColour::Green, black = TextColour::Black;
-    add(indicator(QStringLiteral("LLKqu"), QStringLiteral("Leistungskursqualifikation:")));
-    add(indicator(QStringLiteral("LLKqup"), QStringLiteral("0")));
-    add(indicator(QStringLiteral("LLkqumax"), QStringLiteral("von 210 (min 70 zum Bestehen)")));
-    add(indicator(QStringLiteral("Lbest"), QStringLiteral("Bestanden!"), false, green, true));
-    add(indicator(QStringLiteral("Ldurch"), QStringLiteral("Durchgefallen"), false, red));
-    add(indicator(QStringLiteral("LGKqua"), QStringLiteral("Grundkursqualifikation:")));
-    add(indicator(QStringLiteral("LGKp"), QStringLiteral("0"), false, black, true));
-    add(indicator(QStringLiteral("Label1"), QStringLiteral("von 330 zu erreichenden Punkten")));
-    add(indicator(QStringLiteral("LGKqub"), QStringLiteral("(110 zum bestehen)")));
-    add(indicator(QStringLiteral("Lgrbest"), QStringLiteral("Bestanden!"), false, green, true));
-    add(indicator(QStringLiteral("Lgrdurch"), QStringLiteral("Leider Durchgefallen,"), false, red));
-    add(indicator(QStringLiteral("Lpr"), QStringLiteral("Prüfungsqualifikation:")));
-    add(indicator(QStringLiteral("Lprp"), QStringLiteral("0")));
-    add(indicator(QStringLiteral("Lprq"), QStringLiteral("von 300 (min 100 zum Bestehen)")));
-    add(indicator(QStringLiteral("Lprbe"), QStringLiteral("Bestanden!"), false, green, true));
-    add(indicator(QStringLiteral("Lprdurch"), QStringLiteral("Durchgefallen"), false, red));
-    add(indicator(QStringLiteral("Lprdurch2"), QString(), false, red));
-    add(indicator(QStringLiteral("LBLL"), QStringLiteral("Es ist besser mit Verwendung der BLL")));
-    add(indicator(QStringLiteral("Ldurchschnitt"), QStringLiteral("Durchschnittsnote:")));
-    add(indicator(QStringLiteral("Ldurchschnittp"), QStringLiteral("0")));
+    add(indicator(u"LLKqu"_s, u"Leistungskursqualifikation:"_s));
+    add(indicator(u"LLKqup"_s, u"0"_s));
+    add(indicator(u"LLkqumax"_s, u"von 210 (min 70 zum Bestehen)"_s));
+    add(indicator(u"Lbest"_s, u"Bestanden!"_s, false, green, true));
+    add(indicator(u"Ldurch"_s, u"Durchgefallen"_s, false, red));
+    add(indicator(u"LGKqua"_s, u"Grundkursqualifikation:"_s));
+    add(indicator(u"LGKp"_s, u"0"_s, false, black, true));
+    add(indicator(u"Label1"_s, u"von 330 zu erreichenden Punkten"_s));
+    add(indicator(u"LGKqub"_s, u"(110 zum bestehen)"_s));
+    add(indicator(u"Lgrbest"_s, u"Bestanden!"_s, false, green, true));
+    add(indicator(u"Lgrdurch"_s, u"Leider Durchgefallen,"_s, false, red));
+    add(indicator(u"Lpr"_s, u"Prüfungsqualifikation:"_s));
+    add(indicator(u"Lprp"_s, u"0"_s));
+    add(indicator(u"Lprq"_s, u"von 300 (min 100 zum Bestehen)"_s));
+    add(indicator(u"Lprbe"_s, u"Bestanden!"_s, false, green, true));
+    add(indicator(u"Lprdurch"_s, u"Durchgefallen"_s, false, red));
+    add(indicator(u"Lprdurch2"_s, QString(), false, red));
+    add(indicator(u"LBLL"_s, u"Es ist besser mit Verwendung der BLL"_s));
+    add(indicator(u"Ldurchschnitt"_s, u"Durchschnittsnote:"_s));
+    add(indicator(u"Ldurchschnittp"_s, u"0"_s));
     {
-        Field laabg = indicator(QStringLiteral("Laabg"), QStringLiteral("abgestuft"), true);
+        Field laabg = indicator(u"Laabg"_s, u"abgestuft"_s, true);
         laabg.line = 1;
         add(laabg);
     }
-    add(indicator(QStringLiteral("LAGK4"), QStringLiteral("mündliches Prüfungsfach"), true));
+    add(indicator(u"LAGK4"_s, u"mündliches Prüfungsfach"_s, true));
     // Options.
-    add(checkable(FieldKind::OptionItem, QStringLiteral("NautoNachfrage"), QStringLiteral("Nachfrage"),
-                  QStringLiteral("Nauto"), true));
-    add(checkable(FieldKind::OptionItem, QStringLiteral("NautoEin"), QStringLiteral("Ein"), QStringLiteral("Nauto")));
-    add(checkable(FieldKind::OptionItem, QStringLiteral("NautoAus"), QStringLiteral("Aus"), QStringLiteral("Nauto")));
-    add(checkable(FieldKind::OptionItem, QStringLiteral("BFalschein"), QStringLiteral("Ein"),
-                  QStringLiteral("BFalsch"), true));
-    add(checkable(FieldKind::OptionItem, QStringLiteral("BFalschaus"), QStringLiteral("Aus"), QStringLiteral("BFalsch")));
+    add(checkable(FieldKind::OptionItem, u"NautoNachfrage"_s, u"Nachfrage"_s, u"Nauto"_s, true));
+    add(checkable(FieldKind::OptionItem, u"NautoEin"_s, u"Ein"_s, u"Nauto"_s));
+    add(checkable(FieldKind::OptionItem, u"NautoAus"_s, u"Aus"_s, u"Nauto"_s));
+    add(checkable(FieldKind::OptionItem, u"BFalschein"_s, u"Ein"_s, u"BFalsch"_s, true));
+    add(checkable(FieldKind::OptionItem, u"BFalschaus"_s, u"Aus"_s, u"BFalsch"_s));
 }
 
 void Notenblatt::add(Field f)
@@ -208,7 +206,7 @@ int32_t Notenblatt::value(const QString &name) const
     const QString &t = field(name).text;
     if (const auto v = parseNumber(t))
         return *v;
-    throw Failure(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(t));
+    throw Failure(u"'%1' ist kein gültiger Integerwert"_s.arg(t));
 }
 
 void Notenblatt::setShown(const QString &name, bool shown)
@@ -300,13 +298,13 @@ namespace {
 // Shared by Change and changeKN: a text that is no number or lies outside
 // [low, high] falls back to `fallback`; the message follows only while the
 // option "Benachrichtigung bei Falscheingabe" is "Ein".
-void checkRange(Notenblatt &sheet, const QString &name, int low, int high, const QString &fallback,
-                const QString &message)
+void checkRange(
+    Notenblatt &sheet, const QString &name, int low, int high, const QString &fallback, const QString &message)
 {
     const int32_t v = parseNumber(sheet.text(name)).value_or(-10);
     if (v < low || v > high) {
         sheet.setText(name, fallback);
-        if (sheet.checked(QStringLiteral("BFalschein")))
+        if (sheet.checked(u"BFalschein"_s))
             sheet.dialogs().message(message);
     }
 }
@@ -315,24 +313,23 @@ void checkRange(Notenblatt &sheet, const QString &name, int low, int high, const
 
 void Change(Notenblatt &sheet, const QString &cell)
 {
-    checkRange(sheet, cell, 0, 15, QStringLiteral("0"),
-               QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"));
+    checkRange(sheet, cell, 0, 15, u"0"_s, u"Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"_s);
 }
 
 void changeKN(Notenblatt &sheet)
 {
-    checkRange(sheet, QStringLiteral("EKN"), 1, 27, QStringLiteral("1"),
-               QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"));
+    checkRange(sheet, u"EKN"_s, 1, 27, u"1"_s,
+        u"Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"_s);
 }
 
 void CBBLLClick(Notenblatt &sheet)
 {
-    sheet.setShown(QStringLiteral("EBLL"), sheet.checked(QStringLiteral("CBBLL")));
+    sheet.setShown(u"EBLL"_s, sheet.checked(u"CBBLL"_s));
 }
 
 void BnotenClick(Notenblatt &sheet)
 {
-    const QString zero = QStringLiteral("0");
+    const QString zero = u"0"_s;
     for (const char16_t *row : kRows)
         for (int s = 1; s <= 4; ++s)
             sheet.setText(cellName(row, s), zero);
@@ -343,12 +340,12 @@ void BnotenClick(Notenblatt &sheet)
 void pAuswahlZuruecksetzen(Notenblatt &sheet)
 {
     // 1. Points, by the option "Noten automatisch zurücksetzen".
-    if (sheet.checked(QStringLiteral("NautoNachfrage"))) {
-        if (sheet.dialogs().ask(QStringLiteral("Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
-                                               "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?"),
-                                QStringLiteral("Noten zurücksetzen")))
+    if (sheet.checked(u"NautoNachfrage"_s)) {
+        if (sheet.dialogs().ask(u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
+                                "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?"_s,
+                u"Noten zurücksetzen"_s))
             BnotenClick(sheet);
-    } else if (sheet.checked(QStringLiteral("NautoEin"))) {
+    } else if (sheet.checked(u"NautoEin"_s)) {
         BnotenClick(sheet);
     }
     // 2. Both choice groups.
@@ -363,38 +360,37 @@ void pAuswahlZuruecksetzen(Notenblatt &sheet)
         sheet.setEnabled(rb, false);
     }
     // 3. Result indicators hidden, the four number indicators back to "0".
-    static const char16_t *const indicators[] = {
-        u"LLKqu", u"LLKqup", u"LLkqumax", u"Lbest", u"Ldurch", u"LGKqua", u"LGKp", u"Label1", u"LGKqub", u"Lgrbest",
-        u"Lgrdurch", u"Lpr", u"Lprp", u"Lprq", u"Lprbe", u"Lprdurch", u"Lprdurch2", u"LBLL", u"Ldurchschnitt",
-        u"Ldurchschnittp"};
+    static const char16_t *const indicators[] = {u"LLKqu", u"LLKqup", u"LLkqumax", u"Lbest", u"Ldurch", u"LGKqua",
+        u"LGKp", u"Label1", u"LGKqub", u"Lgrbest", u"Lgrdurch", u"Lpr", u"Lprp", u"Lprq", u"Lprbe", u"Lprdurch",
+        u"Lprdurch2", u"LBLL", u"Ldurchschnitt", u"Ldurchschnittp"};
     for (const char16_t *name : indicators) {
         const QString n = QString::fromUtf16(name);
         sheet.setShown(n, false);
         if (n == u"LLKqup" || n == u"LGKp" || n == u"Lprp" || n == u"Ldurchschnittp")
-            sheet.setText(n, QStringLiteral("0"));
+            sheet.setText(n, u"0"_s);
     }
     // 4. Bold marks of the Grundkurs and Wahlkurs cells.
     for (size_t r = 3; r < kRows.size(); ++r)
         for (int s = 1; s <= 4; ++s)
             sheet.setBold(cellName(kRows[r], s), false);
     // 5. The BLL switch (its rule hides EBLL).
-    sheet.setChecked(QStringLiteral("CBBLL"), false);
+    sheet.setChecked(u"CBBLL"_s, false);
 }
 
 void Pnummer(Notenblatt &sheet)
 {
     pAuswahlZuruecksetzen(sheet);
-    const int32_t n = sheet.value(QStringLiteral("EKN"));
+    const int32_t n = sheet.value(u"EKN"_s);
     sheet.setKombinationsnummer(static_cast<uint8_t>(n));
     if (n >= 1 && n <= 27)
         pKombinationSetzen(sheet);
     else
-        sheet.dialogs().message(QStringLiteral("Falsche Eingabe"));
+        sheet.dialogs().message(u"Falsche Eingabe"_s);
 }
 
 void TabbedNotebook1Change(Notenblatt &sheet)
 {
-    const QString laabg = QStringLiteral("Laabg");
+    const QString laabg = u"Laabg"_s;
     sheet.setShown(laabg, true);
     if (const int lk = sheet.checkedIn(u"RBLK", 3))
         sheet.setLine(laabg, lk);
@@ -404,12 +400,12 @@ void TabbedNotebook1Change(Notenblatt &sheet)
     bool found = false;
     for (int n = 1; n <= 6; ++n) {
         if (sheet.checked(composed(u"RBGK", n))) {
-            sheet.setText(QStringLiteral("LAGK4"), sheet.text(composed(u"EGK", n)));
+            sheet.setText(u"LAGK4"_s, sheet.text(composed(u"EGK", n)));
             found = true;
         }
     }
     if (!found)
-        sheet.setText(QStringLiteral("LAGK4"), QStringLiteral("mündliches Prüfungsfach"));
+        sheet.setText(u"LAGK4"_s, u"mündliches Prüfungsfach"_s);
 }
 
 } // namespace zensoria

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "sheet/Dialogs.h"
@@ -23,24 +24,24 @@ enum class Rule : uint8_t { None, Change, ChangeKN, RepeatLK, RepeatGK, CBBLLCli
 struct Field {
     QString name;
     FieldKind kind = FieldKind::TextField;
-    QString text;              // text, indicator text or button caption
+    QString text; // text, indicator text or button caption
     bool shown = true;
     bool checked = false;
     bool enabled = true;
-    bool bold = false;         // emphasis; the evaluation sets it on Grundkurs cells
+    bool bold = false; // emphasis; the evaluation sets it on Grundkurs cells
     bool readOnly = false;
     TextColour colour = TextColour::Black;
-    QString menu;              // right-click menu of a text field, empty for none
-    QString group;             // radio group of choice buttons and option items
+    QString menu;  // right-click menu of a text field, empty for none
+    QString group; // radio group of choice buttons and option items
     Rule rule = Rule::None;
-    int ruleArg = 0;           // the row number n of a repeat rule
-    int line = 0;              // only Laabg: the examination line it stands on (1..3)
+    int ruleArg = 0; // the row number n of a repeat rule
+    int line = 0;    // only Laabg: the examination line it stands on (1..3)
 };
 
 // The semester suffixes in semester order and the course rows in row order.
 inline constexpr std::array<const char16_t *, 4> kSemester = {u"_11_2", u"_12_1", u"_12_2", u"_13"};
-inline constexpr std::array<const char16_t *, 11> kRows = {u"ELK1", u"ELK2", u"ELK3", u"EGK1", u"EGK2", u"EGK3",
-                                                           u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
+inline constexpr std::array<const char16_t *, 11> kRows = {
+    u"ELK1", u"ELK2", u"ELK3", u"EGK1", u"EGK2", u"EGK3", u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
 
 // Name composition used throughout: "EGK" + 3 + "_12_1" and so on.
 QString cellName(const QString &rowPrefix, int semester /* 1..4 */);

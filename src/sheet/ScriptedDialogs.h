@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "sheet/Dialogs.h"
@@ -23,8 +24,7 @@ public:
     };
 
     // Without a fallback an unexpected question throws, which fails the test.
-    explicit ScriptedDialogs(std::optional<bool> fallbackAnswer = std::nullopt)
-        : m_fallback(fallbackAnswer) {}
+    explicit ScriptedDialogs(std::optional<bool> fallbackAnswer = std::nullopt) : m_fallback(fallbackAnswer) { }
 
     void answer(bool yes) { m_answers.enqueue(yes); }
 

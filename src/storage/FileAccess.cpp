@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/FileAccess.h"
 
 #include "sheet/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -28,7 +31,9 @@ void setFileFaultHook(FileFaultHook hook)
     faultHook() = std::move(hook);
 }
 
-ExistingFile::ExistingFile(QString path) : m_path(std::move(path)), m_file(m_path) {}
+ExistingFile::ExistingFile(QString path) : m_path(std::move(path)), m_file(m_path)
+{
+}
 
 bool ExistingFile::open(Mode mode)
 {
@@ -70,27 +75,29 @@ bool ExistingFile::close()
     return !fault;
 }
 
-NewFile::NewFile(QString path) : m_path(std::move(path)), m_file(m_path) {}
+NewFile::NewFile(QString path) : m_path(std::move(path)), m_file(m_path)
+{
+}
 
 bool NewFile::fail(FileStep step)
 {
     const QFileInfo info(m_path);
     if (m_path.isEmpty())
-        m_reason = QStringLiteral("es ist kein Dateiname angegeben");
+        m_reason = u"es ist kein Dateiname angegeben"_s;
     else if (info.isDir())
-        m_reason = QStringLiteral("an dieser Stelle steht ein Ordner");
+        m_reason = u"an dieser Stelle steht ein Ordner"_s;
     else if (info.exists() && !info.isFile())
-        m_reason = QStringLiteral("an dieser Stelle steht keine gewöhnliche Datei");
+        m_reason = u"an dieser Stelle steht keine gewöhnliche Datei"_s;
     else if (!info.absoluteDir().exists())
-        m_reason = QStringLiteral("der Ordner „%1“ existiert nicht").arg(QDir::toNativeSeparators(info.absolutePath()));
+        m_reason = u"der Ordner „%1“ existiert nicht"_s.arg(QDir::toNativeSeparators(info.absolutePath()));
     else if (step == FileStep::Create && info.exists() && !info.isWritable())
-        m_reason = QStringLiteral("die Datei ist schreibgeschützt");
+        m_reason = u"die Datei ist schreibgeschützt"_s;
     else if (step == FileStep::Create)
-        m_reason = QStringLiteral("die Datei lässt sich dort nicht anlegen");
+        m_reason = u"die Datei lässt sich dort nicht anlegen"_s;
     else if (step == FileStep::Write)
-        m_reason = QStringLiteral("beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?)");
+        m_reason = u"beim Schreiben ist ein Fehler aufgetreten (Datenträger voll?)"_s;
     else
-        m_reason = QStringLiteral("die neue Fassung ließ sich nicht an ihren Platz bringen");
+        m_reason = u"die neue Fassung ließ sich nicht an ihren Platz bringen"_s;
     if (step != FileStep::Commit)
         m_file.cancelWriting();
     return false;
@@ -134,8 +141,7 @@ void writeNewFile(const QString &path, QByteArrayView data, const QString &what)
     NewFile file(path);
     if (file.create() && file.write(data) && file.commit())
         return;
-    throw Failure(QStringLiteral("%1 „%2“ konnte nicht gespeichert werden: %3")
-                      .arg(what, path, file.reason()));
+    throw Failure(u"%1 „%2“ konnte nicht gespeichert werden: %3"_s.arg(what, path, file.reason()));
 }
 
 } // namespace zensoria

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/Notendatensatz.h"
 
-#include "sheet/Kombinationen.h"
+#include "sheet/CombinationTable.h"
 #include "sheet/Notenblatt.h"
 #include "storage/Cp1252.h"
 
 #include <algorithm>
 #include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::record {
 
@@ -64,7 +67,7 @@ QByteArray toByteArray(const Bytes &bytes)
 bool isWellFormed(const Bytes &bytes)
 {
     return std::all_of(kLayout.begin(), kLayout.end(),
-                       [&](const Entry &e) { return e.slot != Slot::Name || bytes[e.offset] <= kNameMax; });
+        [&](const Entry &e) { return e.slot != Slot::Name || bytes[e.offset] <= kNameMax; });
 }
 
 void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFrom)
@@ -106,10 +109,10 @@ void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFr
 
     // The record does not keep CBBLL. BLL points that come back are shown, and
     // CBBLL is checked with them, so that what the sheet shows also counts.
-    const QString bll = QStringLiteral("EBLL");
+    const QString bll = u"EBLL"_s;
     if (sheet.text(bll) != u"0") {
         sheet.setShown(bll, true);
-        sheet.setChecked(QStringLiteral("CBBLL"), true);
+        sheet.setChecked(u"CBBLL"_s, true);
     } else {
         sheet.setShown(bll, false);
     }

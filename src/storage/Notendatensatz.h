@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -46,10 +47,10 @@ namespace detail {
 
 constexpr auto buildLayout()
 {
-    constexpr const char16_t *names[] = {u"ELK1N", u"ELK2N", u"ELK3N", u"EGK1", u"EGK2", u"EGK3",
-                                         u"EGK4",  u"EGK5",  u"EGK6",  u"EWK1", u"EWK2"};
-    constexpr const char16_t *rows[] = {u"ELK1", u"ELK2", u"ELK3", u"EGK1", u"EGK2", u"EGK3",
-                                        u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
+    constexpr const char16_t *names[] = {
+        u"ELK1N", u"ELK2N", u"ELK3N", u"EGK1", u"EGK2", u"EGK3", u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
+    constexpr const char16_t *rows[] = {
+        u"ELK1", u"ELK2", u"ELK3", u"EGK1", u"EGK2", u"EGK3", u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
     constexpr const char16_t *semesters[] = {u"_11_2", u"_12_1", u"_12_2", u"_13"};
 
     std::array<Entry, 11 * 5 + 5 + 4> layout{};

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CombinationPicture.h"
 
-#include "sheet/Kombinationen.h"
+#include "sheet/CombinationTable.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::combinationpicture {
 
@@ -15,9 +18,9 @@ namespace {
 // Group keys of the subject columns 3..11.
 constexpr char kColumnKey[kColumns + 1] = {0, 0, 0, 'D', 'F', 'G', 'M', 'N', 'R', 'S', 'X', 'Y', 0, 0};
 
-const Kombination &row(int combination)
+const CombinationRow &row(int combination)
 {
-    return kKombinationen.at(std::size_t(combination - 1));
+    return kCombinations.at(std::size_t(combination - 1));
 }
 
 bool contains(const char *keys, int count, char key)
@@ -25,15 +28,21 @@ bool contains(const char *keys, int count, char key)
     return std::find(keys, keys + count, key) != keys + count;
 }
 
-int left(int column) { return kColumnLeft[column - 1]; }
-int right(int column) { return kColumnLeft[column]; } // x of the grid line after the column
+int left(int column)
+{
+    return kColumnLeft[column - 1];
+}
+int right(int column)
+{
+    return kColumnLeft[column];
+} // x of the grid line after the column
 
 // Draws text centred in r, shrinking the font until it fits, so that the
 // picture stays whole with whatever sans serif the machine has.
-void fitted(QPainter &p, const QRect &r, const QString &text, int pixelSize, bool bold = false,
-            int flags = Qt::AlignCenter)
+void fitted(
+    QPainter &p, const QRect &r, const QString &text, int pixelSize, bool bold = false, int flags = Qt::AlignCenter)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(u"DejaVu Sans"_s);
     font.setBold(bold);
     for (int size = pixelSize; size >= 6; --size) {
         font.setPixelSize(size);
@@ -49,28 +58,39 @@ void fitted(QPainter &p, const QRect &r, const QString &text, int pixelSize, boo
 }
 
 // The inside of a rectangle between grid lines at x0, x1 and y0, y1.
-QRect inside(int x0, int x1, int y0, int y1) { return QRect(QPoint(x0 + 1, y0 + 1), QPoint(x1 - 1, y1 - 1)); }
+QRect inside(int x0, int x1, int y0, int y1)
+{
+    return QRect(QPoint(x0 + 1, y0 + 1), QPoint(x1 - 1, y1 - 1));
+}
 
 } // namespace
 
 QString abbreviation(char groupKey)
 {
     // Named from the sheet's own group texts, so a changed text shows here too.
-    const QString name = gruppenname(groupKey);
-    if (name == u"Deutsch") return QStringLiteral("D");
-    if (name == u"Fremdsprache") return QStringLiteral("FS");
-    if (name == u"Gemeinschaftskunde") return QStringLiteral("GK");
-    if (name == u"Mathe") return QStringLiteral("M");
-    if (name == u"Naturwissenschaft") return QStringLiteral("NW");
-    if (name == u"Religion") return QStringLiteral("R");
-    if (name == u"Sport") return QStringLiteral("SP");
-    if (name == u"Künstlerisches Fach") return QStringLiteral("KF");
+    const QString name = groupName(groupKey);
+    if (name == u"Deutsch")
+        return u"D"_s;
+    if (name == u"Fremdsprache")
+        return u"FS"_s;
+    if (name == u"Gemeinschaftskunde")
+        return u"GK"_s;
+    if (name == u"Mathe")
+        return u"M"_s;
+    if (name == u"Naturwissenschaft")
+        return u"NW"_s;
+    if (name == u"Religion")
+        return u"R"_s;
+    if (name == u"Sport")
+        return u"SP"_s;
+    if (name == u"Künstlerisches Fach")
+        return u"KF"_s;
     return name;
 }
 
 bool isGrey(int combination, int column)
 {
-    const Kombination &k = row(combination);
+    const CombinationRow &k = row(combination);
     if (column >= 3 && column <= 9)
         return contains(k.lk, 3, kColumnKey[column]);
     if (column == 10 || column == 11) // covered when the row has no such Grundkurs
@@ -85,7 +105,7 @@ bool cannotBeAbgestuft(int combination, int lk)
 
 int weeklyHours(int combination)
 {
-    const Kombination &k = row(combination);
+    const CombinationRow &k = row(combination);
     if (contains(k.lk, 3, 'S'))
         return 35;
     if (contains(k.lk, 3, 'R'))
@@ -95,14 +115,14 @@ int weeklyHours(int combination)
 
 QString oralSubject(int combination)
 {
-    const Kombination &k = row(combination);
+    const CombinationRow &k = row(combination);
     QStringList choices;
     for (int n = 0; n < 6; ++n)
         if (k.gkEnabled & (1u << n))
             choices << abbreviation(k.gk[n]);
     if (choices.size() > 2)
-        return QStringLiteral("alle GF*");
-    return choices.join(QStringLiteral(" oder "));
+        return u"alle GF*"_s;
+    return choices.join(u" oder "_s);
 }
 
 QRect cellRect(int combination, int column)
@@ -129,8 +149,7 @@ QImage draw()
     const int footerBottom = kFooterTop + kFooterHeight;
 
     // Title.
-    fitted(p, QRect(0, kTitleTop, kWidth, kTitleHeight), QStringLiteral("Die 27 Fächerkombinationen"), 11,
-           true);
+    fitted(p, QRect(0, kTitleTop, kWidth, kTitleHeight), u"Die 27 Fächerkombinationen"_s, 11, true);
 
     // Grey cells first, the grid over them.
     for (int c = 1; c <= kRows; ++c)
@@ -158,30 +177,28 @@ QImage draw()
 
     // Head.
     const int px = 9;
-    fitted(p, inside(left(1), right(1), headTop, kHoursTop), QStringLiteral("Nr."), px, true);
-    fitted(p, inside(left(2), right(2), headTop, kHoursTop), QStringLiteral("Leistungs-\nfächer"), px, true);
-    fitted(p, inside(left(3), right(9), headTop, kHeadingTop), QStringLiteral("Pflicht-Grundfächer"), px, true);
+    fitted(p, inside(left(1), right(1), headTop, kHoursTop), u"Nr."_s, px, true);
+    fitted(p, inside(left(2), right(2), headTop, kHoursTop), u"Leistungs-\nfächer"_s, px, true);
+    fitted(p, inside(left(3), right(9), headTop, kHeadingTop), u"Pflicht-Grundfächer"_s, px, true);
     const char *subjectHeadings[] = {"D", "FS", "GK", "M", "NW", "R", "SP"};
     for (int col = 3; col <= 9; ++col)
-        fitted(p, inside(left(col), right(col), kHeadingTop, kHoursTop),
-               QString::fromLatin1(subjectHeadings[col - 3]), px, true);
-    fitted(p, inside(left(10), right(10), headTop, kHoursTop), QStringLiteral("FS/\nNW/\nInf"), px, true);
-    fitted(p, inside(left(11), right(11), headTop, kHoursTop), QStringLiteral("noch:\nFS/NW/\nInf/KF/\nPhi"),
-           px, true);
-    fitted(p, inside(left(12), right(12), headTop, kBodyTop), QStringLiteral("Pflicht-\nwochen-\nstunden"), px, true);
-    fitted(p, inside(left(13), right(13), headTop, kBodyTop), QStringLiteral("mündliches\nPrüfungs-\nfach"), px,
-           true);
+        fitted(p, inside(left(col), right(col), kHeadingTop, kHoursTop), QString::fromLatin1(subjectHeadings[col - 3]),
+            px, true);
+    fitted(p, inside(left(10), right(10), headTop, kHoursTop), u"FS/\nNW/\nInf"_s, px, true);
+    fitted(p, inside(left(11), right(11), headTop, kHoursTop), u"noch:\nFS/NW/\nInf/KF/\nPhi"_s, px, true);
+    fitted(p, inside(left(12), right(12), headTop, kBodyTop), u"Pflicht-\nwochen-\nstunden"_s, px, true);
+    fitted(p, inside(left(13), right(13), headTop, kBodyTop), u"mündliches\nPrüfungs-\nfach"_s, px, true);
 
     // Weekly hours.
-    fitted(p, inside(left(1), right(1), kHoursTop, kBodyTop), QStringLiteral("Std."), px);
-    fitted(p, inside(left(2), right(2), kHoursTop, kBodyTop), QStringLiteral("5 (GK 6, SP 7)"), px);
+    fitted(p, inside(left(1), right(1), kHoursTop, kBodyTop), u"Std."_s, px);
+    fitted(p, inside(left(2), right(2), kHoursTop, kBodyTop), u"5 (GK 6, SP 7)"_s, px);
     const int hours[] = {3, 3, 4, 3, 3, 2, 2, 3, 3};
     for (int col = 3; col <= 11; ++col)
         fitted(p, inside(left(col), right(col), kHoursTop, kBodyTop), QString::number(hours[col - 3]), px);
 
     // One row per combination.
     for (int c = 1; c <= kRows; ++c) {
-        const Kombination &k = row(c);
+        const CombinationRow &k = row(c);
         const int top = kBodyTop + (c - 1) * kRowHeight;
         fitted(p, cellRect(c, 1), QString::number(c), px, true);
         for (int lk = 1; lk <= 3; ++lk) {
@@ -201,8 +218,8 @@ QImage draw()
     for (int col = 1; col <= kColumns; ++col)
         fitted(p, inside(left(col), right(col), kFooterTop, footerBottom), QString::number(col), px, true);
     fitted(p, QRect(2, kNoteTop, kWidth - 4, kHeight - kNoteTop),
-           QStringLiteral("\u2191 Spalte     + nicht als abgestufter LK wählbar     * alle Grundfächer außer SP"),
-           px, false, Qt::AlignLeft | Qt::AlignVCenter);
+        u"\u2191 Spalte     + nicht als abgestufter LK wählbar     * alle Grundfächer außer SP"_s, px, false,
+        Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 

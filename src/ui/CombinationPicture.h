@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>
@@ -26,8 +27,7 @@ inline constexpr int kNoteTop = kFooterTop + kFooterHeight;
 
 // Left edges of the columns 1..13 (index 0 is column 1); the last entry is
 // the right edge of column 13.
-inline constexpr int kColumnLeft[kColumns + 1] = {0, 20, 113, 134, 155, 176, 197, 218, 239, 260,
-                                                  296, 340, 380, 441};
+inline constexpr int kColumnLeft[kColumns + 1] = {0, 20, 113, 134, 155, 176, 197, 218, 239, 260, 296, 340, 380, 441};
 
 // Column 2 holds the three Leistungskurse side by side, one slot each.
 inline constexpr int kLkSlotWidth = 31;
@@ -43,11 +43,11 @@ QRect cellRect(int combination, int column);
 QPoint plusMarkCentre(int combination, int lk);
 
 // What the picture shows, derived from the combination table.
-QString abbreviation(char groupKey);          // 'F' -> "FS", 'N' -> "NW" ...
-bool isGrey(int combination, int column);     // columns 3..11
+QString abbreviation(char groupKey);      // 'F' -> "FS", 'N' -> "NW" ...
+bool isGrey(int combination, int column); // columns 3..11
 bool cannotBeAbgestuft(int combination, int lk);
-int weeklyHours(int combination);             // column 12
-QString oralSubject(int combination);         // column 13
+int weeklyHours(int combination);     // column 12
+QString oralSubject(int combination); // column 13
 
 // The picture: 442 x 564 pixels, 24-bit RGB.
 QImage draw();

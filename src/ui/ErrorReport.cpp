@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ErrorReport.h"
 
 #include "sheet/Failure.h"
 
 #include <exception>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -22,7 +25,7 @@ void runGuarded(Dialogs &dialogs, const std::function<void()> &handler)
     } catch (const std::exception &e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {
-        text = QStringLiteral("Unbekannter Fehler");
+        text = u"Unbekannter Fehler"_s;
     }
     // Shown outside the catch blocks, so a failure inside the box itself
     // cannot meet a half-unwound exception.

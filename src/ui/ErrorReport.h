@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "sheet/Dialogs.h"
@@ -7,10 +8,12 @@
 
 namespace zensoria {
 
+using namespace Qt::Literals::StringLiterals;
+
 // The title that captions the plain message and the error report.
 inline const QString &applicationTitle()
 {
-    static const QString title = QStringLiteral("Zensoria");
+    static const QString title = u"Zensoria"_s;
     return title;
 }
 

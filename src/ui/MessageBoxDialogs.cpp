@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MessageBoxDialogs.h"
 
 #include "ui/ErrorReport.h"
@@ -6,20 +7,22 @@
 #include <QApplication>
 #include <QMessageBox>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace zensoria {
 
 namespace {
 
 int run(QMessageBox::Icon icon, const QString &caption, const QString &text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton)
+    QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     // German captions whether or not Qt's own translation is installed.
     if (QAbstractButton *yes = box.button(QMessageBox::Yes))
-        yes->setText(QStringLiteral("&Ja"));
+        yes->setText(u"&Ja"_s);
     if (QAbstractButton *no = box.button(QMessageBox::No))
-        no->setText(QStringLiteral("&Nein"));
+        no->setText(u"&Nein"_s);
     return box.exec();
 }
 
@@ -28,7 +31,7 @@ int run(QMessageBox::Icon icon, const QString &caption, const QString &text, QMe
 bool MessageBoxDialogs::ask(const QString &text, const QString &caption)
 {
     return run(QMessageBox::Critical, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+        == QMessageBox::Yes;
 }
 
 void MessageBoxDialogs::message(const QString &text)

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SecondaryWindow.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -64,8 +67,7 @@ private:
             return;
         // Never so small that a control that grew for a wide font is cut off.
         const QRect controls = window_->childrenRect();
-        const QSize client =
-            (outer_ - frame).expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+        const QSize client = (outer_ - frame).expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
         if (!placed_) {
             placed_ = true;
             const QPoint border = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
@@ -88,8 +90,7 @@ void setUp(QWidget *window, const QString &caption, QPoint position, QSize outer
 {
     // No Qt::WindowCloseButtonHint and no Qt::WindowSystemMenuHint: the user
     // leaves a secondary window only through its own buttons.
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowMinMaxButtonsHint);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     window->setWindowTitle(caption);
     window->setFont(formFont());
     // Until a frame is known, the client area takes the whole outer size.
@@ -101,9 +102,8 @@ void setUp(QWidget *window, const QString &caption, QPoint position, QSize outer
 QFont formFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({u"MS Sans Serif"_s, u"Microsoft Sans Serif"_s, u"Arial"_s, u"Liberation Sans"_s, u"Nimbus Sans"_s,
+        u"DejaVu Sans"_s});
     font.setPixelSize(11);
     return font;
 }

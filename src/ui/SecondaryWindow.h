@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
@@ -18,7 +19,7 @@ namespace zensoria {
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SecondaryWindow(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) {}
+    explicit SecondaryWindow(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) { }
 
 public slots:
     // Hide this window, show the main window.

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TFAnwendung.h"
 
-#include "evaluation/Auswertung.h"
-#include "sheet/Kombinationen.h"
-#include "sheet/Menues.h"
-#include "storage/Datei.h"
+#include "evaluation/Errechnen.h"
+#include "sheet/CombinationTable.h"
+#include "sheet/SubjectMenus.h"
+#include "storage/DataFile.h"
 #include "ui/ErrorReport.h"
 #include "ui/TFKombination.h"
 #include "ui/TFName.h"
@@ -23,13 +24,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMoveEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -41,7 +44,10 @@ constexpr int kTop = 108;
 constexpr int kOuterWidth = 585;
 constexpr int kOuterHeight = 486;
 
-QString qs(const char16_t *s) { return QString::fromUtf16(s); }
+QString qs(const char16_t *s)
+{
+    return QString::fromUtf16(s);
+}
 
 const char16_t *const kSemesterHeadings[] = {u"11 / 2", u"12 / 1", u"12 / 2", u"13"};
 
@@ -49,12 +55,12 @@ const char16_t *const kSemesterHeadings[] = {u"11 / 2", u"12 / 1", u"12 / 2", u"
 // group names of every combination and every menu caption.
 int widestSubject(const QFontMetrics &fm)
 {
-    int w = fm.horizontalAdvance(QStringLiteral("Leistungskurs 3"));
-    for (const Kombination &k : kKombinationen) {
+    int w = fm.horizontalAdvance(u"Leistungskurs 3"_s);
+    for (const CombinationRow &k : kCombinations) {
         for (char key : k.lk)
-            w = std::max(w, fm.horizontalAdvance(gruppenname(key)));
+            w = std::max(w, fm.horizontalAdvance(groupName(key)));
         for (char key : k.gk)
-            w = std::max(w, fm.horizontalAdvance(gruppenname(key)));
+            w = std::max(w, fm.horizontalAdvance(groupName(key)));
     }
     for (const Menu &m : allMenus())
         for (const MenuItem &item : m.items)
@@ -88,10 +94,7 @@ public:
         setFixedHeight(QFontMetrics(m_base).height() + 4);
     }
     QSize sizeHint() const override { return minimumSizeHint(); }
-    QSize minimumSizeHint() const override
-    {
-        return {QFontMetrics(m_floor).horizontalAdvance(text()) + 8, height()};
-    }
+    QSize minimumSizeHint() const override { return {QFontMetrics(m_floor).horizontalAdvance(text()) + 8, height()}; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -115,7 +118,7 @@ int choiceWidth(QWidget *page, int subjectWidth)
 {
     QStyle *style = page->style();
     return subjectWidth + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, page)
-           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, page);
+        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, page);
 }
 
 // A widget placed over a framed box in the page's grid, indented so that it
@@ -131,11 +134,10 @@ QWidget *insideFrame(QWidget *page, QWidget *w, int bottom = 0)
 
 } // namespace
 
-TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_sheet(dialogs)
+TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), m_dialogs(dialogs), m_sheet(dialogs)
 {
-    setObjectName(QStringLiteral("FAnwendung"));
-    setWindowTitle(QStringLiteral("Abitur Programm"));
+    setObjectName(u"FAnwendung"_s);
+    setWindowTitle(u"Abitur Programm"_s);
     // The sheet was laid out for an 8-point font; the family stays the
     // desktop's own.
     QFont small = font();
@@ -143,7 +145,7 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
     setFont(small);
 
     m_notebook = new QTabWidget(this);
-    m_notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
+    m_notebook->setObjectName(u"TabbedNotebook1"_s);
     const QStringList captions = pageCaptions();
     m_notebook->addTab(buildSettingsPage(), captions[0]);
     m_notebook->addTab(buildLeistungskursPage(), captions[1]);
@@ -162,7 +164,7 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
     // Every real page change, by tab or by the menu, updates the marker and
     // the oral subject before the new page is painted.
     connect(m_notebook, &QTabWidget::currentChanged, this,
-            [this](int) { guarded([this] { zensoria::TabbedNotebook1Change(m_sheet); }); });
+        [this](int) { guarded([this] { zensoria::TabbedNotebook1Change(m_sheet); }); });
 
     connect(&m_sheet, &Notenblatt::fieldChanged, this, &TFAnwendung::mirror);
     for (const Field &f : m_sheet.fields())
@@ -182,8 +184,7 @@ TFAnwendung::~TFAnwendung()
 
 QStringList TFAnwendung::pageCaptions()
 {
-    return {QStringLiteral("Einstellungen"), QStringLiteral("Leistungskurse"), QStringLiteral("Grundkurse"),
-            QStringLiteral("Abitur Prüfungen")};
+    return {u"Einstellungen"_s, u"Leistungskurse"_s, u"Grundkurse"_s, u"Abitur Prüfungen"_s};
 }
 
 void TFAnwendung::setSecondaryWindows(TFKombination *kombination, TFName *name, TFReadMe *readMe, TFUeber *ueber)
@@ -221,12 +222,12 @@ QLineEdit *TFAnwendung::fieldEdit(const QString &name)
     if (!f.readOnly) {
         // Keystroke by keystroke, as the sheet's rules expect.
         connect(e, &QLineEdit::textEdited, this,
-                [this, name](const QString &text) { guarded([&] { m_sheet.setText(name, text); }); });
+            [this, name](const QString &text) { guarded([&] { m_sheet.setText(name, text); }); });
     }
     if (!f.menu.isEmpty()) {
         e->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(e, &QWidget::customContextMenuRequested, this,
-                [this, name](const QPoint &pos) { openPopup(name, pos); });
+        connect(
+            e, &QWidget::customContextMenuRequested, this, [this, name](const QPoint &pos) { openPopup(name, pos); });
     }
     return e;
 }
@@ -258,9 +259,9 @@ QWidget *TFAnwendung::buildSettingsPage()
         return b;
     };
 
-    QLineEdit *eadd = fieldEdit(QStringLiteral("EADD"));
-    QLineEdit *ekn = fieldEdit(QStringLiteral("EKN"));
-    ekn->setFixedWidth(page->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    QLineEdit *eadd = fieldEdit(u"EADD"_s);
+    QLineEdit *ekn = fieldEdit(u"EKN"_s);
+    ekn->setFixedWidth(page->fontMetrics().horizontalAdvance(u"0000"_s) + 16);
     m_nummer = button(u"BNummer", u"Auswählen", &TFAnwendung::Pnummer);
     m_nummer->setDefault(true);
     QPushButton *bheraus = button(u"Bheraus", u"Nummer herausfinden", &TFAnwendung::BherausClick);
@@ -316,7 +317,7 @@ QWidget *TFAnwendung::buildLeistungskursPage()
 {
     auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
-    const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
+    const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(u"000"_s) + 14);
     const int subjectWidth = widestSubject(page->fontMetrics());
 
     const char16_t *headingNames[] = {u"L11_2_1", u"L12_1_1", u"L12_2_1", u"L13_1"};
@@ -328,8 +329,8 @@ QWidget *TFAnwendung::buildLeistungskursPage()
 
     // The framed box lies behind the column of its buttons, so each button
     // keeps the line of its row.
-    auto *box = new QGroupBox(QStringLiteral("Abgestuft:"), page);
-    box->setObjectName(QStringLiteral("RGAb"));
+    auto *box = new QGroupBox(u"Abgestuft:"_s, page);
+    box->setObjectName(u"RGAb"_s);
     grid->addWidget(box, 0, 5, 5, 1);
     grid->setRowMinimumHeight(4, 8);
 
@@ -364,7 +365,7 @@ QWidget *TFAnwendung::buildLeistungskursPage()
     result->addStretch();
     grid->setRowMinimumHeight(5, 8);
     grid->addLayout(result, 6, 0, 1, 6);
-    grid->addWidget(fieldLabel(QStringLiteral("Ldurch")), 7, 0, 1, 6);
+    grid->addWidget(fieldLabel(u"Ldurch"_s), 7, 0, 1, 6);
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(6, 1);
 
@@ -377,7 +378,7 @@ QWidget *TFAnwendung::buildGrundkursPage()
 {
     auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
-    const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
+    const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(u"000"_s) + 14);
     const int subjectWidth = widestSubject(page->fontMetrics()) + 16;
 
     const char16_t *headingNames[] = {u"LG11_2", u"LG12_1", u"LG12_2", u"LG13"};
@@ -413,8 +414,8 @@ QWidget *TFAnwendung::buildGrundkursPage()
     };
 
     grid->addWidget(bar(u"LPflicht", u"=======================Pflichtkurse========================"), 1, 0, 1, 5);
-    auto *box = new QGroupBox(QStringLiteral("Mündliches Prüfungsfach"), page);
-    box->setObjectName(QStringLiteral("RGMund"));
+    auto *box = new QGroupBox(u"Mündliches Prüfungsfach"_s, page);
+    box->setObjectName(u"RGMund"_s);
     grid->addWidget(box, 1, 5, 8, 1);
     for (int n = 1; n <= 6; ++n) {
         courseRow(composed(u"EGK", n), 1 + n);
@@ -433,8 +434,8 @@ QWidget *TFAnwendung::buildGrundkursPage()
     grid->setRowMinimumHeight(8, 8);
 
     grid->addWidget(bar(u"LWahl", u"=======================Wahlkurse========================="), 9, 0, 1, 5);
-    courseRow(QStringLiteral("EWK1"), 10);
-    courseRow(QStringLiteral("EWK2"), 11);
+    courseRow(u"EWK1"_s, 10);
+    courseRow(u"EWK2"_s, 11);
 
     auto *results = new QVBoxLayout;
     results->setSpacing(0);
@@ -442,7 +443,7 @@ QWidget *TFAnwendung::buildGrundkursPage()
         results->addWidget(fieldLabel(qs(name)));
     results->addStretch();
     grid->addLayout(results, 9, 5, 5, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("Lgrdurch")), 13, 0, 1, 5, Qt::AlignBottom);
+    grid->addWidget(fieldLabel(u"Lgrdurch"_s), 13, 0, 1, 5, Qt::AlignBottom);
     grid->setRowStretch(12, 1);
 
     QList<QWidget *> order = cells + names + buttons;
@@ -456,9 +457,9 @@ QWidget *TFAnwendung::buildExamPage()
     auto *page = new QWidget(this); // this window's font, for the metrics below
     auto *grid = new QGridLayout(page);
     m_examGrid = grid;
-    const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 14);
-    grid->setContentsMargins(grid->contentsMargins().left(), 16, grid->contentsMargins().right(),
-                             grid->contentsMargins().bottom());
+    const int cellWidth = std::max(33, page->fontMetrics().horizontalAdvance(u"000"_s) + 14);
+    grid->setContentsMargins(
+        grid->contentsMargins().left(), 16, grid->contentsMargins().right(), grid->contentsMargins().bottom());
 
     QList<QWidget *> order;
     auto examLine = [&](const QString &label, const QString &cell, int row) {
@@ -471,17 +472,17 @@ QWidget *TFAnwendung::buildExamPage()
     for (int n = 1; n <= 3; ++n)
         examLine(composed(u"LALK", n), composed(u"EALK", n), n - 1);
     // The marker's row is the line the sheet gives it (placeAbgestuft).
-    grid->addWidget(fieldLabel(QStringLiteral("Laabg")), 0, 2);
-    examLine(QStringLiteral("LAGK4"), QStringLiteral("EAGK4"), 3);
+    grid->addWidget(fieldLabel(u"Laabg"_s), 0, 2);
+    examLine(u"LAGK4"_s, u"EAGK4"_s, 3);
 
-    auto *bll = bind(new QCheckBox(page), QStringLiteral("CBBLL"));
+    auto *bll = bind(new QCheckBox(page), u"CBBLL"_s);
     connect(bll, &QCheckBox::clicked, this, [this](bool checked) {
-        guarded([&] { m_sheet.setChecked(QStringLiteral("CBBLL"), checked); });
-        mirror(QStringLiteral("CBBLL"));
+        guarded([&] { m_sheet.setChecked(u"CBBLL"_s, checked); });
+        mirror(u"CBBLL"_s);
     });
     grid->addWidget(bll, 4, 0);
     order.append(bll);
-    QLineEdit *ebll = fieldEdit(QStringLiteral("EBLL"));
+    QLineEdit *ebll = fieldEdit(u"EBLL"_s);
     ebll->setFixedWidth(cellWidth);
     grid->addWidget(ebll, 4, 1);
     order.append(ebll);
@@ -492,13 +493,13 @@ QWidget *TFAnwendung::buildExamPage()
         result->addWidget(fieldLabel(qs(name)));
     result->addStretch();
     grid->addLayout(result, 6, 0, 1, 4);
-    grid->addWidget(fieldLabel(QStringLiteral("Lprdurch")), 7, 0, 1, 4);
-    grid->addWidget(fieldLabel(QStringLiteral("Lprdurch2")), 8, 0, 1, 4);
-    grid->addWidget(fieldLabel(QStringLiteral("LBLL")), 9, 0, 1, 4);
+    grid->addWidget(fieldLabel(u"Lprdurch"_s), 7, 0, 1, 4);
+    grid->addWidget(fieldLabel(u"Lprdurch2"_s), 8, 0, 1, 4);
+    grid->addWidget(fieldLabel(u"LBLL"_s), 9, 0, 1, 4);
     grid->setRowStretch(10, 1);
     auto *average = new QHBoxLayout;
-    average->addWidget(fieldLabel(QStringLiteral("Ldurchschnitt")));
-    average->addWidget(fieldLabel(QStringLiteral("Ldurchschnittp")));
+    average->addWidget(fieldLabel(u"Ldurchschnitt"_s));
+    average->addWidget(fieldLabel(u"Ldurchschnittp"_s));
     average->addStretch();
     grid->addLayout(average, 11, 0, 1, 4);
     grid->setColumnStretch(3, 1);
@@ -543,13 +544,13 @@ void TFAnwendung::buildMenu()
     QMenu *optionen = menu(datei, u"Optionen1", u"Optionen");
     QMenu *nauto = menu(optionen, u"Notenzurcksetzen1", u"Noten automatisch zurücksetzen");
     auto *nautoGroup = new QActionGroup(nauto);
-    nautoGroup->setObjectName(QStringLiteral("Nauto"));
+    nautoGroup->setObjectName(u"Nauto"_s);
     option(nauto, nautoGroup, u"NautoNachfrage", &TFAnwendung::NautoNachfrageClick);
     option(nauto, nautoGroup, u"NautoEin", &TFAnwendung::NautoEinClick);
     option(nauto, nautoGroup, u"NautoAus", &TFAnwendung::NautoAusClick);
     QMenu *bfalsch = menu(optionen, u"BenachrichtigungbeiFalscheingabe1", u"Benachrichtigung bei Falscheingabe");
     auto *bfalschGroup = new QActionGroup(bfalsch);
-    bfalschGroup->setObjectName(QStringLiteral("BFalsch"));
+    bfalschGroup->setObjectName(u"BFalsch"_s);
     option(bfalsch, bfalschGroup, u"BFalschein", &TFAnwendung::BFalscheinClick);
     option(bfalsch, bfalschGroup, u"BFalschaus", &TFAnwendung::BFalschausClick);
     item(datei, u"Beenden1", u"Beenden", &TFAnwendung::Tschuss);
@@ -624,8 +625,8 @@ void TFAnwendung::mirror(const QString &name)
 
 void TFAnwendung::placeAbgestuft()
 {
-    QWidget *laabg = m_widgets.value(QStringLiteral("Laabg"));
-    const int line = std::clamp(m_sheet.line(QStringLiteral("Laabg")), 1, 3);
+    QWidget *laabg = m_widgets.value(u"Laabg"_s);
+    const int line = std::clamp(m_sheet.line(u"Laabg"_s), 1, 3);
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     const int index = m_examGrid->indexOf(laabg);
     if (index >= 0) {
@@ -671,10 +672,22 @@ void TFAnwendung::showPage(int index)
         m_notebook->setCurrentIndex(index);
 }
 
-void TFAnwendung::Einstellungen1Click() { showPage(0); }
-void TFAnwendung::Leistungskurse1Click() { showPage(1); }
-void TFAnwendung::Grundkurse1Click() { showPage(2); }
-void TFAnwendung::AbiturPrfungen1Click() { showPage(3); }
+void TFAnwendung::Einstellungen1Click()
+{
+    showPage(0);
+}
+void TFAnwendung::Leistungskurse1Click()
+{
+    showPage(1);
+}
+void TFAnwendung::Grundkurse1Click()
+{
+    showPage(2);
+}
+void TFAnwendung::AbiturPrfungen1Click()
+{
+    showPage(3);
+}
 
 // ---------------------------------------------------------------------------
 // Handlers
@@ -756,11 +769,26 @@ void TFAnwendung::checkOption(const QString &item)
     mirror(item);
 }
 
-void TFAnwendung::NautoNachfrageClick() { checkOption(QStringLiteral("NautoNachfrage")); }
-void TFAnwendung::NautoEinClick() { checkOption(QStringLiteral("NautoEin")); }
-void TFAnwendung::NautoAusClick() { checkOption(QStringLiteral("NautoAus")); }
-void TFAnwendung::BFalscheinClick() { checkOption(QStringLiteral("BFalschein")); }
-void TFAnwendung::BFalschausClick() { checkOption(QStringLiteral("BFalschaus")); }
+void TFAnwendung::NautoNachfrageClick()
+{
+    checkOption(u"NautoNachfrage"_s);
+}
+void TFAnwendung::NautoEinClick()
+{
+    checkOption(u"NautoEin"_s);
+}
+void TFAnwendung::NautoAusClick()
+{
+    checkOption(u"NautoAus"_s);
+}
+void TFAnwendung::BFalscheinClick()
+{
+    checkOption(u"BFalschein"_s);
+}
+void TFAnwendung::BFalschausClick()
+{
+    checkOption(u"BFalschaus"_s);
+}
 
 // ---------------------------------------------------------------------------
 // Window events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TFKombination.h"
 
 #include "ui/CombinationPicture.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace zensoria {
 
 namespace {
@@ -25,37 +28,38 @@ QString legend()
 {
     const QString indent(17, QLatin1Char(' '));
     return QStringList{
-        QStringLiteral("D: \tDeutsch"),
-        QStringLiteral("FS: \tFremdsprache"),
-        QStringLiteral("GK: \tGemeinschaftskunde"),
-        QStringLiteral("\t (Schwerpunkt Geschichte"),
-        indent + QStringLiteral("oder Erdkunde oder"),
-        indent + QStringLiteral("Sozialkunde)"),
-        QStringLiteral("M: \tMathematik"),
-        QStringLiteral("NW: \tNaturwissenschaft"),
-        indent + QStringLiteral("(Physik oder Biologie oder"),
-        indent + QStringLiteral("Chemie)"),
-        QStringLiteral("R: \tReligionslehre"),
-        QStringLiteral("SP: \tSport"),
-        QStringLiteral("KF: \tKünstlerisches Fach"),
-    }.join(QLatin1Char('\n'));
+        u"D: \tDeutsch"_s,
+        u"FS: \tFremdsprache"_s,
+        u"GK: \tGemeinschaftskunde"_s,
+        u"\t (Schwerpunkt Geschichte"_s,
+        indent + u"oder Erdkunde oder"_s,
+        indent + u"Sozialkunde)"_s,
+        u"M: \tMathematik"_s,
+        u"NW: \tNaturwissenschaft"_s,
+        indent + u"(Physik oder Biologie oder"_s,
+        indent + u"Chemie)"_s,
+        u"R: \tReligionslehre"_s,
+        u"SP: \tSport"_s,
+        u"KF: \tKünstlerisches Fach"_s,
+    }
+        .join(QLatin1Char('\n'));
 }
 
 } // namespace
 
 TFKombination::TFKombination(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("FKombination"));
-    secondarywindow::setUp(this, QStringLiteral("Fächerkombination"), kPosition, kOuterSize);
+    setObjectName(u"FKombination"_s);
+    secondarywindow::setUp(this, u"Fächerkombination"_s, kPosition, kOuterSize);
 
     Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(16, 8, 449, 569);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(combinationpicture::draw())); // unscaled
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setObjectName(u"Memo1"_s);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
@@ -71,19 +75,19 @@ TFKombination::TFKombination(QWidget *mainWindow) : SecondaryWindow(mainWindow)
     qreal widest = 0;
     for (const QString &line : lines) {
         const int tab = line.lastIndexOf(QLatin1Char('\t'));
-        const qreal width = tab < 0 ? fm.horizontalAdvance(line)
-                                    : std::max(tabStop, fm.horizontalAdvance(line.left(tab)))
-                                          + fm.horizontalAdvance(line.mid(tab + 1));
+        const qreal width = tab < 0
+            ? fm.horizontalAdvance(line)
+            : std::max(tabStop, fm.horizontalAdvance(line.left(tab))) + fm.horizontalAdvance(line.mid(tab + 1));
         widest = std::max(widest, width);
     }
     const int chrome = 2 * (Memo1->frameWidth() + int(Memo1->document()->documentMargin()));
-    const int neededWidth = int(widest) + chrome + 4; // room for the text cursor
+    const int neededWidth = int(widest) + chrome + 4;                               // room for the text cursor
     const int lineHeight = int(std::ceil(std::max(fm.height(), fm.lineSpacing()))); // as the text layout stacks lines
     const int neededHeight = int(lines.size()) * lineHeight + chrome + 4;
     Memo1->setGeometry(472, 112, std::max(201, neededWidth), std::max(185, neededHeight));
 
-    Bzurueck = new QPushButton(QStringLiteral("Zurück"), this);
-    Bzurueck->setObjectName(QStringLiteral("Bzurueck"));
+    Bzurueck = new QPushButton(u"Zurück"_s, this);
+    Bzurueck->setObjectName(u"Bzurueck"_s);
     Bzurueck->setGeometry(528, 40, 97, 49);
     connect(Bzurueck, &QPushButton::clicked, this, &TFKombination::BzurueckClick);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TFName.h"
 
 #include "ui/SecondaryWindow.h"
@@ -6,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -16,11 +19,11 @@ constexpr QSize kOuterSize(273, 176);
 
 TFName::TFName(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("FName"));
-    secondarywindow::setUp(this, QStringLiteral("Namen eingeben"), kPosition, kOuterSize);
+    setObjectName(u"FName"_s);
+    secondarywindow::setUp(this, u"Namen eingeben"_s, kPosition, kOuterSize);
 
-    Lname = new QLabel(QStringLiteral("Bitte geben Sie Ihren Namen für die HTML-Seite ein"), this);
-    Lname->setObjectName(QStringLiteral("Lname"));
+    Lname = new QLabel(u"Bitte geben Sie Ihren Namen für die HTML-Seite ein"_s, this);
+    Lname->setObjectName(u"Lname"_s);
     Lname->setGeometry(8, 24, 245, 13);
     secondarywindow::growToFit(Lname);
     // A font too wide for one line within the window breaks the request into
@@ -31,18 +34,18 @@ TFName::TFName(QWidget *mainWindow) : SecondaryWindow(mainWindow)
         Lname->setGeometry(8, 24, room, Lname->heightForWidth(room));
     }
 
-    Ename = new QLineEdit(QStringLiteral("Ihr Name"), this);
-    Ename->setObjectName(QStringLiteral("Ename"));
+    Ename = new QLineEdit(u"Ihr Name"_s, this);
+    Ename->setObjectName(u"Ename"_s);
     Ename->setGeometry(24, 56, 217, 21);
 
-    Bok = new QPushButton(QStringLiteral("Weiter"), this);
-    Bok->setObjectName(QStringLiteral("Bok"));
+    Bok = new QPushButton(u"Weiter"_s, this);
+    Bok->setObjectName(u"Bok"_s);
     Bok->setGeometry(24, 96, 75, 25);
     Bok->setDefault(true);
     connect(Bok, &QPushButton::clicked, this, &TFName::BokClick);
 
-    Bzurueck = new QPushButton(QStringLiteral("Zurück"), this);
-    Bzurueck->setObjectName(QStringLiteral("Bzurueck"));
+    Bzurueck = new QPushButton(u"Zurück"_s, this);
+    Bzurueck->setObjectName(u"Bzurueck"_s);
     Bzurueck->setGeometry(136, 96, 75, 25);
     connect(Bzurueck, &QPushButton::clicked, this, &TFName::BzurueckClick);
 

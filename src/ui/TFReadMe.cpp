@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TFReadMe.h"
 
-#include "ui/ReadMeTexte.h"
+#include "ui/ReadMeTexts.h"
 #include "ui/SecondaryWindow.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -12,8 +15,8 @@ namespace {
 
 constexpr QPoint kPosition(196, 128);
 constexpr QSize kOuterSize(696, 480);
-const QString kFunktionen = QStringLiteral("Funktionen");
-const QString kReadMe = QStringLiteral("Read Me");
+const QString kFunktionen = u"Funktionen"_s;
+const QString kReadMe = u"Read Me"_s;
 
 QPlainTextEdit *textArea(QWidget *parent, const QString &name, const QString &text)
 {
@@ -44,19 +47,18 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 TFReadMe::TFReadMe(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("FReadMe"));
-    secondarywindow::setUp(this, QStringLiteral("Informationen zur Benutzung des Programmes"), kPosition,
-                           kOuterSize);
+    setObjectName(u"FReadMe"_s);
+    secondarywindow::setUp(this, u"Informationen zur Benutzung des Programmes"_s, kPosition, kOuterSize);
 
-    MReadMe = textArea(this, QStringLiteral("MReadMe"), readMeText());
-    MFunktionen = textArea(this, QStringLiteral("MFunktionen"), funktionenText());
-    MBeachten = textArea(this, QStringLiteral("MBeachten"), beachtenText());
+    MReadMe = textArea(this, u"MReadMe"_s, readMeText());
+    MFunktionen = textArea(this, u"MFunktionen"_s, functionsText());
+    MBeachten = textArea(this, u"MBeachten"_s, beachtenText());
     MFunktionen->hide();
     MBeachten->hide();
 
-    Bzurueck = button(this, QStringLiteral("Bzurueck"), QStringLiteral("Zurück"), QRect(512, 24, 105, 25));
-    Bwechsel = button(this, QStringLiteral("Bwechsel"), kFunktionen, QRect(512, 72, 105, 41));
-    BBeachten = button(this, QStringLiteral("BBeachten"), QStringLiteral("Zu Beachten!!"), QRect(512, 128, 105, 41));
+    Bzurueck = button(this, u"Bzurueck"_s, u"Zurück"_s, QRect(512, 24, 105, 25));
+    Bwechsel = button(this, u"Bwechsel"_s, kFunktionen, QRect(512, 72, 105, 41));
+    BBeachten = button(this, u"BBeachten"_s, u"Zu Beachten!!"_s, QRect(512, 128, 105, 41));
     connect(Bzurueck, &QPushButton::clicked, this, &TFReadMe::BzurueckClick);
     connect(Bwechsel, &QPushButton::clicked, this, &TFReadMe::pBBeachten);
     connect(BBeachten, &QPushButton::clicked, this, &TFReadMe::pBBeachtenClick);

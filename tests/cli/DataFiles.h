@@ -1,15 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Data files for the tests of zensoria-auswertung, written by the program's
 // own writer from sheets set up through its own operations.
 
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
-#include "storage/Datei.h"
+#include "storage/DataFile.h"
 
 #include <QFileInfo>
 #include <QString>
 
 #include <array>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::testing {
 
@@ -18,8 +21,8 @@ class SheetBuilder {
 public:
     explicit SheetBuilder(int kombination) : m_dialogs(false), m_sheet(m_dialogs)
     {
-        m_sheet.setChecked(QStringLiteral("NautoAus"), true);
-        m_sheet.setText(QStringLiteral("EKN"), QString::number(kombination));
+        m_sheet.setChecked(u"NautoAus"_s, true);
+        m_sheet.setText(u"EKN"_s, QString::number(kombination));
         Pnummer(m_sheet);
     }
     SheetBuilder &row(const char16_t *prefix, std::array<int, 4> points)
@@ -40,7 +43,7 @@ public:
     }
     bool saveTo(const QString &path)
     {
-        m_sheet.setText(QStringLiteral("EADD"), path);
+        m_sheet.setText(u"EADD"_s, path);
         Pspeichern(m_sheet);
         return QFileInfo(path).size() == 424;
     }
@@ -67,11 +70,11 @@ inline SheetBuilder &passingSheet(SheetBuilder &&b)
         .row(u"EGK6", {9, 9, 9, 9})
         .row(u"EWK1", {11, 11, 11, 11})
         .row(u"EWK2", {7, 6, 5, 4})
-        .set(QStringLiteral("EALK1"), 10)
-        .set(QStringLiteral("EALK2"), 10)
-        .set(QStringLiteral("EALK3"), 10)
-        .set(QStringLiteral("EAGK4"), 10)
-        .check(QStringLiteral("RBLK3"));
+        .set(u"EALK1"_s, 10)
+        .set(u"EALK2"_s, 10)
+        .set(u"EALK3"_s, 10)
+        .set(u"EAGK4"_s, 10)
+        .check(u"RBLK3"_s);
 }
 
 } // namespace zensoria::testing

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Black-box tests of the built zensoria-auswertung. The data files are made by
 // the program's own writer from sheets set up through its own operations.
 
-#include "evaluation/Auswertung.h"
+#include "evaluation/Errechnen.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
-#include "storage/Datei.h"
+#include "storage/DataFile.h"
 
 #include "DataFiles.h"
 
@@ -19,17 +20,19 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace zensoria;
 using namespace zensoria::testing;
 
 namespace {
 
-const QString kLoadError = QStringLiteral("Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad");
+const QString kLoadError = u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s;
 
 // Not a regular file: the report must never take its place.
 bool isFifo(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
@@ -58,44 +61,49 @@ const char kPassingJsonTail[] = R"(,"abbruch":null,"leistungskurse":{"punkte":13
 
 QByteArray passingJson(const QByteArray &file)
 {
-    return R"({"datei":")" + file + R"(","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben 547 Punkte )"
-           R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])" + kPassingJsonTail
-           + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
-             R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)" + kPassingCells
-           + R"(},"gesamtpunkte":547,"note":"2,4"})" + "\n";
+    return R"({"datei":")" + file
+        + R"(","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben 547 Punkte )"
+          R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])"
+        + kPassingJsonTail
+        + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
+          R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
+        + kPassingCells + R"(},"gesamtpunkte":547,"note":"2,4"})" + "\n";
 }
 
 QByteArray passingText(const QByteArray &file)
 {
-    return file + ": Kombination 1\n"
-                  "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
-                  "  Prüfungsqualifikation: 200 von 300 - Bestanden!\n"
-                  "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
-                  "  Gesamt: 547 von 840 - Durchschnittsnote 2,4\n"
-           + QByteArray(kPassingTable) + "    Wahlkurs 2             7    6    5    4\n";
+    return file
+        + ": Kombination 1\n"
+          "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
+          "  Prüfungsqualifikation: 200 von 300 - Bestanden!\n"
+          "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
+          "  Gesamt: 547 von 840 - Durchschnittsnote 2,4\n"
+        + QByteArray(kPassingTable) + "    Wahlkurs 2             7    6    5    4\n";
 }
 
 QByteArray failingJson(const QByteArray &file)
 {
-    return R"({"datei":")" + file + R"(","kombination":1,"meldungen":["Leider durchgefallen!"],"abbruch":null,)"
-           R"("leistungskurse":{"punkte":116,"bestanden":false,)"
-           R"("grund":"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"},)"
-           R"("pruefungen":{"punkte":190,"bestanden":false,)"
-           R"("grund":"Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten",)"
-           R"("grund2":"und würden erst gar nicht für die mündliche Prüfung zugelassen!","bll":null},)"
-           R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)" + kPassingCells
-           + R"(},"gesamtpunkte":null,"note":"Leider durchgefallen!"})" + "\n";
+    return R"({"datei":")" + file
+        + R"(","kombination":1,"meldungen":["Leider durchgefallen!"],"abbruch":null,)"
+          R"("leistungskurse":{"punkte":116,"bestanden":false,)"
+          R"("grund":"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"},)"
+          R"("pruefungen":{"punkte":190,"bestanden":false,)"
+          R"("grund":"Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten",)"
+          R"("grund2":"und würden erst gar nicht für die mündliche Prüfung zugelassen!","bll":null},)"
+          R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
+        + kPassingCells + R"(},"gesamtpunkte":null,"note":"Leider durchgefallen!"})" + "\n";
 }
 
 QByteArray failingText(const QByteArray &file)
 {
-    return file + ": Kombination 1\n"
-                  "  Leistungskursqualifikation: 116 von 210 - Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!\n"
-                  "  Prüfungsqualifikation: 190 von 300 - Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten "
-                  "und würden erst gar nicht für die mündliche Prüfung zugelassen!\n"
-                  "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
-                  "  Gesamt: Leider durchgefallen!\n"
-           + QByteArray(kPassingTable) + "    Wahlkurs 2             7    6    5    4\n";
+    return file
+        + ": Kombination 1\n"
+          "  Leistungskursqualifikation: 116 von 210 - Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!\n"
+          "  Prüfungsqualifikation: 190 von 300 - Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten "
+          "und würden erst gar nicht für die mündliche Prüfung zugelassen!\n"
+          "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
+          "  Gesamt: Leider durchgefallen!\n"
+        + QByteArray(kPassingTable) + "    Wahlkurs 2             7    6    5    4\n";
 }
 
 QByteArray loadErrorJson(const QByteArray &file)
@@ -140,7 +148,7 @@ Run TestZensoriaAuswertung::run(const QStringList &arguments, const QString &out
     p.setWorkingDirectory(m_dir.path());
     if (!outputFile.isEmpty())
         p.setStandardOutputFile(outputFile);
-    p.start(QStringLiteral(ZENSORIA_AUSWERTUNG), arguments);
+    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
     Run r;
     if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -153,46 +161,42 @@ Run TestZensoriaAuswertung::run(const QStringList &arguments, const QString &out
 void TestZensoriaAuswertung::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QFileInfo::exists(QStringLiteral(ZENSORIA_AUSWERTUNG)));
+    QVERIFY(QFileInfo::exists(QString::fromUtf8(ZENSORIA_AUSWERTUNG)));
 
-    QVERIFY(passingSheet(SheetBuilder(1)).saveTo(path(QStringLiteral("bestanden.dat"))));
+    QVERIFY(passingSheet(SheetBuilder(1)).saveTo(path(u"bestanden.dat"_s)));
     // The stored BLL points count: 3 x 40 + 40 + 4 x 15 = 220 beats 200.
-    QVERIFY(passingSheet(SheetBuilder(1)).set(QStringLiteral("EBLL"), 15).saveTo(path(QStringLiteral("Jürgen BLL.dat"))));
+    QVERIFY(passingSheet(SheetBuilder(1)).set(u"EBLL"_s, 15).saveTo(path(u"Jürgen BLL.dat"_s)));
     // A 0 in a counted Leistungskurs cell, and a 0 in the semester 13 of
     // another Leistungskurs, which bars from the oral examination.
-    QVERIFY(passingSheet(SheetBuilder(1))
-                .set(QStringLiteral("ELK1_12_1"), 0)
-                .set(QStringLiteral("ELK2_13"), 0)
-                .saveTo(path(QStringLiteral("durchgefallen.dat"))));
+    QVERIFY(
+        passingSheet(SheetBuilder(1)).set(u"ELK1_12_1"_s, 0).set(u"ELK2_13"_s, 0).saveTo(path(u"durchgefallen.dat"_s)));
     // The Naturwissenschaft row must come in whole, and it holds a 0.
-    QVERIFY(passingSheet(SheetBuilder(1))
-                .set(QStringLiteral("EGK2_11_2"), 0)
-                .saveTo(path(QStringLiteral("grundkurse_durchgefallen.dat"))));
+    QVERIFY(passingSheet(SheetBuilder(1)).set(u"EGK2_11_2"_s, 0).saveTo(path(u"grundkurse_durchgefallen.dat"_s)));
 
     // A stored point above 15 that loading turns into 0 with its message;
     // Wahlkurs 2 is not brought in, so the result stays that of the passing sheet.
-    QVERIFY(QFile::copy(path(QStringLiteral("bestanden.dat")), path(QStringLiteral("100%2 %1.dat"))));
-    QFile::copy(path(QStringLiteral("bestanden.dat")), path(QStringLiteral("falscher_wert.dat")));
-    QFile patched(path(QStringLiteral("falscher_wert.dat")));
+    QVERIFY(QFile::copy(path(u"bestanden.dat"_s), path(u"100%2 %1.dat"_s)));
+    QFile::copy(path(u"bestanden.dat"_s), path(u"falscher_wert.dat"_s));
+    QFile patched(path(u"falscher_wert.dat"_s));
     QVERIFY(patched.open(QIODevice::ReadWrite));
     QVERIFY(patched.seek(381)); // EWK2_11_2
     QVERIFY(patched.write(QByteArray(1, char(200))) == 1);
     patched.close();
 
     // Combination 3 fixes no choice; combination 1 fixes the oral subject.
-    QVERIFY(SheetBuilder(3).saveTo(path(QStringLiteral("ohne_wahl.dat"))));
-    QVERIFY(SheetBuilder(1).saveTo(path(QStringLiteral("ohne_abstufung.dat"))));
-    QVERIFY(SheetBuilder(3).check(QStringLiteral("RBLK2")).saveTo(path(QStringLiteral("ohne_pruefungsfach.dat"))));
+    QVERIFY(SheetBuilder(3).saveTo(path(u"ohne_wahl.dat"_s)));
+    QVERIFY(SheetBuilder(1).saveTo(path(u"ohne_abstufung.dat"_s)));
+    QVERIFY(SheetBuilder(3).check(u"RBLK2"_s).saveTo(path(u"ohne_pruefungsfach.dat"_s)));
 
-    QFile empty(path(QStringLiteral("leer.dat")));
+    QFile empty(path(u"leer.dat"_s));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("ordner.dat")));
+    QVERIFY(QDir(m_dir.path()).mkdir(u"ordner.dat"_s));
 
     // A named pipe, directly and behind a symbolic link, stands for a device
     // such as /dev/null as a report target.
-    QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("bericht.fifo"))).constData(), 0600) == 0);
-    QVERIFY(QFile::link(QStringLiteral("bericht.fifo"), path(QStringLiteral("verweis.html"))));
+    QVERIFY(::mkfifo(QFile::encodeName(path(u"bericht.fifo"_s)).constData(), 0600) == 0);
+    QVERIFY(QFile::link(u"bericht.fifo"_s, path(u"verweis.html"_s)));
 }
 
 void TestZensoriaAuswertung::evaluatesSheet_data()
@@ -201,42 +205,42 @@ void TestZensoriaAuswertung::evaluatesSheet_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("bestanden") << QStringLiteral("bestanden.dat") << passingJson("bestanden.dat")
-                               << passingText("bestanden.dat");
+    QTest::newRow("bestanden") << u"bestanden.dat"_s << passingJson("bestanden.dat") << passingText("bestanden.dat");
 
     // Qt's placeholders in a file's name are not placeholders of the output.
-    QTest::newRow("Prozentzeichen im Namen") << QStringLiteral("100%2 %1.dat") << passingJson("100%2 %1.dat")
-                                             << passingText("100%2 %1.dat");
+    QTest::newRow("Prozentzeichen im Namen")
+        << u"100%2 %1.dat"_s << passingJson("100%2 %1.dat") << passingText("100%2 %1.dat");
 
     QTest::newRow("bessere Note mit BLL")
-        << QStringLiteral("Jürgen BLL.dat")
+        << u"Jürgen BLL.dat"_s
         << QByteArray(R"({"datei":"Jürgen BLL.dat","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben )"
                       R"(567 Punkte (von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,2"])")
-               + kPassingJsonTail
-               + R"("pruefungen":{"punkte":220,"bestanden":true,"grund":null,"grund2":null,)"
-                 R"("bll":"Sie erhalten die bessere Note durch Verwendung der BLL"},)"
-                 R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
-               + kPassingCells + R"(},"gesamtpunkte":567,"note":"2,2"})" + "\n"
+            + kPassingJsonTail
+            + R"("pruefungen":{"punkte":220,"bestanden":true,"grund":null,"grund2":null,)"
+              R"("bll":"Sie erhalten die bessere Note durch Verwendung der BLL"},)"
+              R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
+            + kPassingCells + R"(},"gesamtpunkte":567,"note":"2,2"})" + "\n"
         << QByteArray("Jürgen BLL.dat: Kombination 1\n"
                       "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
                       "  Prüfungsqualifikation: 220 von 300 - Bestanden!\n"
                       "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
                       "  Gesamt: 567 von 840 - Durchschnittsnote 2,2\n"
                       "  BLL: Sie erhalten die bessere Note durch Verwendung der BLL\n")
-               + kPassingTable + "    Wahlkurs 2             7    6    5    4\n";
+            + kPassingTable + "    Wahlkurs 2             7    6    5    4\n";
 
     QTest::newRow("Leistungskurse und Prüfungen durchgefallen")
-        << QStringLiteral("durchgefallen.dat") << failingJson("durchgefallen.dat") << failingText("durchgefallen.dat");
+        << u"durchgefallen.dat"_s << failingJson("durchgefallen.dat") << failingText("durchgefallen.dat");
 
     QTest::newRow("Grundkurse durchgefallen")
-        << QStringLiteral("grundkurse_durchgefallen.dat")
-        << QByteArray(R"({"datei":"grundkurse_durchgefallen.dat","kombination":1,"meldungen":["Leider durchgefallen!"])")
-               + kPassingJsonTail
-               + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
-                 R"("grundkurse":{"punkte":0,"bestanden":false,)"
-                 R"("grund":"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben.","eingebracht":[]},)"
-                 R"("gesamtpunkte":null,"note":"Leider durchgefallen!"})"
-                 "\n"
+        << u"grundkurse_durchgefallen.dat"_s
+        << QByteArray(
+               R"({"datei":"grundkurse_durchgefallen.dat","kombination":1,"meldungen":["Leider durchgefallen!"])")
+            + kPassingJsonTail
+            + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
+              R"("grundkurse":{"punkte":0,"bestanden":false,)"
+              R"("grund":"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben.","eingebracht":[]},)"
+              R"("gesamtpunkte":null,"note":"Leider durchgefallen!"})"
+              "\n"
         << QByteArray("grundkurse_durchgefallen.dat: Kombination 1\n"
                       "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
                       "  Prüfungsqualifikation: 200 von 300 - Bestanden!\n"
@@ -255,21 +259,21 @@ void TestZensoriaAuswertung::evaluatesSheet_data()
                       "    Wahlkurs 2             7    6    5    4\n");
 
     QTest::newRow("Meldung beim Laden")
-        << QStringLiteral("falscher_wert.dat")
+        << u"falscher_wert.dat"_s
         << QByteArray(R"({"datei":"falscher_wert.dat","kombination":1,"meldungen":["Falsche Eingabe, bitte geben Sie )"
                       R"(noch mal eine richtige MSS-Note ein!","Herzlichen Glückwunsch! Sie haben 547 Punkte )"
                       R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])")
-               + kPassingJsonTail
-               + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
-                 R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
-               + kPassingCells + R"(},"gesamtpunkte":547,"note":"2,4"})" + "\n"
+            + kPassingJsonTail
+            + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
+              R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
+            + kPassingCells + R"(},"gesamtpunkte":547,"note":"2,4"})" + "\n"
         << QByteArray("falscher_wert.dat: Kombination 1\n"
                       "  Hinweis: Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!\n"
                       "  Leistungskursqualifikation: 136 von 210 - Bestanden!\n"
                       "  Prüfungsqualifikation: 200 von 300 - Bestanden!\n"
                       "  Grundkursqualifikation: 211 von 330 - Bestanden!\n"
                       "  Gesamt: 547 von 840 - Durchschnittsnote 2,4\n")
-               + kPassingTable + "    Wahlkurs 2             0    6    5    4\n";
+            + kPassingTable + "    Wahlkurs 2             0    6    5    4\n";
 }
 
 void TestZensoriaAuswertung::evaluatesSheet()
@@ -278,7 +282,7 @@ void TestZensoriaAuswertung::evaluatesSheet()
     QFETCH(QByteArray, json);
     QFETCH(QByteArray, text);
 
-    const Run asJson = run({QStringLiteral("--json"), file});
+    const Run asJson = run({u"--json"_s, file});
     QCOMPARE(asJson.err, QByteArray());
     QCOMPARE(asJson.out, json);
     QCOMPARE(asJson.exitCode, 0);
@@ -295,12 +299,11 @@ void TestZensoriaAuswertung::stopsAtPrecondition_data()
     QTest::addColumn<int>("kombination");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("keine Wahl") << QStringLiteral("ohne_wahl.dat") << 3
-                                << QStringLiteral("Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!");
-    QTest::newRow("nur Prüfungsfach") << QStringLiteral("ohne_abstufung.dat") << 1
-                                      << QStringLiteral("Bitte wählen Sie das abgestufte Fach aus!");
-    QTest::newRow("nur abgestuftes Fach") << QStringLiteral("ohne_pruefungsfach.dat") << 3
-                                          << QStringLiteral("Bitte wählen Sie Ihr 4. Prüfungsfach aus!");
+    QTest::newRow("keine Wahl") << u"ohne_wahl.dat"_s << 3
+                                << u"Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"_s;
+    QTest::newRow("nur Prüfungsfach") << u"ohne_abstufung.dat"_s << 1 << u"Bitte wählen Sie das abgestufte Fach aus!"_s;
+    QTest::newRow("nur abgestuftes Fach")
+        << u"ohne_pruefungsfach.dat"_s << 3 << u"Bitte wählen Sie Ihr 4. Prüfungsfach aus!"_s;
 }
 
 void TestZensoriaAuswertung::stopsAtPrecondition()
@@ -310,35 +313,37 @@ void TestZensoriaAuswertung::stopsAtPrecondition()
     QFETCH(QString, message);
 
     const QByteArray quotedMessage = '"' + message.toUtf8() + '"';
-    const Run asJson = run({QStringLiteral("--json"), file});
-    QCOMPARE(asJson.out, R"({"datei":")" + file.toUtf8() + R"(","kombination":)" + QByteArray::number(kombination)
-                             + R"(,"meldungen":[)" + quotedMessage + R"(],"abbruch":)" + quotedMessage
-                             + R"(,"leistungskurse":null,"pruefungen":null,"grundkurse":null,)"
-                               R"("gesamtpunkte":null,"note":"0"})"
-                               "\n");
+    const Run asJson = run({u"--json"_s, file});
+    QCOMPARE(asJson.out,
+        R"({"datei":")" + file.toUtf8() + R"(","kombination":)" + QByteArray::number(kombination) + R"(,"meldungen":[)"
+            + quotedMessage + R"(],"abbruch":)" + quotedMessage
+            + R"(,"leistungskurse":null,"pruefungen":null,"grundkurse":null,)"
+              R"("gesamtpunkte":null,"note":"0"})"
+              "\n");
     QCOMPARE(asJson.exitCode, 1);
 
     const Run asText = run({file});
-    QCOMPARE(asText.out, file.toUtf8() + ": Kombination " + QByteArray::number(kombination) + "\n  Abbruch: "
-                             + message.toUtf8() + "\n");
+    QCOMPARE(asText.out,
+        file.toUtf8() + ": Kombination " + QByteArray::number(kombination) + "\n  Abbruch: " + message.toUtf8() + "\n");
     QCOMPARE(asText.exitCode, 1);
 }
 
 void TestZensoriaAuswertung::unloadableFileAmongSeveral()
 {
-    const QStringList files = {QStringLiteral("bestanden.dat"), QStringLiteral("fehlt.dat"),
-                               QStringLiteral("leer.dat"),      QStringLiteral("ordner.dat"),
-                               QStringLiteral("durchgefallen.dat")};
+    const QStringList files = {
+        u"bestanden.dat"_s, u"fehlt.dat"_s, u"leer.dat"_s, u"ordner.dat"_s, u"durchgefallen.dat"_s};
 
-    const Run asJson = run(QStringList{QStringLiteral("--json")} + files);
-    QCOMPARE(asJson.out, passingJson("bestanden.dat") + loadErrorJson("fehlt.dat") + loadErrorJson("leer.dat")
-                             + loadErrorJson("ordner.dat") + failingJson("durchgefallen.dat"));
+    const Run asJson = run(QStringList{u"--json"_s} + files);
+    QCOMPARE(asJson.out,
+        passingJson("bestanden.dat") + loadErrorJson("fehlt.dat") + loadErrorJson("leer.dat")
+            + loadErrorJson("ordner.dat") + failingJson("durchgefallen.dat"));
     QCOMPARE(asJson.exitCode, 1);
 
     const QByteArray loadError = kLoadError.toUtf8();
     const Run asText = run(files);
-    QCOMPARE(asText.out, passingText("bestanden.dat") + "\nfehlt.dat: " + loadError + "\n\nleer.dat: " + loadError
-                             + "\n\nordner.dat: " + loadError + "\n\n" + failingText("durchgefallen.dat"));
+    QCOMPARE(asText.out,
+        passingText("bestanden.dat") + "\nfehlt.dat: " + loadError + "\n\nleer.dat: " + loadError
+            + "\n\nordner.dat: " + loadError + "\n\n" + failingText("durchgefallen.dat"));
     QCOMPARE(asText.exitCode, 1);
 }
 
@@ -348,15 +353,15 @@ QByteArray TestZensoriaAuswertung::windowExport(const QString &dataFile, const Q
 {
     ScriptedDialogs dialogs(false);
     Notenblatt sheet(dialogs);
-    sheet.setChecked(QStringLiteral("NautoAus"), true);
-    sheet.setText(QStringLiteral("EADD"), path(dataFile));
+    sheet.setChecked(u"NautoAus"_s, true);
+    sheet.setText(u"EADD"_s, path(dataFile));
     PLaden(sheet);
     TabbedNotebook1Change(sheet);
     pErrechnen(sheet);
 
-    const QString target = path(QStringLiteral("fenster.html"));
+    const QString target = path(u"fenster.html"_s);
     QFile::remove(target);
-    sheet.setText(QStringLiteral("EADD"), target);
+    sheet.setText(u"EADD"_s, target);
     pHTMLAusgabe(sheet, name);
     QFile f(target);
     if (!f.open(QIODevice::ReadOnly))
@@ -372,14 +377,14 @@ void TestZensoriaAuswertung::htmlReportIsTheWindowExport_data()
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<QByteArray>("expectedPiece"); // Windows-1252
 
-    QTest::newRow("vorgegebener Name") << QStringLiteral("bestanden.dat") << QStringList() << QStringLiteral("Ihr Name")
-                                       << false << QByteArray("Punkte in der Grundkursqualifikation: 211\r\n");
+    QTest::newRow("vorgegebener Name") << u"bestanden.dat"_s << QStringList() << u"Ihr Name"_s << false
+                                       << QByteArray("Punkte in der Grundkursqualifikation: 211\r\n");
     QTest::newRow("Name mit Umlaut, Datei vorhanden")
-        << QStringLiteral("bestanden.dat") << QStringList{QStringLiteral("--name"), QStringLiteral("Jürgen Groß")}
-        << QStringLiteral("Jürgen Groß") << true << QByteArray("Abiturnoten von J\xFCrgen Gro\xDF");
+        << u"bestanden.dat"_s << QStringList{u"--name"_s, u"Jürgen Groß"_s} << u"Jürgen Groß"_s << true
+        << QByteArray("Abiturnoten von J\xFCrgen Gro\xDF");
     QTest::newRow("Name mit Zeichen des HTML")
-        << QStringLiteral("durchgefallen.dat") << QStringList{QStringLiteral("--name=A & B <i>")}
-        << QStringLiteral("A & B <i>") << false << QByteArray("<b>Leider durchgefallen!</font></b>\r\n");
+        << u"durchgefallen.dat"_s << QStringList{u"--name=A & B <i>"_s} << u"A & B <i>"_s << false
+        << QByteArray("<b>Leider durchgefallen!</font></b>\r\n");
 }
 
 void TestZensoriaAuswertung::htmlReportIsTheWindowExport()
@@ -393,7 +398,7 @@ void TestZensoriaAuswertung::htmlReportIsTheWindowExport()
     const QByteArray expected = windowExport(file, name);
     QVERIFY(expected.contains(expectedPiece));
 
-    const QString target = path(QStringLiteral("bericht.html"));
+    const QString target = path(u"bericht.html"_s);
     QFile::remove(target);
     if (targetExists) {
         QFile old(target);
@@ -401,8 +406,7 @@ void TestZensoriaAuswertung::htmlReportIsTheWindowExport()
         old.write(QByteArray(20000, 'x'));
     }
 
-    const Run r = run(QStringList{QStringLiteral("--html"), QStringLiteral("bericht.html")} + nameArguments
-                      + QStringList{file});
+    const Run r = run(QStringList{u"--html"_s, u"bericht.html"_s} + nameArguments + QStringList{file});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith(file.toUtf8() + ": Kombination 1\n"));
@@ -417,13 +421,12 @@ void TestZensoriaAuswertung::htmlReportNotWritten_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QByteArray>("out");
 
-    QTest::newRow("Ordner fehlt") << QStringLiteral("bestanden.dat") << QStringLiteral("fehlt/bericht.html")
-                                  << passingText("bestanden.dat");
+    QTest::newRow("Ordner fehlt") << u"bestanden.dat"_s << u"fehlt/bericht.html"_s << passingText("bestanden.dat");
     QTest::newRow("Abbruch vor der Auswertung")
-        << QStringLiteral("ohne_wahl.dat") << QStringLiteral("bericht.html")
+        << u"ohne_wahl.dat"_s << u"bericht.html"_s
         << QByteArray("ohne_wahl.dat: Kombination 3\n"
                       "  Abbruch: Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!\n");
-    QTest::newRow("Datendatei fehlt") << QStringLiteral("fehlt.dat") << QStringLiteral("bericht.html")
+    QTest::newRow("Datendatei fehlt") << u"fehlt.dat"_s << u"bericht.html"_s
                                       << "fehlt.dat: " + kLoadError.toUtf8() + "\n";
 }
 
@@ -434,10 +437,10 @@ void TestZensoriaAuswertung::htmlReportNotWritten()
     QFETCH(QByteArray, out);
 
     QFile::remove(path(target));
-    const Run r = run({QStringLiteral("--html"), target, file});
+    const Run r = run({u"--html"_s, target, file});
     QCOMPARE(r.out, out);
     QVERIFY2(r.err.startsWith("zensoria-auswertung: Der HTML-Bericht " + target.toUtf8() + " wurde nicht geschrieben"),
-             r.err.constData());
+        r.err.constData());
     QCOMPARE(r.exitCode, 1);
     QVERIFY(!QFileInfo::exists(path(target)));
 }
@@ -447,21 +450,17 @@ void TestZensoriaAuswertung::wrongUsage_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("nichts") << QStringList();
-    QTest::newRow("nur Optionen") << QStringList{QStringLiteral("--json")};
-    QTest::newRow("unbekannte Option") << QStringList{QStringLiteral("--xml"), QStringLiteral("bestanden.dat")};
-    QTest::newRow("--html ohne Wert") << QStringList{QStringLiteral("bestanden.dat"), QStringLiteral("--html")};
-    QTest::newRow("--html ohne Datendatei") << QStringList{QStringLiteral("--html"), QStringLiteral("bericht.html")};
+    QTest::newRow("nur Optionen") << QStringList{u"--json"_s};
+    QTest::newRow("unbekannte Option") << QStringList{u"--xml"_s, u"bestanden.dat"_s};
+    QTest::newRow("--html ohne Wert") << QStringList{u"bestanden.dat"_s, u"--html"_s};
+    QTest::newRow("--html ohne Datendatei") << QStringList{u"--html"_s, u"bericht.html"_s};
     QTest::newRow("--html mit zwei Datendateien")
-        << QStringList{QStringLiteral("--html"), QStringLiteral("bericht.html"), QStringLiteral("bestanden.dat"),
-                       QStringLiteral("durchgefallen.dat")};
-    QTest::newRow("--html zweimal") << QStringList{QStringLiteral("--html"), QStringLiteral("a.html"),
-                                                   QStringLiteral("--html=b.html"), QStringLiteral("bestanden.dat")};
-    QTest::newRow("--html auf die Datendatei")
-        << QStringList{QStringLiteral("--html"), QStringLiteral("./bestanden.dat"), QStringLiteral("bestanden.dat")};
-    QTest::newRow("--html auf eine Pipe")
-        << QStringList{QStringLiteral("--html"), QStringLiteral("bericht.fifo"), QStringLiteral("bestanden.dat")};
+        << QStringList{u"--html"_s, u"bericht.html"_s, u"bestanden.dat"_s, u"durchgefallen.dat"_s};
+    QTest::newRow("--html zweimal") << QStringList{u"--html"_s, u"a.html"_s, u"--html=b.html"_s, u"bestanden.dat"_s};
+    QTest::newRow("--html auf die Datendatei") << QStringList{u"--html"_s, u"./bestanden.dat"_s, u"bestanden.dat"_s};
+    QTest::newRow("--html auf eine Pipe") << QStringList{u"--html"_s, u"bericht.fifo"_s, u"bestanden.dat"_s};
     QTest::newRow("--html auf einen Verweis zu einer Pipe")
-        << QStringList{QStringLiteral("--html=verweis.html"), QStringLiteral("bestanden.dat")};
+        << QStringList{u"--html=verweis.html"_s, u"bestanden.dat"_s};
 }
 
 void TestZensoriaAuswertung::wrongUsage()
@@ -471,7 +470,7 @@ void TestZensoriaAuswertung::wrongUsage()
     const QList<const char *> reports = {"bericht.html", "a.html", "b.html"};
     for (const char *report : reports)
         QFile::remove(path(QString::fromLatin1(report)));
-    QFile data(path(QStringLiteral("bestanden.dat")));
+    QFile data(path(u"bestanden.dat"_s));
     QVERIFY(data.open(QIODevice::ReadOnly));
     const QByteArray before = data.readAll();
     data.close();
@@ -481,20 +480,20 @@ void TestZensoriaAuswertung::wrongUsage()
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.startsWith("zensoria-auswertung: "), r.err.constData());
     QVERIFY2(r.err.contains("\nAufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"),
-             r.err.constData());
+        r.err.constData());
 
     // Nothing was evaluated or written.
     QVERIFY(data.open(QIODevice::ReadOnly));
     QCOMPARE(data.readAll(), before);
     for (const char *report : reports)
         QVERIFY(!QFileInfo::exists(path(QString::fromLatin1(report))));
-    QVERIFY(isFifo(path(QStringLiteral("bericht.fifo"))));
-    QVERIFY(QFileInfo(path(QStringLiteral("verweis.html"))).isSymLink());
+    QVERIFY(isFifo(path(u"bericht.fifo"_s)));
+    QVERIFY(QFileInfo(path(u"verweis.html"_s)).isSymLink());
 }
 
 void TestZensoriaAuswertung::help()
 {
-    const Run r = run({QStringLiteral("--json"), QStringLiteral("--help")});
+    const Run r = run({u"--json"_s, u"--help"_s});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QByteArray());
     QVERIFY(r.out.startsWith("Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"));
@@ -506,11 +505,11 @@ void TestZensoriaAuswertung::help()
 // the name is not used.
 void TestZensoriaAuswertung::nameWithoutHtml()
 {
-    const Run r = run({QStringLiteral("--name"), QStringLiteral("Anna"), QStringLiteral("--json"),
-                       QStringLiteral("bestanden.dat")});
+    const Run r = run({u"--name"_s, u"Anna"_s, u"--json"_s, u"bestanden.dat"_s});
     QCOMPARE(r.out, passingJson("bestanden.dat"));
-    QCOMPARE(r.err, QByteArray("zensoria-auswertung: --name wirkt nur zusammen mit --html; der Name wird nicht "
-                               "verwendet\n"));
+    QCOMPARE(r.err,
+        QByteArray("zensoria-auswertung: --name wirkt nur zusammen mit --html; der Name wird nicht "
+                   "verwendet\n"));
     QCOMPARE(r.exitCode, 0);
 }
 
@@ -518,16 +517,16 @@ void TestZensoriaAuswertung::lostOutputIsAFailure_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("Text") << QStringList{QStringLiteral("bestanden.dat"), QStringLiteral("durchgefallen.dat")};
-    QTest::newRow("JSON") << QStringList{QStringLiteral("--json"), QStringLiteral("bestanden.dat")};
-    QTest::newRow("Hilfe") << QStringList{QStringLiteral("--help")};
+    QTest::newRow("Text") << QStringList{u"bestanden.dat"_s, u"durchgefallen.dat"_s};
+    QTest::newRow("JSON") << QStringList{u"--json"_s, u"bestanden.dat"_s};
+    QTest::newRow("Hilfe") << QStringList{u"--help"_s};
 }
 
 // A full disk behind standard output: the results are lost, so is success.
 void TestZensoriaAuswertung::lostOutputIsAFailure()
 {
     QFETCH(QStringList, arguments);
-    const QString full = QStringLiteral("/dev/full");
+    const QString full = u"/dev/full"_s;
     if (QFileInfo(full).isFile() || !QFileInfo::exists(full))
         QSKIP("this system has no /dev/full device");
 

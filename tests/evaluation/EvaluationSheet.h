@@ -1,16 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A grade sheet for the evaluation tests, set up only through the sheet's own
 // operations: the combination through EKN and "Auswählen", choices by
 // checking buttons, points by writing the cells, names by menu picks.
 
-#include "sheet/Menues.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
+#include "sheet/SubjectMenus.h"
 
 #include <QList>
 #include <QStringList>
 #include <initializer_list>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::test {
 
@@ -21,8 +24,8 @@ struct EvaluationSheet {
     explicit EvaluationSheet(int kombination)
     {
         // No question about resetting the points.
-        sheet.setChecked(QStringLiteral("NautoAus"), true);
-        sheet.setText(QStringLiteral("EKN"), QString::number(kombination));
+        sheet.setChecked(u"NautoAus"_s, true);
+        sheet.setText(u"EKN"_s, QString::number(kombination));
         Pnummer(sheet);
         dialogs.clear();
     }
@@ -68,12 +71,8 @@ struct EvaluationSheet {
     {
         QStringList out;
         for (const Field &f : sheet.fields())
-            out.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
-                           .arg(f.name, f.text)
-                           .arg(f.shown)
-                           .arg(f.checked)
-                           .arg(f.bold)
-                           .arg(int(f.colour)));
+            out.append(
+                u"%1|%2|%3|%4|%5|%6"_s.arg(f.name, f.text).arg(f.shown).arg(f.checked).arg(f.bold).arg(int(f.colour)));
         return out;
     }
 };

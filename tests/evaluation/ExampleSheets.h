@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Sheets shared by the evaluation tests and benchmarks.
 
 #include "EvaluationSheet.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::test {
 
@@ -30,11 +33,11 @@ inline void workedExample211(EvaluationSheet &s)
 // sciences, as a data file may: 3 x 2 passes.
 inline void sixPassSheet(EvaluationSheet &s)
 {
-    s.sheet.setText(QStringLiteral("EGK1"), QStringLiteral("Englisch"));
-    s.sheet.setText(QStringLiteral("EGK2"), QStringLiteral("Physik"));
-    s.sheet.setText(QStringLiteral("EGK4"), QStringLiteral("Französisch"));
-    s.sheet.setText(QStringLiteral("EGK5"), QStringLiteral("Latein"));
-    s.sheet.setText(QStringLiteral("EGK6"), QStringLiteral("Chemie"));
+    s.sheet.setText(u"EGK1"_s, u"Englisch"_s);
+    s.sheet.setText(u"EGK2"_s, u"Physik"_s);
+    s.sheet.setText(u"EGK4"_s, u"Französisch"_s);
+    s.sheet.setText(u"EGK5"_s, u"Latein"_s);
+    s.sheet.setText(u"EGK6"_s, u"Chemie"_s);
     s.row(u"ELK", 1, {11, 12, 10, 13});
     s.row(u"ELK", 2, {9, 8, 10, 9});
     s.row(u"ELK", 3, {7, 9, 8, 10});
@@ -54,7 +57,7 @@ inline void sixPassSheet(EvaluationSheet &s)
 inline void nothingAdmissible(EvaluationSheet &s)
 {
     s.allCells(12);
-    s.set(QStringLiteral("ELK3_12_1"), 0);
+    s.set(u"ELK3_12_1"_s, 0);
     s.abgestuft(3);
 }
 

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Grundkurs qualification: forced rows, subject rules, the passes over
 // the Fremdsprache and Naturwissenschaft candidates, the sum and the bold marks.
 
 #include "ExampleSheets.h"
 
-#include "evaluation/Auswertung.h"
+#include "evaluation/Errechnen.h"
 #include "evaluation/GKQualifikation.h"
 
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using zensoria::test::EvaluationSheet;
@@ -34,8 +37,8 @@ void workedExample(EvaluationSheet &s)
     zensoria::test::workedExample211(s);
 }
 
-const QString kNoAdmissible = QStringLiteral("Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben.");
-const QString kTooFew = QStringLiteral("Leider durchgefallen, da Sie zu wenige Punkte erreicht haben!");
+const QString kNoAdmissible = u"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."_s;
+const QString kTooFew = u"Leider durchgefallen, da Sie zu wenige Punkte erreicht haben!"_s;
 
 } // namespace
 
@@ -67,13 +70,13 @@ void TestGKQualifikation::workedExample211()
     pGKQualifikation(s.sheet);
     pGKErgebnis(s.sheet);
 
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), QStringLiteral("211"));
-    QCOMPARE(s.boldCells(), cells(QStringLiteral("EGK1"), {1, 2, 3}) + cells(QStringLiteral("EGK2"), {1, 2, 3, 4}) +
-                                cells(QStringLiteral("EGK3"), {1, 2, 4}) + cells(QStringLiteral("EGK4"), {2, 3, 4}) +
-                                cells(QStringLiteral("EGK5"), {4}) + cells(QStringLiteral("EGK6"), {3, 4}) +
-                                cells(QStringLiteral("EWK1"), {1, 2, 3}));
-    QVERIFY(s.sheet.shown(QStringLiteral("Lgrbest")));
-    QVERIFY(!s.sheet.shown(QStringLiteral("Lgrdurch")));
+    QCOMPARE(s.sheet.text(u"LGKp"_s), u"211"_s);
+    QCOMPARE(s.boldCells(),
+        cells(u"EGK1"_s, {1, 2, 3}) + cells(u"EGK2"_s, {1, 2, 3, 4}) + cells(u"EGK3"_s, {1, 2, 4})
+            + cells(u"EGK4"_s, {2, 3, 4}) + cells(u"EGK5"_s, {4}) + cells(u"EGK6"_s, {3, 4})
+            + cells(u"EWK1"_s, {1, 2, 3}));
+    QVERIFY(s.sheet.shown(u"Lgrbest"_s));
+    QVERIFY(!s.sheet.shown(u"Lgrdurch"_s));
     for (const char16_t *f : {u"LGKqua", u"Label1", u"LGKqub", u"LGKp"})
         QVERIFY(s.sheet.shown(QString::fromUtf16(f)));
 }
@@ -88,12 +91,11 @@ void TestGKQualifikation::allFifteen()
     pGKErgebnis(s.sheet);
 
     // All choices tie, so the first one reached wins.
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), QStringLiteral("330"));
-    QCOMPARE(s.boldCells(), cells(QStringLiteral("EGK1"), {1, 2, 3}) + cells(QStringLiteral("EGK2"), {1, 2, 3, 4}) +
-                                cells(QStringLiteral("EGK5"), {4}) + cells(QStringLiteral("EGK6"), {2, 3, 4}) +
-                                cells(QStringLiteral("EWK1"), {1, 2, 3, 4}) +
-                                cells(QStringLiteral("EWK2"), {1, 2, 3, 4}));
-    QVERIFY(s.sheet.shown(QStringLiteral("Lgrbest")));
+    QCOMPARE(s.sheet.text(u"LGKp"_s), u"330"_s);
+    QCOMPARE(s.boldCells(),
+        cells(u"EGK1"_s, {1, 2, 3}) + cells(u"EGK2"_s, {1, 2, 3, 4}) + cells(u"EGK5"_s, {4})
+            + cells(u"EGK6"_s, {2, 3, 4}) + cells(u"EWK1"_s, {1, 2, 3, 4}) + cells(u"EWK2"_s, {1, 2, 3, 4}));
+    QVERIFY(s.sheet.shown(u"Lgrbest"_s));
 }
 
 void TestGKQualifikation::allZero()
@@ -106,11 +108,11 @@ void TestGKQualifikation::allZero()
     pGKQualifikation(s.sheet);
     pGKErgebnis(s.sheet);
 
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), QStringLiteral("0"));
+    QCOMPARE(s.sheet.text(u"LGKp"_s), u"0"_s);
     QCOMPARE(s.boldCells(), QStringList{});
-    QVERIFY(s.sheet.shown(QStringLiteral("Lgrdurch")));
-    QVERIFY(!s.sheet.shown(QStringLiteral("Lgrbest")));
-    QCOMPARE(s.sheet.text(QStringLiteral("Lgrdurch")), kNoAdmissible);
+    QVERIFY(s.sheet.shown(u"Lgrdurch"_s));
+    QVERIFY(!s.sheet.shown(u"Lgrbest"_s));
+    QCOMPARE(s.sheet.text(u"Lgrdurch"_s), kNoAdmissible);
 }
 
 void TestGKQualifikation::passMark_data()
@@ -133,18 +135,18 @@ void TestGKQualifikation::passMark()
     EvaluationSheet s(1);
     s.allCells(5);
     s.abgestuft(3);
-    s.set(QStringLiteral("ELK3_12_1"), abgestuft12_1);
+    s.set(u"ELK3_12_1"_s, abgestuft12_1);
     // A pass that follows a fail must hide the old reason, and vice versa.
-    s.sheet.setShown(QStringLiteral("Lgrdurch"), true);
-    s.sheet.setShown(QStringLiteral("Lgrbest"), true);
+    s.sheet.setShown(u"Lgrdurch"_s, true);
+    s.sheet.setShown(u"Lgrbest"_s, true);
 
     pGKQualifikation(s.sheet);
     pGKErgebnis(s.sheet);
 
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), sum);
-    QCOMPARE(s.sheet.shown(QStringLiteral("Lgrbest")), passed);
-    QCOMPARE(s.sheet.shown(QStringLiteral("Lgrdurch")), !passed);
-    QCOMPARE(s.sheet.text(QStringLiteral("Lgrdurch")), passed ? QStringLiteral("Leider Durchgefallen,") : kTooFew);
+    QCOMPARE(s.sheet.text(u"LGKp"_s), sum);
+    QCOMPARE(s.sheet.shown(u"Lgrbest"_s), passed);
+    QCOMPARE(s.sheet.shown(u"Lgrdurch"_s), !passed);
+    QCOMPARE(s.sheet.text(u"Lgrdurch"_s), passed ? u"Leider Durchgefallen,"_s : kTooFew);
 }
 
 void TestGKQualifikation::rows_data()
@@ -160,11 +162,11 @@ void TestGKQualifikation::rows_data()
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QStringList>("bold"); // the bold cells of `row`
 
-    const QString egk4 = QStringLiteral("EGK4");
-    const QString egk5 = QStringLiteral("EGK5");
-    const QString egk6 = QStringLiteral("EGK6");
-    const QString kf = QStringLiteral("PMKF");
-    const QString fni = QStringLiteral("PMFsNwInf");
+    const QString egk4 = u"EGK4"_s;
+    const QString egk5 = u"EGK5"_s;
+    const QString egk6 = u"EGK6"_s;
+    const QString kf = u"PMKF"_s;
+    const QString fni = u"PMFsNwInf"_s;
     const Cells weak{5, 5, 5, 5};
     const Cells strong{15, 15, 15, 15};
 
@@ -177,7 +179,8 @@ void TestGKQualifikation::rows_data()
     QTest::newRow("Bildende Kunst at least two")
         << 1 << 3 << 1 << kf << 1 << egk6 << weak << 15 << "310" << cells(egk6, {3, 4});
     QTest::newRow("Musik at least two") << 1 << 3 << 1 << kf << 2 << egk6 << weak << 15 << "310" << cells(egk6, {3, 4});
-    QTest::newRow("FS/NW/INF at least one") << 1 << 3 << 1 << "" << 0 << egk5 << weak << 15 << "320" << cells(egk5, {4});
+    QTest::newRow("FS/NW/INF at least one")
+        << 1 << 3 << 1 << "" << 0 << egk5 << weak << 15 << "320" << cells(egk5, {4});
     // Brought in with one semester, a Grundkurs brings in its 13, however weak.
     QTest::newRow("one semester is the 13 even when it is the weakest")
         << 1 << 3 << 1 << "" << 0 << egk5 << Cells{14, 14, 14, 6} << 15 << "321" << cells(egk5, {4});
@@ -188,26 +191,22 @@ void TestGKQualifikation::rows_data()
     QTest::newRow("Fremdsprache is brought in even then")
         << 1 << 3 << 1 << fni << 0 << egk5 << weak << 15 << "290" << cells(egk5, {1, 2, 3, 4});
     QTest::newRow("a Wahlkurs semester at 0 is never brought in")
-        << 1 << 3 << 1 << "" << 0 << QStringLiteral("EWK1") << Cells{0, 15, 15, 15} << 15 << "330"
-        << cells(QStringLiteral("EWK1"), {2, 3, 4});
+        << 1 << 3 << 1 << "" << 0 << u"EWK1"_s << Cells{0, 15, 15, 15} << 15 << "330" << cells(u"EWK1"_s, {2, 3, 4});
     QTest::newRow("a Grundkurs semester at 0 is never brought in")
-        << 1 << 3 << 1 << "" << 0 << QStringLiteral("EGK3") << Cells{15, 0, 15, 15} << 5 << "140"
-        << cells(QStringLiteral("EGK3"), {1, 3, 4});
-    QTest::newRow("a 0 in the forced Naturwissenschaft") << 1 << 3 << 1 << "" << 0 << QStringLiteral("EGK2")
-                                                         << Cells{15, 0, 15, 15} << 15 << "0" << QStringList{};
+        << 1 << 3 << 1 << "" << 0 << u"EGK3"_s << Cells{15, 0, 15, 15} << 5 << "140" << cells(u"EGK3"_s, {1, 3, 4});
+    QTest::newRow("a 0 in the forced Naturwissenschaft")
+        << 1 << 3 << 1 << "" << 0 << u"EGK2"_s << Cells{15, 0, 15, 15} << 15 << "0" << QStringList{};
     QTest::newRow("a 0 in the oral subject's 13 does not count")
-        << 1 << 3 << 1 << "" << 0 << QStringLiteral("EGK1") << Cells{15, 15, 15, 0} << 15 << "330"
-        << cells(QStringLiteral("EGK1"), {1, 2, 3});
+        << 1 << 3 << 1 << "" << 0 << u"EGK1"_s << Cells{15, 15, 15, 0} << 15 << "330" << cells(u"EGK1"_s, {1, 2, 3});
     // Combination 3: Grundkurs 2 "Naturwissenschaft" may be the oral subject; it
     // covers its group, so Grundkurs 5 refined to Physik is not forced.
     QTest::newRow("oral Naturwissenschaft") << 3 << 2 << 2 << fni << 11 << egk5 << weak << 15 << "330" << QStringList{};
-    QTest::newRow("oral Deutsch: three semesters") << 8 << 1 << 1 << "" << 0 << QStringLiteral("EGK1") << Cells{15, 15, 15, 14}
-                                                   << 15 << "330" << cells(QStringLiteral("EGK1"), {1, 2, 3});
-    QTest::newRow("oral Mathe: three semesters") << 10 << 2 << 2 << "" << 0 << QStringLiteral("EGK2") << Cells{15, 15, 15, 14}
-                                                 << 15 << "330" << cells(QStringLiteral("EGK2"), {1, 2, 3});
-    QTest::newRow("Deutsch not oral: four semesters") << 8 << 1 << 2 << "" << 0 << QStringLiteral("EGK1")
-                                                      << Cells{5, 5, 5, 5} << 15 << "290"
-                                                      << cells(QStringLiteral("EGK1"), {1, 2, 3, 4});
+    QTest::newRow("oral Deutsch: three semesters")
+        << 8 << 1 << 1 << "" << 0 << u"EGK1"_s << Cells{15, 15, 15, 14} << 15 << "330" << cells(u"EGK1"_s, {1, 2, 3});
+    QTest::newRow("oral Mathe: three semesters")
+        << 10 << 2 << 2 << "" << 0 << u"EGK2"_s << Cells{15, 15, 15, 14} << 15 << "330" << cells(u"EGK2"_s, {1, 2, 3});
+    QTest::newRow("Deutsch not oral: four semesters")
+        << 8 << 1 << 2 << "" << 0 << u"EGK1"_s << Cells{5, 5, 5, 5} << 15 << "290" << cells(u"EGK1"_s, {1, 2, 3, 4});
 }
 
 void TestGKQualifikation::rows()
@@ -233,7 +232,7 @@ void TestGKQualifikation::rows()
 
     pGKQualifikation(s.sheet);
 
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), sum);
+    QCOMPARE(s.sheet.text(u"LGKp"_s), sum);
     QCOMPARE(s.boldCellsOf(row), bold);
     const QString oralRow = composed(u"EGK", oral);
     if (sum == u"0")
@@ -250,12 +249,11 @@ void TestGKQualifikation::twoNaturwissenschaftCandidates_data()
     QTest::addColumn<QStringList>("bold2");
     QTest::addColumn<QStringList>("bold5");
 
-    const QString egk2 = QStringLiteral("EGK2");
-    const QString egk5 = QStringLiteral("EGK5");
+    const QString egk2 = u"EGK2"_s;
+    const QString egk5 = u"EGK5"_s;
     // The pass with the higher candidate (Physik in Grundkurs 5) comes first
     // and keeps an equal sum; the other candidate needs at least one semester.
-    QTest::newRow("equal: the earlier pass wins")
-        << 15 << 15 << "330" << cells(egk2, {4}) << cells(egk5, {1, 2, 3, 4});
+    QTest::newRow("equal: the earlier pass wins") << 15 << 15 << "330" << cells(egk2, {4}) << cells(egk5, {1, 2, 3, 4});
     QTest::newRow("Grundkurs 2 better: the later pass wins")
         << 15 << 10 << "325" << cells(egk2, {1, 2, 3, 4}) << cells(egk5, {4});
     QTest::newRow("Grundkurs 5 better") << 10 << 15 << "325" << cells(egk2, {4}) << cells(egk5, {1, 2, 3, 4});
@@ -273,16 +271,16 @@ void TestGKQualifikation::twoNaturwissenschaftCandidates()
     s.allCells(15);
     s.row(u"EGK", 2, {egk2, egk2, egk2, egk2});
     s.row(u"EGK", 5, {egk5, egk5, egk5, egk5});
-    s.pick(QStringLiteral("PMFsNwInf"), 11, QStringLiteral("EGK5"));
-    QCOMPARE(s.sheet.text(QStringLiteral("EGK5")), QStringLiteral("Physik"));
+    s.pick(u"PMFsNwInf"_s, 11, u"EGK5"_s);
+    QCOMPARE(s.sheet.text(u"EGK5"_s), u"Physik"_s);
     s.abgestuft(3);
 
     QCOMPARE(gkQualifikationBerechnen(s.sheet, gkSearchFullEnumeration).passes, 2);
     pGKQualifikation(s.sheet);
 
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), sum);
-    QCOMPARE(s.boldCellsOf(QStringLiteral("EGK2")), bold2);
-    QCOMPARE(s.boldCellsOf(QStringLiteral("EGK5")), bold5);
+    QCOMPARE(s.sheet.text(u"LGKp"_s), sum);
+    QCOMPARE(s.boldCellsOf(u"EGK2"_s), bold2);
+    QCOMPARE(s.boldCellsOf(u"EGK5"_s), bold5);
 }
 
 void TestGKQualifikation::moreThanThreeCandidates_data()
@@ -292,20 +290,18 @@ void TestGKQualifikation::moreThanThreeCandidates_data()
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QStringList>("bold"); // the bold cells of EGK2 .. EGK6
 
-    const QString egk2 = QStringLiteral("EGK2");
-    const QString egk4 = QStringLiteral("EGK4");
-    const QString egk5 = QStringLiteral("EGK5");
-    const QString egk6 = QStringLiteral("EGK6");
+    const QString egk2 = u"EGK2"_s;
+    const QString egk4 = u"EGK4"_s;
+    const QString egk5 = u"EGK5"_s;
+    const QString egk6 = u"EGK6"_s;
     // Four sciences force none of them, and none needs a semester; only a row
     // named exactly "Naturwissenschaft" is still brought in whole.
     QTest::newRow("four sciences, one named Naturwissenschaft")
-        << QStringList{QStringLiteral("EGK3=Physik"), QStringLiteral("EGK5=Biologie"), QStringLiteral("EGK6=Chemie")}
-        << QStringList{QStringLiteral("EGK3"), egk5, egk6} << "320"
-        << cells(egk2, {1, 2, 3, 4}) + cells(egk4, {2, 3, 4}) + cells(egk6, {4});
+        << QStringList{u"EGK3=Physik"_s, u"EGK5=Biologie"_s, u"EGK6=Chemie"_s} << QStringList{u"EGK3"_s, egk5, egk6}
+        << "320" << cells(egk2, {1, 2, 3, 4}) + cells(egk4, {2, 3, 4}) + cells(egk6, {4});
     QTest::newRow("four sciences, none named Naturwissenschaft")
-        << QStringList{QStringLiteral("EGK2=Chemie"), QStringLiteral("EGK3=Physik"), QStringLiteral("EGK5=Biologie"),
-                       QStringLiteral("EGK6=Physik")}
-        << QStringList{egk2, QStringLiteral("EGK3"), egk5, egk6} << "280"
+        << QStringList{u"EGK2=Chemie"_s, u"EGK3=Physik"_s, u"EGK5=Biologie"_s, u"EGK6=Physik"_s}
+        << QStringList{egk2, u"EGK3"_s, egk5, egk6} << "280"
         << cells(egk4, {2, 3, 4}) + cells(egk5, {4}) + cells(egk6, {1, 2, 3, 4});
 }
 
@@ -327,7 +323,7 @@ void TestGKQualifikation::moreThanThreeCandidates()
 
     pGKQualifikation(s.sheet);
 
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), sum);
+    QCOMPARE(s.sheet.text(u"LGKp"_s), sum);
     QStringList got;
     for (int n = 2; n <= 6; ++n)
         got += s.boldCellsOf(composed(u"EGK", n));
@@ -360,10 +356,10 @@ void TestGKQualifikation::languagePassesOutside()
     // pass wins, which it is only with the languages in the outer loop.
     EvaluationSheet s(12);
     s.allCells(15);
-    s.sheet.setText(QStringLiteral("EGK1"), QStringLiteral("Fremdsprache"));
-    s.sheet.setText(QStringLiteral("EGK2"), QStringLiteral("Naturwissenschaft"));
-    s.sheet.setText(QStringLiteral("EGK5"), QStringLiteral("Englisch"));
-    s.sheet.setText(QStringLiteral("EGK6"), QStringLiteral("Physik"));
+    s.sheet.setText(u"EGK1"_s, u"Fremdsprache"_s);
+    s.sheet.setText(u"EGK2"_s, u"Naturwissenschaft"_s);
+    s.sheet.setText(u"EGK5"_s, u"Englisch"_s);
+    s.sheet.setText(u"EGK6"_s, u"Physik"_s);
     s.row(u"EGK", 1, {4, 3, 8, 4});
     s.row(u"EGK", 2, {4, 7, 7, 3});
     s.row(u"EGK", 4, {3, 3, 5, 5});
@@ -375,19 +371,19 @@ void TestGKQualifikation::languagePassesOutside()
     QCOMPARE(gkQualifikationBerechnen(s.sheet, gkSearchFullEnumeration).passes, 4);
     pGKQualifikation(s.sheet);
 
-    QCOMPARE(s.sheet.text(QStringLiteral("LGKp")), QStringLiteral("226"));
-    QCOMPARE(s.boldCells(), cells(QStringLiteral("EGK1"), {4}) + cells(QStringLiteral("EGK2"), {1, 2, 3, 4}) +
-                                cells(QStringLiteral("EGK3"), {1, 2, 3}) + cells(QStringLiteral("EGK5"), {1, 2, 3, 4}) +
-                                cells(QStringLiteral("EGK6"), {4}) + cells(QStringLiteral("EWK1"), {1, 2}) +
-                                cells(QStringLiteral("EWK2"), {1, 2, 3, 4}));
+    QCOMPARE(s.sheet.text(u"LGKp"_s), u"226"_s);
+    QCOMPARE(s.boldCells(),
+        cells(u"EGK1"_s, {4}) + cells(u"EGK2"_s, {1, 2, 3, 4}) + cells(u"EGK3"_s, {1, 2, 3})
+            + cells(u"EGK5"_s, {1, 2, 3, 4}) + cells(u"EGK6"_s, {4}) + cells(u"EWK1"_s, {1, 2})
+            + cells(u"EWK2"_s, {1, 2, 3, 4}));
 }
 
 void TestGKQualifikation::namesAndCaptionsUnchanged()
 {
     EvaluationSheet s(1);
     workedExample(s);
-    s.pick(QStringLiteral("PMFsNwInf"), 11, QStringLiteral("EGK5")); // two passes with working names
-    s.pick(QStringLiteral("PMNaturwissen"), 2, QStringLiteral("EGK2"));
+    s.pick(u"PMFsNwInf"_s, 11, u"EGK5"_s); // two passes with working names
+    s.pick(u"PMNaturwissen"_s, 2, u"EGK2"_s);
     auto names = [&s] {
         QStringList out;
         for (const Field &f : s.sheet.fields())
@@ -400,7 +396,7 @@ void TestGKQualifikation::namesAndCaptionsUnchanged()
     pGKQualifikation(s.sheet);
 
     QCOMPARE(names(), before);
-    QCOMPARE(s.sheet.text(QStringLiteral("RBGK5")), QStringLiteral("Physik"));
+    QCOMPARE(s.sheet.text(u"RBGK5"_s), u"Physik"_s);
 }
 
 void TestGKQualifikation::einbringen()

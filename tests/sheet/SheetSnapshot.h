@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Helpers for the sheet tests: a copy of the whole sheet and the list of what
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::test {
 
@@ -29,7 +32,7 @@ struct SheetSnapshot {
         QSet<QString> out;
         const std::vector<Field> &now = sheet.fields();
         if (now.size() != fields.size()) {
-            out.insert(QStringLiteral("<field count>"));
+            out.insert(u"<field count>"_s);
             return out;
         }
         for (size_t i = 0; i < now.size(); ++i) {
@@ -54,7 +57,7 @@ struct SheetSnapshot {
             note("line", a.line != b.line);
         }
         if (kombinationsnummer != sheet.kombinationsnummer())
-            out.insert(QStringLiteral("Kombinationsnummer"));
+            out.insert(u"Kombinationsnummer"_s);
         return out;
     }
 };
@@ -79,12 +82,9 @@ inline QStringList sorted(const QSet<QString> &set)
 inline QStringList pointCells()
 {
     QStringList out;
-    const QStringList rows = {QStringLiteral("ELK1"), QStringLiteral("ELK2"), QStringLiteral("ELK3"),
-                              QStringLiteral("EGK1"), QStringLiteral("EGK2"), QStringLiteral("EGK3"),
-                              QStringLiteral("EGK4"), QStringLiteral("EGK5"), QStringLiteral("EGK6"),
-                              QStringLiteral("EWK1"), QStringLiteral("EWK2")};
-    const QStringList semesters = {QStringLiteral("_11_2"), QStringLiteral("_12_1"), QStringLiteral("_12_2"),
-                                   QStringLiteral("_13")};
+    const QStringList rows = {u"ELK1"_s, u"ELK2"_s, u"ELK3"_s, u"EGK1"_s, u"EGK2"_s, u"EGK3"_s, u"EGK4"_s, u"EGK5"_s,
+        u"EGK6"_s, u"EWK1"_s, u"EWK2"_s};
+    const QStringList semesters = {u"_11_2"_s, u"_12_1"_s, u"_12_2"_s, u"_13"_s};
     for (const QString &r : rows)
         for (const QString &s : semesters)
             out.append(r + s);
@@ -99,8 +99,7 @@ inline QStringList boldCells()
 
 inline QStringList examinationCells()
 {
-    return {QStringLiteral("EALK1"), QStringLiteral("EALK2"), QStringLiteral("EALK3"), QStringLiteral("EAGK4"),
-            QStringLiteral("EBLL")};
+    return {u"EALK1"_s, u"EALK2"_s, u"EALK3"_s, u"EAGK4"_s, u"EBLL"_s};
 }
 
 // The point cells followed by the examination cells: the 49 cells that run Change.
@@ -112,13 +111,9 @@ inline QStringList allCells()
 // The result indicators that pAuswahlZuruecksetzen hides.
 inline QStringList resultIndicators()
 {
-    return {QStringLiteral("LLKqu"),   QStringLiteral("LLKqup"),   QStringLiteral("LLkqumax"),
-            QStringLiteral("Lbest"),   QStringLiteral("Ldurch"),   QStringLiteral("LGKqua"),
-            QStringLiteral("LGKp"),    QStringLiteral("Label1"),   QStringLiteral("LGKqub"),
-            QStringLiteral("Lgrbest"), QStringLiteral("Lgrdurch"), QStringLiteral("Lpr"),
-            QStringLiteral("Lprp"),    QStringLiteral("Lprq"),     QStringLiteral("Lprbe"),
-            QStringLiteral("Lprdurch"), QStringLiteral("Lprdurch2"), QStringLiteral("LBLL"),
-            QStringLiteral("Ldurchschnitt"), QStringLiteral("Ldurchschnittp")};
+    return {u"LLKqu"_s, u"LLKqup"_s, u"LLkqumax"_s, u"Lbest"_s, u"Ldurch"_s, u"LGKqua"_s, u"LGKp"_s, u"Label1"_s,
+        u"LGKqub"_s, u"Lgrbest"_s, u"Lgrdurch"_s, u"Lpr"_s, u"Lprp"_s, u"Lprq"_s, u"Lprbe"_s, u"Lprdurch"_s,
+        u"Lprdurch2"_s, u"LBLL"_s, u"Ldurchschnitt"_s, u"Ldurchschnittp"_s};
 }
 
 inline QSet<QString> attrs(const QStringList &names, const char *attr)

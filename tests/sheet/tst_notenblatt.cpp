@@ -1,16 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grade sheet: its fields as the program starts, the change mechanism, the
 // input rules and the operations that reset and select.
 
 #include "SheetSnapshot.h"
 
-#include "sheet/Kombinationen.h"
-#include "sheet/Menues.h"
+#include "sheet/CombinationTable.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
+#include "sheet/SubjectMenus.h"
 
 #include <QSignalSpy>
-#include <optional>
 #include <QtTest>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::test;
@@ -20,12 +23,11 @@ Q_DECLARE_METATYPE(zensoria::TextColour)
 
 namespace {
 
-const QString kMsgNote = QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!");
-const QString kMsgKN =
-    QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!");
-const QString kAskReset = QStringLiteral("Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
-                                         "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?");
-const QString kAskCaption = QStringLiteral("Noten zurücksetzen");
+const QString kMsgNote = u"Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"_s;
+const QString kMsgKN = u"Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"_s;
+const QString kAskReset = u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
+                          "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?"_s;
+const QString kAskCaption = u"Noten zurücksetzen"_s;
 
 using Entry = ScriptedDialogs::Entry;
 using Kind = ScriptedDialogs::Kind;
@@ -117,63 +119,62 @@ QList<Expected> initialFields()
         out.append(e);
     };
 
-    text(QStringLiteral("EADD"), QStringLiteral("C:\\abi.dat"), {}, false);
-    text(QStringLiteral("EKN"), QStringLiteral("1"), {}, false);
+    text(u"EADD"_s, u"C:\\abi.dat"_s, {}, false);
+    text(u"EKN"_s, u"1"_s, {}, false);
     for (int n = 1; n <= 3; ++n) {
-        const QString lk = QStringLiteral("Leistungskurs %1").arg(n);
-        ind(QStringLiteral("LLK%1N").arg(n), lk, true);
-        text(QStringLiteral("ELK%1N").arg(n), QStringLiteral("Name"), QStringLiteral("PMnon"), true);
-        ind(QStringLiteral("LLK%1").arg(n), lk, true);
-        ind(QStringLiteral("LALK%1").arg(n), lk, true);
-        choice(QStringLiteral("RBLK%1").arg(n), lk);
+        const QString lk = u"Leistungskurs %1"_s.arg(n);
+        ind(u"LLK%1N"_s.arg(n), lk, true);
+        text(u"ELK%1N"_s.arg(n), u"Name"_s, u"PMnon"_s, true);
+        ind(u"LLK%1"_s.arg(n), lk, true);
+        ind(u"LALK%1"_s.arg(n), lk, true);
+        choice(u"RBLK%1"_s.arg(n), lk);
     }
     for (int n = 1; n <= 6; ++n) {
-        text(QStringLiteral("EGK%1").arg(n), QStringLiteral("Grundkurs %1").arg(n), QStringLiteral("PMnon"), true);
-        choice(QStringLiteral("RBGK%1").arg(n), QStringLiteral("Grundkurs %1").arg(n));
+        text(u"EGK%1"_s.arg(n), u"Grundkurs %1"_s.arg(n), u"PMnon"_s, true);
+        choice(u"RBGK%1"_s.arg(n), u"Grundkurs %1"_s.arg(n));
     }
     for (int n = 1; n <= 2; ++n)
-        text(QStringLiteral("EWK%1").arg(n), QStringLiteral("Wahlkurs %1").arg(n), QStringLiteral("PMFsNwInfKfPhi"),
-             true);
+        text(u"EWK%1"_s.arg(n), u"Wahlkurs %1"_s.arg(n), u"PMFsNwInfKfPhi"_s, true);
     for (const QString &cell : allCells())
-        text(cell, QStringLiteral("0"), QStringLiteral("PMPunkte"), false);
+        text(cell, u"0"_s, u"PMPunkte"_s, false);
     for (Expected &e : out)
         if (e.name == u"EBLL")
             e.shown = false;
     Expected cb;
-    cb.name = QStringLiteral("CBBLL");
+    cb.name = u"CBBLL"_s;
     cb.kind = FieldKind::CheckField;
-    cb.text = QStringLiteral("Besondere Lernleistung (BLL)");
+    cb.text = u"Besondere Lernleistung (BLL)"_s;
     out.append(cb);
 
     const TextColour red = TextColour::Red, green = TextColour::Green, black = TextColour::Black;
-    ind(QStringLiteral("LLKqu"), QStringLiteral("Leistungskursqualifikation:"));
-    ind(QStringLiteral("LLKqup"), QStringLiteral("0"));
-    ind(QStringLiteral("LLkqumax"), QStringLiteral("von 210 (min 70 zum Bestehen)"));
-    ind(QStringLiteral("Lbest"), QStringLiteral("Bestanden!"), false, green, true);
-    ind(QStringLiteral("Ldurch"), QStringLiteral("Durchgefallen"), false, red);
-    ind(QStringLiteral("LGKqua"), QStringLiteral("Grundkursqualifikation:"));
-    ind(QStringLiteral("LGKp"), QStringLiteral("0"), false, black, true);
-    ind(QStringLiteral("Label1"), QStringLiteral("von 330 zu erreichenden Punkten"));
-    ind(QStringLiteral("LGKqub"), QStringLiteral("(110 zum bestehen)"));
-    ind(QStringLiteral("Lgrbest"), QStringLiteral("Bestanden!"), false, green, true);
-    ind(QStringLiteral("Lgrdurch"), QStringLiteral("Leider Durchgefallen,"), false, red);
-    ind(QStringLiteral("Lpr"), QStringLiteral("Prüfungsqualifikation:"));
-    ind(QStringLiteral("Lprp"), QStringLiteral("0"));
-    ind(QStringLiteral("Lprq"), QStringLiteral("von 300 (min 100 zum Bestehen)"));
-    ind(QStringLiteral("Lprbe"), QStringLiteral("Bestanden!"), false, green, true);
-    ind(QStringLiteral("Lprdurch"), QStringLiteral("Durchgefallen"), false, red);
-    ind(QStringLiteral("Lprdurch2"), QString(), false, red);
-    ind(QStringLiteral("LBLL"), QStringLiteral("Es ist besser mit Verwendung der BLL"));
-    ind(QStringLiteral("Ldurchschnitt"), QStringLiteral("Durchschnittsnote:"));
-    ind(QStringLiteral("Ldurchschnittp"), QStringLiteral("0"));
-    ind(QStringLiteral("Laabg"), QStringLiteral("abgestuft"), true);
-    ind(QStringLiteral("LAGK4"), QStringLiteral("mündliches Prüfungsfach"), true);
+    ind(u"LLKqu"_s, u"Leistungskursqualifikation:"_s);
+    ind(u"LLKqup"_s, u"0"_s);
+    ind(u"LLkqumax"_s, u"von 210 (min 70 zum Bestehen)"_s);
+    ind(u"Lbest"_s, u"Bestanden!"_s, false, green, true);
+    ind(u"Ldurch"_s, u"Durchgefallen"_s, false, red);
+    ind(u"LGKqua"_s, u"Grundkursqualifikation:"_s);
+    ind(u"LGKp"_s, u"0"_s, false, black, true);
+    ind(u"Label1"_s, u"von 330 zu erreichenden Punkten"_s);
+    ind(u"LGKqub"_s, u"(110 zum bestehen)"_s);
+    ind(u"Lgrbest"_s, u"Bestanden!"_s, false, green, true);
+    ind(u"Lgrdurch"_s, u"Leider Durchgefallen,"_s, false, red);
+    ind(u"Lpr"_s, u"Prüfungsqualifikation:"_s);
+    ind(u"Lprp"_s, u"0"_s);
+    ind(u"Lprq"_s, u"von 300 (min 100 zum Bestehen)"_s);
+    ind(u"Lprbe"_s, u"Bestanden!"_s, false, green, true);
+    ind(u"Lprdurch"_s, u"Durchgefallen"_s, false, red);
+    ind(u"Lprdurch2"_s, QString(), false, red);
+    ind(u"LBLL"_s, u"Es ist besser mit Verwendung der BLL"_s);
+    ind(u"Ldurchschnitt"_s, u"Durchschnittsnote:"_s);
+    ind(u"Ldurchschnittp"_s, u"0"_s);
+    ind(u"Laabg"_s, u"abgestuft"_s, true);
+    ind(u"LAGK4"_s, u"mündliches Prüfungsfach"_s, true);
 
-    option(QStringLiteral("NautoNachfrage"), QStringLiteral("Nachfrage"), true);
-    option(QStringLiteral("NautoEin"), QStringLiteral("Ein"), false);
-    option(QStringLiteral("NautoAus"), QStringLiteral("Aus"), false);
-    option(QStringLiteral("BFalschein"), QStringLiteral("Ein"), true);
-    option(QStringLiteral("BFalschaus"), QStringLiteral("Aus"), false);
+    option(u"NautoNachfrage"_s, u"Nachfrage"_s, true);
+    option(u"NautoEin"_s, u"Ein"_s, false);
+    option(u"NautoAus"_s, u"Aus"_s, false);
+    option(u"BFalschein"_s, u"Ein"_s, true);
+    option(u"BFalschaus"_s, u"Aus"_s, false);
     return out;
 }
 
@@ -181,36 +182,36 @@ QList<Expected> initialFields()
 // refined, points entered, both choices made, an evaluation shown.
 void dirty(Notenblatt &s)
 {
-    s.setChecked(QStringLiteral("NautoAus"), true);
-    s.setText(QStringLiteral("EKN"), QStringLiteral("8"));
+    s.setChecked(u"NautoAus"_s, true);
+    s.setText(u"EKN"_s, u"8"_s);
     Pnummer(s);
-    s.setText(QStringLiteral("ELK1N"), QStringLiteral("Englisch"));
-    s.setText(QStringLiteral("EGK2"), QStringLiteral("Physik"));
-    s.setText(QStringLiteral("EWK1"), QStringLiteral("Philosophie"));
-    s.setText(QStringLiteral("EADD"), QStringLiteral("/tmp/schueler.dat"));
-    s.setText(QStringLiteral("EKN"), QStringLiteral("12"));
+    s.setText(u"ELK1N"_s, u"Englisch"_s);
+    s.setText(u"EGK2"_s, u"Physik"_s);
+    s.setText(u"EWK1"_s, u"Philosophie"_s);
+    s.setText(u"EADD"_s, u"/tmp/schueler.dat"_s);
+    s.setText(u"EKN"_s, u"12"_s);
     int p = 1;
     for (const QString &cell : allCells())
         s.setText(cell, QString::number(p++ % 15 + 1));
-    s.setChecked(QStringLiteral("RBLK2"), true);
-    s.setChecked(QStringLiteral("RBGK3"), true);
-    s.setEnabled(QStringLiteral("RBLK1"), false);
-    s.setChecked(QStringLiteral("CBBLL"), true);
+    s.setChecked(u"RBLK2"_s, true);
+    s.setChecked(u"RBGK3"_s, true);
+    s.setEnabled(u"RBLK1"_s, false);
+    s.setChecked(u"CBBLL"_s, true);
     for (const QString &ind : resultIndicators()) {
         s.setShown(ind, true);
         s.setColour(ind, TextColour::Green);
     }
-    s.setText(QStringLiteral("LLKqup"), QStringLiteral("143"));
-    s.setText(QStringLiteral("LGKp"), QStringLiteral("201"));
-    s.setText(QStringLiteral("Lprp"), QStringLiteral("188"));
-    s.setText(QStringLiteral("Ldurchschnittp"), QStringLiteral("2,3"));
-    s.setText(QStringLiteral("Ldurch"), QStringLiteral("Zu viele Unterkurse"));
-    s.setText(QStringLiteral("Lprdurch2"), QStringLiteral("zweite Zeile"));
+    s.setText(u"LLKqup"_s, u"143"_s);
+    s.setText(u"LGKp"_s, u"201"_s);
+    s.setText(u"Lprp"_s, u"188"_s);
+    s.setText(u"Ldurchschnittp"_s, u"2,3"_s);
+    s.setText(u"Ldurch"_s, u"Zu viele Unterkurse"_s);
+    s.setText(u"Lprdurch2"_s, u"zweite Zeile"_s);
     for (const QString &cell : boldCells().mid(2))
         s.setBold(cell, true);
-    s.setShown(QStringLiteral("Laabg"), false);
-    s.setLine(QStringLiteral("Laabg"), 2);
-    s.setText(QStringLiteral("LAGK4"), QStringLiteral("Physik"));
+    s.setShown(u"Laabg"_s, false);
+    s.setLine(u"Laabg"_s, 2);
+    s.setText(u"LAGK4"_s, u"Physik"_s);
 }
 
 } // namespace
@@ -271,8 +272,8 @@ void TestNotenblatt::initialField_data()
     QTest::addColumn<TextColour>("colour");
     QTest::addColumn<QString>("menu");
     for (const Expected &e : initialFields())
-        QTest::newRow(qPrintable(e.name)) << e.name << e.kind << e.text << e.shown << e.checked << e.enabled
-                                          << e.bold << e.readOnly << e.colour << e.menu;
+        QTest::newRow(qPrintable(e.name)) << e.name << e.kind << e.text << e.shown << e.checked << e.enabled << e.bold
+                                          << e.readOnly << e.colour << e.menu;
 }
 
 void TestNotenblatt::initialField()
@@ -324,7 +325,7 @@ void TestNotenblatt::startsWithoutCombination()
     ScriptedDialogs d;
     const Notenblatt s(d);
     QCOMPARE(int(s.kombinationsnummer()), 0);
-    QCOMPARE(s.text(QStringLiteral("EKN")), QStringLiteral("1"));
+    QCOMPARE(s.text(u"EKN"_s), u"1"_s);
     QVERIFY(d.log().isEmpty());
 }
 
@@ -332,14 +333,14 @@ void TestNotenblatt::namesComposeAsTheRulesBuildThem_data()
 {
     QTest::addColumn<QString>("composedName");
     QTest::addColumn<QString>("spelled");
-    QTest::newRow("Wahlkurs cell") << cellName(QStringLiteral("EWK2"), 4) << QStringLiteral("EWK2_13");
-    QTest::newRow("Grundkurs cell") << cellName(u"EGK4", 2) << QStringLiteral("EGK4_12_1");
-    QTest::newRow("first semester") << cellName(u"ELK1", 1) << QStringLiteral("ELK1_11_2");
-    QTest::newRow("third semester") << cellName(u"ELK3", 3) << QStringLiteral("ELK3_12_2");
-    QTest::newRow("exam") << composed(u"EALK", 3) << QStringLiteral("EALK3");
-    QTest::newRow("LK name") << composed(u"ELK", 2, u"N") << QStringLiteral("ELK2N");
-    QTest::newRow("GK choice") << composed(u"RBGK", 6) << QStringLiteral("RBGK6");
-    QTest::newRow("composed cell") << composed(u"EGK", 6, u"_11_2") << QStringLiteral("EGK6_11_2");
+    QTest::newRow("Wahlkurs cell") << cellName(u"EWK2"_s, 4) << u"EWK2_13"_s;
+    QTest::newRow("Grundkurs cell") << cellName(u"EGK4", 2) << u"EGK4_12_1"_s;
+    QTest::newRow("first semester") << cellName(u"ELK1", 1) << u"ELK1_11_2"_s;
+    QTest::newRow("third semester") << cellName(u"ELK3", 3) << u"ELK3_12_2"_s;
+    QTest::newRow("exam") << composed(u"EALK", 3) << u"EALK3"_s;
+    QTest::newRow("LK name") << composed(u"ELK", 2, u"N") << u"ELK2N"_s;
+    QTest::newRow("GK choice") << composed(u"RBGK", 6) << u"RBGK6"_s;
+    QTest::newRow("composed cell") << composed(u"EGK", 6, u"_11_2") << u"EGK6_11_2"_s;
 }
 
 void TestNotenblatt::namesComposeAsTheRulesBuildThem()
@@ -356,23 +357,23 @@ void TestNotenblatt::unknownNameThrows()
 {
     ScriptedDialogs d;
     Notenblatt s(d);
-    QVERIFY(!s.has(QStringLiteral("EGK7")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.setText(QStringLiteral("EGK7_11_2"), QStringLiteral("3")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.text(QStringLiteral("egk1")));
+    QVERIFY(!s.has(u"EGK7"_s));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.setText(u"EGK7_11_2"_s, u"3"_s));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.text(u"egk1"_s));
 }
 
 void TestNotenblatt::equalWriteRunsNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("point cell") << QStringLiteral("ELK2_12_2") << QStringLiteral("0");
-    QTest::newRow("exam cell") << QStringLiteral("EBLL") << QStringLiteral("0");
-    QTest::newRow("EKN") << QStringLiteral("EKN") << QStringLiteral("1");
-    QTest::newRow("LK name") << QStringLiteral("ELK3N") << QStringLiteral("Name");
-    QTest::newRow("GK name") << QStringLiteral("EGK5") << QStringLiteral("Grundkurs 5");
-    QTest::newRow("Wahlkurs name") << QStringLiteral("EWK2") << QStringLiteral("Wahlkurs 2");
-    QTest::newRow("indicator") << QStringLiteral("LGKp") << QStringLiteral("0");
-    QTest::newRow("caption") << QStringLiteral("RBLK1") << QStringLiteral("Leistungskurs 1");
+    QTest::newRow("point cell") << u"ELK2_12_2"_s << u"0"_s;
+    QTest::newRow("exam cell") << u"EBLL"_s << u"0"_s;
+    QTest::newRow("EKN") << u"EKN"_s << u"1"_s;
+    QTest::newRow("LK name") << u"ELK3N"_s << u"Name"_s;
+    QTest::newRow("GK name") << u"EGK5"_s << u"Grundkurs 5"_s;
+    QTest::newRow("Wahlkurs name") << u"EWK2"_s << u"Wahlkurs 2"_s;
+    QTest::newRow("indicator") << u"LGKp"_s << u"0"_s;
+    QTest::newRow("caption") << u"RBLK1"_s << u"Leistungskurs 1"_s;
 }
 
 // A write of the text a field already holds must not reach observers nor the
@@ -384,9 +385,9 @@ void TestNotenblatt::equalWriteRunsNothing()
     ScriptedDialogs d;
     Notenblatt s(d);
     // Repeats that differ from their master show whether a repeat rule ran.
-    s.setText(QStringLiteral("RBLK3"), QStringLiteral("x"));
-    s.setText(QStringLiteral("LALK3"), QStringLiteral("x"));
-    s.setText(QStringLiteral("RBGK5"), QStringLiteral("x"));
+    s.setText(u"RBLK3"_s, u"x"_s);
+    s.setText(u"LALK3"_s, u"x"_s);
+    s.setText(u"RBGK5"_s, u"x"_s);
     const SheetSnapshot before(s);
     QSignalSpy spy(&s, &Notenblatt::fieldChanged);
     s.setText(name, text);
@@ -400,18 +401,16 @@ void TestNotenblatt::differentWriteNotifiesBeforeTheRuleRuns()
     ScriptedDialogs d;
     Notenblatt s(d);
     ChangeRecorder rec(s);
-    s.setText(QStringLiteral("ELK2N"), QStringLiteral("Chemie"));
-    QCOMPARE(rec.names, (QStringList{QStringLiteral("ELK2N"), QStringLiteral("RBLK2"), QStringLiteral("LLK2"),
-                                     QStringLiteral("LALK2")}));
+    s.setText(u"ELK2N"_s, u"Chemie"_s);
+    QCOMPARE(rec.names, (QStringList{u"ELK2N"_s, u"RBLK2"_s, u"LLK2"_s, u"LALK2"_s}));
     rec.names.clear();
-    s.setShown(QStringLiteral("LBLL"), true);
-    s.setShown(QStringLiteral("LBLL"), true);
-    s.setBold(QStringLiteral("EWK1_13"), true);
-    s.setColour(QStringLiteral("Lprp"), TextColour::Red);
-    s.setMenu(QStringLiteral("EGK1"), QStringLiteral("PMKF"));
-    s.setEnabled(QStringLiteral("RBGK4"), false);
-    QCOMPARE(rec.names, (QStringList{QStringLiteral("LBLL"), QStringLiteral("EWK1_13"), QStringLiteral("Lprp"),
-                                     QStringLiteral("EGK1"), QStringLiteral("RBGK4")}));
+    s.setShown(u"LBLL"_s, true);
+    s.setShown(u"LBLL"_s, true);
+    s.setBold(u"EWK1_13"_s, true);
+    s.setColour(u"Lprp"_s, TextColour::Red);
+    s.setMenu(u"EGK1"_s, u"PMKF"_s);
+    s.setEnabled(u"RBGK4"_s, false);
+    QCOMPARE(rec.names, (QStringList{u"LBLL"_s, u"EWK1_13"_s, u"Lprp"_s, u"EGK1"_s, u"RBGK4"_s}));
 }
 
 void TestNotenblatt::cellTyping_data()
@@ -422,7 +421,7 @@ void TestNotenblatt::cellTyping_data()
     QTest::addColumn<QStringList>("observed"); // the cell's texts as an observer sees them
     QTest::addColumn<int>("messages");
 
-    const QString c = QStringLiteral("EGK3_12_1");
+    const QString c = u"EGK3_12_1"_s;
     QTest::newRow("1 then 16 falls back") << c << QStringList{"1", "16"} << true << QStringList{"1", "16", "0"} << 1;
     QTest::newRow("1 then 16, no message") << c << QStringList{"1", "16"} << false << QStringList{"1", "16", "0"} << 0;
     QTest::newRow("emptied") << c << QStringList{"9", ""} << true << QStringList{"9", "", "0"} << 1;
@@ -438,12 +437,9 @@ void TestNotenblatt::cellTyping_data()
     QTest::newRow("trailing letter") << c << QStringList{"5", "5a"} << true << QStringList{"5", "5a", "0"} << 1;
     QTest::newRow("trailing blank") << c << QStringList{"5", "5 "} << true << QStringList{"5", "5 ", "0"} << 1;
     QTest::newRow("back to 0 from 0 text") << c << QStringList{"x", "0"} << true << QStringList{"x", "0"} << 1;
-    QTest::newRow("exam cell") << QStringLiteral("EAGK4") << QStringList{"1", "16"} << true
-                               << QStringList{"1", "16", "0"} << 1;
-    QTest::newRow("hidden BLL cell") << QStringLiteral("EBLL") << QStringList{"20"} << true
-                                     << QStringList{"20", "0"} << 1;
-    QTest::newRow("LK cell, no message") << QStringLiteral("ELK1_13") << QStringList{"-7"} << false
-                                         << QStringList{"-7", "0"} << 0;
+    QTest::newRow("exam cell") << u"EAGK4"_s << QStringList{"1", "16"} << true << QStringList{"1", "16", "0"} << 1;
+    QTest::newRow("hidden BLL cell") << u"EBLL"_s << QStringList{"20"} << true << QStringList{"20", "0"} << 1;
+    QTest::newRow("LK cell, no message") << u"ELK1_13"_s << QStringList{"-7"} << false << QStringList{"-7", "0"} << 0;
 }
 
 void TestNotenblatt::cellTyping()
@@ -456,8 +452,8 @@ void TestNotenblatt::cellTyping()
     WatchingDialogs d;
     Notenblatt s(d);
     d.watch(s, cell);
-    s.setChecked(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
-    QCOMPARE(s.checked(QStringLiteral("BFalschein")), notify);
+    s.setChecked(notify ? u"BFalschein"_s : u"BFalschaus"_s, true);
+    QCOMPARE(s.checked(u"BFalschein"_s), notify);
     TextRecorder rec(s, cell);
     ChangeRecorder all(s);
     for (const QString &t : typed)
@@ -465,7 +461,7 @@ void TestNotenblatt::cellTyping()
     QCOMPARE(rec.texts, observed);
     QCOMPARE(d.log(), QList<Entry>(messages, message(kMsgNote)));
     // The message comes after the cell already reads "0".
-    QCOMPARE(d.seen, QStringList(messages, QStringLiteral("0")));
+    QCOMPARE(d.seen, QStringList(messages, u"0"_s));
     // A fallback changes nothing but the cell.
     QCOMPARE(QSet<QString>(all.names.begin(), all.names.end()), QSet<QString>{cell});
 }
@@ -475,9 +471,9 @@ void TestNotenblatt::everyCellFallsBackToZero()
     ScriptedDialogs d;
     Notenblatt s(d);
     for (const QString &cell : allCells()) {
-        s.setText(cell, QStringLiteral("12"));
-        s.setText(cell, QStringLiteral("16"));
-        QCOMPARE(s.text(cell), QStringLiteral("0"));
+        s.setText(cell, u"12"_s);
+        s.setText(cell, u"16"_s);
+        QCOMPARE(s.text(cell), u"0"_s);
     }
     QCOMPARE(d.log(), QList<Entry>(allCells().size(), message(kMsgNote)));
 }
@@ -511,14 +507,14 @@ void TestNotenblatt::knTyping()
     QFETCH(int, messages);
     WatchingDialogs d;
     Notenblatt s(d);
-    d.watch(s, QStringLiteral("EKN"));
-    s.setChecked(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
-    TextRecorder rec(s, QStringLiteral("EKN"));
+    d.watch(s, u"EKN"_s);
+    s.setChecked(notify ? u"BFalschein"_s : u"BFalschaus"_s, true);
+    TextRecorder rec(s, u"EKN"_s);
     for (const QString &t : typed)
-        s.setText(QStringLiteral("EKN"), t);
+        s.setText(u"EKN"_s, t);
     QCOMPARE(rec.texts, observed);
     QCOMPARE(d.log(), QList<Entry>(messages, message(kMsgKN)));
-    QCOMPARE(d.seen, QStringList(messages, QStringLiteral("1")));
+    QCOMPARE(d.seen, QStringList(messages, u"1"_s));
 }
 
 // Typing a number changes nothing but EKN, right or wrong; only "Auswählen" applies it.
@@ -526,33 +522,32 @@ void TestNotenblatt::knDoesNotApplyTheNumber()
 {
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setChecked(QStringLiteral("BFalschaus"), true);
+    s.setChecked(u"BFalschaus"_s, true);
     const SheetSnapshot before(s);
     for (const char *t : {"14", "28", "", "3"})
-        s.setText(QStringLiteral("EKN"), QString::fromLatin1(t));
-    QCOMPARE(sorted(before.diff(s)), QStringList{QStringLiteral("EKN.text")});
+        s.setText(u"EKN"_s, QString::fromLatin1(t));
+    QCOMPARE(sorted(before.diff(s)), QStringList{u"EKN.text"_s});
     QCOMPARE(int(s.kombinationsnummer()), 0);
 }
 
 void TestNotenblatt::choiceGroups_data()
 {
-    QTest::addColumn<QStringList>("before");  // checked in this order
+    QTest::addColumn<QStringList>("before"); // checked in this order
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("check");
-    QTest::addColumn<QStringList>("after");   // all that are checked afterwards
+    QTest::addColumn<QStringList>("after"); // all that are checked afterwards
     QTest::newRow("RBLK2 unchecks RBLK1, RBGK stays")
         << QStringList{"RBLK1", "RBGK4"} << "RBLK2" << true << QStringList{"RBLK2", "RBGK4"};
     QTest::newRow("RBLK3 over RBLK2") << QStringList{"RBLK2"} << "RBLK3" << true << QStringList{"RBLK3"};
     QTest::newRow("RBGK6 unchecks RBGK1, RBLK stays")
         << QStringList{"RBLK3", "RBGK1"} << "RBGK6" << true << QStringList{"RBLK3", "RBGK6"};
     QTest::newRow("unchecking checks no other") << QStringList{"RBLK1"} << "RBLK1" << false << QStringList{};
-    QTest::newRow("unchecking RBGK2") << QStringList{"RBGK2", "RBLK2"} << "RBGK2" << false
-                                      << QStringList{"RBLK2"};
+    QTest::newRow("unchecking RBGK2") << QStringList{"RBGK2", "RBLK2"} << "RBGK2" << false << QStringList{"RBLK2"};
     QTest::newRow("checking the checked one") << QStringList{"RBGK3"} << "RBGK3" << true << QStringList{"RBGK3"};
     QTest::newRow("Nauto Ein unchecks Nachfrage")
         << QStringList{} << "NautoEin" << true << QStringList{"NautoEin", "BFalschein"};
-    QTest::newRow("Nauto Aus after Ein")
-        << QStringList{"NautoEin"} << "NautoAus" << true << QStringList{"NautoAus", "BFalschein"};
+    QTest::newRow("Nauto Aus after Ein") << QStringList{"NautoEin"} << "NautoAus" << true
+                                         << QStringList{"NautoAus", "BFalschein"};
     QTest::newRow("BFalschaus unchecks BFalschein, Nauto stays")
         << QStringList{"RBLK1"} << "BFalschaus" << true << QStringList{"RBLK1", "NautoNachfrage", "BFalschaus"};
     QTest::newRow("option back to Nachfrage")
@@ -571,16 +566,16 @@ void TestNotenblatt::choiceGroups()
         s.setChecked(b, true);
     s.setChecked(name, check);
     const QStringList group = {"RBLK1", "RBLK2", "RBLK3", "RBGK1", "RBGK2", "RBGK3", "RBGK4", "RBGK5", "RBGK6",
-                               "NautoNachfrage", "NautoEin", "NautoAus", "BFalschein", "BFalschaus", "CBBLL"};
+        "NautoNachfrage", "NautoEin", "NautoAus", "BFalschein", "BFalschaus", "CBBLL"};
     QStringList checkedNow;
     for (const QString &g : group)
         if (s.checked(g))
             checkedNow.append(g);
     QStringList expected = after;
     if (!expected.contains(u"NautoNachfrage") && !expected.contains(u"NautoEin") && !expected.contains(u"NautoAus"))
-        expected.append(QStringLiteral("NautoNachfrage"));
+        expected.append(u"NautoNachfrage"_s);
     if (!expected.contains(u"BFalschein") && !expected.contains(u"BFalschaus"))
-        expected.append(QStringLiteral("BFalschein"));
+        expected.append(u"BFalschein"_s);
     expected.sort();
     checkedNow.sort();
     QCOMPARE(checkedNow, expected);
@@ -590,10 +585,10 @@ void TestNotenblatt::programMayCheckADisabledButton()
 {
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setEnabled(QStringLiteral("RBLK3"), false);
-    s.setChecked(QStringLiteral("RBLK3"), true);
-    QVERIFY(s.checked(QStringLiteral("RBLK3")));
-    QVERIFY(!s.enabled(QStringLiteral("RBLK3")));
+    s.setEnabled(u"RBLK3"_s, false);
+    s.setChecked(u"RBLK3"_s, true);
+    QVERIFY(s.checked(u"RBLK3"_s));
+    QVERIFY(!s.enabled(u"RBLK3"_s));
     QCOMPARE(s.checkedIn(u"RBLK", 3), 3);
 }
 
@@ -613,11 +608,11 @@ void TestNotenblatt::bllSwitchShowsAndHidesItsCell()
     QFETCH(QList<bool>, shownAfterEach);
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setText(QStringLiteral("EBLL"), QStringLiteral("13"));
+    s.setText(u"EBLL"_s, u"13"_s);
     for (qsizetype i = 0; i < flags.size(); ++i) {
-        s.setChecked(QStringLiteral("CBBLL"), flags[i]);
-        QCOMPARE(s.shown(QStringLiteral("EBLL")), shownAfterEach[i]);
-        QCOMPARE(s.text(QStringLiteral("EBLL")), QStringLiteral("13"));
+        s.setChecked(u"CBBLL"_s, flags[i]);
+        QCOMPARE(s.shown(u"EBLL"_s), shownAfterEach[i]);
+        QCOMPARE(s.text(u"EBLL"_s), u"13"_s);
     }
     QVERIFY(d.log().isEmpty());
 }
@@ -628,10 +623,10 @@ void TestNotenblatt::bllEqualFlagRunsNothing()
     Notenblatt s(d);
     // Shown while CBBLL is unchecked (as a loaded file may leave it): only a
     // real change of CBBLL may run CBBLLClick and hide it.
-    s.setShown(QStringLiteral("EBLL"), true);
+    s.setShown(u"EBLL"_s, true);
     QSignalSpy spy(&s, &Notenblatt::fieldChanged);
-    s.setChecked(QStringLiteral("CBBLL"), false);
-    QVERIFY(s.shown(QStringLiteral("EBLL")));
+    s.setChecked(u"CBBLL"_s, false);
+    QVERIFY(s.shown(u"EBLL"_s));
     QCOMPARE(spy.count(), 0);
 }
 
@@ -645,10 +640,10 @@ void TestNotenblatt::bnotenTouchesOnlyTheCells()
     BnotenClick(s);
     QCOMPARE(sorted(before.diff(s)), sorted(attrs(allCells(), "text")));
     for (const QString &cell : allCells())
-        QCOMPARE(s.text(cell), QStringLiteral("0"));
+        QCOMPARE(s.text(cell), u"0"_s);
     QCOMPARE(rec.names, allCells()); // rows in order, semesters in order, then the examinations
-    QVERIFY(s.checked(QStringLiteral("CBBLL")));
-    QVERIFY(s.shown(QStringLiteral("EBLL")));
+    QVERIFY(s.checked(u"CBBLL"_s));
+    QVERIFY(s.shown(u"EBLL"_s));
     QVERIFY(d.log().isEmpty());
 }
 
@@ -666,10 +661,10 @@ void TestNotenblatt::resetBeforeSelection_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("answer"); // -1: no question expected, 0 no, 1 yes
     QTest::addColumn<bool>("pointsReset");
-    QTest::newRow("Nachfrage, yes") << QStringLiteral("NautoNachfrage") << 1 << true;
-    QTest::newRow("Nachfrage, no") << QStringLiteral("NautoNachfrage") << 0 << false;
-    QTest::newRow("Ein") << QStringLiteral("NautoEin") << -1 << true;
-    QTest::newRow("Aus") << QStringLiteral("NautoAus") << -1 << false;
+    QTest::newRow("Nachfrage, yes") << u"NautoNachfrage"_s << 1 << true;
+    QTest::newRow("Nachfrage, no") << u"NautoNachfrage"_s << 0 << false;
+    QTest::newRow("Ein") << u"NautoEin"_s << -1 << true;
+    QTest::newRow("Aus") << u"NautoAus"_s << -1 << false;
 }
 
 void TestNotenblatt::resetBeforeSelection()
@@ -684,7 +679,7 @@ void TestNotenblatt::resetBeforeSelection()
     if (answer >= 0)
         d.answer(answer == 1);
     const SheetSnapshot before(s);
-    d.watch(s, QStringLiteral("EKN"));
+    d.watch(s, u"EKN"_s);
     d.baseline.emplace(s);
     StepRecorder rec(s);
 
@@ -704,8 +699,8 @@ void TestNotenblatt::resetBeforeSelection()
             return list.contains(field) ? part * 10000 + int(list.indexOf(field)) * 10 + sub : -1;
         };
         for (int r : {attr == u"text" ? at(1, allCells(), 0) : -1, at(2, rblk + rbgk, attr == u"checked" ? 0 : 1),
-                      at(3, resultIndicators(), attr == u"shown" ? 0 : 1),
-                      attr == u"bold" ? at(4, boldCells(), 0) : -1, at(5, {"CBBLL", "EBLL"}, 0)})
+                 at(3, resultIndicators(), attr == u"shown" ? 0 : 1), attr == u"bold" ? at(4, boldCells(), 0) : -1,
+                 at(5, {"CBBLL", "EBLL"}, 0)})
             if (r >= 0)
                 return r;
         return -1;
@@ -714,7 +709,7 @@ void TestNotenblatt::resetBeforeSelection()
         const int r = rank(rec.steps[i]);
         QVERIFY2(r >= 0, qPrintable(rec.steps[i]));
         if (i > 0)
-            QVERIFY2(rank(rec.steps[i - 1]) < r, qPrintable(rec.steps[i - 1] + QStringLiteral(" before ") + rec.steps[i]));
+            QVERIFY2(rank(rec.steps[i - 1]) < r, qPrintable(rec.steps[i - 1] + u" before "_s + rec.steps[i]));
     }
 
     // Exactly the question, or nothing.
@@ -745,15 +740,15 @@ void TestNotenblatt::resetBeforeSelection()
     for (const QString &ind : resultIndicators())
         QVERIFY2(!s.shown(ind), qPrintable(ind));
     for (const char *n : {"LLKqup", "LGKp", "Lprp", "Ldurchschnittp"})
-        QCOMPARE(s.text(QLatin1String(n)), QStringLiteral("0"));
-    QCOMPARE(s.text(QStringLiteral("Ldurch")), QStringLiteral("Zu viele Unterkurse"));
-    QCOMPARE(s.colour(QStringLiteral("LLKqup")), TextColour::Green);
+        QCOMPARE(s.text(QLatin1String(n)), u"0"_s);
+    QCOMPARE(s.text(u"Ldurch"_s), u"Zu viele Unterkurse"_s);
+    QCOMPARE(s.colour(u"LLKqup"_s), TextColour::Green);
     for (const QString &cell : boldCells())
         QVERIFY(!s.bold(cell));
-    QVERIFY(!s.checked(QStringLiteral("CBBLL")));
-    QVERIFY(!s.shown(QStringLiteral("EBLL")));
+    QVERIFY(!s.checked(u"CBBLL"_s));
+    QVERIFY(!s.shown(u"EBLL"_s));
     for (const QString &cell : allCells())
-        QCOMPARE(s.text(cell), pointsReset ? QStringLiteral("0") : before.fields[size_t(s.names().indexOf(cell))].text);
+        QCOMPARE(s.text(cell), pointsReset ? u"0"_s : before.fields[size_t(s.names().indexOf(cell))].text);
     QVERIFY(s.checked(option));
 }
 
@@ -762,11 +757,11 @@ void TestNotenblatt::pnummerAppliesTheTypedNumber_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("lk1");
-    QTest::newRow("27") << QStringLiteral("27") << 27 << QStringLiteral("Naturwissenschaft");
-    QTest::newRow("leading zero") << QStringLiteral("011") << 11 << QStringLiteral("Mathe");
-    QTest::newRow("blank and plus") << QStringLiteral(" +4") << 4 << QStringLiteral("Fremdsprache");
-    QTest::newRow("hex") << QStringLiteral("$e") << 14 << QStringLiteral("Naturwissenschaft");
-    QTest::newRow("fell back to 1") << QStringLiteral("99") << 1 << QStringLiteral("Fremdsprache");
+    QTest::newRow("27") << u"27"_s << 27 << u"Naturwissenschaft"_s;
+    QTest::newRow("leading zero") << u"011"_s << 11 << u"Mathe"_s;
+    QTest::newRow("blank and plus") << u" +4"_s << 4 << u"Fremdsprache"_s;
+    QTest::newRow("hex") << u"$e"_s << 14 << u"Naturwissenschaft"_s;
+    QTest::newRow("fell back to 1") << u"99"_s << 1 << u"Fremdsprache"_s;
 }
 
 // Auswählen: first the reset with its question, then the number as it reads.
@@ -777,38 +772,38 @@ void TestNotenblatt::pnummerAppliesTheTypedNumber()
     QFETCH(QString, lk1);
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setChecked(QStringLiteral("BFalschaus"), true);
-    s.setText(QStringLiteral("EKN"), typed);
-    s.setText(QStringLiteral("EGK1_13"), QStringLiteral("11"));
-    s.setChecked(QStringLiteral("RBLK1"), true);
+    s.setChecked(u"BFalschaus"_s, true);
+    s.setText(u"EKN"_s, typed);
+    s.setText(u"EGK1_13"_s, u"11"_s);
+    s.setChecked(u"RBLK1"_s, true);
     d.answer(false);
     Pnummer(s);
     QCOMPARE(d.log(), (QList<Entry>{{Kind::Ask, kAskReset, kAskCaption}}));
     QCOMPARE(int(s.kombinationsnummer()), number);
-    QCOMPARE(s.text(QStringLiteral("LLK1N")), lk1);
-    QCOMPARE(s.text(QStringLiteral("ELK1N")), lk1);
-    QCOMPARE(s.text(QStringLiteral("EGK1_13")), QStringLiteral("11"));
-    QCOMPARE(s.checked(QStringLiteral("RBLK1")), false);
-    QCOMPARE(s.text(QStringLiteral("EKN")), number == 1 ? QStringLiteral("1") : typed);
+    QCOMPARE(s.text(u"LLK1N"_s), lk1);
+    QCOMPARE(s.text(u"ELK1N"_s), lk1);
+    QCOMPARE(s.text(u"EGK1_13"_s), u"11"_s);
+    QCOMPARE(s.checked(u"RBLK1"_s), false);
+    QCOMPARE(s.text(u"EKN"_s), number == 1 ? u"1"_s : typed);
 }
 
 void TestNotenblatt::pageChange_data()
 {
-    QTest::addColumn<int>("lk");         // checked RBLK, 0 for none
-    QTest::addColumn<int>("gk");         // checked RBGK, 0 for none
+    QTest::addColumn<int>("lk"); // checked RBLK, 0 for none
+    QTest::addColumn<int>("gk"); // checked RBGK, 0 for none
     QTest::addColumn<bool>("markerWasShown");
     QTest::addColumn<bool>("markerShown");
-    QTest::addColumn<int>("line");       // the marker's line afterwards
+    QTest::addColumn<int>("line"); // the marker's line afterwards
     QTest::addColumn<QString>("lagk4");
-    const QString none = QStringLiteral("mündliches Prüfungsfach");
+    const QString none = u"mündliches Prüfungsfach"_s;
     QTest::newRow("RBLK1") << 1 << 0 << true << true << 1 << none;
     QTest::newRow("RBLK2") << 2 << 0 << true << true << 2 << none;
     QTest::newRow("RBLK3, marker was hidden") << 3 << 0 << false << true << 3 << none;
     QTest::newRow("no RBLK hides the marker") << 0 << 0 << true << false << 1 << none;
     QTest::newRow("no RBLK, already hidden") << 0 << 0 << false << false << 1 << none;
-    QTest::newRow("RBGK3") << 2 << 3 << true << true << 2 << QStringLiteral("Naturwissenschaft");
-    QTest::newRow("RBGK1") << 0 << 1 << true << false << 1 << QStringLiteral("Gemeinschaftskunde");
-    QTest::newRow("RBGK6") << 1 << 6 << true << true << 1 << QStringLiteral("Bildende Kunst");
+    QTest::newRow("RBGK3") << 2 << 3 << true << true << 2 << u"Naturwissenschaft"_s;
+    QTest::newRow("RBGK1") << 0 << 1 << true << false << 1 << u"Gemeinschaftskunde"_s;
+    QTest::newRow("RBGK6") << 1 << 6 << true << true << 1 << u"Bildende Kunst"_s;
 }
 
 void TestNotenblatt::pageChange()
@@ -821,11 +816,11 @@ void TestNotenblatt::pageChange()
     QFETCH(QString, lagk4);
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setText(QStringLiteral("EGK1"), QStringLiteral("Gemeinschaftskunde"));
-    s.setText(QStringLiteral("EGK3"), QStringLiteral("Naturwissenschaft"));
-    s.setText(QStringLiteral("EGK6"), QStringLiteral("Bildende Kunst"));
-    s.setText(QStringLiteral("LAGK4"), QStringLiteral("alter Stand"));
-    s.setShown(QStringLiteral("Laabg"), markerWasShown);
+    s.setText(u"EGK1"_s, u"Gemeinschaftskunde"_s);
+    s.setText(u"EGK3"_s, u"Naturwissenschaft"_s);
+    s.setText(u"EGK6"_s, u"Bildende Kunst"_s);
+    s.setText(u"LAGK4"_s, u"alter Stand"_s);
+    s.setShown(u"Laabg"_s, markerWasShown);
     if (lk)
         s.setChecked(composed(u"RBLK", lk), true);
     if (gk) {
@@ -834,9 +829,9 @@ void TestNotenblatt::pageChange()
     }
     const SheetSnapshot before(s);
     TabbedNotebook1Change(s);
-    QCOMPARE(s.shown(QStringLiteral("Laabg")), markerShown);
-    QCOMPARE(s.line(QStringLiteral("Laabg")), line);
-    QCOMPARE(s.text(QStringLiteral("LAGK4")), lagk4);
+    QCOMPARE(s.shown(u"Laabg"_s), markerShown);
+    QCOMPARE(s.line(u"Laabg"_s), line);
+    QCOMPARE(s.text(u"LAGK4"_s), lagk4);
     QCOMPARE(outside(before.diff(s), {"Laabg.shown", "Laabg.line", "LAGK4.text"}), QStringList());
     QVERIFY(d.log().isEmpty());
 

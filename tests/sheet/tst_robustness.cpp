@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input: any string of any length and any Unicode, written into every
 // cell that takes typed numbers. Each must end holding a valid number, the
 // rest of the sheet must stay as it was, and each fallback gets its message
@@ -6,26 +7,27 @@
 #include "SheetSnapshot.h"
 
 #include "sheet/Notenblatt.h"
+#include "sheet/NumberConversion.h"
 #include "sheet/ScriptedDialogs.h"
-#include "sheet/Zahl.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::test;
 
 namespace {
 
-const QString kMsgNote = QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!");
-const QString kMsgKN =
-    QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!");
+const QString kMsgNote = u"Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"_s;
+const QString kMsgKN = u"Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"_s;
 
 // Characters biased toward what the conversion looks at, with the whole of
 // Unicode mixed in: surrogate pairs, lone surrogates, NUL and controls.
 void appendRandomChar(QString &s, QRandomGenerator &rng)
 {
-    static const QString near = QStringLiteral("0123456789+-$ aAfFgGxX\t\u00A0\uFF10\uFF15\u0661");
+    static const QString near = u"0123456789+-$ aAfFgGxX\t\u00A0\uFF10\uFF15\u0661"_s;
     const int kind = rng.bounded(100);
     if (kind < 55) {
         s.append(near.at(rng.bounded(near.size())));
@@ -95,8 +97,8 @@ void TestRobustness::randomTextEndsValid()
     QRandomGenerator rng(seed);
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setChecked(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"), true);
-    const QStringList targets = allCells() + QStringList{QStringLiteral("EKN")};
+    s.setChecked(notify ? u"BFalschein"_s : u"BFalschaus"_s, true);
+    const QStringList targets = allCells() + QStringList{u"EKN"_s};
     const SheetSnapshot before(s);
 
     QList<ScriptedDialogs::Entry> expectedLog;
@@ -112,14 +114,13 @@ void TestRobustness::randomTextEndsValid()
 
         const QString now = s.text(target);
         const std::optional<int32_t> v = parseNumber(now);
-        QVERIFY2(v && *v >= low && *v <= high,
-                 qPrintable(QStringLiteral("%1 holds '%2' after '%3'").arg(target, now, typed)));
+        QVERIFY2(v && *v >= low && *v <= high, qPrintable(u"%1 holds '%2' after '%3'"_s.arg(target, now, typed)));
         const std::optional<int32_t> t = parseNumber(typed);
         if (typed == held || (t && *t >= low && *t <= high)) {
             QCOMPARE(now, typed); // a valid number stays exactly as typed
             ++accepted;
         } else {
-            QCOMPARE(now, kn ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(now, kn ? u"1"_s : u"0"_s);
             ++fallbacks;
             if (notify)
                 expectedLog.append({ScriptedDialogs::Kind::Message, kn ? kMsgKN : kMsgNote, {}});

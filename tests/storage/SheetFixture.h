@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small helpers shared by the storage tests: a filled sheet and a snapshot of
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace fixture {
 
@@ -25,16 +28,15 @@ inline void set(Notenblatt &s, const char *name, const char *text)
 // oral subject. "05" keeps the form in which it was typed.
 inline void fill(Notenblatt &s)
 {
-    s.setChecked(QStringLiteral("NautoAus"), true);
+    s.setChecked(u"NautoAus"_s, true);
     set(s, "EKN", "8");
     Pnummer(s);
     set(s, "ELK1N", "Englisch");
     set(s, "EGK2", "Physik");
     set(s, "EWK1", "Informatik");
-    const char *points[11][4] = {
-        {"11", "12", "13", "14"}, {"8", "9", "10", "7"},   {"5", "6", "4", "3"},     {"10", "10", "11", "12"},
-        {"9", "8", "7", "6"},     {"15", "14", "13", "12"}, {"05", "5", "5", "5"},   {"1", "2", "3", "4"},
-        {"0", "0", "0", "1"},     {"13", "13", "13", "13"}, {"2", "2", "2", "2"}};
+    const char *points[11][4] = {{"11", "12", "13", "14"}, {"8", "9", "10", "7"}, {"5", "6", "4", "3"},
+        {"10", "10", "11", "12"}, {"9", "8", "7", "6"}, {"15", "14", "13", "12"}, {"05", "5", "5", "5"},
+        {"1", "2", "3", "4"}, {"0", "0", "0", "1"}, {"13", "13", "13", "13"}, {"2", "2", "2", "2"}};
     for (int r = 0; r < 11; ++r)
         for (int sem = 1; sem <= 4; ++sem)
             s.setText(cellName(kRows[size_t(r)], sem), QString::fromLatin1(points[r][sem - 1]));
@@ -42,8 +44,8 @@ inline void fill(Notenblatt &s)
     set(s, "EALK2", "9");
     set(s, "EALK3", "7");
     set(s, "EAGK4", "11");
-    s.setChecked(QStringLiteral("RBLK2"), true);
-    s.setChecked(QStringLiteral("RBGK3"), true);
+    s.setChecked(u"RBLK2"_s, true);
+    s.setChecked(u"RBGK3"_s, true);
     TabbedNotebook1Change(s);
 }
 
@@ -61,14 +63,14 @@ inline Snapshot snapshot(const Notenblatt &s)
 inline QString difference(const Snapshot &a, const Snapshot &b)
 {
     if (a.kombinationsnummer != b.kombinationsnummer)
-        return QStringLiteral("Kombinationsnummer %1 / %2").arg(a.kombinationsnummer).arg(b.kombinationsnummer);
+        return u"Kombinationsnummer %1 / %2"_s.arg(a.kombinationsnummer).arg(b.kombinationsnummer);
     for (size_t i = 0; i < a.fields.size(); ++i) {
         const Field &x = a.fields[i], &y = b.fields[i];
         if (x.text != y.text)
-            return x.name + QStringLiteral(" text \"%1\" / \"%2\"").arg(x.text, y.text);
-        if (x.shown != y.shown || x.checked != y.checked || x.enabled != y.enabled || x.bold != y.bold ||
-            x.colour != y.colour || x.menu != y.menu || x.line != y.line)
-            return x.name + QStringLiteral(" flags or menu");
+            return x.name + u" text \"%1\" / \"%2\""_s.arg(x.text, y.text);
+        if (x.shown != y.shown || x.checked != y.checked || x.enabled != y.enabled || x.bold != y.bold
+            || x.colour != y.colour || x.menu != y.menu || x.line != y.line)
+            return x.name + u" flags or menu"_s;
     }
     return {};
 }

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/Cp1252.h"
 
 #include <QtTest>
 #include <cerrno>
 #include <iconv.h>
 #include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 
@@ -12,7 +15,7 @@ namespace {
 // glibc's converter is the reference here, and only here.
 class Iconv {
 public:
-    Iconv(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
+    Iconv(const char *to, const char *from) : m_cd(iconv_open(to, from)) { }
     ~Iconv()
     {
         if (m_cd != reinterpret_cast<iconv_t>(-1))
@@ -72,7 +75,7 @@ private slots:
                 QCOMPARE(ours.at(0).unicode(), char16_t(b));
                 continue;
             }
-            QVERIFY2(theirs, qPrintable(QStringLiteral("iconv refuses byte %1").arg(b, 2, 16)));
+            QVERIFY2(theirs, qPrintable(u"iconv refuses byte %1"_s.arg(b, 2, 16)));
             QCOMPARE(*theirs, utf32(ours.at(0).unicode()));
         }
     }
@@ -93,9 +96,9 @@ private slots:
                 QCOMPARE(uint8_t(ours[0]), uint8_t(c));
             } else if (theirs) {
                 ++mapped;
-                QVERIFY2(ours == *theirs, qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+                QVERIFY2(ours == *theirs, qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'))));
             } else {
-                QVERIFY2(ours == "?", qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+                QVERIFY2(ours == "?", qPrintable(u"U+%1"_s.arg(uint(c), 4, 16, QLatin1Char('0'))));
             }
         }
         // Every byte but the five open ones is the image of some character.
@@ -114,11 +117,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("umlauts stay single bytes") << QStringLiteral("Prüfung für Ärzte") << QByteArray("Pr\xfc" "fung f\xfc" "r \xc4" "rzte");
-        QTest::newRow("euro sign") << QStringLiteral("5 €") << QByteArray("5 \x80");
-        QTest::newRow("Greek") << QStringLiteral("Ωmega") << QByteArray("?mega");
-        QTest::newRow("character beyond 16 bits is one") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << QByteArray("a?b");
-        QTest::newRow("lone surrogate") << (QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y")) << QByteArray("x?y");
+        QTest::newRow("umlauts stay single bytes") << u"Prüfung für Ärzte"_s
+                                                   << QByteArray("Pr\xfc"
+                                                                 "fung f\xfc"
+                                                                 "r \xc4"
+                                                                 "rzte");
+        QTest::newRow("euro sign") << u"5 €"_s << QByteArray("5 \x80");
+        QTest::newRow("Greek") << u"Ωmega"_s << QByteArray("?mega");
+        QTest::newRow("character beyond 16 bits is one") << QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                                              "b")
+                                                         << QByteArray("a?b");
+        QTest::newRow("lone surrogate") << (u"x"_s + QChar(0xD800) + u"y"_s) << QByteArray("x?y");
     }
     void charactersOutsideTheCodePageBecomeQuestionMarks()
     {

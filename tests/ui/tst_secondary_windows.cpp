@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The combination, name, read-me and about windows, driven as the user
 // drives them; a plain QWidget stands in for the main window.
 
@@ -19,6 +20,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace zensoria;
 namespace cp = zensoria::combinationpicture;
 
@@ -35,15 +38,18 @@ struct Windows {
 
     Windows()
     {
-        main.setWindowTitle(QStringLiteral("Abitur Programm"));
+        main.setWindowTitle(u"Abitur Programm"_s);
         main.show();
     }
 
     QWidget *byName(const QString &which)
     {
-        if (which == u"FKombination") return &kombination;
-        if (which == u"FName") return &name;
-        if (which == u"FReadMe") return &readMe;
+        if (which == u"FKombination")
+            return &kombination;
+        if (which == u"FName")
+            return &name;
+        if (which == u"FReadMe")
+            return &readMe;
         return &ueber;
     }
 
@@ -167,13 +173,11 @@ void TestFenster::windowFrame_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<QSize>("outerSize");
-    QTest::newRow("combination") << "FKombination" << QStringLiteral(u"Fächerkombination") << QPoint(183, 108)
-                                 << QSize(696, 629);
-    QTest::newRow("name") << "FName" << QStringLiteral("Namen eingeben") << QPoint(337, 244) << QSize(273, 176);
-    QTest::newRow("read-me") << "FReadMe" << QStringLiteral("Informationen zur Benutzung des Programmes")
-                             << QPoint(196, 128) << QSize(696, 480);
-    QTest::newRow("about") << "FUeber" << QStringLiteral(u"Über das Programm") << QPoint(414, 126)
-                           << QSize(214, 434);
+    QTest::newRow("combination") << "FKombination" << u"Fächerkombination"_s << QPoint(183, 108) << QSize(696, 629);
+    QTest::newRow("name") << "FName" << u"Namen eingeben"_s << QPoint(337, 244) << QSize(273, 176);
+    QTest::newRow("read-me") << "FReadMe" << u"Informationen zur Benutzung des Programmes"_s << QPoint(196, 128)
+                             << QSize(696, 480);
+    QTest::newRow("about") << "FUeber" << u"Über das Programm"_s << QPoint(414, 126) << QSize(214, 434);
 }
 
 void TestFenster::windowFrame()
@@ -246,17 +250,19 @@ void TestFenster::readMeStateMachine_data()
         QStringList steps;
     } states[] = {
         {"MReadMe/Funktionen", {}},
-        {"MFunktionen/Read Me", {QStringLiteral("Bwechsel")}},
-        {"MBeachten/Funktionen", {QStringLiteral("BBeachten")}},
-        {"MBeachten/Read Me", {QStringLiteral("Bwechsel"), QStringLiteral("BBeachten")}},
+        {"MFunktionen/Read Me", {u"Bwechsel"_s}},
+        {"MBeachten/Funktionen", {u"BBeachten"_s}},
+        {"MBeachten/Read Me", {u"Bwechsel"_s, u"BBeachten"_s}},
     };
     // Expected (shown text, caption) per state and action, as the window's
     // table says; "unchanged" rows repeat the state.
     const char *expected[4][4][2] = {
         // Bwechsel                    BBeachten                   Informationen               Beachten
-        {{"MFunktionen", "Read Me"}, {"MBeachten", "Funktionen"}, {"MReadMe", "Funktionen"}, {"MBeachten", "Funktionen"}},
+        {{"MFunktionen", "Read Me"}, {"MBeachten", "Funktionen"}, {"MReadMe", "Funktionen"},
+            {"MBeachten", "Funktionen"}},
         {{"MReadMe", "Funktionen"}, {"MBeachten", "Read Me"}, {"MFunktionen", "Read Me"}, {"MBeachten", "Read Me"}},
-        {{"MFunktionen", "Read Me"}, {"MBeachten", "Funktionen"}, {"MReadMe", "Funktionen"}, {"MBeachten", "Funktionen"}},
+        {{"MFunktionen", "Read Me"}, {"MBeachten", "Funktionen"}, {"MReadMe", "Funktionen"},
+            {"MBeachten", "Funktionen"}},
         {{"MReadMe", "Funktionen"}, {"MBeachten", "Read Me"}, {"MReadMe", "Funktionen"}, {"MBeachten", "Read Me"}},
     };
     const char *actions[] = {"Bwechsel", "BBeachten", "Informationen", "Beachten"};
@@ -274,11 +280,11 @@ void TestFenster::readMeStateMachine()
     QFETCH(QString, shown);
     QFETCH(QString, bwechsel);
     Windows w;
-    readMeStep(w, QStringLiteral("Informationen"));
+    readMeStep(w, u"Informationen"_s);
     for (const QString &step : toState)
         readMeStep(w, step);
     if (action == u"Informationen" || action == u"Beachten")
-        readMeStep(w, QStringLiteral("Zurück")); // the menu is reached from the main window
+        readMeStep(w, u"Zurück"_s); // the menu is reached from the main window
     readMeStep(w, action);
     QCOMPARE(shownText(w.readMe), shown);
     QCOMPARE(caption(w.readMe), bwechsel);
@@ -293,15 +299,19 @@ void TestFenster::readMeSequences_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("bwechsel");
-    QTest::newRow("start") << QStringList{"Informationen"} << "MReadMe" << "Funktionen";
+    QTest::newRow("start") << QStringList{"Informationen"} << "MReadMe"
+                           << "Funktionen";
     QTest::newRow("cautions, back, information shows the read-me")
-        << QStringList{"Beachten", "Zurück", "Informationen"} << "MReadMe" << "Funktionen";
+        << QStringList{"Beachten", "Zurück", "Informationen"} << "MReadMe"
+        << "Funktionen";
     QTest::newRow("functions survive leaving and coming back")
-        << QStringList{"Informationen", "Bwechsel", "Zurück", "Informationen"} << "MFunktionen" << "Read Me";
+        << QStringList{"Informationen", "Bwechsel", "Zurück", "Informationen"} << "MFunktionen"
+        << "Read Me";
     QTest::newRow("switch after cautions under Read Me brings the read-me")
-        << QStringList{"Informationen", "Bwechsel", "BBeachten", "Bwechsel"} << "MReadMe" << "Funktionen";
-    QTest::newRow("cautions twice")
-        << QStringList{"Informationen", "BBeachten", "BBeachten"} << "MBeachten" << "Funktionen";
+        << QStringList{"Informationen", "Bwechsel", "BBeachten", "Bwechsel"} << "MReadMe"
+        << "Funktionen";
+    QTest::newRow("cautions twice") << QStringList{"Informationen", "BBeachten", "BBeachten"} << "MBeachten"
+                                    << "Funktionen";
     QTest::newRow("cautions from the menu keep the caption while away")
         << QStringList{"Informationen", "Bwechsel", "Zurück", "Beachten", "Zurück", "Beachten"} << "MBeachten"
         << "Read Me";
@@ -331,29 +341,26 @@ void TestFenster::readMeTexts_data()
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<int>("line"); // 1-based
     QTest::addColumn<QString>("expected");
-    QTest::newRow("read-me first") << "MReadMe" << 85 << 1 << QStringLiteral("Readme - ZENSORIA");
+    QTest::newRow("read-me first") << "MReadMe" << 85 << 1 << u"Readme - ZENSORIA"_s;
     QTest::newRow("read-me indented")
-        << "MReadMe" << 85 << 30
-        << QStringLiteral(u"   Fächern   wählen kann wie im Grundkurs! Gleiches gilt für Religionslehre.");
+        << "MReadMe" << 85 << 30 << u"   Fächern   wählen kann wie im Grundkurs! Gleiches gilt für Religionslehre."_s;
     QTest::newRow("read-me double blank inside")
         << "MReadMe" << 85 << 45
-        << QStringLiteral(u"Hierbei wird auch berücksichtigt, ob die BLL hilft oder die Note verschlechtern würde.  Im");
+        << u"Hierbei wird auch berücksichtigt, ob die BLL hilft oder die Note verschlechtern würde.  Im"_s;
     QTest::newRow("read-me empty line") << "MReadMe" << 85 << 62 << QString();
     QTest::newRow("read-me last")
         << "MReadMe" << 85 << 85
-        << QStringLiteral(u"geladen werden können. Es ist also auch erforderlich, diese noch mal mit Speichern abzusichern.");
-    QTest::newRow("functions first")
-        << "MFunktionen" << 42 << 1 << QStringLiteral(u"Hier noch einmal die Funktionen der Version 0.97R im Überblick:");
+        << u"geladen werden können. Es ist also auch erforderlich, diese noch mal mit Speichern abzusichern."_s;
+    QTest::newRow("functions first") << "MFunktionen" << 42 << 1
+                                     << u"Hier noch einmal die Funktionen der Version 0.97R im Überblick:"_s;
     QTest::newRow("functions deepest indent")
-        << "MFunktionen" << 42 << 33
-        << QStringLiteral("      - Kombinationsnummer nur im richtigen Bereich eingebbar (1 - 27)");
-    QTest::newRow("functions last") << "MFunktionen" << 42 << 42
-                                    << QStringLiteral("    - Benutzen von TabStopps wird unterstützt");
-    QTest::newRow("cautions first") << "MBeachten" << 20 << 1 << QStringLiteral("!!Grundkursausrechnung !!!! :");
+        << "MFunktionen" << 42 << 33 << u"      - Kombinationsnummer nur im richtigen Bereich eingebbar (1 - 27)"_s;
+    QTest::newRow("functions last") << "MFunktionen" << 42 << 42 << u"    - Benutzen von TabStopps wird unterstützt"_s;
+    QTest::newRow("cautions first") << "MBeachten" << 20 << 1 << u"!!Grundkursausrechnung !!!! :"_s;
     QTest::newRow("cautions quotes")
         << "MBeachten" << 20 << 9
-        << QStringLiteral(" - Es können nur Dateien geladen werden, die mit \"Speichern\" und nicht mit \"Speichern als");
-    QTest::newRow("cautions last") << "MBeachten" << 20 << 20 << QStringLiteral("   PopupMenue.");
+        << u" - Es können nur Dateien geladen werden, die mit \"Speichern\" und nicht mit \"Speichern als"_s;
+    QTest::newRow("cautions last") << "MBeachten" << 20 << 20 << u"   PopupMenue."_s;
 }
 
 void TestFenster::readMeTexts()
@@ -371,11 +378,11 @@ void TestFenster::readMeTexts()
 void TestFenster::readMeTextsAreReadOnly()
 {
     Windows w;
-    w.open(QStringLiteral("FReadMe"));
+    w.open(u"FReadMe"_s);
     auto *text = child<QPlainTextEdit>(&w.readMe, "MReadMe");
     const QString before = text->toPlainText();
     text->setFocus();
-    QTest::keyClicks(text, QStringLiteral("xyz"));
+    QTest::keyClicks(text, u"xyz"_s);
     QTest::keyClick(text, Qt::Key_Backspace);
     QCOMPARE(text->toPlainText(), before);
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -440,13 +447,13 @@ void TestFenster::nameEnter()
         mainShownFirst = w.main.isVisible() && !w.name.isVisible();
         exportedName = w.name.name();
     });
-    w.open(QStringLiteral("FName"));
+    w.open(u"FName"_s);
     QVERIFY(activate(&w.name));
     auto *ename = child<QLineEdit>(&w.name, "Ename");
-    QCOMPARE(ename->text(), QStringLiteral("Ihr Name"));
+    QCOMPARE(ename->text(), u"Ihr Name"_s);
     ename->setFocus();
     ename->selectAll();
-    QTest::keyClicks(ename, QStringLiteral("Erika <Abi> & Co"));
+    QTest::keyClicks(ename, u"Erika <Abi> & Co"_s);
     QWidget *target = child<QWidget>(&w.name, focus.toLatin1().constData());
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
@@ -455,7 +462,7 @@ void TestFenster::nameEnter()
     QVERIFY(!w.name.isVisible());
     if (exports) {
         QVERIFY(mainShownFirst);
-        QCOMPARE(exportedName, QStringLiteral("Erika <Abi> & Co"));
+        QCOMPARE(exportedName, u"Erika <Abi> & Co"_s);
     }
 }
 
@@ -464,14 +471,14 @@ void TestFenster::nameStaysForNextExport()
     Windows w;
     QSignalSpy weiter(&w.name, &TFName::weiter);
     auto *ename = child<QLineEdit>(&w.name, "Ename");
-    w.open(QStringLiteral("FName"));
-    ename->setText(QStringLiteral("Erika Mustermann"));
+    w.open(u"FName"_s);
+    ename->setText(u"Erika Mustermann"_s);
     QTest::mouseClick(child<QPushButton>(&w.name, "Bok"), Qt::LeftButton);
-    w.open(QStringLiteral("FName"));
-    QCOMPARE(ename->text(), QStringLiteral("Erika Mustermann"));
+    w.open(u"FName"_s);
+    QCOMPARE(ename->text(), u"Erika Mustermann"_s);
     QTest::mouseClick(child<QPushButton>(&w.name, "Bok"), Qt::LeftButton);
     QCOMPARE(weiter.count(), 2);
-    QCOMPARE(w.name.name(), QStringLiteral("Erika Mustermann"));
+    QCOMPARE(w.name.name(), u"Erika Mustermann"_s);
 }
 
 // ------------------------------------------------------------- combination
@@ -482,19 +489,19 @@ void TestFenster::legendLines_data()
     QTest::addColumn<QString>("expected");
     const QString indent(17, QLatin1Char(' '));
     const QString lines[] = {
-        QStringLiteral("D: \tDeutsch"),
-        QStringLiteral("FS: \tFremdsprache"),
-        QStringLiteral("GK: \tGemeinschaftskunde"),
-        QStringLiteral("\t (Schwerpunkt Geschichte"),
-        indent + QStringLiteral("oder Erdkunde oder"),
-        indent + QStringLiteral("Sozialkunde)"),
-        QStringLiteral("M: \tMathematik"),
-        QStringLiteral("NW: \tNaturwissenschaft"),
-        indent + QStringLiteral("(Physik oder Biologie oder"),
-        indent + QStringLiteral("Chemie)"),
-        QStringLiteral("R: \tReligionslehre"),
-        QStringLiteral("SP: \tSport"),
-        QStringLiteral(u"KF: \tKünstlerisches Fach"),
+        u"D: \tDeutsch"_s,
+        u"FS: \tFremdsprache"_s,
+        u"GK: \tGemeinschaftskunde"_s,
+        u"\t (Schwerpunkt Geschichte"_s,
+        indent + u"oder Erdkunde oder"_s,
+        indent + u"Sozialkunde)"_s,
+        u"M: \tMathematik"_s,
+        u"NW: \tNaturwissenschaft"_s,
+        indent + u"(Physik oder Biologie oder"_s,
+        indent + u"Chemie)"_s,
+        u"R: \tReligionslehre"_s,
+        u"SP: \tSport"_s,
+        u"KF: \tKünstlerisches Fach"_s,
     };
     for (int i = 0; i < 13; ++i)
         QTest::addRow("line %d", i + 1) << i + 1 << lines[i];
@@ -514,17 +521,17 @@ void TestFenster::legendKeepsTypedTextAndShowsEveryLine()
 {
     Windows w;
     auto *memo = child<QPlainTextEdit>(&w.kombination, "Memo1");
-    w.open(QStringLiteral("FKombination"));
+    w.open(u"FKombination"_s);
     QVERIFY(QTest::qWaitForWindowExposed(&w.kombination));
     // No scroll bar: every line of the legend must fit into the area.
     QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
     QVERIFY(!memo->isReadOnly());
     memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, QStringLiteral(" !"));
+    QTest::keyClicks(memo, u" !"_s);
     QTest::mouseClick(child<QPushButton>(&w.kombination, "Bzurueck"), Qt::LeftButton);
-    w.open(QStringLiteral("FKombination"));
-    QVERIFY(memo->toPlainText().endsWith(QStringLiteral(u"Künstlerisches Fach !")));
+    w.open(u"FKombination"_s);
+    QVERIFY(memo->toPlainText().endsWith(u"Künstlerisches Fach !"_s));
 }
 
 void TestFenster::pictureFormatAndPlace()
@@ -628,13 +635,13 @@ void TestFenster::pictureHoursAndOralSubject()
     const QSet<int> religion{17, 20, 23, 26};
     for (int c = 1; c <= 27; ++c) {
         QCOMPARE(cp::weeklyHours(c), sport.contains(c) ? 35 : religion.contains(c) ? 33 : 32);
-        QString oral = QStringLiteral("GK");
+        QString oral = u"GK"_s;
         if (c == 3 || c == 6)
-            oral = QStringLiteral("M oder NW");
+            oral = u"M oder NW"_s;
         else if (c == 8 || c == 10 || c == 12 || c == 15)
-            oral = QStringLiteral("alle GF*");
+            oral = u"alle GF*"_s;
         else if (c == 13)
-            oral = QStringLiteral("D oder FS");
+            oral = u"D oder FS"_s;
         QCOMPARE(cp::oralSubject(c), oral);
     }
 }
@@ -648,15 +655,24 @@ void TestFenster::aboutTexts_data()
     QTest::addColumn<int>("pointSize"); // 0: the window's own font
     QTest::addColumn<QColor>("colour"); // invalid: the usual text colour
     QTest::addColumn<bool>("bold");
-    QTest::newRow("Label1") << "Label1" << "Zensoria" << 24 << QColor(128, 0, 0) << false;
-    QTest::newRow("Label2") << "Label2" << "Programmversion:" << 12 << QColor() << false;
-    QTest::newRow("Lversion") << "Lversion" << "0.97R" << 12 << QColor(0, 128, 0) << true;
-    QTest::newRow("Label3") << "Label3" << "Programmiert von:" << 12 << QColor() << false;
-    QTest::newRow("Label4") << "Label4" << "Das Zensoria-Team" << 12 << QColor() << false;
-    QTest::newRow("Label5") << "Label5" << "Bei Fragen, gefundenen Fehlern" << 0 << QColor() << false;
-    QTest::newRow("Label6") << "Label6" << "Anmerkungen, Anregungen und" << 0 << QColor() << false;
-    QTest::newRow("Label7") << "Label7" << "Kommentaren:" << 0 << QColor() << false;
-    QTest::newRow("Label8") << "Label8" << "zensoria@example.org" << 0 << QColor() << false;
+    QTest::newRow("Label1") << "Label1"
+                            << "Zensoria" << 24 << QColor(128, 0, 0) << false;
+    QTest::newRow("Label2") << "Label2"
+                            << "Programmversion:" << 12 << QColor() << false;
+    QTest::newRow("Lversion") << "Lversion"
+                              << "0.97R" << 12 << QColor(0, 128, 0) << true;
+    QTest::newRow("Label3") << "Label3"
+                            << "Programmiert von:" << 12 << QColor() << false;
+    QTest::newRow("Label4") << "Label4"
+                            << "Das Zensoria-Team" << 12 << QColor() << false;
+    QTest::newRow("Label5") << "Label5"
+                            << "Bei Fragen, gefundenen Fehlern" << 0 << QColor() << false;
+    QTest::newRow("Label6") << "Label6"
+                            << "Anmerkungen, Anregungen und" << 0 << QColor() << false;
+    QTest::newRow("Label7") << "Label7"
+                            << "Kommentaren:" << 0 << QColor() << false;
+    QTest::newRow("Label8") << "Label8"
+                            << "zensoria@example.org" << 0 << QColor() << false;
 }
 
 void TestFenster::aboutTexts()
@@ -684,7 +700,7 @@ void TestFenster::aboutTexts()
     // The grey background shows behind the labels.
     QVERIFY(w.ueber.autoFillBackground());
     QCOMPARE(w.ueber.palette().color(QPalette::Window),
-             QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+        QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
 }
 
 // With whatever fonts the machine has, no text is cut off, leaves its window
@@ -711,9 +727,9 @@ void TestFenster::labelsFitTheirWindow()
         for (QWidget *other : win->findChildren<QWidget *>())
             if (other != l && other->parentWidget() == win)
                 QVERIFY2(!l->geometry().intersects(other->geometry()),
-                         qPrintable(l->objectName() + QStringLiteral(" / ") + other->objectName()));
+                    qPrintable(l->objectName() + u" / "_s + other->objectName()));
     }
 }
 
 QTEST_MAIN(TestFenster)
-#include "tst_fenster.moc"
+#include "tst_secondary_windows.moc"

@@ -1,4 +1,5 @@
-#include "sheet/Zahl.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet/NumberConversion.h"
 
 namespace zensoria {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -19,6 +20,6 @@ void pGesamtergebnis(Notenblatt &sheet);
 
 // The average grade ("4,0" ... "1,0") of a total of three passed parts;
 // nothing for a total outside 280 .. 840.
-std::optional<QString> durchschnittsnote(int total);
+std::optional<QString> averageGrade(int total);
 
 } // namespace zensoria

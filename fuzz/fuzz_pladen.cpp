@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PLaden on arbitrary file contents, over a sheet that was set up first.
 // A refused file leaves the sheet exactly as it was; an accepted one leaves
 // every point and examination cell at 0..15 and EKN at 1..27; saving right
 // after the load and loading that again gives the same sheet.
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
-#include "storage/Datei.h"
+#include "storage/DataFile.h"
 #include "storage/Notendatensatz.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace zensoria;
 
 namespace {
@@ -22,7 +25,7 @@ QString g_path;
 
 [[noreturn]] void fault(const char *what, const QString &detail = {})
 {
-    std::fprintf(stderr, "fuzz_laden: %s %s\n", what, qPrintable(detail));
+    std::fprintf(stderr, "fuzz_pladen: %s %s\n", what, qPrintable(detail));
     std::abort();
 }
 
@@ -37,32 +40,32 @@ void writeFile(const QByteArray &data)
 // points entered, results shown, the BLL on, a few bold cells.
 void setUp(Notenblatt &s)
 {
-    s.setChecked(QStringLiteral("NautoEin"), true);
-    s.setText(QStringLiteral("EKN"), QStringLiteral("12"));
+    s.setChecked(u"NautoEin"_s, true);
+    s.setText(u"EKN"_s, u"12"_s);
     Pnummer(s);
-    s.setText(QStringLiteral("ELK1N"), QStringLiteral("Mathe"));
-    s.setText(QStringLiteral("EWK2"), QStringLiteral("Philosophie"));
+    s.setText(u"ELK1N"_s, u"Mathe"_s);
+    s.setText(u"EWK2"_s, u"Philosophie"_s);
     int v = 0;
     for (const QString &name : s.names())
         if (s.field(name).rule == Rule::Change)
             s.setText(name, QString::number(v++ % 16));
-    s.setChecked(QStringLiteral("RBLK3"), true);
-    s.setChecked(QStringLiteral("RBGK5"), true);
-    s.setChecked(QStringLiteral("CBBLL"), true);
-    s.setShown(QStringLiteral("Lbest"), true);
-    s.setText(QStringLiteral("LLKqup"), QStringLiteral("150"));
-    s.setBold(QStringLiteral("EGK2_12_2"), true);
-    s.setText(QStringLiteral("EADD"), g_path);
+    s.setChecked(u"RBLK3"_s, true);
+    s.setChecked(u"RBGK5"_s, true);
+    s.setChecked(u"CBBLL"_s, true);
+    s.setShown(u"Lbest"_s, true);
+    s.setText(u"LLKqup"_s, u"150"_s);
+    s.setBold(u"EGK2_12_2"_s, true);
+    s.setText(u"EADD"_s, g_path);
 }
 
 QString difference(const Notenblatt &a, const Notenblatt &b)
 {
     if (a.kombinationsnummer() != b.kombinationsnummer())
-        return QStringLiteral("Kombinationsnummer");
+        return u"Kombinationsnummer"_s;
     for (size_t i = 0; i < a.fields().size(); ++i) {
         const Field &x = a.fields()[i], &y = b.fields()[i];
-        if (x.text != y.text || x.shown != y.shown || x.checked != y.checked || x.enabled != y.enabled ||
-            x.bold != y.bold || x.colour != y.colour || x.menu != y.menu || x.line != y.line)
+        if (x.text != y.text || x.shown != y.shown || x.checked != y.checked || x.enabled != y.enabled
+            || x.bold != y.bold || x.colour != y.colour || x.menu != y.menu || x.line != y.line)
             return x.name;
     }
     return {};
@@ -81,12 +84,11 @@ bool refused(const ScriptedDialogs &d)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // Memory-backed when the system has it: every run writes the file twice.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                 ? QStringLiteral("/dev/shm/zensoria-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/zensoria-fuzz-XXXXXX"));
+    static QTemporaryDir dir(QDir(u"/dev/shm"_s).exists() ? u"/dev/shm/zensoria-fuzz-XXXXXX"_s
+                                                          : QDir::tempPath() + u"/zensoria-fuzz-XXXXXX"_s);
     if (!dir.isValid())
         fault("no temporary folder");
-    g_path = dir.filePath(QStringLiteral("abi.dat"));
+    g_path = dir.filePath(u"abi.dat"_s);
     return 0;
 }
 
@@ -125,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 fault("cell out of range", f.name);
         }
     }
-    const int32_t kn = sheet.value(QStringLiteral("EKN"));
+    const int32_t kn = sheet.value(u"EKN"_s);
     if (kn < 1 || kn > 27)
         fault("EKN out of range");
 

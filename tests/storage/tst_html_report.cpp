@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetFixture.h"
 
 #include "sheet/Failure.h"
-#include "storage/Datei.h"
-#include "storage/HtmlBericht.h"
+#include "storage/DataFile.h"
+#include "storage/HtmlReport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using Kind = ScriptedDialogs::Kind;
@@ -209,7 +212,7 @@ const char *const kFixturePage = R"(<html><head><title>Abiturnoten von Erika Mus
 // Lines as the file holds them: cp1252 (here all Latin-1), CR LF after each.
 QByteArray fileBytes(const QStringList &lines)
 {
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    return (lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1();
 }
 
 QStringList fixtureLines()
@@ -220,16 +223,16 @@ QStringList fixtureLines()
 void evaluated(Notenblatt &s)
 {
     fixture::fill(s);
-    s.setText(QStringLiteral("LLKqup"), QStringLiteral("110"));
-    s.setText(QStringLiteral("LGKp"), QStringLiteral("240"));
-    s.setText(QStringLiteral("Lprp"), QStringLiteral("200"));
-    s.setText(QStringLiteral("Ldurchschnittp"), QStringLiteral("2,3"));
-    s.setBold(QStringLiteral("EGK1_11_2"), true);
-    s.setBold(QStringLiteral("EWK2_13"), true);
+    s.setText(u"LLKqup"_s, u"110"_s);
+    s.setText(u"LGKp"_s, u"240"_s);
+    s.setText(u"Lprp"_s, u"200"_s);
+    s.setText(u"Ldurchschnittp"_s, u"2,3"_s);
+    s.setBold(u"EGK1_11_2"_s, true);
+    s.setBold(u"EWK2_13"_s, true);
 }
 
-const QString kSaved = QStringLiteral("Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen.");
-const QString kName = QStringLiteral("Erika Mustermann");
+const QString kSaved = u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s;
+const QString kName = u"Erika Mustermann"_s;
 
 } // namespace
 
@@ -247,8 +250,8 @@ private slots:
         ScriptedDialogs d;
         Notenblatt s(d);
         evaluated(s);
-        const QString file = path(QStringLiteral("bericht.html"));
-        s.setText(QStringLiteral("EADD"), file);
+        const QString file = path(u"bericht.html"_s);
+        s.setText(u"EADD"_s, file);
         d.clear();
         pHTMLAusgabe(s, kName);
         QCOMPARE(d.log(), (QList<ScriptedDialogs::Entry>{{Kind::Message, kSaved, {}}}));
@@ -257,7 +260,8 @@ private slots:
         // Spot checks of the format: no byte order mark, "ü" a single byte,
         // 186 lines plus two per bold cell, the last line ended too.
         QVERIFY(page.startsWith("<html>"));
-        QVERIFY(page.contains("Pr\xfc" "fung</font>"));
+        QVERIFY(page.contains("Pr\xfc"
+                              "fung</font>"));
         QCOMPARE(page.count("\r\n"), 186 + 2 * 2);
         QCOMPARE(page.count('\n'), page.count("\r\n"));
         QVERIFY(page.endsWith("</body></html>\r\n"));
@@ -271,18 +275,15 @@ private slots:
         QTest::addColumn<int>("oral");
         QTest::addColumn<QStringList>("oralRow");
         QTest::addColumn<int>("lines");
-        const QStringList religion{QStringLiteral("<tr>"), QStringLiteral("<td><font size=\"4\">Religion</font></td>"),
-                                   QStringLiteral("<td><font size=\"4\">12</font></td>"),
-                                   QStringLiteral("<td><font size=\"4\">11</font></td>"), QStringLiteral("</tr>")};
-        const QStringList none{QStringLiteral("<tr>"),
-                               QStringLiteral("<td><font size=\"4\">mündliches Prüfungsfach</font></td>"),
-                               QStringLiteral("<td><font size=\"4\">11</font></td>"), QStringLiteral("</tr>")};
-        const QStringList sport{QStringLiteral("<tr>"), QStringLiteral("<td><font size=\"4\">Sport</font></td>"),
-                                QStringLiteral("<td><font size=\"4\">5</font></td>"),
-                                QStringLiteral("<td><font size=\"4\">11</font></td>"), QStringLiteral("</tr>")};
+        const QStringList religion{u"<tr>"_s, u"<td><font size=\"4\">Religion</font></td>"_s,
+            u"<td><font size=\"4\">12</font></td>"_s, u"<td><font size=\"4\">11</font></td>"_s, u"</tr>"_s};
+        const QStringList none{u"<tr>"_s, u"<td><font size=\"4\">mündliches Prüfungsfach</font></td>"_s,
+            u"<td><font size=\"4\">11</font></td>"_s, u"</tr>"_s};
+        const QStringList sport{u"<tr>"_s, u"<td><font size=\"4\">Sport</font></td>"_s,
+            u"<td><font size=\"4\">5</font></td>"_s, u"<td><font size=\"4\">11</font></td>"_s, u"</tr>"_s};
         QTest::newRow("no bold, oral") << QStringList() << 3 << religion << 186;
         QTest::newRow("no bold, no oral") << QStringList() << 0 << none << 185;
-        QTest::newRow("one bold, other oral") << QStringList{QStringLiteral("EGK4_11_2")} << 4 << sport << 188;
+        QTest::newRow("one bold, other oral") << QStringList{u"EGK4_11_2"_s} << 4 << sport << 188;
         QStringList all;
         for (const char *row : {"EGK1", "EGK2", "EGK3", "EGK4", "EGK5", "EGK6", "EWK1", "EWK2"})
             for (int sem = 1; sem <= 4; ++sem)
@@ -298,21 +299,21 @@ private slots:
         ScriptedDialogs d;
         Notenblatt s(d);
         evaluated(s);
-        s.setBold(QStringLiteral("EGK1_11_2"), false);
-        s.setBold(QStringLiteral("EWK2_13"), false);
+        s.setBold(u"EGK1_11_2"_s, false);
+        s.setBold(u"EWK2_13"_s, false);
         for (const QString &c : bold)
             s.setBold(c, true);
-        s.setChecked(QStringLiteral("RBGK3"), false);
+        s.setChecked(u"RBGK3"_s, false);
         if (oral)
             s.setChecked(composed(u"RBGK", oral), true);
         TabbedNotebook1Change(s);
 
-        const QStringList page = QString::fromLatin1(htmlBericht(s, kName)).split(QStringLiteral("\r\n"));
+        const QStringList page = QString::fromLatin1(htmlReport(s, kName)).split(u"\r\n"_s);
         QCOMPARE(page.size() - 1, lines); // split leaves an empty piece after the last CR LF
         QCOMPARE(page.last(), QString());
-        QCOMPARE(int(page.count(QStringLiteral("<b>"))), int(bold.size()));
+        QCOMPARE(int(page.count(u"<b>"_s)), int(bold.size()));
         // The oral row stands right before the end of the examination table.
-        const int end = int(page.lastIndexOf(QStringLiteral("</table>")));
+        const int end = int(page.lastIndexOf(u"</table>"_s));
         QCOMPARE(page.mid(end - int(oralRow.size()), int(oralRow.size())), oralRow);
     }
 
@@ -320,13 +321,12 @@ private slots:
     {
         ScriptedDialogs d;
         Notenblatt s(d);
-        const QStringList page = QString::fromLatin1(htmlBericht(s, QStringLiteral("Ihr Name"))).split(QStringLiteral("\r\n"));
-        QVERIFY(page.contains(QStringLiteral("<font size=\"5\">Punkte in der Leistungskursqualifikation: 0")));
-        QVERIFY(page.contains(QStringLiteral("<font size=\"5\">Punkte in der Grundkursqualifikation: 0")));
-        QVERIFY(page.contains(QStringLiteral("<font size=\"5\">Punkte in der Prüfungsqualifikation: 0")));
-        QVERIFY(page.contains(QStringLiteral("</br></p>Gesamtpunktzahl: <b>0")));
-        QVERIFY(page.contains(QStringLiteral("&nbsp;").repeated(38) +
-                              QStringLiteral("</b>Durchschnittsnote: <b>0</font></b>")));
+        const QStringList page = QString::fromLatin1(htmlReport(s, u"Ihr Name"_s)).split(u"\r\n"_s);
+        QVERIFY(page.contains(u"<font size=\"5\">Punkte in der Leistungskursqualifikation: 0"_s));
+        QVERIFY(page.contains(u"<font size=\"5\">Punkte in der Grundkursqualifikation: 0"_s));
+        QVERIFY(page.contains(u"<font size=\"5\">Punkte in der Prüfungsqualifikation: 0"_s));
+        QVERIFY(page.contains(u"</br></p>Gesamtpunktzahl: <b>0"_s));
+        QVERIFY(page.contains(u"&nbsp;"_s.repeated(38) + u"</b>Durchschnittsnote: <b>0</font></b>"_s));
         // The initial sheet has no oral subject: one line fewer.
         QCOMPARE(page.size() - 1, 185);
     }
@@ -337,9 +337,9 @@ private slots:
         QTest::addColumn<QString>("gk");
         QTest::addColumn<QString>("pr");
         QTest::addColumn<QString>("total");
-        QTest::newRow("pass") << QStringLiteral("110") << QStringLiteral("240") << QStringLiteral("200") << QStringLiteral("550");
-        QTest::newRow("full marks") << QStringLiteral("210") << QStringLiteral("330") << QStringLiteral("300") << QStringLiteral("840");
-        QTest::newRow("one part only") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("99") << QStringLiteral("99");
+        QTest::newRow("pass") << u"110"_s << u"240"_s << u"200"_s << u"550"_s;
+        QTest::newRow("full marks") << u"210"_s << u"330"_s << u"300"_s << u"840"_s;
+        QTest::newRow("one part only") << u"0"_s << u"0"_s << u"99"_s << u"99"_s;
     }
     void theTotalIsWorkedOutFromTheThreeSums()
     {
@@ -349,12 +349,12 @@ private slots:
         QFETCH(QString, total);
         ScriptedDialogs d;
         Notenblatt s(d);
-        s.setText(QStringLiteral("LLKqup"), lk);
-        s.setText(QStringLiteral("LGKp"), gk);
-        s.setText(QStringLiteral("Lprp"), pr);
-        const QStringList page = QString::fromLatin1(htmlBericht(s, kName)).split(QStringLiteral("\r\n"));
-        const QStringList totals = page.filter(QStringLiteral("Gesamtpunktzahl"));
-        QCOMPARE(totals, QStringList{QStringLiteral("</br></p>Gesamtpunktzahl: <b>") + total});
+        s.setText(u"LLKqup"_s, lk);
+        s.setText(u"LGKp"_s, gk);
+        s.setText(u"Lprp"_s, pr);
+        const QStringList page = QString::fromLatin1(htmlReport(s, kName)).split(u"\r\n"_s);
+        const QStringList totals = page.filter(u"Gesamtpunktzahl"_s);
+        QCOMPARE(totals, QStringList{u"</br></p>Gesamtpunktzahl: <b>"_s + total});
     }
 
     // Whatever is inserted is text, never markup.
@@ -363,28 +363,30 @@ private slots:
         QTest::addColumn<QString>("field"); // empty: the name
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("name") << QString() << QStringLiteral("Tom & Jerry <b>\"TJ\"</b>")
-                              << QStringList{QStringLiteral("<html><head><title>Abiturnoten von Tom &amp; Jerry "
-                                                            "&lt;b&gt;&quot;TJ&quot;&lt;/b&gt;</title></head><body>"),
-                                             QStringLiteral("<center><font size=\"8\">Abiturnoten von Tom &amp; Jerry "
-                                                            "&lt;b&gt;&quot;TJ&quot;&lt;/b&gt;</font></center>")};
-        QTest::newRow("subject") << QStringLiteral("EWK1") << QStringLiteral("Kunst & <Design>")
-                                 << QStringList{QStringLiteral("<td><font size=\"4\">Kunst &amp; &lt;Design&gt;</font></td>")};
-        QTest::newRow("grade") << QStringLiteral("Ldurchschnittp") << QStringLiteral("<2>")
-                               << QStringList{QStringLiteral("&nbsp;").repeated(38) +
-                                              QStringLiteral("</b>Durchschnittsnote: <b>&lt;2&gt;</font></b>")};
-        QTest::newRow("oral subject") << QStringLiteral("LAGK4") << QStringLiteral("\"Philosophie\"")
-                                      << QStringList{QStringLiteral("<td><font size=\"4\">&quot;Philosophie&quot;</font></td>")};
+        QTest::newRow("name") << QString() << u"Tom & Jerry <b>\"TJ\"</b>"_s
+                              << QStringList{u"<html><head><title>Abiturnoten von Tom &amp; Jerry "
+                                             "&lt;b&gt;&quot;TJ&quot;&lt;/b&gt;</title></head><body>"_s,
+                                     u"<center><font size=\"8\">Abiturnoten von Tom &amp; Jerry "
+                                     "&lt;b&gt;&quot;TJ&quot;&lt;/b&gt;</font></center>"_s};
+        QTest::newRow("subject") << u"EWK1"_s << u"Kunst & <Design>"_s
+                                 << QStringList{u"<td><font size=\"4\">Kunst &amp; &lt;Design&gt;</font></td>"_s};
+        QTest::newRow("grade") << u"Ldurchschnittp"_s << u"<2>"_s
+                               << QStringList{
+                                      u"&nbsp;"_s.repeated(38) + u"</b>Durchschnittsnote: <b>&lt;2&gt;</font></b>"_s};
+        QTest::newRow("oral subject") << u"LAGK4"_s << u"\"Philosophie\""_s
+                                      << QStringList{u"<td><font size=\"4\">&quot;Philosophie&quot;</font></td>"_s};
         // Beyond Latin-1 but in the code page: one byte each (read back here
         // byte for byte).
         QTest::newRow("quotes, Š and the euro sign")
-            << QString() << QStringLiteral("„Šimek“ €")
-            << QStringList{QString::fromLatin1("<html><head><title>Abiturnoten von \x84\x8aimek\x93 \x80</title></head><body>"),
-                           QString::fromLatin1("<center><font size=\"8\">Abiturnoten von \x84\x8aimek\x93 \x80</font></center>")};
+            << QString() << u"„Šimek“ €"_s
+            << QStringList{
+                   QString::fromLatin1("<html><head><title>Abiturnoten von \x84\x8aimek\x93 \x80</title></head><body>"),
+                   QString::fromLatin1(
+                       "<center><font size=\"8\">Abiturnoten von \x84\x8aimek\x93 \x80</font></center>")};
         QTest::newRow("not in the code page")
-            << QString() << QStringLiteral("Ωmega")
-            << QStringList{QStringLiteral("<html><head><title>Abiturnoten von ?mega</title></head><body>"),
-                           QStringLiteral("<center><font size=\"8\">Abiturnoten von ?mega</font></center>")};
+            << QString() << u"Ωmega"_s
+            << QStringList{u"<html><head><title>Abiturnoten von ?mega</title></head><body>"_s,
+                   u"<center><font size=\"8\">Abiturnoten von ?mega</font></center>"_s};
     }
     void insertedTextsAreEscaped()
     {
@@ -396,8 +398,7 @@ private slots:
         evaluated(s);
         if (!field.isEmpty())
             s.setText(field, text);
-        const QStringList page =
-            QString::fromLatin1(htmlBericht(s, field.isEmpty() ? text : kName)).split(QStringLiteral("\r\n"));
+        const QStringList page = QString::fromLatin1(htmlReport(s, field.isEmpty() ? text : kName)).split(u"\r\n"_s);
         for (const QString &line : lines)
             QVERIFY2(page.contains(line), qPrintable(line));
     }
@@ -415,7 +416,7 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(bool, answer);
         // The default path has no extension, and none is added.
-        const QString file = path(QStringLiteral("abi.dat"));
+        const QString file = path(u"abi.dat"_s);
         QFile::remove(file);
         const QByteArray dataFile(424, '\x07');
         if (exists)
@@ -423,39 +424,38 @@ private slots:
         ScriptedDialogs d;
         Notenblatt s(d);
         evaluated(s);
-        s.setText(QStringLiteral("EADD"), file);
+        s.setText(u"EADD"_s, file);
         d.clear();
         d.answer(answer);
         pHTMLAusgabe(s, kName);
 
         QList<ScriptedDialogs::Entry> expected;
         if (exists)
-            expected.append({Kind::Ask, QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?"),
-                             QStringLiteral("Überschreiben")});
+            expected.append(
+                {Kind::Ask, u"Datei schon vorhanden. Soll sie überschrieben werden?"_s, u"Überschreiben"_s});
         const bool written = !exists || answer;
         if (written)
             expected.append({Kind::Message, kSaved, {}});
         QCOMPARE(d.log(), expected);
         QCOMPARE(fixture::readAll(file), written ? fileBytes(fixtureLines()) : dataFile);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("abi")),
-                 QStringList{QStringLiteral("abi.dat")});
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"abi"_s), QStringList{u"abi.dat"_s});
     }
 
     void aReportThatCannotBeWrittenFails_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("a folder at the path") << QStringLiteral("folder");
-        QTest::newRow("missing folder") << QStringLiteral("missing/bericht.html");
+        QTest::newRow("a folder at the path") << u"folder"_s;
+        QTest::newRow("missing folder") << u"missing/bericht.html"_s;
     }
     void aReportThatCannotBeWrittenFails()
     {
         QFETCH(QString, target);
-        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
+        QVERIFY(QDir(m_dir.path()).mkpath(u"folder"_s));
         const QString file = path(target);
         ScriptedDialogs d;
         Notenblatt s(d);
         evaluated(s);
-        s.setText(QStringLiteral("EADD"), file);
+        s.setText(u"EADD"_s, file);
         d.clear();
         bool failed = false;
         try {
@@ -467,10 +467,10 @@ private slots:
         QVERIFY(failed);
         // No success message, and nothing left in the way.
         QVERIFY(d.log().isEmpty());
-        QVERIFY(QFileInfo(path(QStringLiteral("folder"))).isDir());
-        QCOMPARE(QDir(path(QStringLiteral("folder"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QVERIFY(QFileInfo(path(u"folder"_s)).isDir());
+        QCOMPARE(QDir(path(u"folder"_s)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 };
 
 QTEST_GUILESS_MAIN(TestHtmlBericht)
-#include "tst_htmlbericht.moc"
+#include "tst_html_report.moc"

@@ -1,6 +1,9 @@
-#include "sheet/Kombinationen.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet/CombinationTable.h"
 
 #include "sheet/Notenblatt.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -12,8 +15,9 @@ constexpr uint8_t b(int a, int b2 = 0, int c = 0, int d = 0, int e = 0)
 }
 } // namespace
 
-// No.                     LK 1..3           GK 1..6                         LK enabled  LK checked  GK enabled       GK checked
-const std::array<Kombination, 27> kKombinationen = {{
+// No.                     LK 1..3           GK 1..6                         LK enabled  LK checked  GK enabled       GK
+// checked
+const std::array<CombinationRow, 27> kCombinations = {{
     /*  1 */ {{'F', 'M', 'D'}, {'G', 'N', 'R', 'S', 'X', 'Y'}, b(1, 2, 3), 0, b(1), 1},
     /*  2 */ {{'F', 'N', 'D'}, {'G', 'M', 'R', 'S', 'X', 'Y'}, b(1, 2, 3), 0, b(1), 1},
     /*  3 */ {{'F', 'D', 'G'}, {'M', 'N', 'R', 'S', 'X', 'Y'}, b(2, 3), 0, b(1, 2), 0},
@@ -43,74 +47,95 @@ const std::array<Kombination, 27> kKombinationen = {{
     /* 27 */ {{'N', 'D', 'K'}, {'F', 'G', 'M', 'R', 'S', 'X'}, b(3), 3, b(2), 2},
 }};
 
-QString gruppenname(char key)
+QString groupName(char key)
 {
     switch (key) {
-    case 'F': return QStringLiteral("Fremdsprache");
-    case 'M': return QStringLiteral("Mathe");
-    case 'D': return QStringLiteral("Deutsch");
-    case 'N': return QStringLiteral("Naturwissenschaft");
-    case 'G': return QStringLiteral("Gemeinschaftskunde");
-    case 'R': return QStringLiteral("Religion");
-    case 'S': return QStringLiteral("Sport");
-    case 'K': return QStringLiteral("Künstlerisches Fach");
-    case 'X': return QStringLiteral("FS/NW/INF");
-    case 'Y': return QStringLiteral("FS/NW/INF/KF/Phi");
+    case 'F':
+        return u"Fremdsprache"_s;
+    case 'M':
+        return u"Mathe"_s;
+    case 'D':
+        return u"Deutsch"_s;
+    case 'N':
+        return u"Naturwissenschaft"_s;
+    case 'G':
+        return u"Gemeinschaftskunde"_s;
+    case 'R':
+        return u"Religion"_s;
+    case 'S':
+        return u"Sport"_s;
+    case 'K':
+        return u"Künstlerisches Fach"_s;
+    case 'X':
+        return u"FS/NW/INF"_s;
+    case 'Y':
+        return u"FS/NW/INF/KF/Phi"_s;
     }
     return {};
 }
 
 QString menuForLeistungskurs(const QString &name)
 {
-    if (name == u"Fremdsprache") return QStringLiteral("PMLKFremdsprache");
-    if (name == u"Gemeinschaftskunde") return QStringLiteral("PMLKGK");
-    if (name == u"Naturwissenschaft") return QStringLiteral("PMNaturwissen");
-    if (name == u"Künstlerisches Fach") return QStringLiteral("PMKF");
-    if (name == u"Religion") return QStringLiteral("PMLKReli");
-    return QStringLiteral("PMnon");
+    if (name == u"Fremdsprache")
+        return u"PMLKFremdsprache"_s;
+    if (name == u"Gemeinschaftskunde")
+        return u"PMLKGK"_s;
+    if (name == u"Naturwissenschaft")
+        return u"PMNaturwissen"_s;
+    if (name == u"Künstlerisches Fach")
+        return u"PMKF"_s;
+    if (name == u"Religion")
+        return u"PMLKReli"_s;
+    return u"PMnon"_s;
 }
 
 QString menuForGrundkurs(const QString &name)
 {
-    if (name == u"Fremdsprache") return QStringLiteral("PMGKFremdsprache");
-    if (name == u"Künstlerisches Fach") return QStringLiteral("PMKF");
-    if (name == u"Naturwissenschaft") return QStringLiteral("PMNaturwissen");
-    if (name == u"Religion") return QStringLiteral("PMGKReli");
-    if (name == u"FS/NW/INF") return QStringLiteral("PMFsNwInf");
-    if (name == u"FS/NW/INF/KF/Phi") return QStringLiteral("PMFsNwInfKfPhi");
-    return QStringLiteral("PMnon");
+    if (name == u"Fremdsprache")
+        return u"PMGKFremdsprache"_s;
+    if (name == u"Künstlerisches Fach")
+        return u"PMKF"_s;
+    if (name == u"Naturwissenschaft")
+        return u"PMNaturwissen"_s;
+    if (name == u"Religion")
+        return u"PMGKReli"_s;
+    if (name == u"FS/NW/INF")
+        return u"PMFsNwInf"_s;
+    if (name == u"FS/NW/INF/KF/Phi")
+        return u"PMFsNwInfKfPhi"_s;
+    return u"PMnon"_s;
 }
 
 void pKombinationSetzen(Notenblatt &sheet)
 {
     const int nr = sheet.kombinationsnummer();
     if (nr >= 1 && nr <= 27) {
-        const Kombination &row = kKombinationen[size_t(nr - 1)];
+        const CombinationRow &row = kCombinations[size_t(nr - 1)];
         // The three group names first, then the RBLK buttons the row doesn't keep.
         for (int n = 1; n <= 3; ++n)
-            sheet.setText(composed(u"LLK", n, u"N"), gruppenname(row.lk[n - 1]));
+            sheet.setText(composed(u"LLK", n, u"N"), groupName(row.lk[n - 1]));
         for (int n = 1; n <= 3; ++n)
             if (!(row.lkEnabled & (1u << (n - 1))))
                 sheet.setEnabled(composed(u"RBLK", n), false);
         if (row.lkChecked)
             sheet.setChecked(composed(u"RBLK", row.lkChecked), true);
         for (int n = 1; n <= 6; ++n)
-            sheet.setText(composed(u"EGK", n), gruppenname(row.gk[n - 1]));
+            sheet.setText(composed(u"EGK", n), groupName(row.gk[n - 1]));
         for (int n = 1; n <= 6; ++n)
             if (row.gkEnabled & (1u << (n - 1)))
                 sheet.setEnabled(composed(u"RBGK", n), true);
         if (row.gkChecked)
             sheet.setChecked(composed(u"RBGK", row.gkChecked), true);
     }
-    if (sheet.text(QStringLiteral("EGK6")) == u"FS/NW/INF/KF/Phi")
-        sheet.setText(QStringLiteral("EGK6"), QStringLiteral("Künstlerisches Fach"));
+    if (sheet.text(u"EGK6"_s) == u"FS/NW/INF/KF/Phi")
+        sheet.setText(u"EGK6"_s, u"Künstlerisches Fach"_s);
     for (int n = 1; n <= 3; ++n)
         sheet.setText(composed(u"ELK", n, u"N"), sheet.text(composed(u"LLK", n, u"N")));
     for (int n = 1; n <= 3; ++n)
         sheet.setText(composed(u"LLK", n), sheet.text(composed(u"ELK", n, u"N")));
     for (int n = 1; n <= 3; ++n)
         sheet.setText(composed(u"RBLK", n), sheet.text(composed(u"LLK", n, u"N")));
-    const QString pmnon = QStringLiteral("PMnon");
+    const QString pmnon = u"PMnon"_s;
     for (int n = 1; n <= 3; ++n)
         sheet.setMenu(composed(u"ELK", n, u"N"), pmnon);
     for (int n = 1; n <= 3; ++n) {

@@ -1,6 +1,9 @@
-#include "evaluation/Auswertung.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluation/Errechnen.h"
 
 #include "sheet/Notenblatt.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
@@ -18,13 +21,13 @@ void pErrechnen(Notenblatt &sheet)
 
     switch (count) {
     case 0:
-        sheet.dialogs().message(QStringLiteral("Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"));
+        sheet.dialogs().message(u"Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"_s);
         return;
     case 1:
-        sheet.dialogs().message(QStringLiteral("Bitte wählen Sie das abgestufte Fach aus!"));
+        sheet.dialogs().message(u"Bitte wählen Sie das abgestufte Fach aus!"_s);
         return;
     case 2:
-        sheet.dialogs().message(QStringLiteral("Bitte wählen Sie Ihr 4. Prüfungsfach aus!"));
+        sheet.dialogs().message(u"Bitte wählen Sie Ihr 4. Prüfungsfach aus!"_s);
         return;
     case 3:
         break;

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number conversion on arbitrary text: it never crashes and agrees with a
 // second, deliberately plain reading of the same grammar.
-#include "sheet/Zahl.h"
+#include "sheet/NumberConversion.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,7 +39,9 @@ std::optional<int32_t> plainReading(const std::u16string &t)
             return std::nullopt;
         uint32_t v = 0;
         for (char16_t c : digits) {
-            const uint32_t d = c <= u'9' ? uint32_t(c - u'0') : c <= u'F' ? uint32_t(c - u'A' + 10) : uint32_t(c - u'a' + 10);
+            const uint32_t d = c <= u'9' ? uint32_t(c - u'0')
+                : c <= u'F'              ? uint32_t(c - u'A' + 10)
+                                         : uint32_t(c - u'a' + 10);
             v = v * 16 + d;
         }
         return int32_t(v);

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run time of the Grundkurs search (full enumeration and fast search on the
 // same sheets) and of a whole evaluation run. Sheet 0: the worked example
 // summing to 211; 1: every cell at 15; 2: six passes; 3: nothing admissible.
 
 #include "ExampleSheets.h"
 
-#include "evaluation/Auswertung.h"
+#include "evaluation/Errechnen.h"
 #include "evaluation/GKQualifikation.h"
 
 #include <benchmark/benchmark.h>
@@ -21,8 +22,8 @@ namespace {
 class SilentDialogs : public Dialogs {
 public:
     bool ask(const QString &, const QString &) override { return false; }
-    void message(const QString &) override {}
-    void errorBox(const QString &, const QString &) override {}
+    void message(const QString &) override { }
+    void errorBox(const QString &, const QString &) override { }
 };
 
 std::unique_ptr<EvaluationSheet> makeSheet(int which)

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation run and the Leistungskurs, examination and total stages.
 
 #include "ExampleSheets.h"
 
-#include "evaluation/Auswertung.h"
+#include "evaluation/Errechnen.h"
 
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using zensoria::test::EvaluationSheet;
@@ -13,7 +16,7 @@ using Cells = QList<int>;
 
 namespace {
 
-const QString kFailed = QStringLiteral("Leider durchgefallen!");
+const QString kFailed = u"Leider durchgefallen!"_s;
 
 // Records what the grade label showed at the moment each message was up.
 class WatchingDialogs : public ScriptedDialogs {
@@ -22,15 +25,14 @@ public:
     QStringList labelDuringMessage;
     void message(const QString &text) override
     {
-        labelDuringMessage.append(sheet->text(QStringLiteral("Ldurchschnittp")) + QLatin1Char('|') +
-                                  QString::number(sheet->shown(QStringLiteral("Ldurchschnittp"))));
+        labelDuringMessage.append(
+            sheet->text(u"Ldurchschnittp"_s) + QLatin1Char('|') + QString::number(sheet->shown(u"Ldurchschnittp"_s)));
         ScriptedDialogs::message(text);
     }
 };
 
 // The verdict of one part, set on the sheet as its stage would leave it.
-void setPart(Notenblatt &s, const char16_t *points, const char16_t *pass, const char16_t *fail, int value,
-             bool passed)
+void setPart(Notenblatt &s, const char16_t *points, const char16_t *pass, const char16_t *fail, int value, bool passed)
 {
     s.setText(QString::fromUtf16(points), QString::number(value));
     s.setShown(QString::fromUtf16(points), true);
@@ -76,9 +78,9 @@ void TestAuswertung::leistungskurse_data()
     QTest::addColumn<bool>("passed");
     QTest::addColumn<QString>("reason");
 
-    const QString zero = QStringLiteral("Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!");
-    const QString under5 = QStringLiteral("Leider Durchgefallen, da Sie zu viele Kurse unter 5 Punkten haben!");
-    const QString few = QStringLiteral("Leider Durchgefallen, da Sie zu wenige Punkte haben!");
+    const QString zero = u"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"_s;
+    const QString under5 = u"Leider Durchgefallen, da Sie zu viele Kurse unter 5 Punkten haben!"_s;
+    const QString few = u"Leider Durchgefallen, da Sie zu wenige Punkte haben!"_s;
     const Cells all15{15, 15, 15};
 
     // The 13 cells stay at 0 throughout: they belong to the examinations.
@@ -89,15 +91,15 @@ void TestAuswertung::leistungskurse_data()
     QTest::newRow("68 too few") << 2 << Cells{5, 5, 5} << Cells{9, 5, 5} << Cells{5, 5, 4} << "68" << false << few;
     QTest::newRow("abgestuft 12/1 at 0") << 1 << Cells{15, 0, 15} << all15 << all15 << "195" << false << zero;
     QTest::newRow("abgestuft 12/2 at 0") << 3 << all15 << all15 << Cells{15, 15, 0} << "195" << false << zero;
-    QTest::newRow("zero in a full one despite 180") << 1 << all15 << Cells{15, 0, 15} << all15 << "180" << false
-                                                    << zero;
+    QTest::newRow("zero in a full one despite 180")
+        << 1 << all15 << Cells{15, 0, 15} << all15 << "180" << false << zero;
     QTest::newRow("two under 5 pass") << 3 << Cells{4, 15, 15} << Cells{15, 1, 15} << all15 << "160" << true << "";
     QTest::newRow("three under 5 fail despite 138")
         << 3 << Cells{4, 15, 15} << Cells{15, 1, 4} << all15 << "138" << false << under5;
-    QTest::newRow("zero before three under 5") << 3 << Cells{0, 4, 4} << Cells{4, 15, 15} << all15 << "114" << false
-                                               << zero;
-    QTest::newRow("three under 5 before a zero") << 3 << Cells{4, 4, 4} << Cells{15, 15, 0} << all15 << "114"
-                                                 << false << zero;
+    QTest::newRow("zero before three under 5")
+        << 3 << Cells{0, 4, 4} << Cells{4, 15, 15} << all15 << "114" << false << zero;
+    QTest::newRow("three under 5 before a zero")
+        << 3 << Cells{4, 4, 4} << Cells{15, 15, 0} << all15 << "114" << false << zero;
     QTest::newRow("abgestuft under 5 never counts")
         << 1 << Cells{15, 1, 1} << all15 << Cells{15, 4, 4} << "138" << true << "";
 }
@@ -118,20 +120,20 @@ void TestAuswertung::leistungskurse()
     s.row(u"ELK", 3, {lk3[0], lk3[1], lk3[2]});
     s.abgestuft(abgestuft);
     // As an earlier run might have left them: the stage must set both flags.
-    s.sheet.setShown(QStringLiteral("Lbest"), true);
-    s.sheet.setShown(QStringLiteral("Ldurch"), true);
+    s.sheet.setShown(u"Lbest"_s, true);
+    s.sheet.setShown(u"Ldurch"_s, true);
 
     pLKQualifikation(s.sheet);
 
     Notenblatt &n = s.sheet;
-    QCOMPARE(n.text(QStringLiteral("LLKqup")), points);
-    QCOMPARE(n.colour(QStringLiteral("LLKqup")), passed ? TextColour::Green : TextColour::Red);
-    QVERIFY(n.shown(QStringLiteral("LLKqup")));
-    QVERIFY(n.shown(QStringLiteral("LLKqu")));
-    QVERIFY(n.shown(QStringLiteral("LLkqumax")));
-    QCOMPARE(n.shown(QStringLiteral("Lbest")), passed);
-    QCOMPARE(n.shown(QStringLiteral("Ldurch")), !passed);
-    QCOMPARE(n.text(QStringLiteral("Ldurch")), passed ? QStringLiteral("Durchgefallen") : reason);
+    QCOMPARE(n.text(u"LLKqup"_s), points);
+    QCOMPARE(n.colour(u"LLKqup"_s), passed ? TextColour::Green : TextColour::Red);
+    QVERIFY(n.shown(u"LLKqup"_s));
+    QVERIFY(n.shown(u"LLKqu"_s));
+    QVERIFY(n.shown(u"LLkqumax"_s));
+    QCOMPARE(n.shown(u"Lbest"_s), passed);
+    QCOMPARE(n.shown(u"Ldurch"_s), !passed);
+    QCOMPARE(n.text(u"Ldurch"_s), passed ? u"Durchgefallen"_s : reason);
     QVERIFY(s.dialogs.log().isEmpty());
 }
 
@@ -143,7 +145,7 @@ void TestAuswertung::leistungskurseWithoutAbgestuft()
 
     pLKQualifikation(s.sheet);
 
-    QCOMPARE(s.dialogs.texts(), QStringList{QStringLiteral("Bitte geben Sie an, welchen Leistungskurs Sie abstufen!")});
+    QCOMPARE(s.dialogs.texts(), QStringList{u"Bitte geben Sie an, welchen Leistungskurs Sie abstufen!"_s});
     QCOMPARE(s.snapshot(), before);
 }
 
@@ -152,17 +154,16 @@ void TestAuswertung::leistungskursePassKeepsOldReasonHidden()
     EvaluationSheet s(1);
     s.allCells(10);
     s.abgestuft(1);
-    s.set(QStringLiteral("ELK2_12_1"), 0);
+    s.set(u"ELK2_12_1"_s, 0);
     pLKQualifikation(s.sheet);
-    QVERIFY(s.sheet.shown(QStringLiteral("Ldurch")));
+    QVERIFY(s.sheet.shown(u"Ldurch"_s));
 
-    s.set(QStringLiteral("ELK2_12_1"), 10);
+    s.set(u"ELK2_12_1"_s, 10);
     pLKQualifikation(s.sheet);
-    QVERIFY(s.sheet.shown(QStringLiteral("Lbest")));
-    QVERIFY(!s.sheet.shown(QStringLiteral("Ldurch")));
-    QCOMPARE(s.sheet.text(QStringLiteral("Ldurch")),
-             QStringLiteral("Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"));
-    QCOMPARE(s.sheet.colour(QStringLiteral("LLKqup")), TextColour::Green);
+    QVERIFY(s.sheet.shown(u"Lbest"_s));
+    QVERIFY(!s.sheet.shown(u"Ldurch"_s));
+    QCOMPARE(s.sheet.text(u"Ldurch"_s), u"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"_s);
+    QCOMPARE(s.sheet.colour(u"LLKqup"_s), TextColour::Green);
 }
 
 // ---------------------------------------------------------------------------
@@ -183,23 +184,23 @@ void TestAuswertung::pruefungen_data()
     QTest::addColumn<QString>("bllText"); // written on every run, shown or not
     QTest::addColumn<bool>("bllShown");
 
-    const QString notAdmitted = QStringLiteral("Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten");
-    const QString notAdmitted2 = QStringLiteral("und würden erst gar nicht für die mündliche Prüfung zugelassen!");
-    const QString subject = QStringLiteral(
-        "Leider Durchgefallen, da Sie nicht genügend Punkte in einem Fach erreicht haben!");
-    const QString total = QStringLiteral("Leider Durchgefallen, da Sie zu wenige Gesamtpunkte haben.");
-    const QString better = QStringLiteral("Sie erhalten die bessere Note durch Verwendung der BLL");
-    const QString equal = QStringLiteral("Sie erhalten die gleichen Punkte mit oder ohne BLL");
-    const QString worse = QStringLiteral("Sie würden unter Verwundung der BLL eine schlechtere Note bekommen");
+    const QString notAdmitted = u"Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten"_s;
+    const QString notAdmitted2 = u"und würden erst gar nicht für die mündliche Prüfung zugelassen!"_s;
+    const QString subject = u"Leider Durchgefallen, da Sie nicht genügend Punkte in einem Fach erreicht haben!"_s;
+    const QString total = u"Leider Durchgefallen, da Sie zu wenige Gesamtpunkte haben."_s;
+    const QString better = u"Sie erhalten die bessere Note durch Verwendung der BLL"_s;
+    const QString equal = u"Sie erhalten die gleichen Punkte mit oder ohne BLL"_s;
+    const QString worse = u"Sie würden unter Verwundung der BLL eine schlechtere Note bekommen"_s;
     const Cells c15{15, 15, 15};
     const Cells c10{10, 10, 10};
     const Cells c5{5, 5, 5};
 
     // Without the BLL its total is 0, so the comparison says "worse" (or
     // "equal" for a total of 0) and stays hidden.
-    QTest::newRow("exactly 100") << 3 << c5 << c5 << 5 << 5 << -1 << "100" << true << "" << "" << worse << false;
-    QTest::newRow("98 with six subjects") << 3 << Cells{5, 4, 5} << c5 << 4 << 5 << -1 << "98" << false << total
-                                          << "" << worse << false;
+    QTest::newRow("exactly 100") << 3 << c5 << c5 << 5 << 5 << -1 << "100" << true << ""
+                                 << "" << worse << false;
+    QTest::newRow("98 with six subjects")
+        << 3 << Cells{5, 4, 5} << c5 << 4 << 5 << -1 << "98" << false << total << "" << worse << false;
     QTest::newRow("198 with too few subjects") << 3 << Cells{4, 4, 15} << Cells{5, 5, 15} << 15 << 15 << -1 << "198"
                                                << false << subject << "" << worse << false;
     QTest::newRow("ELK1_13 at 0") << 3 << Cells{0, 15, 15} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
@@ -208,22 +209,22 @@ void TestAuswertung::pruefungen_data()
                                   << notAdmitted2 << worse << false;
     QTest::newRow("ELK3_13 at 0") << 2 << Cells{15, 15, 0} << c15 << 15 << 15 << -1 << "285" << false << notAdmitted
                                   << notAdmitted2 << worse << false;
-    QTest::newRow("oral 13 at 0 is admitted") << 3 << c15 << c15 << 0 << 15 << -1 << "285" << true << "" << ""
-                                              << worse << false;
+    QTest::newRow("oral 13 at 0 is admitted") << 3 << c15 << c15 << 0 << 15 << -1 << "285" << true << ""
+                                              << "" << worse << false;
     QTest::newRow("all zero with BLL") << 3 << Cells{0, 0, 0} << Cells{0, 0, 0} << 0 << 0 << 0 << "0" << false
                                        << notAdmitted << notAdmitted2 << equal << false;
-    QTest::newRow("BLL 15 is better") << 3 << c10 << c10 << 10 << 10 << 15 << "220" << true << "" << "" << better
-                                      << true;
-    QTest::newRow("BLL 10 is equal") << 3 << c10 << c10 << 10 << 10 << 10 << "200" << true << "" << "" << equal
-                                     << true;
-    QTest::newRow("BLL 5 is left out") << 3 << c10 << c10 << 10 << 10 << 5 << "200" << true << "" << "" << worse
-                                       << true;
-    QTest::newRow("BLL points ignored while unchecked")
-        << 3 << c10 << c10 << 10 << 10 << -1 << "200" << true << "" << "" << worse << false;
+    QTest::newRow("BLL 15 is better") << 3 << c10 << c10 << 10 << 10 << 15 << "220" << true << ""
+                                      << "" << better << true;
+    QTest::newRow("BLL 10 is equal") << 3 << c10 << c10 << 10 << 10 << 10 << "200" << true << ""
+                                     << "" << equal << true;
+    QTest::newRow("BLL 5 is left out") << 3 << c10 << c10 << 10 << 10 << 5 << "200" << true << ""
+                                       << "" << worse << true;
+    QTest::newRow("BLL points ignored while unchecked") << 3 << c10 << c10 << 10 << 10 << -1 << "200" << true << ""
+                                                        << "" << worse << false;
     // With the BLL every subject's value is 20, yet the subjects are counted
     // by their values without it (25 each).
-    QTest::newRow("subjects counted without the BLL") << 3 << c5 << c5 << 5 << 5 << 15 << "140" << true << "" << ""
-                                                      << better << true;
+    QTest::newRow("subjects counted without the BLL") << 3 << c5 << c5 << 5 << 5 << 15 << "140" << true << ""
+                                                      << "" << better << true;
     // The decision looks at the total after the comparison: 98 without the
     // BLL, 138 with it.
     QTest::newRow("the BLL lifts 98 over 100") << 3 << Cells{5, 4, 5} << c5 << 4 << 5 << 15 << "138" << true << ""
@@ -250,16 +251,16 @@ void TestAuswertung::pruefungen()
         s.set(composed(u"ELK", n, u"_13"), lk13[n - 1]);
         s.set(composed(u"EALK", n), exams[n - 1]);
     }
-    s.set(QStringLiteral("EGK1_13"), oral13);
-    s.set(QStringLiteral("EAGK4"), oralExam);
+    s.set(u"EGK1_13"_s, oral13);
+    s.set(u"EAGK4"_s, oralExam);
     // Another Grundkurs's 13 must not count.
-    s.set(QStringLiteral("EGK2_13"), 15);
+    s.set(u"EGK2_13"_s, 15);
     s.abgestuft(abgestuft);
     if (bll >= 0) {
-        s.sheet.setChecked(QStringLiteral("CBBLL"), true);
-        s.set(QStringLiteral("EBLL"), bll);
+        s.sheet.setChecked(u"CBBLL"_s, true);
+        s.set(u"EBLL"_s, bll);
     } else {
-        s.set(QStringLiteral("EBLL"), 15);
+        s.set(u"EBLL"_s, 15);
     }
     // As an earlier run might have left them: the stage must set every flag it owns.
     for (const char16_t *f : {u"Lprbe", u"Lprdurch", u"Lprdurch2", u"LBLL"})
@@ -268,18 +269,18 @@ void TestAuswertung::pruefungen()
     pPruefungsqualifikation(s.sheet);
 
     Notenblatt &n = s.sheet;
-    QCOMPARE(n.text(QStringLiteral("Lprp")), points);
-    QCOMPARE(n.colour(QStringLiteral("Lprp")), passed ? TextColour::Green : TextColour::Red);
-    QVERIFY(n.shown(QStringLiteral("Lprp")));
-    QVERIFY(n.shown(QStringLiteral("Lpr")));
-    QVERIFY(n.shown(QStringLiteral("Lprq")));
-    QCOMPARE(n.shown(QStringLiteral("Lprbe")), passed);
-    QCOMPARE(n.shown(QStringLiteral("Lprdurch")), !passed);
-    QCOMPARE(n.text(QStringLiteral("Lprdurch")), passed ? QStringLiteral("Durchgefallen") : reason);
-    QCOMPARE(n.shown(QStringLiteral("Lprdurch2")), !reason2.isEmpty());
-    QCOMPARE(n.text(QStringLiteral("Lprdurch2")), reason2);
-    QCOMPARE(n.shown(QStringLiteral("LBLL")), bllShown);
-    QCOMPARE(n.text(QStringLiteral("LBLL")), bllText);
+    QCOMPARE(n.text(u"Lprp"_s), points);
+    QCOMPARE(n.colour(u"Lprp"_s), passed ? TextColour::Green : TextColour::Red);
+    QVERIFY(n.shown(u"Lprp"_s));
+    QVERIFY(n.shown(u"Lpr"_s));
+    QVERIFY(n.shown(u"Lprq"_s));
+    QCOMPARE(n.shown(u"Lprbe"_s), passed);
+    QCOMPARE(n.shown(u"Lprdurch"_s), !passed);
+    QCOMPARE(n.text(u"Lprdurch"_s), passed ? u"Durchgefallen"_s : reason);
+    QCOMPARE(n.shown(u"Lprdurch2"_s), !reason2.isEmpty());
+    QCOMPARE(n.text(u"Lprdurch2"_s), reason2);
+    QCOMPARE(n.shown(u"LBLL"_s), bllShown);
+    QCOMPARE(n.text(u"LBLL"_s), bllText);
     QVERIFY(s.dialogs.log().isEmpty());
 }
 
@@ -291,13 +292,13 @@ void TestAuswertung::notentabelle()
     for (int t = 280; t <= 840; ++t) {
         // 17/3 - t/168 = (952 - t)/168; cut to tenths, never better than 1,0.
         const int tenths = std::max(10, (9520 - 10 * t) / 168);
-        const QString expected = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-        const std::optional<QString> grade = durchschnittsnote(t);
+        const QString expected = u"%1,%2"_s.arg(tenths / 10).arg(tenths % 10);
+        const std::optional<QString> grade = averageGrade(t);
         QVERIFY2(grade.has_value(), qPrintable(QString::number(t)));
-        QVERIFY2(*grade == expected, qPrintable(QStringLiteral("%1: %2 instead of %3").arg(t).arg(*grade, expected)));
+        QVERIFY2(*grade == expected, qPrintable(u"%1: %2 instead of %3"_s.arg(t).arg(*grade, expected)));
     }
-    QVERIFY(!durchschnittsnote(279));
-    QVERIFY(!durchschnittsnote(841));
+    QVERIFY(!averageGrade(279));
+    QVERIFY(!averageGrade(841));
 }
 
 void TestAuswertung::gesamtergebnis_data()
@@ -309,12 +310,12 @@ void TestAuswertung::gesamtergebnis_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("grade");
 
-    const QString congrats = QStringLiteral("Herzlichen Glückwunsch! Sie haben %1 Punkte (von 840 zu erreichenden) "
-                                            "erreicht. Dies entspricht einem Schnitt von %2");
+    const QString congrats = u"Herzlichen Glückwunsch! Sie haben %1 Punkte (von 840 zu erreichenden) "
+                             "erreicht. Dies entspricht einem Schnitt von %2"_s;
     QTest::newRow("three pass marks") << 70 << 100 << 110 << "" << congrats.arg(280).arg("4,0") << "4,0";
     QTest::newRow("600") << 200 << 250 << 150 << ""
-                         << QStringLiteral("Herzlichen Glückwunsch! Sie haben 600 Punkte (von 840 zu erreichenden) "
-                                           "erreicht. Dies entspricht einem Schnitt von 2,0")
+                         << u"Herzlichen Glückwunsch! Sie haben 600 Punkte (von 840 zu erreichenden) "
+                            "erreicht. Dies entspricht einem Schnitt von 2,0"_s
                          << "2,0";
     QTest::newRow("everything at its maximum") << 210 << 300 << 330 << "" << congrats.arg(840).arg("1,0") << "1,0";
     QTest::newRow("Leistungskurse failed") << 60 << 300 << 330 << "LK" << kFailed << kFailed;
@@ -345,9 +346,9 @@ void TestAuswertung::gesamtergebnis()
     pGesamtergebnis(n);
 
     QCOMPARE(s.dialogs.log(), (QList<ScriptedDialogs::Entry>{{ScriptedDialogs::Kind::Message, message, {}}}));
-    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), grade);
-    QVERIFY(n.shown(QStringLiteral("Ldurchschnittp")));
-    QVERIFY(n.shown(QStringLiteral("Ldurchschnitt")));
+    QCOMPARE(n.text(u"Ldurchschnittp"_s), grade);
+    QVERIFY(n.shown(u"Ldurchschnittp"_s));
+    QVERIFY(n.shown(u"Ldurchschnitt"_s));
 }
 
 void TestAuswertung::gradeLabelOnlyAfterMessage()
@@ -361,8 +362,8 @@ void TestAuswertung::gradeLabelOnlyAfterMessage()
 
     pGesamtergebnis(n);
 
-    QCOMPARE(d.labelDuringMessage, QStringList{QStringLiteral("0|0")});
-    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), QStringLiteral("2,0"));
+    QCOMPARE(d.labelDuringMessage, QStringList{u"0|0"_s});
+    QCOMPARE(n.text(u"Ldurchschnittp"_s), u"2,0"_s);
 }
 
 // ---------------------------------------------------------------------------
@@ -374,8 +375,7 @@ void TestAuswertung::preconditions_data()
     QTest::addColumn<int>("oral");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("neither") << 0 << 0
-                             << "Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!";
+    QTest::newRow("neither") << 0 << 0 << "Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!";
     QTest::newRow("only the oral subject") << 0 << 3 << "Bitte wählen Sie das abgestufte Fach aus!";
     QTest::newRow("only the abgestuft Leistungskurs") << 2 << 0 << "Bitte wählen Sie Ihr 4. Prüfungsfach aus!";
 }
@@ -393,9 +393,9 @@ void TestAuswertung::preconditions()
     s.abgestuft(1);
     s.oral(2);
     pErrechnen(s.sheet);
-    QVERIFY(s.sheet.shown(QStringLiteral("Ldurchschnittp")));
-    s.sheet.setChecked(QStringLiteral("RBLK1"), false);
-    s.sheet.setChecked(QStringLiteral("RBGK2"), false);
+    QVERIFY(s.sheet.shown(u"Ldurchschnittp"_s));
+    s.sheet.setChecked(u"RBLK1"_s, false);
+    s.sheet.setChecked(u"RBGK2"_s, false);
     if (abgestuft)
         s.abgestuft(abgestuft);
     if (oral)
@@ -416,21 +416,21 @@ void TestAuswertung::failedLeistungskursePartStillComputesTheOthers()
     s.allCells(10);
     for (int n = 1; n <= 3; ++n)
         s.set(composed(u"EALK", n), 10);
-    s.set(QStringLiteral("EAGK4"), 10);
+    s.set(u"EAGK4"_s, 10);
     s.abgestuft(3);
-    s.set(QStringLiteral("ELK2_12_1"), 0);
+    s.set(u"ELK2_12_1"_s, 0);
 
     pErrechnen(s.sheet);
 
     Notenblatt &n = s.sheet;
-    QVERIFY(n.shown(QStringLiteral("Ldurch")));
-    QCOMPARE(n.text(QStringLiteral("LLKqup")), QStringLiteral("120"));
-    QCOMPARE(n.text(QStringLiteral("Lprp")), QStringLiteral("200"));
-    QVERIFY(n.shown(QStringLiteral("Lprbe")));
-    QCOMPARE(n.text(QStringLiteral("LGKp")), QStringLiteral("220"));
-    QVERIFY(n.shown(QStringLiteral("Lgrbest")));
+    QVERIFY(n.shown(u"Ldurch"_s));
+    QCOMPARE(n.text(u"LLKqup"_s), u"120"_s);
+    QCOMPARE(n.text(u"Lprp"_s), u"200"_s);
+    QVERIFY(n.shown(u"Lprbe"_s));
+    QCOMPARE(n.text(u"LGKp"_s), u"220"_s);
+    QVERIFY(n.shown(u"Lgrbest"_s));
     QCOMPARE(s.dialogs.texts(), QStringList{kFailed});
-    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), kFailed);
+    QCOMPARE(n.text(u"Ldurchschnittp"_s), kFailed);
 }
 
 namespace {
@@ -444,7 +444,7 @@ void workedExample(EvaluationSheet &s)
     zensoria::test::workedExample211(s);
     for (int n = 1; n <= 3; ++n)
         s.set(composed(u"EALK", n), 10);
-    s.set(QStringLiteral("EAGK4"), 10);
+    s.set(u"EAGK4"_s, 10);
 }
 
 } // namespace
@@ -458,12 +458,13 @@ void TestAuswertung::wholeRunOnTheWorkedExample()
 
     // 136 + 200 + 211 = 547
     Notenblatt &n = s.sheet;
-    QCOMPARE(n.text(QStringLiteral("LLKqup")), QStringLiteral("136"));
-    QCOMPARE(n.text(QStringLiteral("Lprp")), QStringLiteral("200"));
-    QCOMPARE(n.text(QStringLiteral("LGKp")), QStringLiteral("211"));
-    QCOMPARE(s.dialogs.texts(), QStringList{QStringLiteral("Herzlichen Glückwunsch! Sie haben 547 Punkte (von 840 zu "
-                                                           "erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4")});
-    QCOMPARE(n.text(QStringLiteral("Ldurchschnittp")), QStringLiteral("2,4"));
+    QCOMPARE(n.text(u"LLKqup"_s), u"136"_s);
+    QCOMPARE(n.text(u"Lprp"_s), u"200"_s);
+    QCOMPARE(n.text(u"LGKp"_s), u"211"_s);
+    QCOMPARE(s.dialogs.texts(),
+        QStringList{u"Herzlichen Glückwunsch! Sie haben 547 Punkte (von 840 zu "
+                    "erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"_s});
+    QCOMPARE(n.text(u"Ldurchschnittp"_s), u"2,4"_s);
 }
 
 void TestAuswertung::twoRunsLeaveIdenticalIndicators()
@@ -482,4 +483,4 @@ void TestAuswertung::twoRunsLeaveIdenticalIndicators()
 }
 
 QTEST_GUILESS_MAIN(TestAuswertung)
-#include "tst_auswertung.moc"
+#include "tst_errechnen.moc"

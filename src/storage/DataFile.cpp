@@ -1,4 +1,5 @@
-#include "storage/Datei.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/DataFile.h"
 
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
@@ -7,12 +8,14 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace zensoria {
 
 namespace {
 
-const QString kUeberschreiben = QStringLiteral("Überschreiben");
-const QString kSchonVorhanden = QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?");
+const QString kUeberschreiben = u"Überschreiben"_s;
+const QString kSchonVorhanden = u"Datei schon vorhanden. Soll sie überschrieben werden?"_s;
 
 // Opens the path as an existing file for reading and writing and closes it
 // again. Only whether it opened matters: a file that could not be opened so
@@ -31,8 +34,8 @@ bool writableFileExists(const QString &path)
 void Pspeichern(Notenblatt &sheet)
 {
     const QByteArray data = record::toByteArray(record::fromSheet(sheet));
-    const QString path = sheet.text(QStringLiteral("EADD")); // the full text, not the cut one
-    const QString what = QStringLiteral("Die Datei");
+    const QString path = sheet.text(u"EADD"_s); // the full text, not the cut one
+    const QString what = u"Die Datei"_s;
     Dialogs &dialogs = sheet.dialogs();
 
     if (writableFileExists(path)) {
@@ -40,7 +43,7 @@ void Pspeichern(Notenblatt &sheet)
             return;
         try {
             writeNewFile(path, data, what);
-            dialogs.message(QStringLiteral("Datei gespeichert"));
+            dialogs.message(u"Datei gespeichert"_s);
             return;
         } catch (const Failure &) {
             // falls through to the last attempt
@@ -48,15 +51,15 @@ void Pspeichern(Notenblatt &sheet)
     }
     // The last attempt: what fails here goes to the standard error report.
     writeNewFile(path, data, what);
-    dialogs.message(QStringLiteral("Datei gespeichert"));
+    dialogs.message(u"Datei gespeichert"_s);
 }
 
 void PLaden(Notenblatt &sheet)
 {
-    const QString path = sheet.text(QStringLiteral("EADD"));
+    const QString path = sheet.text(u"EADD"_s);
     const auto refuse = [&] {
-        sheet.dialogs().errorBox(QStringLiteral("Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"),
-                                 QStringLiteral("Fehler bei Laden"));
+        sheet.dialogs().errorBox(
+            u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s, u"Fehler bei Laden"_s);
     };
 
     // Reading needs no write access, so a write-protected data file loads too.

@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 27 subject combinations as the sheet shows them once applied, and the
 // cases around them: re-selecting after refining, and numbers without a row.
 
 #include "SheetSnapshot.h"
 
-#include "sheet/Kombinationen.h"
-#include "sheet/Menues.h"
+#include "sheet/CombinationTable.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
+#include "sheet/SubjectMenus.h"
 
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::test;
@@ -62,16 +65,26 @@ constexpr Row kTable[] = {
 QString group(char key)
 {
     switch (key) {
-    case 'F': return QStringLiteral("Fremdsprache");
-    case 'M': return QStringLiteral("Mathe");
-    case 'D': return QStringLiteral("Deutsch");
-    case 'N': return QStringLiteral("Naturwissenschaft");
-    case 'G': return QStringLiteral("Gemeinschaftskunde");
-    case 'R': return QStringLiteral("Religion");
-    case 'S': return QStringLiteral("Sport");
-    case 'K': return QStringLiteral("Künstlerisches Fach");
-    case 'X': return QStringLiteral("FS/NW/INF");
-    case 'Y': return QStringLiteral("FS/NW/INF/KF/Phi");
+    case 'F':
+        return u"Fremdsprache"_s;
+    case 'M':
+        return u"Mathe"_s;
+    case 'D':
+        return u"Deutsch"_s;
+    case 'N':
+        return u"Naturwissenschaft"_s;
+    case 'G':
+        return u"Gemeinschaftskunde"_s;
+    case 'R':
+        return u"Religion"_s;
+    case 'S':
+        return u"Sport"_s;
+    case 'K':
+        return u"Künstlerisches Fach"_s;
+    case 'X':
+        return u"FS/NW/INF"_s;
+    case 'Y':
+        return u"FS/NW/INF/KF/Phi"_s;
     }
     qFatal("unknown group key");
 }
@@ -80,26 +93,26 @@ QString group(char key)
 QString lkMenu(const QString &name)
 {
     static const QHash<QString, QString> m = {
-        {QStringLiteral("Fremdsprache"), QStringLiteral("PMLKFremdsprache")},
-        {QStringLiteral("Gemeinschaftskunde"), QStringLiteral("PMLKGK")},
-        {QStringLiteral("Naturwissenschaft"), QStringLiteral("PMNaturwissen")},
-        {QStringLiteral("Künstlerisches Fach"), QStringLiteral("PMKF")},
-        {QStringLiteral("Religion"), QStringLiteral("PMLKReli")},
+        {u"Fremdsprache"_s, u"PMLKFremdsprache"_s},
+        {u"Gemeinschaftskunde"_s, u"PMLKGK"_s},
+        {u"Naturwissenschaft"_s, u"PMNaturwissen"_s},
+        {u"Künstlerisches Fach"_s, u"PMKF"_s},
+        {u"Religion"_s, u"PMLKReli"_s},
     };
-    return m.value(name, QStringLiteral("PMnon"));
+    return m.value(name, u"PMnon"_s);
 }
 
 QString gkMenu(const QString &name)
 {
     static const QHash<QString, QString> m = {
-        {QStringLiteral("Fremdsprache"), QStringLiteral("PMGKFremdsprache")},
-        {QStringLiteral("Künstlerisches Fach"), QStringLiteral("PMKF")},
-        {QStringLiteral("Naturwissenschaft"), QStringLiteral("PMNaturwissen")},
-        {QStringLiteral("Religion"), QStringLiteral("PMGKReli")},
-        {QStringLiteral("FS/NW/INF"), QStringLiteral("PMFsNwInf")},
-        {QStringLiteral("FS/NW/INF/KF/Phi"), QStringLiteral("PMFsNwInfKfPhi")},
+        {u"Fremdsprache"_s, u"PMGKFremdsprache"_s},
+        {u"Künstlerisches Fach"_s, u"PMKF"_s},
+        {u"Naturwissenschaft"_s, u"PMNaturwissen"_s},
+        {u"Religion"_s, u"PMGKReli"_s},
+        {u"FS/NW/INF"_s, u"PMFsNwInf"_s},
+        {u"FS/NW/INF/KF/Phi"_s, u"PMFsNwInfKfPhi"_s},
     };
-    return m.value(name, QStringLiteral("PMnon"));
+    return m.value(name, u"PMnon"_s);
 }
 
 QList<bool> flags(const char *digits, int count)
@@ -115,19 +128,19 @@ enum class Before { Fresh, AfterRestrictive, AfterRefined };
 
 void prepare(Notenblatt &s, Before before)
 {
-    s.setChecked(QStringLiteral("NautoAus"), true);
+    s.setChecked(u"NautoAus"_s, true);
     if (before == Before::Fresh)
         return;
     // Combination 15 disables the most LK buttons, 8 enables the most GK buttons.
-    s.setText(QStringLiteral("EKN"), before == Before::AfterRestrictive ? QStringLiteral("15") : QStringLiteral("8"));
+    s.setText(u"EKN"_s, before == Before::AfterRestrictive ? u"15"_s : u"8"_s);
     Pnummer(s);
     if (before == Before::AfterRefined) {
-        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Latein"));
-        s.setText(QStringLiteral("ELK3N"), QStringLiteral("Erdkunde"));
-        s.setText(QStringLiteral("EGK2"), QStringLiteral("Chemie"));
-        s.setText(QStringLiteral("EGK6"), QStringLiteral("Musik"));
-        s.setChecked(QStringLiteral("RBLK1"), true);
-        s.setChecked(QStringLiteral("RBGK5"), true);
+        s.setText(u"ELK1N"_s, u"Latein"_s);
+        s.setText(u"ELK3N"_s, u"Erdkunde"_s);
+        s.setText(u"EGK2"_s, u"Chemie"_s);
+        s.setText(u"EGK6"_s, u"Musik"_s);
+        s.setChecked(u"RBLK1"_s, true);
+        s.setChecked(u"RBGK5"_s, true);
     }
 }
 
@@ -137,16 +150,16 @@ QSet<QString> combinationMayWrite()
 {
     QSet<QString> out;
     for (int n = 1; n <= 3; ++n) {
-        out += attrs({QStringLiteral("LLK%1N").arg(n), QStringLiteral("ELK%1N").arg(n), QStringLiteral("LLK%1").arg(n),
-                      QStringLiteral("LALK%1").arg(n), QStringLiteral("RBLK%1").arg(n)},
-                     "text");
-        out += attrs({QStringLiteral("ELK%1N").arg(n)}, "menu");
-        out += attrs({QStringLiteral("RBLK%1").arg(n)}, "enabled") + attrs({QStringLiteral("RBLK%1").arg(n)}, "checked");
+        out +=
+            attrs({u"LLK%1N"_s.arg(n), u"ELK%1N"_s.arg(n), u"LLK%1"_s.arg(n), u"LALK%1"_s.arg(n), u"RBLK%1"_s.arg(n)},
+                "text");
+        out += attrs({u"ELK%1N"_s.arg(n)}, "menu");
+        out += attrs({u"RBLK%1"_s.arg(n)}, "enabled") + attrs({u"RBLK%1"_s.arg(n)}, "checked");
     }
     for (int n = 1; n <= 6; ++n) {
-        out += attrs({QStringLiteral("EGK%1").arg(n), QStringLiteral("RBGK%1").arg(n)}, "text");
-        out += attrs({QStringLiteral("EGK%1").arg(n)}, "menu");
-        out += attrs({QStringLiteral("RBGK%1").arg(n)}, "enabled") + attrs({QStringLiteral("RBGK%1").arg(n)}, "checked");
+        out += attrs({u"EGK%1"_s.arg(n), u"RBGK%1"_s.arg(n)}, "text");
+        out += attrs({u"EGK%1"_s.arg(n)}, "menu");
+        out += attrs({u"RBGK%1"_s.arg(n)}, "enabled") + attrs({u"RBGK%1"_s.arg(n)}, "checked");
     }
     return out;
 }
@@ -187,7 +200,7 @@ void TestKombinationen::combination_data()
             gk.append(group(r.gk[i]));
             // A sixth Grundkurs of the widest group goes in as the artistic subject.
             if (i == 5 && r.gk[i] == 'Y')
-                gk.last() = QStringLiteral("Künstlerisches Fach");
+                gk.last() = u"Künstlerisches Fach"_s;
             gkm.append(gkMenu(gk.last()));
         }
         QTest::newRow(r.tag) << r.nr << lk << gk << flags(r.lkEnabled, 3) << r.lkChecked << flags(r.gkEnabled, 6)
@@ -212,8 +225,8 @@ void TestKombinationen::combination()
         ScriptedDialogs d;
         Notenblatt s(d);
         prepare(s, before);
-        s.setText(QStringLiteral("EGK2_12_1"), QStringLiteral("9"));
-        s.setText(QStringLiteral("EKN"), QString::number(nr));
+        s.setText(u"EGK2_12_1"_s, u"9"_s);
+        s.setText(u"EKN"_s, QString::number(nr));
         d.clear();
 
         // Auswählen is the reset and then the row; the row alone must keep
@@ -223,41 +236,41 @@ void TestKombinationen::combination()
         const SheetSnapshot afterReset(s);
         pKombinationSetzen(s);
         QVERIFY2(outside(afterReset.diff(s), combinationMayWrite()).isEmpty(),
-                 qPrintable(outside(afterReset.diff(s), combinationMayWrite()).join(u' ') + u' ' + where));
+            qPrintable(outside(afterReset.diff(s), combinationMayWrite()).join(u' ') + u' ' + where));
         QVERIFY2(d.log().isEmpty(), where.constData());
 
         for (int n = 1; n <= 3; ++n) {
             const QString name = lkNames[n - 1];
-            QCOMPARE(s.text(QStringLiteral("LLK%1N").arg(n)), name);
-            QCOMPARE(s.text(QStringLiteral("ELK%1N").arg(n)), name);
-            QCOMPARE(s.text(QStringLiteral("LLK%1").arg(n)), name);
-            QCOMPARE(s.text(QStringLiteral("LALK%1").arg(n)), name);
-            QCOMPARE(s.text(QStringLiteral("RBLK%1").arg(n)), name);
-            QCOMPARE(s.menu(QStringLiteral("ELK%1N").arg(n)), lkMenus[n - 1]);
-            QCOMPARE(s.enabled(QStringLiteral("RBLK%1").arg(n)), lkEnabled[n - 1]);
-            QCOMPARE(s.checked(QStringLiteral("RBLK%1").arg(n)), lkChecked == n);
+            QCOMPARE(s.text(u"LLK%1N"_s.arg(n)), name);
+            QCOMPARE(s.text(u"ELK%1N"_s.arg(n)), name);
+            QCOMPARE(s.text(u"LLK%1"_s.arg(n)), name);
+            QCOMPARE(s.text(u"LALK%1"_s.arg(n)), name);
+            QCOMPARE(s.text(u"RBLK%1"_s.arg(n)), name);
+            QCOMPARE(s.menu(u"ELK%1N"_s.arg(n)), lkMenus[n - 1]);
+            QCOMPARE(s.enabled(u"RBLK%1"_s.arg(n)), lkEnabled[n - 1]);
+            QCOMPARE(s.checked(u"RBLK%1"_s.arg(n)), lkChecked == n);
         }
         for (int n = 1; n <= 6; ++n) {
-            QCOMPARE(s.text(QStringLiteral("EGK%1").arg(n)), gkNames[n - 1]);
-            QCOMPARE(s.text(QStringLiteral("RBGK%1").arg(n)), gkNames[n - 1]);
-            QCOMPARE(s.menu(QStringLiteral("EGK%1").arg(n)), gkMenus[n - 1]);
-            QCOMPARE(s.enabled(QStringLiteral("RBGK%1").arg(n)), gkEnabled[n - 1]);
-            QCOMPARE(s.checked(QStringLiteral("RBGK%1").arg(n)), gkChecked == n);
+            QCOMPARE(s.text(u"EGK%1"_s.arg(n)), gkNames[n - 1]);
+            QCOMPARE(s.text(u"RBGK%1"_s.arg(n)), gkNames[n - 1]);
+            QCOMPARE(s.menu(u"EGK%1"_s.arg(n)), gkMenus[n - 1]);
+            QCOMPARE(s.enabled(u"RBGK%1"_s.arg(n)), gkEnabled[n - 1]);
+            QCOMPARE(s.checked(u"RBGK%1"_s.arg(n)), gkChecked == n);
         }
         QCOMPARE(int(s.kombinationsnummer()), nr);
-        QCOMPARE(s.text(QStringLiteral("EGK2_12_1")), QStringLiteral("9"));
-        QCOMPARE(s.menu(QStringLiteral("EWK1")), QStringLiteral("PMFsNwInfKfPhi"));
-        QCOMPARE(s.menu(QStringLiteral("EWK2")), QStringLiteral("PMFsNwInfKfPhi"));
+        QCOMPARE(s.text(u"EGK2_12_1"_s), u"9"_s);
+        QCOMPARE(s.menu(u"EWK1"_s), u"PMFsNwInfKfPhi"_s);
+        QCOMPARE(s.menu(u"EWK2"_s), u"PMFsNwInfKfPhi"_s);
 
         // The same through Auswählen on a second sheet in the same state.
         ScriptedDialogs d2;
         Notenblatt viaButton(d2);
         prepare(viaButton, before);
-        viaButton.setText(QStringLiteral("EGK2_12_1"), QStringLiteral("9"));
-        viaButton.setText(QStringLiteral("EKN"), QString::number(nr));
+        viaButton.setText(u"EGK2_12_1"_s, u"9"_s);
+        viaButton.setText(u"EKN"_s, QString::number(nr));
         Pnummer(viaButton);
         QVERIFY2(SheetSnapshot(s).diff(viaButton).isEmpty(),
-                 qPrintable(sorted(SheetSnapshot(s).diff(viaButton)).join(u' ') + u' ' + where));
+            qPrintable(sorted(SheetSnapshot(s).diff(viaButton)).join(u' ') + u' ' + where));
     }
 }
 
@@ -271,12 +284,12 @@ void TestKombinationen::reselectAfterRefining_data()
     QTest::newRow("same number restores the groups")
         << 1 << QStringList{"ELK1N=Englisch", "EGK2=Physik", "EGK6=Musik", "EGK5=Informatik"} << 1
         << QStringList{"ELK1N=Fremdsprache", "LLK1=Fremdsprache", "LALK1=Fremdsprache", "RBLK1=Fremdsprache",
-                       "LLK1N=Fremdsprache", "EGK2=Naturwissenschaft", "RBGK2=Naturwissenschaft",
-                       "EGK6=Künstlerisches Fach", "RBGK6=Künstlerisches Fach", "EGK5=FS/NW/INF"};
+               "LLK1N=Fremdsprache", "EGK2=Naturwissenschaft", "RBGK2=Naturwissenschaft", "EGK6=Künstlerisches Fach",
+               "RBGK6=Künstlerisches Fach", "EGK5=FS/NW/INF"};
     QTest::newRow("other number replaces the refinements")
         << 17 << QStringList{"ELK3N=katholische Religionslehre", "EGK3=Physik"} << 26
-        << QStringList{"ELK3N=Religion", "LALK3=Religion", "ELK1N=Naturwissenschaft", "EGK3=Mathe",
-                       "RBGK3=Mathe", "EGK6=Künstlerisches Fach"};
+        << QStringList{"ELK3N=Religion", "LALK3=Religion", "ELK1N=Naturwissenschaft", "EGK3=Mathe", "RBGK3=Mathe",
+               "EGK6=Künstlerisches Fach"};
 }
 
 void TestKombinationen::reselectAfterRefining()
@@ -287,8 +300,8 @@ void TestKombinationen::reselectAfterRefining()
     QFETCH(QStringList, expect);
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setChecked(QStringLiteral("NautoAus"), true);
-    s.setText(QStringLiteral("EKN"), QString::number(first));
+    s.setChecked(u"NautoAus"_s, true);
+    s.setText(u"EKN"_s, QString::number(first));
     Pnummer(s);
     QStringList menusBefore;
     for (const QString &r : refine) {
@@ -296,7 +309,7 @@ void TestKombinationen::reselectAfterRefining()
         menusBefore.append(s.menu(field));
         s.setText(field, r.section(u'=', 1));
     }
-    s.setText(QStringLiteral("EKN"), QString::number(second));
+    s.setText(u"EKN"_s, QString::number(second));
     Pnummer(s);
     for (const QString &e : expect) {
         const QString field = e.section(u'=', 0, 0);
@@ -327,20 +340,20 @@ void TestKombinationen::numberWithoutRow()
     QFETCH(int, number);
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setChecked(QStringLiteral("NautoAus"), true);
+    s.setChecked(u"NautoAus"_s, true);
     if (previous) {
-        s.setText(QStringLiteral("EKN"), QString::number(previous));
+        s.setText(u"EKN"_s, QString::number(previous));
         Pnummer(s);
-        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Russisch")); // refinement, lost
-        s.setText(QStringLiteral("EGK2"), QStringLiteral("Biologie"));  // refinement, kept
+        s.setText(u"ELK1N"_s, u"Russisch"_s); // refinement, lost
+        s.setText(u"EGK2"_s, u"Biologie"_s);  // refinement, kept
     }
-    s.setText(QStringLiteral("EGK6"), QStringLiteral("FS/NW/INF/KF/Phi"));
+    s.setText(u"EGK6"_s, u"FS/NW/INF/KF/Phi"_s);
     QStringList lkBefore, gkBefore;
     for (int n = 1; n <= 3; ++n)
-        lkBefore.append(s.text(QStringLiteral("LLK%1N").arg(n)));
+        lkBefore.append(s.text(u"LLK%1N"_s.arg(n)));
     for (int n = 1; n <= 6; ++n)
-        gkBefore.append(s.text(QStringLiteral("EGK%1").arg(n)));
-    gkBefore[5] = QStringLiteral("Künstlerisches Fach");
+        gkBefore.append(s.text(u"EGK%1"_s.arg(n)));
+    gkBefore[5] = u"Künstlerisches Fach"_s;
 
     pAuswahlZuruecksetzen(s);
     s.setKombinationsnummer(uint8_t(number));
@@ -351,62 +364,60 @@ void TestKombinationen::numberWithoutRow()
 
     for (int n = 1; n <= 3; ++n) {
         const QString name = lkBefore[n - 1];
-        QCOMPARE(s.text(QStringLiteral("LLK%1N").arg(n)), name);
-        QCOMPARE(s.text(QStringLiteral("ELK%1N").arg(n)), name);
-        QCOMPARE(s.text(QStringLiteral("LLK%1").arg(n)), name);
-        QCOMPARE(s.text(QStringLiteral("LALK%1").arg(n)), name);
-        QCOMPARE(s.text(QStringLiteral("RBLK%1").arg(n)), name);
-        QCOMPARE(s.menu(QStringLiteral("ELK%1N").arg(n)), lkMenu(name));
-        QVERIFY(s.enabled(QStringLiteral("RBLK%1").arg(n)));
-        QVERIFY(!s.checked(QStringLiteral("RBLK%1").arg(n)));
+        QCOMPARE(s.text(u"LLK%1N"_s.arg(n)), name);
+        QCOMPARE(s.text(u"ELK%1N"_s.arg(n)), name);
+        QCOMPARE(s.text(u"LLK%1"_s.arg(n)), name);
+        QCOMPARE(s.text(u"LALK%1"_s.arg(n)), name);
+        QCOMPARE(s.text(u"RBLK%1"_s.arg(n)), name);
+        QCOMPARE(s.menu(u"ELK%1N"_s.arg(n)), lkMenu(name));
+        QVERIFY(s.enabled(u"RBLK%1"_s.arg(n)));
+        QVERIFY(!s.checked(u"RBLK%1"_s.arg(n)));
     }
     for (int n = 1; n <= 6; ++n) {
         const QString name = gkBefore[n - 1];
-        QCOMPARE(s.text(QStringLiteral("EGK%1").arg(n)), name);
-        QCOMPARE(s.text(QStringLiteral("RBGK%1").arg(n)), name);
-        QCOMPARE(s.menu(QStringLiteral("EGK%1").arg(n)), gkMenu(name));
-        QVERIFY(!s.enabled(QStringLiteral("RBGK%1").arg(n)));
-        QVERIFY(!s.checked(QStringLiteral("RBGK%1").arg(n)));
+        QCOMPARE(s.text(u"EGK%1"_s.arg(n)), name);
+        QCOMPARE(s.text(u"RBGK%1"_s.arg(n)), name);
+        QCOMPARE(s.menu(u"EGK%1"_s.arg(n)), gkMenu(name));
+        QVERIFY(!s.enabled(u"RBGK%1"_s.arg(n)));
+        QVERIFY(!s.checked(u"RBGK%1"_s.arg(n)));
     }
     QCOMPARE(int(s.kombinationsnummer()), number);
 }
 
 void TestKombinationen::stepsInOrder_data()
 {
-    QTest::addColumn<int>("previous");      // combination applied before, 0 for none
+    QTest::addColumn<int>("previous");       // combination applied before, 0 for none
     QTest::addColumn<QStringList>("refine"); // field=text, written after it
     QTest::addColumn<int>("number");
-    QTest::addColumn<QStringList>("steps");   // what an observer sees, in order
+    QTest::addColumn<QStringList>("steps"); // what an observer sees, in order
 
     const auto lk = [](int n, const QString &name) {
-        return QStringList{QStringLiteral("ELK%1N.text=").arg(n) + name, QStringLiteral("RBLK%1.text=").arg(n) + name,
-                           QStringLiteral("LLK%1.text=").arg(n) + name, QStringLiteral("LALK%1.text=").arg(n) + name};
+        return QStringList{u"ELK%1N.text="_s.arg(n) + name, u"RBLK%1.text="_s.arg(n) + name,
+            u"LLK%1.text="_s.arg(n) + name, u"LALK%1.text="_s.arg(n) + name};
     };
     const auto gk = [](int n, const QString &name) {
-        return QStringList{QStringLiteral("EGK%1.text=").arg(n) + name, QStringLiteral("RBGK%1.text=").arg(n) + name};
+        return QStringList{u"EGK%1.text="_s.arg(n) + name, u"RBGK%1.text="_s.arg(n) + name};
     };
-    const QString kf = QStringLiteral("Künstlerisches Fach");
+    const QString kf = u"Künstlerisches Fach"_s;
 
     // Group names, then the buttons the row gives up, then the one it checks;
     // the Grundkurse; their buttons; the sixth Grundkurs; the names; the menus.
-    QTest::newRow("25 on a fresh sheet")
-        << 0 << QStringList{} << 25
-        << QStringList{"LLK1N.text=Naturwissenschaft", "LLK2N.text=Deutsch", "LLK3N.text=Sport", "RBLK1.enabled=0",
-                       "RBLK2.enabled=0", "RBLK3.checked=1"}
-                   + gk(1, "Fremdsprache") + gk(2, "Gemeinschaftskunde") + gk(3, "Mathe") + gk(4, "Religion")
-                   + gk(5, "FS/NW/INF") + gk(6, "FS/NW/INF/KF/Phi")
-                   + QStringList{"RBGK2.enabled=1", "RBGK2.checked=1"} + gk(6, kf)
-                   + lk(1, "Naturwissenschaft") + lk(2, "Deutsch") + lk(3, "Sport")
-                   + QStringList{"ELK1N.menu=PMNaturwissen", "EGK1.menu=PMGKFremdsprache", "EGK4.menu=PMGKReli",
-                                 "EGK5.menu=PMFsNwInf", "EGK6.menu=PMKF"};
+    QTest::newRow("25 on a fresh sheet") << 0 << QStringList{} << 25
+                                         << QStringList{"LLK1N.text=Naturwissenschaft", "LLK2N.text=Deutsch",
+                                                "LLK3N.text=Sport", "RBLK1.enabled=0", "RBLK2.enabled=0",
+                                                "RBLK3.checked=1"}
+            + gk(1, "Fremdsprache") + gk(2, "Gemeinschaftskunde") + gk(3, "Mathe") + gk(4, "Religion")
+            + gk(5, "FS/NW/INF") + gk(6, "FS/NW/INF/KF/Phi") + QStringList{"RBGK2.enabled=1", "RBGK2.checked=1"}
+            + gk(6, kf) + lk(1, "Naturwissenschaft") + lk(2, "Deutsch") + lk(3, "Sport")
+            + QStringList{"ELK1N.menu=PMNaturwissen", "EGK1.menu=PMGKFremdsprache", "EGK4.menu=PMGKReli",
+                "EGK5.menu=PMFsNwInf", "EGK6.menu=PMKF"};
     // Every name field first loses its menu, then gets the one of its group.
-    QTest::newRow("1 again after refining")
-        << 1 << QStringList{"ELK1N=Englisch", "EGK2=Physik"} << 1
-        << gk(2, "Naturwissenschaft") + gk(6, "FS/NW/INF/KF/Phi")
-                   + QStringList{"RBGK1.enabled=1", "RBGK1.checked=1"} + gk(6, kf) + lk(1, "Fremdsprache")
-                   + QStringList{"ELK1N.menu=PMnon", "ELK1N.menu=PMLKFremdsprache", "EGK2.menu=PMnon",
-                                 "EGK3.menu=PMnon", "EGK5.menu=PMnon", "EGK6.menu=PMnon", "EGK2.menu=PMNaturwissen",
-                                 "EGK3.menu=PMGKReli", "EGK5.menu=PMFsNwInf", "EGK6.menu=PMKF"};
+    QTest::newRow("1 again after refining") << 1 << QStringList{"ELK1N=Englisch", "EGK2=Physik"} << 1
+                                            << gk(2, "Naturwissenschaft") + gk(6, "FS/NW/INF/KF/Phi")
+            + QStringList{"RBGK1.enabled=1", "RBGK1.checked=1"} + gk(6, kf) + lk(1, "Fremdsprache")
+            + QStringList{"ELK1N.menu=PMnon", "ELK1N.menu=PMLKFremdsprache", "EGK2.menu=PMnon", "EGK3.menu=PMnon",
+                "EGK5.menu=PMnon", "EGK6.menu=PMnon", "EGK2.menu=PMNaturwissen", "EGK3.menu=PMGKReli",
+                "EGK5.menu=PMFsNwInf", "EGK6.menu=PMKF"};
 }
 
 void TestKombinationen::stepsInOrder()
@@ -417,9 +428,9 @@ void TestKombinationen::stepsInOrder()
     QFETCH(QStringList, steps);
     ScriptedDialogs d;
     Notenblatt s(d);
-    s.setChecked(QStringLiteral("NautoAus"), true);
+    s.setChecked(u"NautoAus"_s, true);
     if (previous) {
-        s.setText(QStringLiteral("EKN"), QString::number(previous));
+        s.setText(u"EKN"_s, QString::number(previous));
         Pnummer(s);
     }
     for (const QString &r : refine)
@@ -432,4 +443,4 @@ void TestKombinationen::stepsInOrder()
 }
 
 QTEST_GUILESS_MAIN(TestKombinationen)
-#include "tst_kombinationen.moc"
+#include "tst_combination_table.moc"

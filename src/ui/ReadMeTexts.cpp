@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three texts of the read-me window, line by line as the user reads them.
-#include "ui/ReadMeTexte.h"
+#include "ui/ReadMeTexts.h"
 
 #include <QStringList>
 
@@ -110,7 +111,7 @@ QString readMeText()
     return text;
 }
 
-QString funktionenText()
+QString functionsText()
 {
     static const QString text = joinLines({
         "Hier noch einmal die Funktionen der Version 0.97R im Überblick:",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: keystrokes, clicks, popup
 // menus and the main menu, with the scripted dialogs answering in place of
 // message boxes.
@@ -28,6 +29,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace zensoria;
 
 namespace {
@@ -36,7 +39,7 @@ namespace {
 // message came up, so a test sees the order of repair and message.
 class WatchingDialogs : public ScriptedDialogs {
 public:
-    WatchingDialogs() : ScriptedDialogs(std::nullopt) {}
+    WatchingDialogs() : ScriptedDialogs(std::nullopt) { }
     std::function<void()> onMessage;
     void message(const QString &text) override
     {
@@ -54,8 +57,8 @@ struct Program {
     TFName name{&main};
     TFReadMe readMe{&main};
     TFUeber ueber{&main};
-    QStringList offered;   // captions of the last popup menu
-    QString pick;          // caption the next popup menu answers with
+    QStringList offered; // captions of the last popup menu
+    QString pick;        // caption the next popup menu answers with
     int popups = 0;
 
     Program()
@@ -86,7 +89,7 @@ struct Program {
     QLineEdit *edit(const QString &name) { return widget<QLineEdit>(name); }
     QLabel *label(const QString &name) { return widget<QLabel>(name); }
     QAction *action(const QString &name) { return widget<QAction>(name); }
-    QTabWidget *notebook() { return widget<QTabWidget>(QStringLiteral("TabbedNotebook1")); }
+    QTabWidget *notebook() { return widget<QTabWidget>(u"TabbedNotebook1"_s); }
 
     void showPage(const QString &caption)
     {
@@ -119,8 +122,8 @@ struct Program {
         QTest::mouseClick(b, Qt::LeftButton, {}, choice ? QPoint(6, b->height() / 2) : QPoint());
     }
     // Right-click (or the context-menu key) on a field, answering with `caption`.
-    void popup(const QString &field, const QString &caption,
-               QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
+    void popup(
+        const QString &field, const QString &caption, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
     {
         QLineEdit *e = edit(field);
         showPageOf(e);
@@ -133,9 +136,9 @@ struct Program {
     // Applies a combination through the settings page, points kept.
     void choose(int combination)
     {
-        action(QStringLiteral("NautoAus"))->trigger();
-        type(QStringLiteral("EKN"), QString::number(combination));
-        click(QStringLiteral("BNummer"));
+        action(u"NautoAus"_s)->trigger();
+        type(u"EKN"_s, QString::number(combination));
+        click(u"BNummer"_s);
     }
     QList<QWidget *> visibleWindows() const
     {
@@ -198,26 +201,26 @@ void TestHauptfenster::typingRunsTheRuleKeyByKey_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("shownAfterEachKey");
-    QTest::addColumn<bool>("notify");      // BFalschein checked
+    QTest::addColumn<bool>("notify"); // BFalschein checked
     QTest::addColumn<QStringList>("messages");
 
-    const QString mss = QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!");
-    const QString kn =
-        QStringLiteral("Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!");
-    QTest::newRow("16 falls back to 0 with the message")
-        << "EGK3_12_1" << "16" << QStringList{"1", "0"} << true << QStringList{mss};
+    const QString mss = u"Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"_s;
+    const QString kn = u"Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"_s;
+    QTest::newRow("16 falls back to 0 with the message") << "EGK3_12_1"
+                                                         << "16" << QStringList{"1", "0"} << true << QStringList{mss};
     QTest::newRow("16 falls back silently while notification is off")
-        << "ELK2_13" << "16" << QStringList{"1", "0"} << false << QStringList{};
-    QTest::newRow("leading zero stays as typed") << "EWK2_11_2" << "05" << QStringList{"0", "05"} << true
-                                                 << QStringList{};
-    QTest::newRow("a lone sign falls back at once") << "EALK3" << "+5" << QStringList{"0", "05"} << true
-                                                    << QStringList{mss};
-    QTest::newRow("trailing blank is no number") << "EAGK4" << "5 " << QStringList{"5", "0"} << true
-                                                 << QStringList{mss};
-    QTest::newRow("combination 28 falls back to 1") << "EKN" << "28" << QStringList{"2", "1"} << true
-                                                    << QStringList{kn};
-    QTest::newRow("combination 0 falls back to 1 silently") << "EKN" << "0" << QStringList{"1"} << false
-                                                            << QStringList{};
+        << "ELK2_13"
+        << "16" << QStringList{"1", "0"} << false << QStringList{};
+    QTest::newRow("leading zero stays as typed") << "EWK2_11_2"
+                                                 << "05" << QStringList{"0", "05"} << true << QStringList{};
+    QTest::newRow("a lone sign falls back at once") << "EALK3"
+                                                    << "+5" << QStringList{"0", "05"} << true << QStringList{mss};
+    QTest::newRow("trailing blank is no number") << "EAGK4"
+                                                 << "5 " << QStringList{"5", "0"} << true << QStringList{mss};
+    QTest::newRow("combination 28 falls back to 1") << "EKN"
+                                                    << "28" << QStringList{"2", "1"} << true << QStringList{kn};
+    QTest::newRow("combination 0 falls back to 1 silently") << "EKN"
+                                                            << "0" << QStringList{"1"} << false << QStringList{};
 }
 
 void TestHauptfenster::typingRunsTheRuleKeyByKey()
@@ -229,7 +232,7 @@ void TestHauptfenster::typingRunsTheRuleKeyByKey()
     QFETCH(QStringList, messages);
 
     Program p;
-    p.action(notify ? QStringLiteral("BFalschein") : QStringLiteral("BFalschaus"))->trigger();
+    p.action(notify ? u"BFalschein"_s : u"BFalschaus"_s)->trigger();
     QLineEdit *e = p.edit(field);
     QStringList shownAtMessage;
     p.dialogs.onMessage = [&] { shownAtMessage.append(e->text()); };
@@ -243,7 +246,7 @@ void TestHauptfenster::typingRunsTheRuleKeyByKey()
     }
     QCOMPARE(shown, shownAfterEachKey);
     // The repaired text is on screen before the message comes up.
-    const QStringList expectedAtMessage(messages.size(), field == u"EKN" ? QStringLiteral("1") : QStringLiteral("0"));
+    const QStringList expectedAtMessage(messages.size(), field == u"EKN" ? u"1"_s : u"0"_s);
     QCOMPARE(p.dialogs.texts(), messages);
     QCOMPARE(shownAtMessage, expectedAtMessage);
 }
@@ -257,18 +260,21 @@ void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn_data()
     QTest::addColumn<QStringList>("unchanged"); // fields the pick leaves alone
 
     QTest::newRow("Englisch on a Leistungskurs")
-        << "ELK1N" << "Englisch" << QStringList{"Fremdsprache", "Englisch", "Französisch"}
-        << QStringList{"RBLK1", "LLK1", "LALK1"} << QStringList{"LLK1N", "LAGK4", "ELK2N"};
-    QTest::newRow("Physik on a Grundkurs")
-        << "EGK2" << "Physik" << QStringList{"Naturwissenschaft", "Physik"} << QStringList{"RBGK2"}
-        << QStringList{"LAGK4", "EGK1", "RBGK1"};
+        << "ELK1N"
+        << "Englisch" << QStringList{"Fremdsprache", "Englisch", "Französisch"} << QStringList{"RBLK1", "LLK1", "LALK1"}
+        << QStringList{"LLK1N", "LAGK4", "ELK2N"};
+    QTest::newRow("Physik on a Grundkurs") << "EGK2"
+                                           << "Physik" << QStringList{"Naturwissenschaft", "Physik"}
+                                           << QStringList{"RBGK2"} << QStringList{"LAGK4", "EGK1", "RBGK1"};
     QTest::newRow("Philosophie on a Wahlkurs")
-        << "EWK1" << "Philosophie" << QStringList{"Fremdsprache", "Englisch"} << QStringList{}
-        << QStringList{"EWK2", "RBGK1"};
-    QTest::newRow("points on a cell") << "EGK3_12_1" << "7" << QStringList{"0", "1", "2"} << QStringList{}
+        << "EWK1"
+        << "Philosophie" << QStringList{"Fremdsprache", "Englisch"} << QStringList{} << QStringList{"EWK2", "RBGK1"};
+    QTest::newRow("points on a cell") << "EGK3_12_1"
+                                      << "7" << QStringList{"0", "1", "2"} << QStringList{}
                                       << QStringList{"EGK3_12_2", "EGK3"};
     QTest::newRow("points on an examination cell")
-        << "EALK2" << "15" << QStringList{"0", "1"} << QStringList{} << QStringList{"EALK1", "Lprp"};
+        << "EALK2"
+        << "15" << QStringList{"0", "1"} << QStringList{} << QStringList{"EALK1", "Lprp"};
 }
 
 void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn()
@@ -315,13 +321,13 @@ void TestHauptfenster::fixedSubjectOpensNoPopup()
 {
     Program p;
     // Before any combination every subject name carries the empty menu.
-    p.popup(QStringLiteral("ELK2N"), QStringLiteral("Mathe"));
+    p.popup(u"ELK2N"_s, u"Mathe"_s);
     QCOMPARE(p.popups, 0);
     p.choose(1);
     // Combination 1: Mathe and Deutsch are fixed Leistungskurse.
     for (const char *field : {"ELK2N", "ELK3N"}) {
         const QString before = p.edit(QString::fromLatin1(field))->text();
-        p.popup(QString::fromLatin1(field), QStringLiteral("Englisch"));
+        p.popup(QString::fromLatin1(field), u"Englisch"_s);
         QCOMPARE(p.popups, 0);
         QCOMPARE(p.edit(QString::fromLatin1(field))->text(), before);
     }
@@ -334,10 +340,10 @@ void TestHauptfenster::refinedNameKeepsTheWindowWidth_data()
     QTest::addColumn<int>("combination");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Grundkurs Religion") << 1 << "EGK3" << QStringLiteral(u"evangelische Religionslehre");
-    QTest::newRow("Grundkurs Religion, capital K") << 1 << "EGK3" << QStringLiteral(u"Katholische Religionslehre");
-    QTest::newRow("Leistungskurs Religion") << 17 << "ELK3N" << QStringLiteral(u"katholische Religionslehre");
-    QTest::newRow("Wahlkurs") << 1 << "EWK2" << QStringLiteral(u"Künstlerisches Fach");
+    QTest::newRow("Grundkurs Religion") << 1 << "EGK3" << u"evangelische Religionslehre"_s;
+    QTest::newRow("Grundkurs Religion, capital K") << 1 << "EGK3" << u"Katholische Religionslehre"_s;
+    QTest::newRow("Leistungskurs Religion") << 17 << "ELK3N" << u"katholische Religionslehre"_s;
+    QTest::newRow("Wahlkurs") << 1 << "EWK2" << u"Künstlerisches Fach"_s;
 }
 
 void TestHauptfenster::refinedNameKeepsTheWindowWidth()
@@ -381,34 +387,34 @@ void TestHauptfenster::auswaehlenUnderEachOption()
 
     Program p;
     p.action(option)->trigger();
-    p.type(QStringLiteral("EGK4_13"), QStringLiteral("9"));
-    p.type(QStringLiteral("EALK1"), QStringLiteral("12"));
-    p.widget<QCheckBox>(QStringLiteral("CBBLL"))->click();
-    p.type(QStringLiteral("EKN"), QStringLiteral("7"));
+    p.type(u"EGK4_13"_s, u"9"_s);
+    p.type(u"EALK1"_s, u"12"_s);
+    p.widget<QCheckBox>(u"CBBLL"_s)->click();
+    p.type(u"EKN"_s, u"7"_s);
     if (answer >= 0)
         p.dialogs.answer(answer == 1);
 
-    p.click(QStringLiteral("BNummer"));
+    p.click(u"BNummer"_s);
 
     if (answer >= 0) {
         QCOMPARE(p.dialogs.log().size(), 1);
         QCOMPARE(p.dialogs.log().first().kind, ScriptedDialogs::Kind::Ask);
-        QCOMPARE(p.dialogs.log().first().caption, QStringLiteral("Noten zurücksetzen"));
+        QCOMPARE(p.dialogs.log().first().caption, u"Noten zurücksetzen"_s);
     } else {
         QVERIFY(p.dialogs.log().isEmpty());
     }
-    QCOMPARE(p.edit(QStringLiteral("EGK4_13"))->text(), pointsReset ? QStringLiteral("0") : QStringLiteral("9"));
-    QCOMPARE(p.edit(QStringLiteral("EALK1"))->text(), pointsReset ? QStringLiteral("0") : QStringLiteral("12"));
+    QCOMPARE(p.edit(u"EGK4_13"_s)->text(), pointsReset ? u"0"_s : u"9"_s);
+    QCOMPARE(p.edit(u"EALK1"_s)->text(), pointsReset ? u"0"_s : u"12"_s);
     // Whatever the option: the combination is applied and the BLL switched off.
     QCOMPARE(p.main.sheet().kombinationsnummer(), 7);
-    QCOMPARE(p.edit(QStringLiteral("ELK3N"))->text(), QStringLiteral("Naturwissenschaft"));
-    QCOMPARE(p.label(QStringLiteral("LLK3N"))->text(), QStringLiteral("Naturwissenschaft"));
-    QVERIFY(!p.widget<QCheckBox>(QStringLiteral("CBBLL"))->isChecked());
-    QVERIFY(p.edit(QStringLiteral("EBLL"))->isHidden());
+    QCOMPARE(p.edit(u"ELK3N"_s)->text(), u"Naturwissenschaft"_s);
+    QCOMPARE(p.label(u"LLK3N"_s)->text(), u"Naturwissenschaft"_s);
+    QVERIFY(!p.widget<QCheckBox>(u"CBBLL"_s)->isChecked());
+    QVERIFY(p.edit(u"EBLL"_s)->isHidden());
     // Combination 7 checks the oral subject Grundkurs 2 and leaves only it enabled.
-    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBGK2"))->isChecked());
-    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBGK2"))->isEnabled());
-    QVERIFY(!p.widget<QRadioButton>(QStringLiteral("RBGK1"))->isEnabled());
+    QVERIFY(p.widget<QRadioButton>(u"RBGK2"_s)->isChecked());
+    QVERIFY(p.widget<QRadioButton>(u"RBGK2"_s)->isEnabled());
+    QVERIFY(!p.widget<QRadioButton>(u"RBGK1"_s)->isEnabled());
 }
 
 void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
@@ -430,13 +436,13 @@ void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage()
     QFETCH(bool, presses);
 
     Program p;
-    p.action(QStringLiteral("NautoAus"))->trigger();
+    p.action(u"NautoAus"_s)->trigger();
     QLineEdit *e = p.edit(field);
     p.showPageOf(e);
     e->setFocus();
     QTest::keyClick(e, Qt::Key_Return);
     QCOMPARE(p.main.sheet().kombinationsnummer(), presses ? 1 : 0);
-    QCOMPARE(p.edit(QStringLiteral("ELK1N"))->text(), presses ? QStringLiteral("Fremdsprache") : QStringLiteral("Name"));
+    QCOMPARE(p.edit(u"ELK1N"_s)->text(), presses ? u"Fremdsprache"_s : u"Name"_s);
 }
 
 void TestHauptfenster::optionItemsAreRadioGroups_data()
@@ -513,8 +519,9 @@ void TestHauptfenster::everyFieldHasItsControl()
         }
         case FieldKind::ChoiceButton:
         case FieldKind::CheckField: {
-            auto *b = f.kind == FieldKind::ChoiceButton ? static_cast<QAbstractButton *>(qobject_cast<QRadioButton *>(w))
-                                                        : qobject_cast<QCheckBox *>(w);
+            auto *b = f.kind == FieldKind::ChoiceButton
+                ? static_cast<QAbstractButton *>(qobject_cast<QRadioButton *>(w))
+                : qobject_cast<QCheckBox *>(w);
             QVERIFY2(b, what.constData());
             QCOMPARE(b->text(), f.text);
             QCOMPARE(b->isChecked(), f.checked);
@@ -539,28 +546,25 @@ void TestHauptfenster::mainMenuItems_data()
                          << QStringList{"Datei", "Ansicht", "Info"} << QStringList{};
     QTest::newRow("Datei") << "Datei1"
                            << QStringList{"Errechnen1", "Speichern1", "SpeichernalsHTML1", "Laden1", "Optionen1",
-                                          "Beenden1", "MInichtda"}
+                                  "Beenden1", "MInichtda"}
                            << QStringList{"Errechnen", "Speichern", "Speichern als HTML", "Laden", "Optionen",
-                                          "Beenden", ""}
+                                  "Beenden", ""}
                            << QStringList{"MInichtda"};
-    QTest::newRow("Optionen") << "Optionen1"
-                              << QStringList{"Notenzurcksetzen1", "BenachrichtigungbeiFalscheingabe1"}
-                              << QStringList{QStringLiteral(u"Noten automatisch zurücksetzen"),
-                                             "Benachrichtigung bei Falscheingabe"}
+    QTest::newRow("Optionen") << "Optionen1" << QStringList{"Notenzurcksetzen1", "BenachrichtigungbeiFalscheingabe1"}
+                              << QStringList{u"Noten automatisch zurücksetzen"_s, "Benachrichtigung bei Falscheingabe"}
                               << QStringList{};
     QTest::newRow("Noten automatisch zurücksetzen")
         << "Notenzurcksetzen1" << QStringList{"NautoNachfrage", "NautoEin", "NautoAus"}
         << QStringList{"Nachfrage", "Ein", "Aus"} << QStringList{};
-    QTest::newRow("Benachrichtigung bei Falscheingabe") << "BenachrichtigungbeiFalscheingabe1"
-                                                        << QStringList{"BFalschein", "BFalschaus"}
-                                                        << QStringList{"Ein", "Aus"} << QStringList{};
+    QTest::newRow("Benachrichtigung bei Falscheingabe")
+        << "BenachrichtigungbeiFalscheingabe1" << QStringList{"BFalschein", "BFalschaus"} << QStringList{"Ein", "Aus"}
+        << QStringList{};
     QTest::newRow("Ansicht") << "Ansicht1"
                              << QStringList{"Einstellungen1", "Leistungskurse1", "Grundkurse1", "AbiturPrfungen1"}
-                             << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse",
-                                            QStringLiteral(u"Abitur Prüfungen")}
+                             << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse", u"Abitur Prüfungen"_s}
                              << QStringList{};
     QTest::newRow("Info") << "Info1" << QStringList{"Informationen", "Beachten", "Ueber"}
-                          << QStringList{"Informationen", "Beachten!!", QStringLiteral(u"Über")} << QStringList{};
+                          << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{};
 }
 
 void TestHauptfenster::mainMenuItems()
@@ -571,8 +575,7 @@ void TestHauptfenster::mainMenuItems()
     QFETCH(QStringList, hidden);
 
     Program p;
-    const QList<QAction *> actions =
-        menu.isEmpty() ? p.main.menuBar()->actions() : p.widget<QMenu>(menu)->actions();
+    const QList<QAction *> actions = menu.isEmpty() ? p.main.menuBar()->actions() : p.widget<QMenu>(menu)->actions();
     QStringList shownNames, shownCaptions, hiddenNames;
     for (QAction *a : actions) {
         shownNames.append(a->objectName());
@@ -592,29 +595,29 @@ void TestHauptfenster::choiceButtonsFollowTheSheet()
 {
     Program p;
     p.choose(8); // RBGK1, 2, 3, 5, 6 enabled, none checked
-    auto *rb1 = p.widget<QRadioButton>(QStringLiteral("RBGK1"));
-    auto *rb3 = p.widget<QRadioButton>(QStringLiteral("RBGK3"));
-    auto *rb4 = p.widget<QRadioButton>(QStringLiteral("RBGK4"));
-    p.click(QStringLiteral("RBGK3"));
-    QVERIFY(p.main.sheet().checked(QStringLiteral("RBGK3")));
-    p.click(QStringLiteral("RBGK1"));
+    auto *rb1 = p.widget<QRadioButton>(u"RBGK1"_s);
+    auto *rb3 = p.widget<QRadioButton>(u"RBGK3"_s);
+    auto *rb4 = p.widget<QRadioButton>(u"RBGK4"_s);
+    p.click(u"RBGK3"_s);
+    QVERIFY(p.main.sheet().checked(u"RBGK3"_s));
+    p.click(u"RBGK1"_s);
     QVERIFY(rb1->isChecked());
     QVERIFY(!rb3->isChecked());
-    QVERIFY(!p.main.sheet().checked(QStringLiteral("RBGK3")));
+    QVERIFY(!p.main.sheet().checked(u"RBGK3"_s));
     // A second click on the checked button keeps it checked.
-    p.click(QStringLiteral("RBGK1"));
+    p.click(u"RBGK1"_s);
     QVERIFY(rb1->isChecked());
-    QVERIFY(p.main.sheet().checked(QStringLiteral("RBGK1")));
+    QVERIFY(p.main.sheet().checked(u"RBGK1"_s));
     // A disabled button takes no click.
-    p.click(QStringLiteral("RBGK4"));
+    p.click(u"RBGK4"_s);
     QVERIFY(!rb4->isChecked());
-    QVERIFY(p.main.sheet().checked(QStringLiteral("RBGK1")));
+    QVERIFY(p.main.sheet().checked(u"RBGK1"_s));
     // The abgestuft group is independent; a new selection unchecks both.
-    p.click(QStringLiteral("RBLK2"));
+    p.click(u"RBLK2"_s);
     QVERIFY(rb1->isChecked());
-    p.click(QStringLiteral("BNummer"));
+    p.click(u"BNummer"_s);
     QVERIFY(!rb1->isChecked());
-    QVERIFY(!p.widget<QRadioButton>(QStringLiteral("RBLK2"))->isChecked());
+    QVERIFY(!p.widget<QRadioButton>(u"RBLK2"_s)->isChecked());
 }
 
 void TestHauptfenster::pageChangePlacesMarkerAndOralSubject_data()
@@ -624,12 +627,16 @@ void TestHauptfenster::pageChangePlacesMarkerAndOralSubject_data()
     QTest::addColumn<QString>("toPage");
     QTest::addColumn<QString>("oralText");
 
-    QTest::newRow("LK 2, oral 3, to the examinations")
-        << 2 << 3 << "Abitur Prüfungen" << "Religion";
-    QTest::newRow("LK 3, oral 6, to Grundkurse") << 3 << 6 << "Grundkurse" << "Künstlerisches Fach";
-    QTest::newRow("LK 1, oral 1, by the menu") << 1 << 1 << "menu Abitur Prüfungen" << "Deutsch";
-    QTest::newRow("none chosen") << 0 << 0 << "Abitur Prüfungen" << "mündliches Prüfungsfach";
-    QTest::newRow("only LK 3, by the menu") << 3 << 0 << "menu Leistungskurse" << "mündliches Prüfungsfach";
+    QTest::newRow("LK 2, oral 3, to the examinations") << 2 << 3 << "Abitur Prüfungen"
+                                                       << "Religion";
+    QTest::newRow("LK 3, oral 6, to Grundkurse") << 3 << 6 << "Grundkurse"
+                                                 << "Künstlerisches Fach";
+    QTest::newRow("LK 1, oral 1, by the menu") << 1 << 1 << "menu Abitur Prüfungen"
+                                               << "Deutsch";
+    QTest::newRow("none chosen") << 0 << 0 << "Abitur Prüfungen"
+                                 << "mündliches Prüfungsfach";
+    QTest::newRow("only LK 3, by the menu") << 3 << 0 << "menu Leistungskurse"
+                                            << "mündliches Prüfungsfach";
 }
 
 void TestHauptfenster::pageChangePlacesMarkerAndOralSubject()
@@ -646,117 +653,132 @@ void TestHauptfenster::pageChangePlacesMarkerAndOralSubject()
     if (oral)
         p.click(composed(u"RBGK", oral));
     // The examination page starts from the other extreme, so each case moves something.
-    p.showPage(QStringLiteral("Einstellungen"));
+    p.showPage(u"Einstellungen"_s);
 
     if (toPage.startsWith(QLatin1String("menu "))) {
         const QString caption = toPage.mid(5);
-        for (QAction *a : p.widget<QMenu>(QStringLiteral("Ansicht1"))->actions())
+        for (QAction *a : p.widget<QMenu>(u"Ansicht1"_s)->actions())
             if (a->text() == caption)
                 a->trigger();
         QCOMPARE(p.notebook()->tabText(p.notebook()->currentIndex()), caption);
     } else {
         p.showPage(toPage);
     }
-    p.showPage(QStringLiteral("Abitur Prüfungen"));
+    p.showPage(u"Abitur Prüfungen"_s);
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
 
-    QLabel *laabg = p.label(QStringLiteral("Laabg"));
+    QLabel *laabg = p.label(u"Laabg"_s);
     QCOMPARE(!laabg->isHidden(), abgestuft != 0);
     if (abgestuft) {
         QLineEdit *cell = p.edit(composed(u"EALK", abgestuft));
         QCOMPARE(laabg->geometry().top(), cell->geometry().top());
         QVERIFY(laabg->geometry().left() > cell->geometry().right());
     }
-    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), oralText);
+    QCOMPARE(p.label(u"LAGK4"_s)->text(), oralText);
 }
 
 void TestHauptfenster::menuOnTheCurrentPageChangesNothing()
 {
     Program p;
     p.choose(8);
-    p.click(QStringLiteral("RBLK2"));
-    p.click(QStringLiteral("RBGK5"));
-    p.showPage(QStringLiteral("Abitur Prüfungen"));
-    QCOMPARE(p.main.sheet().line(QStringLiteral("Laabg")), 2);
-    QCOMPARE(p.main.sheet().text(QStringLiteral("LAGK4")), QStringLiteral("FS/NW/INF"));
+    p.click(u"RBLK2"_s);
+    p.click(u"RBGK5"_s);
+    p.showPage(u"Abitur Prüfungen"_s);
+    QCOMPARE(p.main.sheet().line(u"Laabg"_s), 2);
+    QCOMPARE(p.main.sheet().text(u"LAGK4"_s), u"FS/NW/INF"_s);
 
     // Changes made meanwhile reach the page only with the next real change.
-    p.main.sheet().setChecked(QStringLiteral("RBLK3"), true);
-    p.main.sheet().setChecked(QStringLiteral("RBGK1"), true);
-    p.action(QStringLiteral("AbiturPrfungen1"))->trigger();
-    QCOMPARE(p.main.sheet().line(QStringLiteral("Laabg")), 2);
-    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), QStringLiteral("FS/NW/INF"));
+    p.main.sheet().setChecked(u"RBLK3"_s, true);
+    p.main.sheet().setChecked(u"RBGK1"_s, true);
+    p.action(u"AbiturPrfungen1"_s)->trigger();
+    QCOMPARE(p.main.sheet().line(u"Laabg"_s), 2);
+    QCOMPARE(p.label(u"LAGK4"_s)->text(), u"FS/NW/INF"_s);
 
-    p.action(QStringLiteral("Grundkurse1"))->trigger();
+    p.action(u"Grundkurse1"_s)->trigger();
     QCOMPARE(p.notebook()->currentIndex(), 2);
-    QCOMPARE(p.main.sheet().line(QStringLiteral("Laabg")), 3);
-    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(p.main.sheet().line(u"Laabg"_s), 3);
+    QCOMPARE(p.label(u"LAGK4"_s)->text(), u"Deutsch"_s);
 }
 
 void TestHauptfenster::bllSwitchShowsItsCell()
 {
     Program p;
-    auto *cb = p.widget<QCheckBox>(QStringLiteral("CBBLL"));
-    QLineEdit *ebll = p.edit(QStringLiteral("EBLL"));
-    p.showPage(QStringLiteral("Abitur Prüfungen"));
+    auto *cb = p.widget<QCheckBox>(u"CBBLL"_s);
+    QLineEdit *ebll = p.edit(u"EBLL"_s);
+    p.showPage(u"Abitur Prüfungen"_s);
     QVERIFY(!ebll->isVisible());
     QTest::mouseClick(cb, Qt::LeftButton);
-    QVERIFY(p.main.sheet().checked(QStringLiteral("CBBLL")));
+    QVERIFY(p.main.sheet().checked(u"CBBLL"_s));
     QVERIFY(ebll->isVisible());
-    QTest::keyClicks(ebll, QStringLiteral("8"));
+    QTest::keyClicks(ebll, u"8"_s);
     QTest::mouseClick(cb, Qt::LeftButton);
     QVERIFY(!ebll->isVisible());
-    QCOMPARE(p.main.sheet().text(QStringLiteral("EBLL")), QStringLiteral("08"));
+    QCOMPARE(p.main.sheet().text(u"EBLL"_s), u"08"_s);
 }
 
 void TestHauptfenster::resultsAppearWithColourAndWeight()
 {
     Program p;
     Notenblatt &s = p.main.sheet();
-    QLabel *points = p.label(QStringLiteral("LLKqup"));
-    QLabel *passed = p.label(QStringLiteral("Lbest"));
+    QLabel *points = p.label(u"LLKqup"_s);
+    QLabel *passed = p.label(u"Lbest"_s);
     QVERIFY(points->isHidden());
     QVERIFY(passed->font().bold());
     QCOMPARE(passed->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    QCOMPARE(p.label(QStringLiteral("Lprdurch"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(p.label(u"Lprdurch"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
-    s.setText(QStringLiteral("LLKqup"), QStringLiteral("140"));
-    s.setColour(QStringLiteral("LLKqup"), TextColour::Red);
-    s.setShown(QStringLiteral("LLKqup"), true);
-    s.setBold(QStringLiteral("EGK5_12_2"), true);
-    QCOMPARE(points->text(), QStringLiteral("140"));
+    s.setText(u"LLKqup"_s, u"140"_s);
+    s.setColour(u"LLKqup"_s, TextColour::Red);
+    s.setShown(u"LLKqup"_s, true);
+    s.setBold(u"EGK5_12_2"_s, true);
+    QCOMPARE(points->text(), u"140"_s);
     QVERIFY(!points->isHidden());
     QCOMPARE(points->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(p.edit(QStringLiteral("EGK5_12_2"))->font().bold());
-    QVERIFY(!p.edit(QStringLiteral("EGK5_13"))->font().bold());
+    QVERIFY(p.edit(u"EGK5_12_2"_s)->font().bold());
+    QVERIFY(!p.edit(u"EGK5_13"_s)->font().bold());
 
-    s.setColour(QStringLiteral("LLKqup"), TextColour::Green);
+    s.setColour(u"LLKqup"_s, TextColour::Green);
     QCOMPARE(points->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    s.setColour(QStringLiteral("LLKqup"), TextColour::Black);
-    QCOMPARE(points->palette().color(QPalette::WindowText),
-             QApplication::palette(points).color(QPalette::WindowText));
+    s.setColour(u"LLKqup"_s, TextColour::Black);
+    QCOMPARE(points->palette().color(QPalette::WindowText), QApplication::palette(points).color(QPalette::WindowText));
     // A new selection hides the results and clears the weight again.
     p.choose(3);
     QVERIFY(points->isHidden());
-    QCOMPARE(points->text(), QStringLiteral("0"));
-    QVERIFY(!p.edit(QStringLiteral("EGK5_12_2"))->font().bold());
+    QCOMPARE(points->text(), u"0"_s);
+    QVERIFY(!p.edit(u"EGK5_12_2"_s)->font().bold());
 }
 
 void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn_data()
 {
-    QTest::addColumn<QString>("opener");   // menu item or button of the main window
-    QTest::addColumn<QString>("window");   // object name of the window it opens
-    QTest::addColumn<QString>("back");     // "close" or the button that leaves it
+    QTest::addColumn<QString>("opener"); // menu item or button of the main window
+    QTest::addColumn<QString>("window"); // object name of the window it opens
+    QTest::addColumn<QString>("back");   // "close" or the button that leaves it
 
-    QTest::newRow("combination, Zurück") << "Bheraus" << "FKombination" << "Bzurueck";
-    QTest::newRow("combination, close") << "Bheraus" << "FKombination" << "close";
-    QTest::newRow("name, Zurück") << "SpeichernalsHTML1" << "FName" << "Bzurueck";
-    QTest::newRow("name, close") << "SpeichernalsHTML1" << "FName" << "close";
-    QTest::newRow("read-me, Zurück") << "Informationen" << "FReadMe" << "Bzurueck";
-    QTest::newRow("cautions, close") << "Beachten" << "FReadMe" << "close";
-    QTest::newRow("about, Zurück") << "Ueber" << "FUeber" << "Bzurueck";
-    QTest::newRow("about, close") << "Ueber" << "FUeber" << "close";
+    QTest::newRow("combination, Zurück") << "Bheraus"
+                                         << "FKombination"
+                                         << "Bzurueck";
+    QTest::newRow("combination, close") << "Bheraus"
+                                        << "FKombination"
+                                        << "close";
+    QTest::newRow("name, Zurück") << "SpeichernalsHTML1"
+                                  << "FName"
+                                  << "Bzurueck";
+    QTest::newRow("name, close") << "SpeichernalsHTML1"
+                                 << "FName"
+                                 << "close";
+    QTest::newRow("read-me, Zurück") << "Informationen"
+                                     << "FReadMe"
+                                     << "Bzurueck";
+    QTest::newRow("cautions, close") << "Beachten"
+                                     << "FReadMe"
+                                     << "close";
+    QTest::newRow("about, Zurück") << "Ueber"
+                                   << "FUeber"
+                                   << "Bzurueck";
+    QTest::newRow("about, close") << "Ueber"
+                                  << "FUeber"
+                                  << "close";
 }
 
 void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
@@ -768,13 +790,13 @@ void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
     Program p;
     QWidget *target = nullptr;
     for (QWidget *w : {static_cast<QWidget *>(&p.kombination), static_cast<QWidget *>(&p.name),
-                       static_cast<QWidget *>(&p.readMe), static_cast<QWidget *>(&p.ueber)})
+             static_cast<QWidget *>(&p.readMe), static_cast<QWidget *>(&p.ueber)})
         if (w->objectName() == window)
             target = w;
     QVERIFY(target);
     QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
 
-    p.showPage(QStringLiteral("Grundkurse"));
+    p.showPage(u"Grundkurse"_s);
     if (auto *b = p.main.findChild<QPushButton *>(opener)) {
         p.showPageOf(b);
         QTest::mouseClick(b, Qt::LeftButton);
@@ -797,7 +819,7 @@ void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
 
     // Closing the main window leaves nothing open and asks nothing.
     QSignalSpy closed(&p.main, &TFAnwendung::closed);
-    p.click(QStringLiteral("BEnd"));
+    p.click(u"BEnd"_s);
     QCOMPARE(closed.count(), 1);
     QVERIFY(p.visibleWindows().isEmpty());
     QVERIFY(p.dialogs.log().isEmpty());
@@ -807,10 +829,14 @@ void TestHauptfenster::errorReportAddsFullStop_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop added") << "Datei nicht gefunden" << "Datei nicht gefunden.";
-    QTest::newRow("full stop kept") << "Zugriff verweigert." << "Zugriff verweigert.";
-    QTest::newRow("other mark ends the text") << "Fehler!" << "Fehler!.";
-    QTest::newRow("empty") << "" << ".";
+    QTest::newRow("full stop added") << "Datei nicht gefunden"
+                                     << "Datei nicht gefunden.";
+    QTest::newRow("full stop kept") << "Zugriff verweigert."
+                                    << "Zugriff verweigert.";
+    QTest::newRow("other mark ends the text") << "Fehler!"
+                                              << "Fehler!.";
+    QTest::newRow("empty") << ""
+                           << ".";
 }
 
 void TestHauptfenster::errorReportAddsFullStop()
@@ -837,7 +863,7 @@ void TestHauptfenster::errorReportCatchesEveryFailure()
     bool after = false;
     runGuarded(d, [&] {
         if (kind == 0)
-            throw Failure(QStringLiteral("Die Datei kann nicht geöffnet werden"));
+            throw Failure(u"Die Datei kann nicht geöffnet werden"_s);
         if (kind == 1)
             throw std::runtime_error("kaputt");
         throw 42;
@@ -859,23 +885,36 @@ void TestHauptfenster::tabKeyWalksEachPageInOrder_data()
 
     QTest::newRow("Einstellungen") << "Einstellungen"
                                    << QStringList{"EADD", "EKN", "ELK1N", "ELK2N", "ELK3N", "BNummer", "BSpeichern",
-                                                  "BLaden", "BEnd", "Bheraus", "Bnoten"};
+                                          "BLaden", "BEnd", "Bheraus", "Bnoten"};
     QStringList lk;
     for (int n = 1; n <= 3; ++n)
         for (int s = 1; s <= 4; ++s)
             lk.append(cellName(composed(u"ELK", n), s));
-    lk << "RBLK1" << "RBLK2" << "RBLK3";
+    lk << "RBLK1"
+       << "RBLK2"
+       << "RBLK3";
     QTest::newRow("Leistungskurse") << "Leistungskurse" << lk;
     QStringList gk;
     for (size_t r = 3; r < kRows.size(); ++r)
         for (int s = 1; s <= 4; ++s)
             gk.append(cellName(kRows[r], s));
-    gk << "EGK1" << "EGK2" << "EGK3" << "EGK4" << "EGK5" << "EGK6" << "EWK1" << "EWK2";
-    gk << "RBGK1" << "RBGK2" << "RBGK3" << "RBGK4" << "RBGK5" << "RBGK6";
+    gk << "EGK1"
+       << "EGK2"
+       << "EGK3"
+       << "EGK4"
+       << "EGK5"
+       << "EGK6"
+       << "EWK1"
+       << "EWK2";
+    gk << "RBGK1"
+       << "RBGK2"
+       << "RBGK3"
+       << "RBGK4"
+       << "RBGK5"
+       << "RBGK6";
     QTest::newRow("Grundkurse") << "Grundkurse" << gk;
     // EBLL is hidden until the BLL is switched on, so Tab passes it by.
-    QTest::newRow("Abitur Prüfungen") << "Abitur Prüfungen"
-                                      << QStringList{"EALK1", "EALK2", "EALK3", "EAGK4", "CBBLL"};
+    QTest::newRow("Abitur Prüfungen") << "Abitur Prüfungen" << QStringList{"EALK1", "EALK2", "EALK3", "EAGK4", "CBBLL"};
 }
 
 void TestHauptfenster::tabKeyWalksEachPageInOrder()
@@ -910,7 +949,9 @@ void TestHauptfenster::wholeUseThroughTheWindow_data()
                                 << "Herzlichen Glückwunsch! Sie haben 840 Punkte (von 840 zu erreichenden) erreicht. "
                                    "Dies entspricht einem Schnitt von 1,0"
                                 << "1,0" << true;
-    QTest::newRow("nothing") << "0" << "Leider durchgefallen!" << "Leider durchgefallen!" << false;
+    QTest::newRow("nothing") << "0"
+                             << "Leider durchgefallen!"
+                             << "Leider durchgefallen!" << false;
 }
 
 void TestHauptfenster::wholeUseThroughTheWindow()
@@ -921,11 +962,11 @@ void TestHauptfenster::wholeUseThroughTheWindow()
     QFETCH(bool, someBold);
 
     Program p;
-    p.type(QStringLiteral("EKN"), QStringLiteral("1"));
+    p.type(u"EKN"_s, u"1"_s);
     p.dialogs.answer(true);
-    p.click(QStringLiteral("BNummer"));
-    p.popup(QStringLiteral("ELK1N"), QStringLiteral("Englisch"));
-    p.popup(QStringLiteral("EGK2"), QStringLiteral("Physik"));
+    p.click(u"BNummer"_s);
+    p.popup(u"ELK1N"_s, u"Englisch"_s);
+    p.popup(u"EGK2"_s, u"Physik"_s);
     for (const char16_t *row : kRows)
         for (int s = 1; s <= 4; ++s)
             p.type(cellName(row, s), points);
@@ -933,24 +974,24 @@ void TestHauptfenster::wholeUseThroughTheWindow()
         p.type(QString::fromLatin1(exam), points);
     // Errechnen wants both choices; combination 1 has fixed the oral subject.
     p.dialogs.clear();
-    p.action(QStringLiteral("Errechnen1"))->trigger();
-    QCOMPARE(p.dialogs.texts(), QStringList{QStringLiteral("Bitte wählen Sie das abgestufte Fach aus!")});
-    QVERIFY(p.label(QStringLiteral("Ldurchschnittp"))->isHidden());
+    p.action(u"Errechnen1"_s)->trigger();
+    QCOMPARE(p.dialogs.texts(), QStringList{u"Bitte wählen Sie das abgestufte Fach aus!"_s});
+    QVERIFY(p.label(u"Ldurchschnittp"_s)->isHidden());
 
-    p.click(QStringLiteral("RBLK2"));
+    p.click(u"RBLK2"_s);
     p.dialogs.clear();
-    p.action(QStringLiteral("Errechnen1"))->trigger();
+    p.action(u"Errechnen1"_s)->trigger();
     QCOMPARE(p.dialogs.log(), (QList<ScriptedDialogs::Entry>{{ScriptedDialogs::Kind::Message, message, {}}}));
 
-    p.showPage(QStringLiteral("Abitur Prüfungen"));
-    QLabel *average = p.label(QStringLiteral("Ldurchschnittp"));
+    p.showPage(u"Abitur Prüfungen"_s);
+    QLabel *average = p.label(u"Ldurchschnittp"_s);
     QVERIFY(average->isVisible());
     QCOMPARE(average->text(), grade);
-    QVERIFY(p.label(QStringLiteral("Ldurchschnitt"))->isVisible());
-    QCOMPARE(p.label(QStringLiteral("LAGK4"))->text(), QStringLiteral("Gemeinschaftskunde"));
-    QVERIFY(p.label(QStringLiteral("Laabg"))->isVisible());
-    QCOMPARE(p.label(QStringLiteral("Laabg"))->geometry().top(), p.edit(QStringLiteral("EALK2"))->geometry().top());
-    QVERIFY(p.label(QStringLiteral("Lprp"))->isVisible());
+    QVERIFY(p.label(u"Ldurchschnitt"_s)->isVisible());
+    QCOMPARE(p.label(u"LAGK4"_s)->text(), u"Gemeinschaftskunde"_s);
+    QVERIFY(p.label(u"Laabg"_s)->isVisible());
+    QCOMPARE(p.label(u"Laabg"_s)->geometry().top(), p.edit(u"EALK2"_s)->geometry().top());
+    QVERIFY(p.label(u"Lprp"_s)->isVisible());
 
     // The cells that count are drawn bold, exactly those.
     int bold = 0;
@@ -963,61 +1004,60 @@ void TestHauptfenster::wholeUseThroughTheWindow()
     }
     if (someBold)
         QVERIFY(bold > 0);
-    QVERIFY(!p.edit(QStringLiteral("ELK1_11_2"))->font().bold());
+    QVERIFY(!p.edit(u"ELK1_11_2"_s)->font().bold());
 }
 
 void TestHauptfenster::saveAndLoadThroughTheButtons()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("abi.dat"));
+    const QString path = dir.filePath(u"abi.dat"_s);
 
     Program p;
     p.choose(8);
-    p.popup(QStringLiteral("ELK1N"), QStringLiteral("Latein"));
-    p.type(QStringLiteral("ELK1_12_1"), QStringLiteral("13"));
-    p.type(QStringLiteral("EWK2_13"), QStringLiteral("4"));
-    p.click(QStringLiteral("RBLK3"));
-    p.click(QStringLiteral("RBGK5"));
-    p.widget<QCheckBox>(QStringLiteral("CBBLL"))->click();
-    p.type(QStringLiteral("EBLL"), QStringLiteral("9"));
-    p.type(QStringLiteral("EADD"), path);
+    p.popup(u"ELK1N"_s, u"Latein"_s);
+    p.type(u"ELK1_12_1"_s, u"13"_s);
+    p.type(u"EWK2_13"_s, u"4"_s);
+    p.click(u"RBLK3"_s);
+    p.click(u"RBGK5"_s);
+    p.widget<QCheckBox>(u"CBBLL"_s)->click();
+    p.type(u"EBLL"_s, u"9"_s);
+    p.type(u"EADD"_s, path);
     p.dialogs.clear();
 
-    p.click(QStringLiteral("BSpeichern"));
-    QCOMPARE(p.dialogs.texts(), QStringList{QStringLiteral("Datei gespeichert")});
+    p.click(u"BSpeichern"_s);
+    QCOMPARE(p.dialogs.texts(), QStringList{u"Datei gespeichert"_s});
     QCOMPARE(QFileInfo(path).size(), 424);
 
     // Everything changed, then loaded back.
     p.choose(1);
-    p.type(QStringLiteral("ELK1_12_1"), QStringLiteral("2"));
-    p.type(QStringLiteral("EWK2_13"), QStringLiteral("3"));
+    p.type(u"ELK1_12_1"_s, u"2"_s);
+    p.type(u"EWK2_13"_s, u"3"_s);
     p.dialogs.clear();
-    p.click(QStringLiteral("BLaden"));
+    p.click(u"BLaden"_s);
     QVERIFY(p.dialogs.log().isEmpty());
-    QCOMPARE(p.edit(QStringLiteral("EKN"))->text(), QStringLiteral("8"));
-    QCOMPARE(p.edit(QStringLiteral("ELK1N"))->text(), QStringLiteral("Latein"));
-    QCOMPARE(p.label(QStringLiteral("LLK1"))->text(), QStringLiteral("Latein"));
-    QCOMPARE(p.edit(QStringLiteral("ELK1_12_1"))->text(), QStringLiteral("13"));
-    QCOMPARE(p.edit(QStringLiteral("EWK2_13"))->text(), QStringLiteral("4"));
-    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBLK3"))->isChecked());
-    QVERIFY(p.widget<QRadioButton>(QStringLiteral("RBGK5"))->isChecked());
-    QVERIFY(!p.edit(QStringLiteral("EBLL"))->isHidden());
-    QCOMPARE(p.edit(QStringLiteral("EBLL"))->text(), QStringLiteral("9"));
+    QCOMPARE(p.edit(u"EKN"_s)->text(), u"8"_s);
+    QCOMPARE(p.edit(u"ELK1N"_s)->text(), u"Latein"_s);
+    QCOMPARE(p.label(u"LLK1"_s)->text(), u"Latein"_s);
+    QCOMPARE(p.edit(u"ELK1_12_1"_s)->text(), u"13"_s);
+    QCOMPARE(p.edit(u"EWK2_13"_s)->text(), u"4"_s);
+    QVERIFY(p.widget<QRadioButton>(u"RBLK3"_s)->isChecked());
+    QVERIFY(p.widget<QRadioButton>(u"RBGK5"_s)->isChecked());
+    QVERIFY(!p.edit(u"EBLL"_s)->isHidden());
+    QCOMPARE(p.edit(u"EBLL"_s)->text(), u"9"_s);
 
     // Saving over the file asks first; No leaves it as it was.
     const QByteArray before = [&] {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    p.type(QStringLiteral("ELK1_12_1"), QStringLiteral("1"));
+    p.type(u"ELK1_12_1"_s, u"1"_s);
     p.dialogs.clear();
     p.dialogs.answer(false);
-    p.action(QStringLiteral("Speichern1"))->trigger();
-    QCOMPARE(p.dialogs.log(), (QList<ScriptedDialogs::Entry>{
-                                  {ScriptedDialogs::Kind::Ask,
-                                   QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?"),
-                                   QStringLiteral("Überschreiben")}}));
+    p.action(u"Speichern1"_s)->trigger();
+    QCOMPARE(p.dialogs.log(),
+        (QList<ScriptedDialogs::Entry>{{ScriptedDialogs::Kind::Ask,
+            u"Datei schon vorhanden. Soll sie überschrieben werden?"_s, u"Überschreiben"_s}}));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
@@ -1029,10 +1069,14 @@ void TestHauptfenster::fileFailuresReachTheUser_data()
     QTest::addColumn<QString>("caption"); // of the one error box
     QTest::addColumn<bool>("standardReport");
 
-    QTest::newRow("save into a missing folder") << "BSpeichern" << "Zensoria" << true;
-    QTest::newRow("save by the menu") << "Speichern1" << "Zensoria" << true;
-    QTest::newRow("HTML into a missing folder") << "SpeichernalsHTML1" << "Zensoria" << true;
-    QTest::newRow("load from a missing folder") << "BLaden" << "Fehler bei Laden" << false;
+    QTest::newRow("save into a missing folder") << "BSpeichern"
+                                                << "Zensoria" << true;
+    QTest::newRow("save by the menu") << "Speichern1"
+                                      << "Zensoria" << true;
+    QTest::newRow("HTML into a missing folder") << "SpeichernalsHTML1"
+                                                << "Zensoria" << true;
+    QTest::newRow("load from a missing folder") << "BLaden"
+                                                << "Fehler bei Laden" << false;
 }
 
 void TestHauptfenster::fileFailuresReachTheUser()
@@ -1043,17 +1087,17 @@ void TestHauptfenster::fileFailuresReachTheUser()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("fehlt/abi.dat"));
+    const QString path = dir.filePath(u"fehlt/abi.dat"_s);
 
     Program p;
     p.choose(1);
-    p.type(QStringLiteral("ELK2_12_2"), QStringLiteral("7"));
-    p.type(QStringLiteral("EADD"), path);
+    p.type(u"ELK2_12_2"_s, u"7"_s);
+    p.type(u"EADD"_s, path);
     p.dialogs.clear();
 
     if (item == u"SpeichernalsHTML1") {
         p.action(item)->trigger();
-        QTest::mouseClick(p.name.findChild<QPushButton *>(QStringLiteral("Bok")), Qt::LeftButton);
+        QTest::mouseClick(p.name.findChild<QPushButton *>(u"Bok"_s), Qt::LeftButton);
     } else if (auto *b = p.main.findChild<QPushButton *>(item)) {
         QTest::mouseClick(b, Qt::LeftButton);
     } else {
@@ -1070,7 +1114,7 @@ void TestHauptfenster::fileFailuresReachTheUser()
         QVERIFY(e.text.endsWith(QLatin1Char('.')));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
-    QCOMPARE(p.edit(QStringLiteral("ELK2_12_2"))->text(), QStringLiteral("7"));
+    QCOMPARE(p.edit(u"ELK2_12_2"_s)->text(), u"7"_s);
     QCOMPARE(p.main.sheet().kombinationsnummer(), 1);
 }
 
@@ -1089,26 +1133,26 @@ void TestHauptfenster::htmlExportThroughTheNameWindow()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("noten.html"));
+    const QString path = dir.filePath(u"noten.html"_s);
 
     Program p;
     p.choose(1);
-    p.type(QStringLiteral("EADD"), path);
+    p.type(u"EADD"_s, path);
     p.dialogs.clear();
 
-    p.action(QStringLiteral("SpeichernalsHTML1"))->trigger();
+    p.action(u"SpeichernalsHTML1"_s)->trigger();
     QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.name});
-    auto *ename = p.name.findChild<QLineEdit *>(QStringLiteral("Ename"));
+    auto *ename = p.name.findChild<QLineEdit *>(u"Ename"_s);
     QVERIFY(ename);
     ename->selectAll();
-    QTest::keyClicks(ename, QStringLiteral("Anna Becker"));
+    QTest::keyClicks(ename, u"Anna Becker"_s);
     QTest::mouseClick(p.name.findChild<QPushButton *>(button), Qt::LeftButton);
 
     QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
     QCOMPARE(QFileInfo::exists(path), written);
     if (written) {
         QCOMPARE(p.dialogs.texts(),
-                 QStringList{QStringLiteral("Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen.")});
+            QStringList{u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s});
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray first = f.readLine();
@@ -1117,8 +1161,8 @@ void TestHauptfenster::htmlExportThroughTheNameWindow()
         QVERIFY(p.dialogs.log().isEmpty());
     }
     // The name stays for the next export.
-    QCOMPARE(p.name.name(), QStringLiteral("Anna Becker"));
+    QCOMPARE(p.name.name(), u"Anna Becker"_s);
 }
 
 QTEST_MAIN(TestHauptfenster)
-#include "tst_hauptfenster.moc"
+#include "tst_tfanwendung.moc"

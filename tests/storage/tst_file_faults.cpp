@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetFixture.h"
 
 #include "sheet/Failure.h"
-#include "storage/Datei.h"
+#include "storage/DataFile.h"
 #include "storage/FileAccess.h"
 #include "storage/Notendatensatz.h"
 
@@ -13,6 +14,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
 #endif
 
 using namespace zensoria;
@@ -46,13 +49,12 @@ struct Injection {
 
 constexpr int kAlways = 1000;
 
-const Entry kAsk{Kind::Ask, QStringLiteral("Datei schon vorhanden. Soll sie überschrieben werden?"),
-                 QStringLiteral("Überschreiben")};
-const Entry kSaved{Kind::Message, QStringLiteral("Datei gespeichert"), {}};
-const Entry kHtmlSaved{Kind::Message,
-                       QStringLiteral("Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."), {}};
-const Entry kLoadError{Kind::ErrorBox, QStringLiteral("Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"),
-                       QStringLiteral("Fehler bei Laden")};
+const Entry kAsk{Kind::Ask, u"Datei schon vorhanden. Soll sie überschrieben werden?"_s, u"Überschreiben"_s};
+const Entry kSaved{Kind::Message, u"Datei gespeichert"_s, {}};
+const Entry kHtmlSaved{
+    Kind::Message, u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s, {}};
+const Entry kLoadError{
+    Kind::ErrorBox, u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s, u"Fehler bei Laden"_s};
 
 const QByteArray kOld = QByteArray("the file that was there before\n").repeated(20);
 
@@ -64,7 +66,7 @@ void runOperation(const QString &operation, Notenblatt &s)
     else if (operation == u"load")
         PLaden(s);
     else
-        pHTMLAusgabe(s, QStringLiteral("Erika"));
+        pHTMLAusgabe(s, u"Erika"_s);
 }
 
 } // namespace
@@ -86,10 +88,10 @@ private slots:
         QTest::addColumn<FileStep>("step");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::addColumn<Steps>("steps");      // what the access did, in order
+        QTest::addColumn<Steps>("steps"); // what the access did, in order
         QTest::addColumn<QList<Entry>>("dialogs");
-        QTest::addColumn<bool>("failure");     // ends in the standard error report
-        QTest::addColumn<QString>("result");   // "old", "new", "none"
+        QTest::addColumn<bool>("failure");   // ends in the standard error report
+        QTest::addColumn<QString>("result"); // "old", "new", "none"
 
         using S = FileStep;
         const Steps probe{S::Open, S::Close};
@@ -104,27 +106,27 @@ private slots:
                                     << QList<Entry>{kSaved} << false << "new";
         QTest::newRow("save: close of the probe") << "save" << true << true << S::Close << 1 << 1 << probe + write
                                                   << QList<Entry>{kAsk, kSaved} << false << "new";
-        QTest::newRow("save: create once") << "save" << true << true << S::Create << 1 << 1
-                                           << probe + Steps{S::Create} + write << QList<Entry>{kAsk, kSaved} << false
-                                           << "new";
-        QTest::newRow("save: write once") << "save" << true << true << S::Write << 1 << 1
-                                          << probe + Steps{S::Create, S::Write} + write << QList<Entry>{kAsk, kSaved}
-                                          << false << "new";
+        QTest::newRow("save: create once")
+            << "save" << true << true << S::Create << 1 << 1 << probe + Steps{S::Create} + write
+            << QList<Entry>{kAsk, kSaved} << false << "new";
+        QTest::newRow("save: write once")
+            << "save" << true << true << S::Write << 1 << 1 << probe + Steps{S::Create, S::Write} + write
+            << QList<Entry>{kAsk, kSaved} << false << "new";
         QTest::newRow("save: commit once") << "save" << true << true << S::Commit << 1 << 1 << probe + write + write
                                            << QList<Entry>{kAsk, kSaved} << false << "new";
-        QTest::newRow("save: create always") << "save" << true << true << S::Create << 1 << kAlways
-                                             << probe + Steps{S::Create, S::Create} << QList<Entry>{kAsk} << true
-                                             << "old";
-        QTest::newRow("save: write always") << "save" << true << true << S::Write << 1 << kAlways
-                                            << probe + Steps{S::Create, S::Write, S::Create, S::Write}
-                                            << QList<Entry>{kAsk} << true << "old";
+        QTest::newRow("save: create always")
+            << "save" << true << true << S::Create << 1 << kAlways << probe + Steps{S::Create, S::Create}
+            << QList<Entry>{kAsk} << true << "old";
+        QTest::newRow("save: write always")
+            << "save" << true << true << S::Write << 1 << kAlways
+            << probe + Steps{S::Create, S::Write, S::Create, S::Write} << QList<Entry>{kAsk} << true << "old";
         QTest::newRow("save: commit always") << "save" << true << true << S::Commit << 1 << kAlways
                                              << probe + write + write << QList<Entry>{kAsk} << true << "old";
         // Answer No: nothing is written, whatever the probe's close says.
         QTest::newRow("save, No: clean") << "save" << true << false << S::Open << 0 << 0 << probe << QList<Entry>{kAsk}
                                          << false << "old";
-        QTest::newRow("save, No: close of the probe") << "save" << true << false << S::Close << 1 << 1 << probe
-                                                      << QList<Entry>{kAsk} << false << "old";
+        QTest::newRow("save, No: close of the probe")
+            << "save" << true << false << S::Close << 1 << 1 << probe << QList<Entry>{kAsk} << false << "old";
         // No file yet: no question, one attempt, nothing left behind.
         QTest::newRow("save, new: clean") << "save" << false << false << S::Open << 0 << 0 << Steps{S::Open} + write
                                           << QList<Entry>{kSaved} << false << "new";
@@ -140,8 +142,8 @@ private slots:
                                      << "old";
         QTest::newRow("load: open") << "load" << true << false << S::Open << 1 << 1 << Steps{S::Open}
                                     << QList<Entry>{kLoadError} << false << "old";
-        QTest::newRow("load: read") << "load" << true << false << S::Read << 1 << 1 << load
-                                    << QList<Entry>{kLoadError} << false << "old";
+        QTest::newRow("load: read") << "load" << true << false << S::Read << 1 << 1 << load << QList<Entry>{kLoadError}
+                                    << false << "old";
         QTest::newRow("load: close") << "load" << true << false << S::Close << 1 << 1 << load
                                      << QList<Entry>{kLoadError} << false << "old";
 
@@ -152,16 +154,16 @@ private slots:
                                     << QList<Entry>{kHtmlSaved} << false << "new";
         QTest::newRow("html: close of the probe") << "html" << true << true << S::Close << 1 << 1 << probe + write
                                                   << QList<Entry>{kAsk, kHtmlSaved} << false << "new";
-        QTest::newRow("html: create once") << "html" << true << true << S::Create << 1 << 1
-                                           << probe + Steps{S::Create} + write << QList<Entry>{kAsk, kHtmlSaved}
-                                           << false << "new";
-        QTest::newRow("html: write always") << "html" << true << true << S::Write << 1 << kAlways
-                                            << probe + Steps{S::Create, S::Write, S::Create, S::Write}
-                                            << QList<Entry>{kAsk} << true << "old";
+        QTest::newRow("html: create once")
+            << "html" << true << true << S::Create << 1 << 1 << probe + Steps{S::Create} + write
+            << QList<Entry>{kAsk, kHtmlSaved} << false << "new";
+        QTest::newRow("html: write always")
+            << "html" << true << true << S::Write << 1 << kAlways
+            << probe + Steps{S::Create, S::Write, S::Create, S::Write} << QList<Entry>{kAsk} << true << "old";
         QTest::newRow("html: commit always") << "html" << true << true << S::Commit << 1 << kAlways
                                              << probe + write + write << QList<Entry>{kAsk} << true << "old";
-        QTest::newRow("html, No: close of the probe") << "html" << true << false << S::Close << 1 << 1 << probe
-                                                      << QList<Entry>{kAsk} << false << "old";
+        QTest::newRow("html, No: close of the probe")
+            << "html" << true << false << S::Close << 1 << 1 << probe << QList<Entry>{kAsk} << false << "old";
         QTest::newRow("html, new: create") << "html" << false << false << S::Create << 1 << kAlways
                                            << Steps{S::Open, S::Create} << QList<Entry>{} << true << "none";
         QTest::newRow("html, new: commit") << "html" << false << false << S::Commit << 1 << kAlways
@@ -180,12 +182,12 @@ private slots:
         QFETCH(bool, failure);
         QFETCH(QString, result);
 
-        const QString file = m_dir.filePath(QStringLiteral("ziel.dat"));
+        const QString file = m_dir.filePath(u"ziel.dat"_s);
         QFile::remove(file);
         ScriptedDialogs d;
         Notenblatt s(d);
         fixture::fill(s);
-        s.setText(QStringLiteral("EADD"), file);
+        s.setText(u"EADD"_s, file);
         const QByteArray record = record::toByteArray(record::fromSheet(s));
         // What is at the path before: for a load the sheet's own record, so
         // that a clean load changes little and a failed one must change nothing.
@@ -194,9 +196,9 @@ private slots:
             QVERIFY(fixture::writeAll(file, old));
         if (operation == u"load") {
             // A sheet that a load would visibly change.
-            s.setChecked(QStringLiteral("CBBLL"), true);
-            s.setBold(QStringLiteral("EGK1_12_1"), true);
-            s.setText(QStringLiteral("ELK1N"), QStringLiteral("Französisch"));
+            s.setChecked(u"CBBLL"_s, true);
+            s.setBold(u"EGK1_12_1"_s, true);
+            s.setText(u"ELK1N"_s, u"Französisch"_s);
         }
         d.clear();
         d.answer(answer);
@@ -226,11 +228,11 @@ private slots:
             QVERIFY(fixture::readAll(file).startsWith("<html><head><title>Abiturnoten von Erika</title>"));
         // Never a temporary file left beside it.
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 result == u"none" ? QStringList() : QStringList{QStringLiteral("ziel.dat")});
+            result == u"none" ? QStringList() : QStringList{u"ziel.dat"_s});
         if (operation == u"load" && !dialogs.isEmpty())
             QCOMPARE(difference(before, snapshot(s)), QString());
         if (operation == u"load" && dialogs.isEmpty())
-            QCOMPARE(s.text(QStringLiteral("ELK1N")), QStringLiteral("Englisch"));
+            QCOMPARE(s.text(u"ELK1N"_s), u"Englisch"_s);
     }
 
     // A write-protected file loads (the load only reads), is never replaced,
@@ -260,18 +262,18 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(QList<Entry>, dialogs);
         QFETCH(bool, failure);
-        const QString file = m_dir.filePath(QStringLiteral("geschuetzt.dat"));
+        const QString file = m_dir.filePath(u"geschuetzt.dat"_s);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(file);
 
         ScriptedDialogs d;
         Notenblatt s(d);
         fixture::fill(s);
-        s.setText(QStringLiteral("EADD"), file);
+        s.setText(u"EADD"_s, file);
         const QByteArray old = operation == u"load" ? record::toByteArray(record::fromSheet(s)) : kOld;
         QVERIFY(fixture::writeAll(file, old));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Französisch"));
+        s.setText(u"ELK1N"_s, u"Französisch"_s);
         d.clear();
         d.answer(answer);
 
@@ -281,15 +283,15 @@ private slots:
         } catch (const Failure &f) {
             failed = true;
             QVERIFY2(f.text().contains(file), qPrintable(f.text()));
-            QVERIFY2(f.text().contains(QStringLiteral("schreibgeschützt")), qPrintable(f.text()));
+            QVERIFY2(f.text().contains(u"schreibgeschützt"_s), qPrintable(f.text()));
         }
 
         QCOMPARE(d.log(), dialogs);
         QCOMPARE(failed, failure);
         QCOMPARE(fixture::readAll(file), old);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("geschuetzt.dat")});
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"geschuetzt.dat"_s});
         if (operation == u"load")
-            QCOMPARE(s.text(QStringLiteral("ELK1N")), QStringLiteral("Englisch"));
+            QCOMPARE(s.text(u"ELK1N"_s), u"Englisch"_s);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(file);
     }
@@ -315,7 +317,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QList<Entry>, dialogs);
         QFETCH(bool, failure);
-        const QString file = m_dir.filePath(QStringLiteral("pipe"));
+        const QString file = m_dir.filePath(u"pipe"_s);
         QFile::remove(file);
         QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
         // Read and write end in one, so that opening the other end does not wait.
@@ -325,10 +327,10 @@ private slots:
         ScriptedDialogs d;
         Notenblatt s(d);
         fixture::fill(s);
-        s.setText(QStringLiteral("EADD"), file);
+        s.setText(u"EADD"_s, file);
         const QByteArray content = record::toByteArray(record::fromSheet(s)) + QByteArray(32 * 1024, '\0');
         QCOMPARE(::write(writer, content.constData(), size_t(content.size())), ssize_t(content.size()));
-        s.setText(QStringLiteral("ELK1N"), QStringLiteral("Französisch"));
+        s.setText(u"ELK1N"_s, u"Französisch"_s);
         d.clear();
         const auto before = snapshot(s);
 
@@ -344,14 +346,14 @@ private slots:
         QCOMPARE(d.log(), dialogs);
         QCOMPARE(failed, failure);
         QCOMPARE(difference(before, snapshot(s)), QString());
-        struct stat st {};
+        struct stat st { };
         QVERIFY(::lstat(QFile::encodeName(file).constData(), &st) == 0);
         QVERIFY(S_ISFIFO(st.st_mode));
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("pipe")});
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"pipe"_s});
         QFile::remove(file);
 #endif
     }
 };
 
 QTEST_GUILESS_MAIN(TestDateifehler)
-#include "tst_dateifehler.moc"
+#include "tst_file_faults.moc"

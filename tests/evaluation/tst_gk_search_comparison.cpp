@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast Grundkurs search against the full enumeration on random sheets:
 // both must agree on the best sum and on the stored choice of every row, and
 // so on every bold mark.
@@ -10,7 +11,7 @@
 #include "EvaluationSheet.h"
 
 #include "evaluation/GKQualifikation.h"
-#include "sheet/Kombinationen.h"
+#include "sheet/CombinationTable.h"
 
 #include <QtTest>
 
@@ -19,6 +20,8 @@
 #include <mutex>
 #include <random>
 #include <thread>
+
+using namespace Qt::Literals::StringLiterals;
 
 #ifndef ZENSORIA_DIFF_DEFAULT_SHEETS
 #define ZENSORIA_DIFF_DEFAULT_SHEETS 2000
@@ -37,33 +40,16 @@ qint64 envNumber(const char *name, qint64 fallback)
 }
 
 // Names a data file may carry in a Grundkurs row, beside the menu captions.
-const QStringList kLanguages = {QStringLiteral("Fremdsprache"), QStringLiteral("Englisch"),
-                                QStringLiteral("Französisch"),  QStringLiteral("Latein"),
-                                QStringLiteral("Griechisch"),   QStringLiteral("Russisch"),
-                                QStringLiteral("Spanisch"),     QStringLiteral("Italienisch"),
-                                QStringLiteral("Chinesisch"),   QStringLiteral("Japanisch")};
-const QStringList kSciences = {QStringLiteral("Naturwissenschaft"), QStringLiteral("Physik"),
-                               QStringLiteral("Biologie"), QStringLiteral("Chemie")};
-const QStringList kOthers = {QStringLiteral("Deutsch"),
-                             QStringLiteral("Mathe"),
-                             QStringLiteral("Sport"),
-                             QStringLiteral("Musik"),
-                             QStringLiteral("Bildende Kunst"),
-                             QStringLiteral("Künstlerisches Fach"),
-                             QStringLiteral("FS/NW/INF"),
-                             QStringLiteral("FS/NW/Inf"),
-                             QStringLiteral("FS/NW/INF/KF/Phi"),
-                             QStringLiteral("Gemeinschaftskunde"),
-                             QStringLiteral("Religion"),
-                             QStringLiteral("Informatik"),
-                             QStringLiteral("Philosophie"),
-                             QStringLiteral("deutsch"),
-                             QStringLiteral("sport"),
-                             QString()};
+const QStringList kLanguages = {u"Fremdsprache"_s, u"Englisch"_s, u"Französisch"_s, u"Latein"_s, u"Griechisch"_s,
+    u"Russisch"_s, u"Spanisch"_s, u"Italienisch"_s, u"Chinesisch"_s, u"Japanisch"_s};
+const QStringList kSciences = {u"Naturwissenschaft"_s, u"Physik"_s, u"Biologie"_s, u"Chemie"_s};
+const QStringList kOthers = {u"Deutsch"_s, u"Mathe"_s, u"Sport"_s, u"Musik"_s, u"Bildende Kunst"_s,
+    u"Künstlerisches Fach"_s, u"FS/NW/INF"_s, u"FS/NW/Inf"_s, u"FS/NW/INF/KF/Phi"_s, u"Gemeinschaftskunde"_s,
+    u"Religion"_s, u"Informatik"_s, u"Philosophie"_s, u"deutsch"_s, u"sport"_s, QString()};
 
 class Generator {
 public:
-    Generator(quint64 seed, qint64 index) : m_rng(seed * 0x9E3779B97F4A7C15ull ^ quint64(index)) {}
+    Generator(quint64 seed, qint64 index) : m_rng(seed * 0x9E3779B97F4A7C15ull ^ quint64(index)) { }
 
     int below(int n) { return int(m_rng() % quint64(n)); }
     bool chance(int percent) { return below(100) < percent; }
@@ -82,9 +68,9 @@ public:
     void fill(EvaluationSheet &s)
     {
         const int k = 1 + below(27);
-        s.sheet.setText(QStringLiteral("EKN"), QString::number(k));
+        s.sheet.setText(u"EKN"_s, QString::number(k));
         Pnummer(s.sheet);
-        const Kombination &row = kKombinationen[size_t(k - 1)];
+        const CombinationRow &row = kCombinations[size_t(k - 1)];
 
         // Choices: mostly what the combination allows, sometimes any button
         // (a data file can check it), now and then none.
@@ -123,11 +109,21 @@ public:
             for (int semester = 1; semester <= 4; ++semester) {
                 int p = 0;
                 switch (profile) {
-                case 0: p = below(6); break;
-                case 1: p = chance(50) ? below(6) : below(16); break;
-                case 2: p = chance(10) ? below(5) : 5 + below(11); break;
-                case 3: p = chance(50) ? tie1 : tie2; break;
-                default: p = chance(3) ? 0 : 1 + below(15); break;
+                case 0:
+                    p = below(6);
+                    break;
+                case 1:
+                    p = chance(50) ? below(6) : below(16);
+                    break;
+                case 2:
+                    p = chance(10) ? below(5) : 5 + below(11);
+                    break;
+                case 3:
+                    p = chance(50) ? tie1 : tie2;
+                    break;
+                default:
+                    p = chance(3) ? 0 : 1 + below(15);
+                    break;
                 }
                 s.sheet.setText(cellName(r, semester), QString::number(p));
             }
@@ -143,7 +139,7 @@ QString describe(const GKResult &r)
     QStringList c;
     for (uint8_t v : r.best.choice)
         c.append(QString::number(v));
-    return QStringLiteral("sum %1, choice %2, passes %3").arg(r.best.sum).arg(c.join(u' ')).arg(r.passes);
+    return u"sum %1, choice %2, passes %3"_s.arg(r.best.sum).arg(c.join(u' ')).arg(r.passes);
 }
 
 } // namespace
@@ -180,10 +176,8 @@ void TestGKSucheVergleich::fastSearchAgreesWithFullEnumeration()
             ++byPasses[size_t(std::min(reference.passes, 9))];
             if (!(reference == fast)) {
                 const std::lock_guard lock(mutex);
-                mismatches.append(QStringLiteral("sheet %1 (seed %2): full enumeration %3, fast search %4")
-                                      .arg(i)
-                                      .arg(seed)
-                                      .arg(describe(reference), describe(fast)));
+                mismatches.append(u"sheet %1 (seed %2): full enumeration %3, fast search %4"_s.arg(i).arg(seed).arg(
+                    describe(reference), describe(fast)));
             }
         }
     };
@@ -198,11 +192,11 @@ void TestGKSucheVergleich::fastSearchAgreesWithFullEnumeration()
     QStringList passes;
     for (size_t p = 1; p < byPasses.size(); ++p)
         if (byPasses[p])
-            passes.append(QStringLiteral("%1: %2").arg(p).arg(byPasses[p].load()));
+            passes.append(u"%1: %2"_s.arg(p).arg(byPasses[p].load()));
     qInfo("%lld sheets from %lld, seed %llu, %d threads: %lld with an admissible choice; passes %s; %zd "
           "mismatches; %.1f s",
-          sheets, first, seed, threads, admissible.load(), qPrintable(passes.join(QStringLiteral(", "))),
-          size_t(mismatches.size()), seconds);
+        sheets, first, seed, threads, admissible.load(), qPrintable(passes.join(u", "_s)), size_t(mismatches.size()),
+        seconds);
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.mid(0, 10).join(u'\n')));
 }
 
@@ -216,4 +210,4 @@ int main(int argc, char **argv)
     TestGKSucheVergleich test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_gksuche_vergleich.moc"
+#include "tst_gk_search_comparison.moc"
