@@ -14,12 +14,16 @@ cmake_args=${ZENSORIA_CMAKE_ARGS:-}
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
+# Only what the package holds is built: CPack's install step then needs no
+# tests or benchmarks (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY).
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" $cmake_args
-cmake --build "$build" -j "$jobs"
+  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $cmake_args
+cmake --build "$build" -j "$jobs" --target zensoria zensoria-auswertung zensoria_dist_files
 rm -f "$build"/zensoria_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/zensoria_*.deb)
 echo "Paket: $deb"
-echo "Installieren (als root): apt-get install ./$deb"
+case "$deb" in /*) ;; *) deb=./$deb ;; esac # apt-get takes a file only as a path
+echo "Installieren (als root): apt-get install $deb"
