@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh run
 build=${ZENSORIA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target zensoria zensoria-auswertung
+cmake --build "$build" -j "$(nproc)" --target zensoria zensoria-auswertung zensoria_dist_files
 # Without a display Qt would only abort with its own English message.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "Zensoria ist gebaut ($build/src/zensoria), aber es gibt keinen Bildschirm:" >&2
