@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/FileEvaluation.h"
+#include "cli/Planning.h"
 #include "cli/Report.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,8 @@ int main(int argc, char *argv[])
     };
     if (options.help)
         return write(stdout, helpText().toUtf8()) ? 0 : outputLost();
+    if (isPlanning(options))
+        return runPlanning(options);
 
     std::optional<HtmlRequest> html;
     if (options.htmlPath)
