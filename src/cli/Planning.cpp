@@ -124,12 +124,12 @@ QString planningUsageLine()
 
 QString planningHelp()
 {
-    return u"  --ziel ZIEL    \"Was brauche ich noch?\": die Punkte, mit denen ZIEL erreicht wird;\n"
-           "                 ZIEL ist bestehen oder eine Note von 4,0 bis 1,0 (z. B. 2,5)\n"
-           "  --offen GRUPPEN  die noch offenen Felder, durch Komma getrennt: 11_2, 12_1,\n"
-           "                 12_2, 13 (ein ganzes Halbjahr), pruefungen (die Prüfungsergebnisse);\n"
-           "                 jedes offene Feld erhält dieselben Punkte 0 bis 15, die Tabelle\n"
-           "                 zeigt das Ergebnis je Punktzahl (nur zusammen mit --ziel)\n"_s;
+    return u"  --ziel ZIEL    \"Was brauche ich noch?\": mit wie vielen Punkten in jedem noch\n"
+           "                 offenen Feld ZIEL erreicht wird, dazu die Tabelle für 0 bis 15\n"
+           "                 Punkte; ZIEL ist bestehen oder eine Note von 4,0 bis 1,0 (z. B. 2,5)\n"
+           "  --offen GRUPPE[,GRUPPE...]\n"
+           "                 die offenen Felder (nur zusammen mit --ziel): 11_2, 12_1, 12_2,\n"
+           "                 13 (jeweils das ganze Halbjahr), pruefungen (die Prüfungsergebnisse)\n"_s;
 }
 
 Target planningTarget(const Options &options)
