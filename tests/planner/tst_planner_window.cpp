@@ -44,6 +44,7 @@ private slots:
     void sheetThatCannotBeEvaluatedSaysWhy();
     void hiddenWindowAnswersWhenShown();
     void panelPlansTodaysRules();
+    void openedFromTheMainWindowBesideIt();
 
 private:
     QString sentence() const { return m_window->findChild<QLabel *>(u"sentenceLabel"_s)->text(); }
@@ -248,6 +249,34 @@ void TestPlannerWindow::panelPlansTodaysRules()
     QVERIFY(!panel.plan());
     QCOMPARE(panel.sentence(), u"faecher: nicht genau drei Leistungsfächer"_s);
     QCOMPARE(chart->maximumTotal(), 0);
+}
+
+void TestPlannerWindow::openedFromTheMainWindowBesideIt()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 40, 300, 200);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    m_sheet->setText(u"EADD"_s, m_file);
+    PLaden(*m_sheet);
+
+    PlannerWindow *window = PlannerWindow::open(*m_sheet, &mainWindow);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QCOMPARE(window->windowTitle(), u"Was brauche ich noch?"_s);
+    QVERIFY(mainWindow.isVisible());
+    QVERIFY(window->x() >= mainWindow.frameGeometry().right());
+    // It answers at once for the sheet as it is.
+    QVERIFY(!window->updatePending());
+    QVERIFY(window->plan());
+
+    // Opened again: the same window, where the user left it.
+    window->move(500, 300);
+    window->hide();
+    QCOMPARE(PlannerWindow::open(*m_sheet, &mainWindow), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->pos(), QPoint(500, 300));
 }
 
 QTEST_MAIN(TestPlannerWindow)

@@ -44,6 +44,17 @@ PlannerWindow::PlannerWindow(Notenblatt &sheet, QWidget *parent) : QWidget(paren
     resize(900, 600);
 }
 
+PlannerWindow *PlannerWindow::open(Notenblatt &sheet, QWidget *mainWindow)
+{
+    auto *window = mainWindow->findChild<PlannerWindow *>(u"PlannerWindow"_s, Qt::FindDirectChildrenOnly);
+    if (!window || window->m_sheet != &sheet)
+        window = new PlannerWindow(sheet, mainWindow);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
 planner::Target PlannerWindow::target() const
 {
     return m_panel->target();

@@ -24,6 +24,11 @@ class PlannerWindow : public QWidget {
 public:
     explicit PlannerWindow(Notenblatt &sheet, QWidget *parent = nullptr);
 
+    // What the menu item "Was brauche ich noch?" does: shows the main window's
+    // planner window (made on first use, beside it) and brings it to the front.
+    // The main window stays as it is.
+    static PlannerWindow *open(Notenblatt &sheet, QWidget *mainWindow);
+
     // Computes the answer now (the tests call it after driving the sheet).
     void refresh();
     // A change of the sheet waits for its answer.
