@@ -361,8 +361,6 @@ LoadResult loadDocumentFile(const QString &path)
 
 std::optional<Rules> detectFormat(QByteArrayView bytes)
 {
-    if (bytes.size() > kMaxFileSize)
-        return std::nullopt;
     qsizetype i = 0;
     if (bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF)
         i = 3;
@@ -370,7 +368,10 @@ std::optional<Rules> detectFormat(QByteArrayView bytes)
         ++i;
     if (i >= bytes.size() || bytes[i] != '{')
         return std::nullopt;
-    if (const std::optional<JsonValue> root = parseJson(bytes, nullptr)) {
+    // Too large to be read: its beginning still says what it wants to be, so
+    // that the loader can say it is too large.
+    const bool tooLarge = bytes.size() > kMaxFileSize;
+    if (const std::optional<JsonValue> root = tooLarge ? std::nullopt : parseJson(bytes, nullptr)) {
         const qsizetype k = root->keys.indexOf(u"format"_s);
         if (k < 0 || root->items[size_t(k)].type != JsonValue::Type::String)
             return std::nullopt;
@@ -378,7 +379,7 @@ std::optional<Rules> detectFormat(QByteArrayView bytes)
     }
     // Broken JSON that still says what it wants to be.
     static const QRegularExpression pattern(u"\"format\"\\s*:\\s*\"(zensoria-mss20(?:14|27))\""_s);
-    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(bytes));
+    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(tooLarge ? bytes.first(64 * 1024) : bytes));
     return m.hasMatch() ? rulesFromFormat(m.capturedView(1)) : std::nullopt;
 }
 

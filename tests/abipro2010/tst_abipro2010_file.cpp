@@ -429,6 +429,9 @@ private slots:
         QTest::newRow("mit BOM und Leerraum") << "\xEF\xBB\xBF \n" + exampleJson(Rules::Ab2027) << int(Rules::Ab2027);
         QTest::newRow("kaputtes JSON mit Format")
             << replaced(exampleJson(), "\"bll\": null", "\"bll\": null,") << int(Rules::Bis2026);
+        QTest::newRow("zu groß, aber mit Format") << replaced(exampleJson(Rules::Ab2027), "\"bemerkung\": null",
+            "\"bemerkung\": \"" + QByteArray(int(kMaxFileSize), 'x') + '"')
+                                                  << int(Rules::Ab2027);
         QTest::newRow("anderes Format") << QByteArray(R"({"format": "zensoria-mss2015"})") << -1;
         QTest::newRow("ohne Format") << QByteArray(R"({"version": 1})") << -1;
         QTest::newRow("Format im Text, nicht als Schlüssel")
