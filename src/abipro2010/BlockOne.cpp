@@ -540,8 +540,8 @@ Selection Optimiser::selection(const Found &found) const
     }
     s.duties.fremdsprache = nameOf(DutyB);
     s.duties.naturwissenschaft = nameOf(DutyD);
-    s.duties.gesellschaft = nameOf(DutyE);
-    s.duties.zweitesFach = nameOf(DutyF);
+    s.duties.gesellschaftswissenschaft = nameOf(DutyE);
+    s.duties.secondSubject = nameOf(DutyF);
     s.duties.kunst = nameOf(DutyG);
     return s;
 }
