@@ -25,7 +25,17 @@ public:
     static QString member(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
     static QString element(const QString &path, qsizetype index) { return u"%1[%2]"_s.arg(path).arg(index); }
 
-    void error(const QString &path, const QString &text) { errors.append(path + u": "_s + text); }
+    // A file of thousands of wrong entries gets the first hundred errors and a count of the rest.
+    static constexpr qsizetype kMaxErrors = 100;
+    qsizetype suppressed = 0;
+
+    void error(const QString &path, const QString &text)
+    {
+        if (errors.size() < kMaxErrors)
+            errors.append(path + u": "_s + text);
+        else
+            ++suppressed;
+    }
 
     // The members of an object, checked against the allowed keys: unknown
     // and repeated keys are errors. Null when `v` is not an object.
@@ -337,6 +347,8 @@ LoadResult loadDocument(QByteArrayView bytes)
     Reader reader;
     result.document = reader.document(*root, result.format);
     result.errors = reader.errors;
+    if (reader.suppressed > 0)
+        result.errors.append(u"… und %1 weitere Fehler"_s.arg(reader.suppressed));
     if (result.document)
         result.errors = validate(*result.document);
     return result;
