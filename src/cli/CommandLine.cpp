@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/ClassOptions.h"
+
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,7 +32,8 @@ bool isSpecialFile(const QString &path)
 
 QString usageLine()
 {
-    return u"Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI..."_s;
+    return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
+           "[--uebersicht DATEI] DATENDATEI..."_s;
 }
 
 QString helpText()
@@ -44,8 +47,9 @@ QString helpText()
           "  --json         je Datendatei eine JSON-Zeile statt des Textes\n"
           "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
           "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
-          "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"
-          "  --help         diese Hilfe\n"
+          "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"_s
+        + classOptionsHelp()
+        + u"  --help         diese Hilfe\n"
           "\n"
           "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
           "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
@@ -78,6 +82,10 @@ ParseResult parseCommandLine(const QStringList &arguments)
             o.json = true;
             continue;
         }
+        if (arg == u"--csv") {
+            o.csv = true;
+            continue;
+        }
 
         // The two options with a value, as "--html DATEI" or "--html=DATEI".
         QString key = arg;
@@ -86,7 +94,7 @@ ParseResult parseCommandLine(const QStringList &arguments)
             key = arg.left(eq);
             value = arg.mid(eq + 1);
         }
-        if (key != u"--html" && key != u"--name") {
+        if (key != u"--html" && key != u"--name" && !isClassOption(key)) {
             r.error = u"unbekannte Option %1"_s.arg(arg);
             return r;
         }
@@ -97,7 +105,11 @@ ParseResult parseCommandLine(const QStringList &arguments)
             }
             value = arguments.at(++i);
         }
-        if (key == u"--html") {
+        if (isClassOption(key)) {
+            r.error = takeClassOption(o, key, *value);
+            if (!r.error.isEmpty())
+                return r;
+        } else if (key == u"--html") {
             if (o.htmlPath) {
                 r.error = u"--html ist mehrfach angegeben"_s;
                 return r;
@@ -129,6 +141,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     } else if (o.htmlPath && isSpecialFile(*o.htmlPath)) {
         r.error = u"--html braucht eine gewöhnliche Datei, kein Gerät und keine Pipe"_s;
     }
+    if (r.error.isEmpty())
+        r.error = classOptionsError(o);
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {
         // The call is valid, but the name goes only into the report: say so
         // rather than lose it unnoticed.

@@ -12,9 +12,12 @@ using namespace Qt::Literals::StringLiterals;
 struct Options {
     bool help = false;
     bool json = false;
+    bool csv = false;
     std::optional<QString> htmlPath;
     QString name = u"Ihr Name"_s;
     QStringList dataFiles;
+    std::optional<QString> ausgabePath;    // the CSV table into this file instead of standard output
+    std::optional<QString> uebersichtPath; // the class overview page
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
+#include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
 #include "cli/FileEvaluation.h"
 #include "cli/Report.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     if (options.htmlPath)
         html = HtmlRequest{*options.htmlPath, options.name};
 
+    ClassExport classExport(options);
     int status = 0;
     bool first = true;
     bool outputWritten = true;
@@ -63,7 +65,10 @@ int main(int argc, char *argv[])
         const FileEvaluation result = evaluateFile(file, html ? &*html : nullptr);
         if (result.error || result.stop)
             status = 1;
-        if (options.json) {
+        classExport.add(result);
+        if (options.csv) {
+            // the table follows once every file has its row
+        } else if (options.json) {
             outputWritten = write(stdout, jsonLine(result)) && outputWritten;
         } else {
             outputWritten =
@@ -77,6 +82,13 @@ int main(int argc, char *argv[])
         }
         if (!outputWritten)
             break; // nothing further would reach the reader either
+    }
+    if (outputWritten) {
+        const ClassExport::Outcome done =
+            classExport.finish([](const QByteArray &bytes) { return write(stdout, bytes); }, complain);
+        if (done.failed)
+            status = 1;
+        outputWritten = done.outputWritten;
     }
     return outputWritten ? status : outputLost();
 }

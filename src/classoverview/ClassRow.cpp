@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classoverview/ClassRow.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria::classoverview {
+
+std::optional<int> gradeTenths(const QString &note)
+{
+    if (note.size() != 3 || note.at(1) != u',' || !note.at(0).isDigit() || !note.at(2).isDigit())
+        return std::nullopt;
+    const int tenths = note.at(0).digitValue() * 10 + note.at(2).digitValue();
+    if (tenths < 10 || tenths > 40)
+        return std::nullopt;
+    return tenths;
+}
+
+QString ruleSetLabel(const QString &regelwerk)
+{
+    if (regelwerk == u"mss840")
+        return u"MSS mit 840 Punkten (Datendateien)"_s;
+    if (regelwerk == u"mss2014")
+        return u"Abitur bis 2026 (900 Punkte)"_s;
+    if (regelwerk == u"mss2027")
+        return u"Abitur ab 2027 (vorläufig: Änderung der AbiPrO vom 31.01.2024, Wortlaut nicht geprüft)"_s;
+    return regelwerk;
+}
+
+int ruleSetMaximum(const QString &regelwerk)
+{
+    return regelwerk == u"mss840" ? 840 : 900;
+}
+
+void sortByFileName(QList<ClassRow> &rows)
+{
+    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(rows.begin(), rows.end(), [&](const ClassRow &a, const ClassRow &b) {
+        const int c = collator.compare(a.datei, b.datei);
+        return c != 0 ? c < 0 : a.datei < b.datei;
+    });
+}
+
+} // namespace zensoria::classoverview
