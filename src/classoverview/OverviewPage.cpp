@@ -113,7 +113,8 @@ QString pupilsTable(const RuleSetSummary &s)
         for (const std::optional<int> &v : {row.blockI, row.blockII, row.gesamt})
             out += u"<td class=\"num\">"_s + number(v) + u"</td>"_s;
         out += u"<td class=\"num\">"_s + esc(row.note) + u"</td>"_s;
-        out += u"<td>"_s + esc(cells.at(7)) + u"</td>"_s;
+        // The table's empty cell, spelt out for the reader.
+        out += u"<td>"_s + (row.evaluated() ? esc(cells.at(7)) : u"nicht auswertbar"_s) + u"</td>"_s;
         out += u"<td>"_s + esc(row.gruende.join(u" | "_s)) + u"</td>"_s;
         out += u"</tr>\r\n"_s;
     }
@@ -163,7 +164,9 @@ QByteArray overviewPage(const QList<ClassRow> &rows)
                    "table { border-collapse: collapse; margin: 0.5em 0 1.5em 0; }\r\n"
                    "th, td { border: 1px solid #c0c0c0; padding: 0.2em 0.6em; text-align: left; vertical-align: top; "
                    "}\r\n"
-                   "td.num { text-align: right; }\r\n"
+                   "td.num { text-align: right; white-space: nowrap; }\r\n"
+                   "table.pupils th { white-space: nowrap; }\r\n"
+                   "p.chart { margin-bottom: 0; }\r\n"
                    "table.counts th { font-weight: normal; }\r\n"
                    "svg.histogram { display: block; width: 100%; max-width: "_s
         + QString::number(kWidth)
@@ -180,6 +183,7 @@ QByteArray overviewPage(const QList<ClassRow> &rows)
         ++number;
         page += u"<section>\r\n<h2>"_s + esc(ruleSetLabel(s.regelwerk)) + u"</h2>\r\n"_s;
         page += countsTable(s);
+        page += u"<p class=\"chart\">Notenverteilung (Anzahl je Durchschnittsnote):</p>\r\n"_s;
         page += gradeHistogramSvg(s, number);
         page += pupilsTable(s);
         page += u"</section>\r\n"_s;
