@@ -35,15 +35,23 @@ int ruleSetMaximum(const QString &regelwerk)
     return regelwerk == u"mss840" ? 840 : 900;
 }
 
+int compareFileNames(const QString &a, const QString &b)
+{
+    // One collator per thread: QCollator is not safe to share between threads.
+    thread_local const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+        c.setNumericMode(true);
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    const int c = collator.compare(a, b);
+    return c != 0 ? c : a.compare(b);
+}
+
 void sortByFileName(QList<ClassRow> &rows)
 {
-    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(rows.begin(), rows.end(), [&](const ClassRow &a, const ClassRow &b) {
-        const int c = collator.compare(a.datei, b.datei);
-        return c != 0 ? c < 0 : a.datei < b.datei;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const ClassRow &a, const ClassRow &b) { return compareFileNames(a.datei, b.datei) < 0; });
 }
 
 } // namespace zensoria::classoverview

@@ -31,6 +31,11 @@ QString ruleSetLabel(const QString &regelwerk);
 // The highest total the rule set gives.
 int ruleSetMaximum(const QString &regelwerk);
 
+// File names as a reader orders them: "2" before "10", letter case aside,
+// German collation; the exact text decides between otherwise equal names.
+// Negative, zero or positive like QString::compare.
+int compareFileNames(const QString &a, const QString &b);
+
 // Rows ordered by file name as a reader expects ("2" before "10", letter case
 // aside), the full text deciding between equal names.
 void sortByFileName(QList<ClassRow> &rows);

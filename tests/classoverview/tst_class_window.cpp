@@ -156,7 +156,8 @@ void TestClassWindow::sortsByFigures()
             cells.append(view->index(r, c).data().toString());
         return cells;
     };
-    QCOMPARE(column(0).first(), u"=1+1.dat"_s);
+    // By file name at first, as the overview page lists them.
+    QCOMPARE(column(0), classFixtureFiles());
 
     // A click on the header "Gesamt": 507 before 547, the rows without a total first.
     QHeaderView *header = table->horizontalHeader();

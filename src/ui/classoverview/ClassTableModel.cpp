@@ -85,4 +85,17 @@ void ClassTableModel::append(const ClassRow &row)
     endInsertRows();
 }
 
+ClassSortModel::ClassSortModel(QObject *parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(ClassTableModel::SortRole);
+}
+
+bool ClassSortModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const QVariant l = left.data(sortRole()), r = right.data(sortRole());
+    if (l.typeId() == QMetaType::QString && r.typeId() == QMetaType::QString)
+        return classoverview::compareFileNames(l.toString(), r.toString()) < 0;
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
 } // namespace zensoria

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSortFilterProxyModel>
 
 namespace zensoria {
 
@@ -28,6 +29,17 @@ public:
 
 private:
     QList<classoverview::ClassRow> m_rows;
+};
+
+// The sorted view: figures by their numbers, texts in the order of the
+// overview page (German collation, "2" before "10").
+class ClassSortModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit ClassSortModel(QObject *parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 };
 
 } // namespace zensoria

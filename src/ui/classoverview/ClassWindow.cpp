@@ -98,11 +98,8 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     m_status->setWordWrap(true);
 
     m_model = new ClassTableModel(this);
-    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted = new ClassSortModel(this);
     m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(ClassTableModel::SortRole);
-    m_sorted->setSortLocaleAware(true);
-    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     m_table = new QTableView(this);
     m_table->setObjectName(u"table"_s);
     m_table->setModel(m_sorted);
