@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassRow.h"
 
+#include "abipro2010/Document.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
@@ -23,10 +25,12 @@ QString ruleSetLabel(const QString &regelwerk)
 {
     if (regelwerk == u"mss840")
         return u"MSS mit 840 Punkten (Datendateien)"_s;
+    // Today's rules as their own pages name them; from 2027 with the note
+    // that the table is provisional.
     if (regelwerk == u"mss2014")
-        return u"Abitur bis 2026 (900 Punkte)"_s;
+        return abipro2010::rulesTitle(abipro2010::Rules::Bis2026);
     if (regelwerk == u"mss2027")
-        return u"Abitur ab 2027 (vorläufig: Änderung der AbiPrO vom 31.01.2024, Wortlaut nicht geprüft)"_s;
+        return abipro2010::rulesProvisionalNote(abipro2010::Rules::Ab2027);
     return regelwerk;
 }
 

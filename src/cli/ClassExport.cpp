@@ -3,6 +3,7 @@
 
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
+#include "cli/AbiPro2010Evaluation.h"
 #include "cli/ClassRows.h"
 #include "cli/CommandLine.h"
 #include "sheet/Failure.h"
@@ -17,6 +18,12 @@ ClassExport::ClassExport(const Options &options) : m_options(options)
 }
 
 void ClassExport::add(const FileEvaluation &result)
+{
+    if (m_options.csv || m_options.uebersichtPath)
+        m_rows.append(classRow(result));
+}
+
+void ClassExport::add(const AbiPro2010Evaluation &result)
 {
     if (m_options.csv || m_options.uebersichtPath)
         m_rows.append(classRow(result));

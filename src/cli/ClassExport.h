@@ -10,6 +10,7 @@
 namespace zensoria::cli {
 
 struct FileEvaluation;
+struct AbiPro2010Evaluation;
 struct Options;
 
 // The class outputs of one call: the CSV table (--csv, to standard output or
@@ -20,6 +21,7 @@ public:
     explicit ClassExport(const Options &options);
 
     void add(const FileEvaluation &result);
+    void add(const AbiPro2010Evaluation &result);
 
     struct Outcome {
         bool failed = false;       // a file was not written: status 1

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassRows.h"
 
+#include "cli/AbiPro2010Evaluation.h"
 #include "cli/FileEvaluation.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,8 +52,38 @@ ClassRow classRow(const FileEvaluation &r)
     return row;
 }
 
+ClassRow classRow(const AbiPro2010Evaluation &e)
+{
+    ClassRow row;
+    row.datei = e.file;
+    row.regelwerk = abipro2010::rulesKey(e.rules);
+    if (e.load.document)
+        row.name = e.load.document->name;
+    if (!e.result || !e.result->errors.isEmpty()) {
+        // Input errors: no result, only what is wrong with the file.
+        row.gruende = e.result ? e.result->errors : e.load.errors;
+        if (row.gruende.isEmpty())
+            row.gruende.append(u"Die Datei wurde nicht ausgewertet."_s);
+        return row;
+    }
+    const abipro2010::Result &r = *e.result;
+    if (r.blockOne.selection)
+        row.blockI = r.blockOne.selection->ei;
+    row.blockII = r.blockTwo.eii;
+    // Today's rules state the total also when not passed.
+    row.gesamt = r.total;
+    row.bestanden = r.passed;
+    if (r.passed)
+        row.note = r.note.value_or(QString());
+    else
+        row.gruende = r.reasons;
+    return row;
+}
+
 ClassRow evaluateClassRow(const QString &path)
 {
+    if (const std::optional<abipro2010::Rules> rules = abiPro2010Rules(path))
+        return classRow(evaluateAbiPro2010File(path, *rules, nullptr));
     return classRow(evaluateFile(path));
 }
 

@@ -33,7 +33,8 @@ bool isSpecialFile(const QString &path)
 QString usageLine()
 {
     return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
-           "[--uebersicht DATEI] DATENDATEI..."_s;
+           "[--uebersicht DATEI] DATENDATEI...\n"
+           "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS"_s;
 }
 
 QString helpText()
@@ -50,6 +51,18 @@ QString helpText()
           "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"_s
         + classOptionsHelp()
         + u"  --help         diese Hilfe\n"
+          "\n"
+          "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
+          "\"zensoria-mss2014\" wird nach den Regeln bis zum Abitur 2026 ausgewertet, eine mit\n"
+          "\"zensoria-mss2027\" nach der vorläufigen Tabelle ab dem Abitur 2027; jede andere\n"
+          "Datei als Datendatei der 840-Punkte-Regeln. Mit --json nennt \"regelwerk\" je Zeile\n"
+          "die Regeln (\"mss840\", \"mss2014\", \"mss2027\"). Den Namen im HTML-Bericht nimmt\n"
+          "eine Datei der heutigen Regeln aus ihrem Eintrag \"name\".\n"
+          "\n"
+          "  --umwandeln ZIEL EIN AUS\n"
+          "                 schreibt die Datei EIN mit allen Einträgen nach AUS, nur mit den\n"
+          "                 Regeln ZIEL (mss2014: bis 2026, mss2027: ab 2027); das Ergebnis\n"
+          "                 kann sich dadurch ändern (es wird vorher und nachher genannt)\n"
           "\n"
           "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
           "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
