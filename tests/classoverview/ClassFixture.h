@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A small class of data files, written by the program's own writer: passed,
-// failed in different parts, stopped before the run, unreadable, and names
-// that a spreadsheet would misread.
+// A small class of both rule sets. The 840-point data files are written by
+// the program's own writer: passed, failed in different parts, stopped before
+// the run, unreadable, and file names that a spreadsheet would misread. The
+// documents of today's rules are the files in klasse/ beside this header:
+// passed up to 2026 and from 2027, failed in Block I and in Block II, an
+// input error, and names that a spreadsheet would misread.
 
 #include "cli/DataFiles.h"
 
@@ -15,8 +18,9 @@ namespace zensoria::testing {
 // The files in the order a directory listing sorted by name shows them.
 inline QStringList classFixtureFiles()
 {
-    return {u"=1+1.dat"_s, u"anna.dat"_s, u"Bernd BLL.dat"_s, u"carla.dat"_s, u"david.dat"_s, u"emil.dat"_s,
-        u"kaputt.dat"_s, u"Müller; \"Max\".dat"_s, u"ohne_wahl.dat"_s};
+    return {u"=1+1.dat"_s, u"anna.dat"_s, u"beispiel2027.json"_s, u"Bernd BLL.dat"_s, u"carla.dat"_s, u"david.dat"_s,
+        u"emil.dat"_s, u"fiona.json"_s, u"greta.json"_s, u"hanna.json"_s, u"ida.json"_s, u"jan.json"_s, u"kaputt.dat"_s,
+        u"Müller; \"Max\".dat"_s, u"ohne_wahl.dat"_s};
 }
 
 inline bool writeClassFixture(const QString &folder)
@@ -39,6 +43,9 @@ inline bool writeClassFixture(const QString &folder)
         && SheetBuilder(3).saveTo(at(u"ohne_wahl.dat"_s));
     QFile broken(at(u"kaputt.dat"_s));
     ok = ok && broken.open(QIODevice::WriteOnly) && broken.write("kein Notendatensatz") > 0;
+    const QDir documents(QString::fromUtf8(ZENSORIA_CLASS_FIXTURES));
+    for (const QString &name : documents.entryList({u"*.json"_s}, QDir::Files))
+        ok = ok && QFile::copy(documents.filePath(name), at(name));
     return ok;
 }
 

@@ -52,6 +52,10 @@ private slots:
 
 private:
     QString path(const QString &file) const { return m_dir.filePath(file); }
+    const classoverview::ClassRow &row(const QString &file) const
+    {
+        return m_rows.at(classFixtureFiles().indexOf(file));
+    }
     Run run(const QStringList &arguments) const;
 
     QTemporaryDir m_dir;
@@ -99,10 +103,13 @@ void TestClassCommandLine::csvIntoAFile()
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
     old.close();
 
-    const Run r = run({u"--csv"_s, u"--ausgabe=klasse.csv"_s, u"anna.dat"_s, u"kaputt.dat"_s, u"emil.dat"_s});
+    // Files in the order given, both rule sets in one table.
+    const Run r =
+        run({u"--csv"_s, u"--ausgabe=klasse.csv"_s, u"anna.dat"_s, u"kaputt.dat"_s, u"hanna.json"_s, u"emil.dat"_s});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QByteArray());
-    QCOMPARE(contents(path(u"klasse.csv"_s)), classoverview::classCsv({m_rows.at(1), m_rows.at(6), m_rows.at(5)}));
+    QCOMPARE(contents(path(u"klasse.csv"_s)),
+        classoverview::classCsv({row(u"anna.dat"_s), row(u"kaputt.dat"_s), row(u"hanna.json"_s), row(u"emil.dat"_s)}));
     QCOMPARE(
         QDir(m_dir.path()).entryList({u"klasse.csv*"_s}, QDir::Files | QDir::Hidden), QStringList{u"klasse.csv"_s});
 }
@@ -143,8 +150,13 @@ void TestClassCommandLine::csvWithHtmlReport()
 {
     const Run r = run({u"--csv"_s, u"--html"_s, u"bernd.html"_s, u"Bernd BLL.dat"_s});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(r.out, classoverview::classCsv({m_rows.at(2)}));
+    QCOMPARE(r.out, classoverview::classCsv({row(u"Bernd BLL.dat"_s)}));
     QVERIFY(contents(path(u"bernd.html"_s)).startsWith("<html><head><title>Abiturnoten von Ihr Name</title>"));
+
+    const Run today = run({u"--csv"_s, u"--html"_s, u"fiona.html"_s, u"fiona.json"_s});
+    QCOMPARE(today.exitCode, 0);
+    QCOMPARE(today.out, classoverview::classCsv({row(u"fiona.json"_s)}));
+    QVERIFY(contents(path(u"fiona.html"_s)).contains("Fiona Gau\xDF"));
 }
 
 void TestClassCommandLine::wrongMix_data()

@@ -175,12 +175,14 @@ private slots:
     void meanAndMedian_data();
     void meanAndMedian();
     void ruleSetsInTheirOrder();
+    void histogramBarsOfTheFixtureClass_data();
     void histogramBarsOfTheFixtureClass();
     void pageTableSortedAndEscaped();
     void pageRefersToNothingOutside();
 
 private:
-    QList<ClassRow> fixtureRows() const;
+    const ClassRow &row(const QString &file) const { return m_rows.at(classFixtureFiles().indexOf(file)); }
+    QList<ClassRow> rowsOf(const QString &regelwerk) const;
 
     QTemporaryDir m_dir;
     QList<ClassRow> m_rows;
@@ -196,45 +198,88 @@ void TestClassTable::initTestCase()
         m_rows.append(cli::evaluateClassRow(file));
 }
 
+QList<ClassRow> TestClassTable::rowsOf(const QString &regelwerk) const
+{
+    QList<ClassRow> rows;
+    for (const ClassRow &r : m_rows)
+        if (r.regelwerk == regelwerk)
+            rows.append(r);
+    return rows;
+}
+
 void TestClassTable::rowOfEachFile_data()
 {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("cells");
 
     const QString n = u"mss840"_s;
     QTest::newRow("Formel im Dateinamen")
-        << 0 << QStringList{u"=1+1.dat"_s, n, {}, u"347"_s, u"200"_s, u"547"_s, u"2,4"_s, u"ja"_s, {}};
-    QTest::newRow("bestanden") << 1
+        << u"=1+1.dat"_s << QStringList{u"=1+1.dat"_s, n, {}, u"347"_s, u"200"_s, u"547"_s, u"2,4"_s, u"ja"_s, {}};
+    QTest::newRow("bestanden") << u"anna.dat"_s
                                << QStringList{
                                       u"anna.dat"_s, n, {}, u"347"_s, u"200"_s, u"547"_s, u"2,4"_s, u"ja"_s, {}};
     QTest::newRow("bessere Note mit BLL")
-        << 2 << QStringList{u"Bernd BLL.dat"_s, n, {}, u"347"_s, u"220"_s, u"567"_s, u"2,2"_s, u"ja"_s, {}};
+        << u"Bernd BLL.dat"_s
+        << QStringList{u"Bernd BLL.dat"_s, n, {}, u"347"_s, u"220"_s, u"567"_s, u"2,2"_s, u"ja"_s, {}};
     // Leistungskurse 116 + Grundkurse 211; no total and no grade when failed.
     QTest::newRow("zwei Teile nicht bestanden")
-        << 3
+        << u"carla.dat"_s
         << QStringList{u"carla.dat"_s, n, {}, u"327"_s, u"190"_s, {}, {}, u"nein"_s, kLkZero + u" | "_s + kExamZero};
     QTest::newRow("Grundkurse nicht bestanden")
-        << 4
+        << u"david.dat"_s
         << QStringList{u"david.dat"_s, n, {}, u"136"_s, u"200"_s, {}, {}, u"nein"_s,
                u"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."_s};
     QTest::newRow("schwächere Prüfungen")
-        << 5 << QStringList{u"emil.dat"_s, n, {}, u"347"_s, u"160"_s, u"507"_s, u"2,6"_s, u"ja"_s, {}};
-    QTest::newRow("nicht ladbar") << 6
+        << u"emil.dat"_s << QStringList{u"emil.dat"_s, n, {}, u"347"_s, u"160"_s, u"507"_s, u"2,6"_s, u"ja"_s, {}};
+    QTest::newRow("nicht ladbar") << u"kaputt.dat"_s
                                   << QStringList{u"kaputt.dat"_s, n, {}, {}, {}, {}, {}, {},
                                          u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s};
     QTest::newRow("Semikolon und Anführungszeichen")
-        << 7 << QStringList{u"Müller; \"Max\".dat"_s, n, {}, u"347"_s, u"200"_s, u"547"_s, u"2,4"_s, u"ja"_s, {}};
+        << u"Müller; \"Max\".dat"_s
+        << QStringList{u"Müller; \"Max\".dat"_s, n, {}, u"347"_s, u"200"_s, u"547"_s, u"2,4"_s, u"ja"_s, {}};
     QTest::newRow("Abbruch vor der Auswertung")
-        << 8
+        << u"ohne_wahl.dat"_s
         << QStringList{u"ohne_wahl.dat"_s, n, {}, {}, {}, {}, {}, {},
                u"Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"_s};
+
+    // Today's rules: Block I is EI, Block II is EII, the name is the document's.
+    const QString t = u"mss2014"_s;
+    QTest::newRow("heute: bestanden") << u"fiona.json"_s
+                                      << QStringList{u"fiona.json"_s, t, u"Fiona Gauß"_s, u"357"_s, u"153"_s, u"510"_s,
+                                             u"2,8"_s, u"ja"_s, {}};
+    QTest::newRow("heute: Formel im Namen")
+        << u"greta.json"_s
+        << QStringList{u"greta.json"_s, t, u"=HYPERLINK(\"http://example.invalid\";\"Greta\")"_s, u"357"_s, u"153"_s,
+               u"510"_s, u"2,8"_s, u"ja"_s, {}};
+    // The total stands also when not passed; no grade.
+    QTest::newRow("heute: Block II nicht erreicht")
+        << u"hanna.json"_s
+        << QStringList{u"hanna.json"_s, t, u"Hanna; \"Hanni\" Roth"_s, u"357"_s, u"20"_s, u"377"_s, {}, u"nein"_s,
+               u"Block II: 20 Punkte, mindestens 100 sind erforderlich (§ 9 Abs. 3, § 12 Abs. 3 AbiPrO). | "
+               "Block II: nur in 0 Prüfungskomponenten mindestens 5 Punkte in einfacher Wertung (von 4); "
+               "erforderlich sind 2 (§ 12 Abs. 3 AbiPrO)."_s};
+    QTest::newRow("heute: Eingabefehler") << u"ida.json"_s
+                                          << QStringList{u"ida.json"_s, t, {}, {}, {}, {}, {}, {},
+                                                 u"faecher[0].halbjahre[1]: 16 liegt nicht zwischen 0 und 15"_s};
+    // No admissible selection: no EI and so no total.
+    QTest::newRow("heute: Block I nicht erreicht")
+        << u"jan.json"_s
+        << QStringList{u"jan.json"_s, t, u"Jan Null"_s, {}, u"153"_s, {}, {}, u"nein"_s,
+               u"Verpflichtend einzubringender Kurs mit 0 Punkten: Deutsch 12/1; die Gesamtqualifikation kann nur "
+               "im Wege der Wiederholung erreicht werden (§ 9 Abs. 2 AbiPrO). | Die Qualifikation in Block I ist "
+               "nicht erreicht; damit keine Zulassung zur mündlichen Prüfung (§ 21 Abs. 3 AbiPrO) und keine "
+               "bestandene Abiturprüfung (§ 24 Abs. 2 AbiPrO)."_s};
+    QTest::newRow("ab 2027: das Rechenbeispiel")
+        << u"beispiel2027.json"_s
+        << QStringList{u"beispiel2027.json"_s, u"mss2027"_s, u"Beispiel Abitur 2027"_s, u"365"_s, u"153"_s, u"518"_s,
+               u"2,7"_s, u"ja"_s, {}};
 }
 
 void TestClassTable::rowOfEachFile()
 {
-    QFETCH(int, index);
+    QFETCH(QString, file);
     QFETCH(QStringList, cells);
-    const QStringList actual = csvCells(m_rows.at(index));
+    const QStringList actual = csvCells(row(file));
     QCOMPARE(actual.size(), csvHeader().size());
     for (int c = 0; c < cells.size(); ++c)
         QVERIFY2(actual.at(c) == cells.at(c),
@@ -251,6 +296,9 @@ void TestClassTable::csvForAGermanSpreadsheet()
     // The guard and the quoting as the file holds them.
     QVERIFY(bytes.contains("\r\n'=1+1.dat;mss840;;347;200;547;2,4;ja;\r\n"));
     QVERIFY(bytes.contains("\r\n\"M\xC3\xBCller; \"\"Max\"\".dat\";mss840;;347;200;547;2,4;ja;\r\n"));
+    QVERIFY(bytes.contains("\r\ngreta.json;mss2014;\"'=HYPERLINK(\"\"http://example.invalid\"\";\"\"Greta\"\")\";"
+                           "357;153;510;2,8;ja;\r\n"));
+    QVERIFY(bytes.contains("\r\nhanna.json;mss2014;\"Hanna; \"\"Hanni\"\" Roth\";357;20;377;;nein;\"Block II: "));
 
     QString problem;
     const QList<QStringList> records = parseCsv(QString::fromUtf8(bytes.mid(3)), &problem);
@@ -260,8 +308,9 @@ void TestClassTable::csvForAGermanSpreadsheet()
     // Read back, every cell is the row's own text, the guarded one with its apostrophe.
     for (int i = 0; i < m_rows.size(); ++i) {
         QStringList expected = csvCells(m_rows.at(i));
-        if (expected.first().startsWith(u'='))
-            expected.first().prepend(u'\'');
+        for (QString &cell : expected)
+            if (cell.startsWith(u'='))
+                cell.prepend(u'\'');
         QCOMPARE(records.at(i + 1), expected);
     }
 }
@@ -319,8 +368,8 @@ void TestClassTable::noControlCharacterReachesTheFile()
 void TestClassTable::summaryOfTheFixtureClass()
 {
     const QList<RuleSetSummary> summaries = summarize(m_rows);
-    QCOMPARE(summaries.size(), 1);
-    const RuleSetSummary &s = summaries.first();
+    QCOMPARE(summaries.size(), 3);
+    const RuleSetSummary &s = summaries.at(0);
     QCOMPARE(s.regelwerk, u"mss840"_s);
     QCOMPARE(s.pupils, 9);
     QCOMPARE(s.passed, 5);
@@ -334,6 +383,26 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(s.bestTotal->datei, u"Bernd BLL.dat"_s);
     QCOMPARE(s.lowestTotal->points, 507);
     QCOMPARE(s.lowestTotal->datei, u"emil.dat"_s);
+
+    const RuleSetSummary &today = summaries.at(1);
+    QCOMPARE(today.regelwerk, u"mss2014"_s);
+    QCOMPARE(today.pupils, 5);
+    QCOMPARE(today.passed, 2);
+    QCOMPARE(today.failed, 2);
+    QCOMPARE(today.notEvaluable, 1);
+    QCOMPARE(today.meanGrade, std::optional<int>(280));
+    QCOMPARE(today.medianGrade, std::optional<int>(280));
+    // Two pupils with 510: the first in name order; the lowest did not pass.
+    QCOMPARE(today.bestTotal->points, 510);
+    QCOMPARE(today.bestTotal->datei, u"fiona.json"_s);
+    QCOMPARE(today.lowestTotal->points, 377);
+    QCOMPARE(today.lowestTotal->datei, u"hanna.json"_s);
+
+    const RuleSetSummary &from2027 = summaries.at(2);
+    QCOMPARE(from2027.regelwerk, u"mss2027"_s);
+    QCOMPARE(from2027.pupils, 1);
+    QCOMPARE(from2027.passed, 1);
+    QCOMPARE(from2027.meanGrade, std::optional<int>(270));
 }
 
 void TestClassTable::meanAndMedian_data()
@@ -400,40 +469,60 @@ void TestClassTable::ruleSetsInTheirOrder()
     QVERIFY(page.contains(u"Wortlaut nicht geprüft"_s));
 }
 
+void TestClassTable::histogramBarsOfTheFixtureClass_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("ruleSet");
+    QTest::addColumn<QVariantMap>("counts");
+    QTest::addColumn<QString>("tallestBar");
+
+    QTest::newRow("840 Punkte") << 0 << u"mss840"_s
+                                << QVariantMap{{u"2,2"_s, 1}, {u"2,4"_s, 3}, {u"2,6"_s, 1}, {u"nicht bestanden"_s, 2}}
+                                << u"2,4"_s;
+    QTest::newRow("bis 2026") << 1 << u"mss2014"_s << QVariantMap{{u"2,8"_s, 2}, {u"nicht bestanden"_s, 2}} << u"2,8"_s;
+    QTest::newRow("ab 2027") << 2 << u"mss2027"_s << QVariantMap{{u"2,7"_s, 1}} << u"2,7"_s;
+}
+
 void TestClassTable::histogramBarsOfTheFixtureClass()
 {
+    QFETCH(int, section);
+    QFETCH(QString, ruleSet);
+    QFETCH(QVariantMap, counts);
+    QFETCH(QString, tallestBar);
+
     const QString page = QString::fromUtf8(overviewPage(m_rows));
-    const Chart chart = readChart(page, 0);
+    const Chart chart = readChart(page, section);
     QVERIFY2(chart.error.isEmpty(), qPrintable(chart.error));
+    QCOMPARE(chart.title, u"Notenverteilung: "_s + ruleSetLabel(ruleSet));
 
     QStringList labels = gradeLabels();
     labels.append(u"nicht bestanden"_s);
     QCOMPARE(chart.bars.size(), labels.size());
 
-    const QMap<QString, int> counts{{u"2,2"_s, 1}, {u"2,4"_s, 3}, {u"2,6"_s, 1}, {u"nicht bestanden"_s, 2}};
-    const double tallest = chart.bars.at(labels.indexOf(u"2,4"_s)).height;
+    const int most = counts.value(tallestBar).toInt();
+    const double tallest = chart.bars.at(labels.indexOf(tallestBar)).height;
     QVERIFY(tallest > 0);
     for (int i = 0; i < chart.bars.size(); ++i) {
         const Bar &bar = chart.bars.at(i);
-        const int count = counts.value(labels.at(i), 0);
+        const int count = counts.value(labels.at(i), 0).toInt();
         QCOMPARE(bar.grade, labels.at(i));
         QCOMPARE(bar.dataGrade, labels.at(i));
         QCOMPARE(bar.count, QString::number(count));
         // Heights in proportion to the counts, every bar standing on the baseline.
-        QVERIFY2(qAbs(bar.height - tallest * count / 3) <= 1, qPrintable(labels.at(i)));
+        QVERIFY2(qAbs(bar.height - tallest * count / most) <= 1, qPrintable(labels.at(i)));
         QCOMPARE(bar.y + bar.height, chart.baseline);
         if (i > 0)
             QVERIFY(bar.x > chart.bars.at(i - 1).x);
     }
-    QVERIFY(chart.title.startsWith(u"Notenverteilung"_s));
-    QVERIFY(chart.desc.contains(u"2,4: 3"_s));
-    QVERIFY(chart.desc.contains(u"1,0: 0"_s));
-    QVERIFY(chart.desc.contains(u"nicht bestanden: 2"_s));
+    // The text alternative names every bar with its count.
+    for (int i = 0; i < labels.size(); ++i)
+        QVERIFY2(chart.desc.contains(u"%1: %2"_s.arg(labels.at(i)).arg(counts.value(labels.at(i), 0).toInt())),
+            qPrintable(chart.desc));
 }
 
 void TestClassTable::pageTableSortedAndEscaped()
 {
-    QList<ClassRow> rows = m_rows;
+    QList<ClassRow> rows = rowsOf(u"mss840"_s);
     std::reverse(rows.begin(), rows.end());
     rows.append(passedRow(u"schueler10.dat"_s, u"3,0"_s, 440));
     rows.append(passedRow(u"schueler2.dat"_s, u"3,0"_s, 440));
@@ -470,8 +559,12 @@ void TestClassTable::pageRefersToNothingOutside()
     QVERIFY(page.contains("<meta charset=\"utf-8\">"));
     QVERIFY(page.endsWith("</body></html>\r\n"));
     QCOMPARE(page.count('\n'), page.count("\r\n"));
-    for (const char *outside : {"href", "src=", "url(", "@import", "<script", "<link", "<img", "http:", "https:"})
+    // A web address in a pupil's name stays text, never a link.
+    for (const char *outside :
+        {"href", "src=", "url(", "@import", "<script", "<link", "<img", "<a ", "<iframe", "<object", "<embed", "xlink"})
         QVERIFY2(!page.contains(outside), outside);
+    QVERIFY(page.contains("=HYPERLINK(&quot;http://example.invalid&quot;;&quot;Greta&quot;)"));
+    QVERIFY(page.contains("Hanna; &quot;Hanni&quot; Roth"));
     // Every line break of the page is a CR LF; no other control character.
     for (const char c : page)
         QVERIFY(uchar(c) >= 0x20 || c == '\r' || c == '\n');

@@ -6,6 +6,7 @@
 
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
+#include "cli/AbiPro2010Evaluation.h"
 #include "cli/ClassRows.h"
 #include "cli/FileEvaluation.h"
 #include "sheet/ScriptedDialogs.h"
@@ -61,6 +62,7 @@ private slots:
     void exportsTheClass();
     void exportFailureIsReported();
     void cancelledSaveDialogWritesNothing();
+    void doubleClickOpensThePupilsReport_data();
     void doubleClickOpensThePupilsReport();
     void noReportForAnUnreadableFile();
     void cancelStopsTheRun();
@@ -134,9 +136,9 @@ void TestClassWindow::evaluatesTheFolder()
         QCOMPARE(csvCells(rows.at(i)), csvCells(m_rows.at(i)));
 
     const QProgressBar *progress = child<QProgressBar>(u"progress"_s);
-    QCOMPARE(progress->maximum(), 9);
-    QCOMPARE(progress->value(), 9);
-    QVERIFY2(child<QLabel>(u"status"_s)->text().startsWith(u"Fertig: 9 Dateien ausgewertet."_s),
+    QCOMPARE(progress->maximum(), 15);
+    QCOMPARE(progress->value(), 15);
+    QVERIFY2(child<QLabel>(u"status"_s)->text().startsWith(u"Fertig: 15 Dateien ausgewertet."_s),
         qPrintable(child<QLabel>(u"status"_s)->text()));
     QVERIFY(child<QPushButton>(u"exportCsv"_s)->isEnabled());
     QVERIFY(child<QPushButton>(u"exportOverview"_s)->isEnabled());
@@ -159,7 +161,7 @@ void TestClassWindow::sortsByFigures()
     // By file name at first, as the overview page lists them.
     QCOMPARE(column(0), classFixtureFiles());
 
-    // A click on the header "Gesamt": 507 before 547, the rows without a total first.
+    // A click on the header "Gesamt": 377 before 507, the rows without a total first.
     QHeaderView *header = table->horizontalHeader();
     const QPoint gesamt(header->sectionViewportPosition(5) + header->sectionSize(5) / 2, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, gesamt);
@@ -167,11 +169,14 @@ void TestClassWindow::sortsByFigures()
     QStringList totals = column(5);
     if (order == Qt::DescendingOrder)
         std::reverse(totals.begin(), totals.end());
-    QCOMPARE(totals, (QStringList{{}, {}, {}, {}, u"507"_s, u"547"_s, u"547"_s, u"547"_s, u"567"_s}));
+    QCOMPARE(totals,
+        (QStringList{{}, {}, {}, {}, {}, {}, u"377"_s, u"507"_s, u"510"_s, u"510"_s, u"518"_s, u"547"_s, u"547"_s,
+            u"547"_s, u"567"_s}));
 
-    // The grade: 2,2 best.
+    // The grade: 2,2 best, whichever rule set gave it.
     table->sortByColumn(6, Qt::AscendingOrder);
-    QCOMPARE(column(6).mid(0, 5), (QStringList{u"2,2"_s, u"2,4"_s, u"2,4"_s, u"2,4"_s, u"2,6"_s}));
+    QCOMPARE(column(6).mid(0, 8),
+        (QStringList{u"2,2"_s, u"2,4"_s, u"2,4"_s, u"2,4"_s, u"2,6"_s, u"2,7"_s, u"2,8"_s, u"2,8"_s}));
 }
 
 void TestClassWindow::exportsTheClass()
@@ -218,18 +223,29 @@ void TestClassWindow::cancelledSaveDialogWritesNothing()
     QVERIFY(m_dialogs->log().isEmpty());
 }
 
+void TestClassWindow::doubleClickOpensThePupilsReport_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("heading");
+    // The 840 data file holds no name: the file's name stands in.
+    QTest::newRow("840 Punkte") << u"Bernd BLL.dat"_s << QByteArray("Abiturnoten von Bernd BLL");
+    QTest::newRow("bis 2026") << u"hanna.json"_s << QByteArray("Hanna; &quot;Hanni&quot; Roth");
+}
+
 void TestClassWindow::doubleClickOpensThePupilsReport()
 {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, heading);
     QList<QUrl> opened;
     m_window->setUrlOpener([&](const QUrl &url) {
         opened.append(url);
         return true;
     });
     evaluateFixture();
-    const QByteArray data = contents(m_dir.filePath(u"Bernd BLL.dat"_s));
+    const QByteArray data = contents(m_dir.filePath(file));
 
     QTableView *table = child<QTableView>(u"table"_s);
-    const QModelIndex index = viewIndexOf(u"Bernd BLL.dat"_s);
+    const QModelIndex index = viewIndexOf(file);
     QVERIFY(index.isValid());
     const QPoint centre = table->visualRect(index).center();
     // The first click of a double-click arrives as a press and release.
@@ -240,15 +256,19 @@ void TestClassWindow::doubleClickOpensThePupilsReport()
     QVERIFY(opened.first().isLocalFile());
     const QString report = opened.first().toLocalFile();
     QVERIFY(!report.startsWith(m_dir.path()));
-    // The report the command line writes for the same file and name.
-    const QString expected = m_dir.filePath(u"bernd-erwartet.html"_s);
-    const cli::HtmlRequest request{expected, u"Bernd BLL"_s};
-    QVERIFY(cli::evaluateFile(m_dir.filePath(u"Bernd BLL.dat"_s), &request).htmlWritten);
+    // The report the command line writes for the same file.
+    const QString expected = m_dir.filePath(u"erwartet.html"_s);
+    if (const auto rules = cli::abiPro2010Rules(m_dir.filePath(file))) {
+        QVERIFY(cli::evaluateAbiPro2010File(m_dir.filePath(file), *rules, &expected).htmlWritten);
+    } else {
+        const cli::HtmlRequest request{expected, QFileInfo(file).completeBaseName()};
+        QVERIFY(cli::evaluateFile(m_dir.filePath(file), &request).htmlWritten);
+    }
     QCOMPARE(contents(report), contents(expected));
-    QVERIFY(contents(report).contains("Abiturnoten von Bernd BLL"));
+    QVERIFY(contents(report).contains(heading));
     QFile::remove(expected);
     // The data file stays as it was.
-    QCOMPARE(contents(m_dir.filePath(u"Bernd BLL.dat"_s)), data);
+    QCOMPARE(contents(m_dir.filePath(file)), data);
     QVERIFY(m_dialogs->log().isEmpty());
 }
 
@@ -293,7 +313,7 @@ void TestClassWindow::cancelStopsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isEvaluating(), kWait);
 
     QCOMPARE(m_window->model()->rowCount(), 1);
-    QCOMPARE(child<QLabel>(u"status"_s)->text(), u"Abgebrochen: 1 von 9 Dateien ausgewertet."_s);
+    QCOMPARE(child<QLabel>(u"status"_s)->text(), u"Abgebrochen: 1 von 15 Dateien ausgewertet."_s);
     QCOMPARE(child<QProgressBar>(u"progress"_s)->value(), 1);
     QVERIFY(!child<QPushButton>(u"exportCsv"_s)->isEnabled());
     QVERIFY(!child<QPushButton>(u"exportOverview"_s)->isEnabled());
@@ -303,7 +323,7 @@ void TestClassWindow::cancelStopsTheRun()
     ClassWindow::setNextFolder(m_dir.path());
     click(u"chooseFolder"_s);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isEvaluating(), kWait);
-    QCOMPARE(m_window->model()->rowCount(), 9);
+    QCOMPARE(m_window->model()->rowCount(), 15);
     QVERIFY(child<QPushButton>(u"exportCsv"_s)->isEnabled());
 }
 

@@ -3,6 +3,7 @@
 
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
+#include "cli/AbiPro2010Evaluation.h"
 #include "cli/ClassRows.h"
 #include "cli/FileEvaluation.h"
 #include "sheet/Failure.h"
@@ -335,14 +336,24 @@ void ClassWindow::showReport(const QModelIndex &viewIndex)
             m_reports = std::make_unique<QTemporaryDir>();
         if (!m_reports->isValid())
             throw Failure(u"Für den Bericht gibt es keinen temporären Ordner: %1"_s.arg(m_reports->errorString()));
-        // The report of a data file, made in a sheet of its own; the file's
-        // name stands for the pupil's, which the 840 data file does not hold.
+        // The report made afresh from the file, in a sheet or document of its
+        // own. The 840 data file holds no name: its file's name stands in.
         const QFileInfo file(QDir(m_folder).filePath(row.datei));
         const QString target = m_reports->filePath(file.completeBaseName() + u".html"_s);
-        const cli::HtmlRequest request{target, file.completeBaseName()};
-        const cli::FileEvaluation result = cli::evaluateFile(file.filePath(), &request);
-        if (!result.htmlWritten)
-            throw Failure(result.htmlError.value_or(result.error.value_or(u"Der Bericht wurde nicht geschrieben."_s)));
+        bool written = false;
+        std::optional<QString> why;
+        if (const std::optional<abipro2010::Rules> rules = cli::abiPro2010Rules(file.filePath())) {
+            const cli::AbiPro2010Evaluation result = cli::evaluateAbiPro2010File(file.filePath(), *rules, &target);
+            written = result.htmlWritten;
+            why = result.htmlError;
+        } else {
+            const cli::HtmlRequest request{target, file.completeBaseName()};
+            const cli::FileEvaluation result = cli::evaluateFile(file.filePath(), &request);
+            written = result.htmlWritten;
+            why = result.htmlError ? result.htmlError : result.error;
+        }
+        if (!written)
+            throw Failure(why.value_or(u"Der Bericht wurde nicht geschrieben."_s));
         if (!m_opener(QUrl::fromLocalFile(target)))
             throw Failure(u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden"_s.arg(target));
         m_status->setText(u"Bericht von „%1“ im Browser geöffnet."_s.arg(row.datei));
