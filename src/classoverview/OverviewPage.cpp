@@ -97,7 +97,16 @@ QString pupilsTable(const RuleSetSummary &s)
 {
     // The 840 data file holds no name: no empty column for it.
     const bool names = std::any_of(s.rows.begin(), s.rows.end(), [](const ClassRow &r) { return !r.name.isEmpty(); });
-    QString out = u"<table class=\"pupils\">\r\n<thead><tr>"_s;
+    // Fixed column widths: a long name or file name wraps in its own column
+    // instead of pushing the reasons off the page.
+    // The figures' columns just hold their headers; the reasons take the rest.
+    const QStringList figures{u"4.5em"_s, u"4.5em"_s, u"5em"_s, u"3.5em"_s, u"8em"_s};
+    const QStringList widths = (names ? QStringList{u"16%"_s, u"16%"_s} : QStringList{u"20%"_s}) + figures;
+    QString out = u"<table class=\"pupils\">\r\n<colgroup>"_s;
+    for (const QString &w : widths)
+        out += u"<col style=\"width: %1\">"_s.arg(w);
+    out += u"<col>"_s;
+    out += u"</colgroup>\r\n<thead><tr>"_s;
     for (const QString &h : csvHeader()) {
         if (h == u"Regelwerk" || (h == u"Name" && !names))
             continue;
@@ -162,10 +171,11 @@ QByteArray overviewPage(const QList<ClassRow> &rows)
                    "h1 { text-align: center; font-size: 2.2em; font-weight: normal; }\r\n"
                    "h2 { font-size: 1.5em; font-weight: normal; font-style: italic; text-decoration: underline; }\r\n"
                    "table { border-collapse: collapse; margin: 0.5em 0 1.5em 0; }\r\n"
-                   "th, td { border: 1px solid #c0c0c0; padding: 0.2em 0.6em; text-align: left; vertical-align: top; "
+                   "th, td { border: 1px solid #c0c0c0; padding: 0.2em 0.4em; text-align: left; vertical-align: top; "
                    "}\r\n"
+                   "table.pupils { width: 100%; table-layout: fixed; font-size: 0.95em; }\r\n"
+                   "table.pupils td { overflow-wrap: break-word; }\r\n"
                    "td.num { text-align: right; white-space: nowrap; }\r\n"
-                   "table.pupils th { white-space: nowrap; }\r\n"
                    "p.chart { margin-bottom: 0; }\r\n"
                    "table.counts th { font-weight: normal; }\r\n"
                    "svg.histogram { display: block; width: 100%; max-width: "_s
@@ -173,6 +183,7 @@ QByteArray overviewPage(const QList<ClassRow> &rows)
         + u"px; height: auto; margin: 0.5em 0 1.5em 0; break-inside: avoid; }\r\n"
           "thead { display: table-header-group; }\r\n"
           "tr { break-inside: avoid; }\r\n"
+          "@media print { body { margin: 0; font-size: 10pt; } }\r\n"
           "</style></head><body>\r\n"
           "<h1>Klassenübersicht</h1>\r\n"_s;
     if (summaries.isEmpty())

@@ -255,6 +255,9 @@ void ClassWindow::rowReady(int index)
 void ClassWindow::evaluationFinished()
 {
     m_running = false;
+    // The figures' columns as wide as their texts; the reasons take the rest.
+    for (int c = 0; c + 1 < m_model->columnCount(); ++c)
+        m_table->resizeColumnToContents(c);
     const int done = m_model->rowCount();
     m_complete = !m_cancelled && done == m_files.size();
     if (m_complete)
