@@ -47,6 +47,7 @@ private slots:
     void overviewBesideEachOutput_data();
     void overviewBesideEachOutput();
     void csvWithHtmlReport();
+    void lostCsvIsAFailure();
     void wrongMix_data();
     void wrongMix();
 
@@ -157,6 +158,18 @@ void TestClassCommandLine::csvWithHtmlReport()
     QCOMPARE(today.exitCode, 0);
     QCOMPARE(today.out, classoverview::classCsv({row(u"fiona.json"_s)}));
     QVERIFY(contents(path(u"fiona.html"_s)).contains("Fiona Gau\xDF"));
+}
+
+void TestClassCommandLine::lostCsvIsAFailure()
+{
+    // A full disk behind standard output: the table never arrived.
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.setStandardOutputFile(u"/dev/full"_s);
+    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), {u"--csv"_s, u"anna.dat"_s});
+    QVERIFY(p.waitForFinished(300000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("Die Ausgabe konnte nicht geschrieben werden."));
 }
 
 void TestClassCommandLine::wrongMix_data()
