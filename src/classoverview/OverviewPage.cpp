@@ -114,7 +114,6 @@ QString pupilsTable(const RuleSetSummary &s)
     }
     out += u"</tr></thead>\r\n<tbody>\r\n"_s;
     for (const ClassRow &row : s.rows) {
-        const QStringList cells = csvCells(row);
         out += u"<tr>"_s;
         out += u"<td>"_s + esc(row.datei) + u"</td>"_s;
         if (names)
@@ -123,7 +122,8 @@ QString pupilsTable(const RuleSetSummary &s)
             out += u"<td class=\"num\">"_s + number(v) + u"</td>"_s;
         out += u"<td class=\"num\">"_s + esc(row.note) + u"</td>"_s;
         // The table's empty cell, spelt out for the reader.
-        out += u"<td>"_s + (row.evaluated() ? esc(cells.at(7)) : u"nicht auswertbar"_s) + u"</td>"_s;
+        const QString verdict = !row.evaluated() ? u"nicht auswertbar"_s : *row.bestanden ? u"ja"_s : u"nein"_s;
+        out += u"<td>"_s + verdict + u"</td>"_s;
         out += u"<td>"_s + esc(row.gruende.join(u" | "_s)) + u"</td>"_s;
         out += u"</tr>\r\n"_s;
     }

@@ -187,7 +187,7 @@ QStringList ClassWindow::dataFiles(const QString &folder)
 {
     const QDir dir(folder);
     QStringList files;
-    for (const QString &name : dir.entryList({u"*.dat"_s, u"*.json"_s}, QDir::Files | QDir::Readable | QDir::System))
+    for (const QString &name : dir.entryList({u"*.dat"_s, u"*.json"_s}, QDir::Files))
         files.append(dir.filePath(name));
     return files;
 }
