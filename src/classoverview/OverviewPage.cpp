@@ -12,9 +12,15 @@ namespace zensoria::classoverview {
 
 namespace {
 
+// Escaped as the report escapes; a control character, which HTML cannot
+// show and XML does not allow in the chart, becomes a blank.
 QString esc(const QString &text)
 {
-    return htmlEscaped(text);
+    QString plain = text;
+    for (QChar &c : plain)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return htmlEscaped(plain);
 }
 
 QString number(const std::optional<int> &value)

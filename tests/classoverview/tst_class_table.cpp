@@ -554,7 +554,12 @@ void TestClassTable::pageTableSortedAndEscaped()
 
 void TestClassTable::pageRefersToNothingOutside()
 {
-    const QByteArray page = overviewPage(m_rows);
+    QList<ClassRow> rows = m_rows;
+    ClassRow controls = passedRow(u"\u0007neu\nzeile.json"_s, u"1,0"_s, 850, u"mss2014"_s);
+    controls.name = u"Anna\u0000\u001b[31m"_s;
+    controls.gruende = {u"eins\u000bzwei"_s};
+    rows.append(controls);
+    const QByteArray page = overviewPage(rows);
     QVERIFY(page.startsWith("<!DOCTYPE html>\r\n"));
     QVERIFY(page.contains("<meta charset=\"utf-8\">"));
     QVERIFY(page.endsWith("</body></html>\r\n"));
