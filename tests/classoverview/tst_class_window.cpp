@@ -18,12 +18,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,6 +68,7 @@ private slots:
     void doubleClickOpensThePupilsReport();
     void noReportForAnUnreadableFile();
     void cancelStopsTheRun();
+    void evaluatesOffTheWindowsThread();
 
 private:
     template <typename T> T *child(const QString &name) const { return m_window->findChild<T *>(name); }
@@ -325,6 +328,20 @@ void TestClassWindow::cancelStopsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isEvaluating(), kWait);
     QCOMPARE(m_window->model()->rowCount(), 15);
     QVERIFY(child<QPushButton>(u"exportCsv"_s)->isEnabled());
+}
+
+void TestClassWindow::evaluatesOffTheWindowsThread()
+{
+    QMutex mutex;
+    QList<QThread *> threads;
+    m_window->setEvaluator([&](const QString &path) {
+        const QMutexLocker lock(&mutex);
+        threads.append(QThread::currentThread());
+        return rowInFolder(path);
+    });
+    evaluateFixture();
+    QCOMPARE(threads.size(), 15);
+    QVERIFY(!threads.contains(QThread::currentThread()));
 }
 
 QTEST_MAIN(TestClassWindow)
