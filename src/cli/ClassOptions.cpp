@@ -56,6 +56,11 @@ QString classOptionsError(const Options &o)
         return u"--json und --csv schließen einander aus: nur eine Ausgabe geht auf die Standardausgabe"_s;
     if (o.ausgabePath && !o.csv)
         return u"--ausgabe gilt nur zusammen mit --csv"_s;
+    // The planner answers per file on standard output: text or JSON, no table.
+    if ((o.ziel || o.offen) && o.csv)
+        return u"--ziel und --offen gehen nur mit der Textausgabe oder --json, nicht mit --csv"_s;
+    if ((o.ziel || o.offen) && o.uebersichtPath)
+        return u"--ziel und --offen gehen nicht zusammen mit --uebersicht"_s;
 
     const Target targets[] = {
         {u"--html", &o.htmlPath}, {u"--ausgabe", &o.ausgabePath}, {u"--uebersicht", &o.uebersichtPath}};

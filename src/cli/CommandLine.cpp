@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ClassOptions.h"
+#include "cli/Planning.h"
 
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ QString usageLine()
 
 QString helpText()
 {
-    return usageLine()
+    return usageLine() + u"\n"_s + planningUsageLine()
         + u"\n"
           "\n"
           "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
@@ -49,7 +50,7 @@ QString helpText()
           "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
           "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
           "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"_s
-        + classOptionsHelp()
+        + classOptionsHelp() + planningHelp()
         + u"  --help         diese Hilfe\n"
           "\n"
           "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
@@ -107,7 +108,7 @@ ParseResult parseCommandLine(const QStringList &arguments)
             key = arg.left(eq);
             value = arg.mid(eq + 1);
         }
-        if (key != u"--html" && key != u"--name" && !isClassOption(key)) {
+        if (key != u"--html" && key != u"--name" && !isClassOption(key) && !isPlanningOption(key)) {
             r.error = u"unbekannte Option %1"_s.arg(arg);
             return r;
         }
@@ -118,8 +119,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
             }
             value = arguments.at(++i);
         }
-        if (isClassOption(key)) {
-            r.error = takeClassOption(o, key, *value);
+        if (isClassOption(key) || isPlanningOption(key)) {
+            r.error = isClassOption(key) ? takeClassOption(o, key, *value) : takePlanningOption(o, key, *value);
             if (!r.error.isEmpty())
                 return r;
         } else if (key == u"--html") {
@@ -156,6 +157,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     }
     if (r.error.isEmpty())
         r.error = classOptionsError(o);
+    if (r.error.isEmpty())
+        r.error = planningError(o);
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {
         // The call is valid, but the name goes only into the report: say so
         // rather than lose it unnoticed.

@@ -18,6 +18,9 @@ struct Options {
     QStringList dataFiles;
     std::optional<QString> ausgabePath;    // the CSV table into this file instead of standard output
     std::optional<QString> uebersichtPath; // the class overview page
+    // The planner: --ziel and --offen as given (checked by parseCommandLine).
+    std::optional<QString> ziel;
+    std::optional<QString> offen;
 };
 
 struct ParseResult {

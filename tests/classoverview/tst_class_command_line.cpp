@@ -198,6 +198,11 @@ void TestClassCommandLine::wrongMix_data()
         << QByteArray("--ausgabe und --uebersicht dürfen nicht dieselbe Datei sein");
     QTest::newRow("Bericht und Übersicht dieselbe Datei") << QStringList{u"--html"_s, u"neu.html"_s, u"--uebersicht"_s,
         u"neu.html"_s, u"anna.dat"_s} << QByteArray("--html und --uebersicht dürfen nicht dieselbe Datei sein");
+    QTest::newRow("Planer mit CSV") << QStringList{u"--csv"_s, u"--ziel"_s, u"bestehen"_s, u"--offen"_s, u"13"_s,
+        u"anna.dat"_s} << QByteArray("--ziel und --offen gehen nur mit der Textausgabe oder --json");
+    QTest::newRow("Planer mit Übersicht")
+        << QStringList{u"--json"_s, u"--ziel=2,5"_s, u"--offen=13"_s, u"--uebersicht"_s, u"neu.html"_s, u"anna.dat"_s}
+        << QByteArray("--ziel und --offen gehen nicht zusammen mit --uebersicht");
     QTest::newRow("Ausgabe in eine Pipe") << QStringList{u"--csv"_s, u"--ausgabe"_s, u"tabelle.fifo"_s, u"anna.dat"_s}
                                           << QByteArray("--ausgabe braucht eine gewöhnliche Datei");
     QTest::newRow("Übersicht in eine Pipe") << QStringList{u"--uebersicht"_s, u"tabelle.fifo"_s, u"anna.dat"_s}
