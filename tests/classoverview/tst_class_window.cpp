@@ -69,6 +69,7 @@ private slots:
     void noReportForAnUnreadableFile();
     void cancelStopsTheRun();
     void evaluatesOffTheWindowsThread();
+    void menuItemOpensOneWindowBesideTheMain();
 
 private:
     template <typename T> T *child(const QString &name) const { return m_window->findChild<T *>(name); }
@@ -342,6 +343,22 @@ void TestClassWindow::evaluatesOffTheWindowsThread()
     evaluateFixture();
     QCOMPARE(threads.size(), 15);
     QVERIFY(!threads.contains(QThread::currentThread()));
+}
+
+void TestClassWindow::menuItemOpensOneWindowBesideTheMain()
+{
+    QWidget main;
+    main.show();
+    ClassWindow *first = ClassWindow::open(&main);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->isWindow());
+    QCOMPARE(first->parentWidget(), &main);
+    QVERIFY(main.isVisible());
+    first->close();
+    // The next time the same window comes back, with what it showed.
+    QCOMPARE(ClassWindow::open(&main), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(main.findChildren<ClassWindow *>().size(), 1);
 }
 
 QTEST_MAIN(TestClassWindow)

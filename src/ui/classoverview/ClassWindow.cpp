@@ -158,6 +158,17 @@ ClassWindow::~ClassWindow()
     m_watcher.waitForFinished();
 }
 
+ClassWindow *ClassWindow::open(QWidget *mainWindow)
+{
+    auto *window = mainWindow->findChild<ClassWindow *>(u"ClassWindow"_s, Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new ClassWindow(mainWindow);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
 void ClassWindow::setNextFolder(const QString &folder)
 {
     nextFolder() = folder;

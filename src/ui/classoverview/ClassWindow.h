@@ -40,6 +40,11 @@ public:
     explicit ClassWindow(QWidget *parent = nullptr, Dialogs *dialogs = nullptr);
     ~ClassWindow() override;
 
+    // What the menu item "Klasse auswerten…" does: shows the main window's
+    // class window (made on first use, beside it) and brings it to the front.
+    // The main window stays as it is.
+    static ClassWindow *open(QWidget *mainWindow);
+
     // Test seams, in the manner of a file dialog that a test fills: the next
     // folder or save name is taken instead of asking (an empty text is a
     // cancelled dialog); the evaluator replaces the real evaluation of a file;
