@@ -91,6 +91,16 @@ private slots:
         QVERIFY(lines[2].startsWith(
             R"({"datei":"2014.json","regelwerk":"mss2014","format":"zensoria-mss2014-ergebnis","version":1,"block1":{"P":499,"EI":454,)"));
 
+        // Too large to be read, but its beginning names our format.
+        QByteArray large = readAll(path(u"2014.json"_s));
+        large.replace("\"bll\":", "\"x\": \"" + QByteArray(kMaxFileSize, 'x') + "\", \"bll\":");
+        write(u"gross.json"_s, large);
+        QCOMPARE(run({u"--json"_s, u"gross.json"_s}).out,
+            QByteArray(
+                R"({"datei":"gross.json","regelwerk":"mss2014","format":"zensoria-mss2014-ergebnis","version":1,)"
+                R"("fehler":["Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."]})"
+                "\n"));
+
         const Run text = run({u"fehler.json"_s});
         QCOMPARE(text.exitCode, 1);
         QCOMPARE(text.out,
