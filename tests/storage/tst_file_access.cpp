@@ -1,0 +1,654 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file access under real failures: a full disk, a file-size limit, a
+// read-only target, a save killed half-way, a named pipe swapped in before
+// the open, names that are not UTF-8. The disk faults are real: a tiny tmpfs
+// and a read-only mount where the tests may mount (as root), a limit set with
+// setrlimit in a child process. Where a real fault cannot be had, the seam of
+// system calls makes the very call fail.
+
+#include "SheetFixture.h"
+
+#include "sheet/Failure.h"
+#include "storage/DataFile.h"
+#include "storage/FileAccess.h"
+#include "storage/Notendatensatz.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <optional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace zensoria;
+
+namespace {
+
+const QByteArray kOld = QByteArray("the file that was there before\n").repeated(20);
+const QString kAskText = u"Datei schon vorhanden. Soll sie überschrieben werden?"_s;
+const QString kSaved = u"Datei gespeichert"_s;
+const QString kHtmlSaved = u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s;
+const QString kLoadError = u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s;
+
+QByteArray bytesOf(const QString &path)
+{
+    return pathToBytes(path);
+}
+
+// The names in a folder as bytes, the dot entries left out.
+QList<QByteArray> entries(const QString &dir)
+{
+    QList<QByteArray> out;
+    DIR *d = ::opendir(bytesOf(dir).constData());
+    if (!d)
+        return out;
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            out.append(name);
+    }
+    ::closedir(d);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Removes a folder with everything in it, by bytes: QDir would lose a name
+// that is not UTF-8.
+void removeTree(const QByteArray &path)
+{
+    ::nftw(
+        path.constData(), [](const char *p, const struct stat *, int, FTW *) { return ::remove(p); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+// A mount for one test, always undone. Mounting needs root; where it is not
+// allowed the test is skipped with the reason.
+class Mount {
+public:
+    Mount() = default;
+    Mount(const Mount &) = delete;
+    Mount &operator=(const Mount &) = delete;
+    ~Mount()
+    {
+        if (!m_point.isEmpty() && ::umount2(m_point.constData(), 0) != 0)
+            ::umount2(m_point.constData(), MNT_DETACH);
+    }
+    // A tmpfs of `bytes` at `point`.
+    QString tmpfs(const QString &point, qint64 bytes)
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
+        if (::mount("tmpfs", bytesOf(point).constData(), "tmpfs", 0, options.constData()) != 0)
+            return u"tmpfs kann nicht eingehängt werden: "_s + QString::fromLocal8Bit(::strerror(errno));
+        m_point = bytesOf(point);
+        return {};
+    }
+    // `source` once more at `point`, read-only.
+    QString readOnlyBind(const QString &source, const QString &point)
+    {
+        if (::mount(bytesOf(source).constData(), bytesOf(point).constData(), nullptr, MS_BIND, nullptr) != 0)
+            return u"bind mount nicht erlaubt: "_s + QString::fromLocal8Bit(::strerror(errno));
+        m_point = bytesOf(point);
+        if (::mount(nullptr, m_point.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return u"read-only remount nicht erlaubt: "_s + QString::fromLocal8Bit(::strerror(errno));
+        return {};
+    }
+
+private:
+    QByteArray m_point;
+};
+
+// Fills a file system up to the last byte.
+void fillUp(const QString &dir)
+{
+    const int fd = ::open(bytesOf(dir + u"/filler"_s).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const QByteArray block(4096, 'x');
+    while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) { }
+    // and byte by byte, so that not even a part page is left
+    while (fd >= 0 && ::write(fd, "x", 1) > 0) { }
+    ::close(fd);
+}
+
+// What an operation did, as seen from outside.
+struct Outcome {
+    bool failed = false;
+    QString failure; // the text for the standard error report
+    QStringList dialogs;
+};
+
+Outcome runOperation(const QString &operation, const QString &file, bool answer)
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    fixture::fill(s);
+    s.setText(u"EADD"_s, file);
+    d.clear();
+    d.answer(answer);
+    Outcome out;
+    try {
+        if (operation == u"save")
+            Pspeichern(s);
+        else
+            pHTMLAusgabe(s, u"Erika"_s);
+    } catch (const Failure &f) {
+        out.failed = true;
+        out.failure = f.text();
+    }
+    out.dialogs = d.texts();
+    return out;
+}
+
+// The operation in a child process under a file-size limit, as `ulimit -f`
+// sets it, with SIGXFSZ ignored so that the write fails instead of the
+// process dying. Returns nothing when the child did not report back.
+std::optional<Outcome> runLimited(const QString &operation, const QString &file, bool answer, rlim_t limit)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        const Outcome o = runOperation(operation, file, answer);
+        QByteArray report = QByteArray(o.failed ? "1" : "0") + '\x1f' + o.failure.toUtf8();
+        for (const QString &t : o.dialogs)
+            report += '\x1f' + t.toUtf8();
+        const bool sent = ::write(pipeFds[1], report.constData(), size_t(report.size())) == report.size();
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    const QList<QByteArray> parts = report.split('\x1f');
+    Outcome out;
+    out.failed = parts.value(0) == "1";
+    out.failure = QString::fromUtf8(parts.value(1));
+    for (qsizetype i = 2; i < parts.size(); ++i)
+        out.dialogs.append(QString::fromUtf8(parts.at(i)));
+    return out;
+}
+
+// Makes the chosen call fail for a target in the seam's hands.
+class FailingCall : public SystemCalls {
+public:
+    enum class Call { None, Write, Fsync, DirectoryFsync, Close, Rename };
+    Call call = Call::None;
+    int error = 0;
+    int shortWrites = 0; // writes that take only one byte
+    int interrupted = 0; // calls that first report EINTR
+
+    ssize_t write(int fd, const void *buffer, size_t count) override
+    {
+        if (interrupted > 0) {
+            --interrupted;
+            errno = EINTR;
+            return -1;
+        }
+        if (call == Call::Write) {
+            // the first bytes go to the disk, then the disk fails
+            const ssize_t n = SystemCalls::write(fd, buffer, std::min<size_t>(count, 10));
+            call = Call::None;
+            next = true;
+            return n;
+        }
+        if (next) {
+            next = false;
+            errno = error;
+            return -1;
+        }
+        if (shortWrites > 0 && count > 1) {
+            --shortWrites;
+            return SystemCalls::write(fd, buffer, 1);
+        }
+        return SystemCalls::write(fd, buffer, count);
+    }
+    int fsync(int fd) override
+    {
+        struct stat st { };
+        ::fstat(fd, &st);
+        const Call which = S_ISDIR(st.st_mode) ? Call::DirectoryFsync : Call::Fsync;
+        if (call == which) {
+            errno = error;
+            return -1;
+        }
+        return SystemCalls::fsync(fd);
+    }
+    int close(int fd) override
+    {
+        struct stat st { };
+        ::fstat(fd, &st);
+        const int result = SystemCalls::close(fd); // Linux frees it whatever is reported
+        if (call == Call::Close && S_ISREG(st.st_mode)) {
+            errno = error;
+            return -1;
+        }
+        return result;
+    }
+    int rename(int dirFd, const char *from, const char *to) override
+    {
+        if (call == Call::Rename) {
+            errno = error;
+            return -1;
+        }
+        return SystemCalls::rename(dirFd, from, to);
+    }
+
+private:
+    bool next = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(FailingCall::Call)
+Q_DECLARE_METATYPE(zensoria::Oversize)
+
+class TestFileAccess : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString folder(const QString &name)
+    {
+        const QString path = m_dir.filePath(name);
+        removeTree(bytesOf(path));
+        QDir().mkpath(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanupTestCase() { removeTree(bytesOf(m_dir.path())); }
+    void cleanup()
+    {
+        setSystemCalls(nullptr);
+        setFileFaultHook({});
+    }
+
+    // --- real disk faults ---
+
+    void aFailedWriteLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<QString>("cause");
+
+        const QStringList asked{kAskText};
+        for (const char *op : {"save", "html"}) {
+            const QString operation = QString::fromLatin1(op);
+            QTest::addRow("%s over a file, disk full", op)
+                << u"full"_s << operation << true << asked << u"der Datenträger ist voll"_s;
+            QTest::addRow("%s, new file, disk full", op)
+                << u"full"_s << operation << false << QStringList() << u"der Datenträger ist voll"_s;
+            QTest::addRow("%s over a file, file-size limit", op)
+                << u"limit"_s << operation << true << asked << u"die Datei wäre größer"_s;
+            QTest::addRow("%s, new file, file-size limit", op)
+                << u"limit"_s << operation << false << QStringList() << u"die Datei wäre größer"_s;
+            // The probe of the save wants to write: on a read-only disk the file
+            // counts as absent and no question comes. The report's probe only reads.
+            QTest::addRow("%s over a file, read-only mount", op)
+                << u"read-only mount"_s << operation << true << (operation == u"save" ? QStringList() : asked)
+                << u"der Datenträger ist schreibgeschützt"_s;
+            QTest::addRow("%s, new file, read-only folder", op)
+                << u"read-only folder"_s << operation << false << QStringList() << u"der Zugriff wurde verweigert"_s;
+        }
+    }
+    void aFailedWriteLeavesTheOldFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, operation);
+        QFETCH(bool, exists);
+        QFETCH(QStringList, dialogs);
+        QFETCH(QString, cause);
+
+        const QString base = folder(u"fault"_s);
+        QString dir = base;
+        Mount mount;
+        if (fault == u"full") {
+            const QString problem = mount.tmpfs(base, 64 * 1024);
+            if (!problem.isEmpty())
+                QSKIP(qPrintable(problem));
+        }
+        const QString file = dir + u"/ziel.dat"_s;
+        if (exists)
+            QVERIFY(fixture::writeAll(file, kOld));
+        if (fault == u"full")
+            fillUp(dir);
+        if (fault == u"read-only mount") {
+            const QString view = folder(u"view"_s);
+            const QString problem = mount.readOnlyBind(base, view);
+            if (!problem.isEmpty())
+                QSKIP(qPrintable(problem));
+            dir = view;
+        }
+        if (fault == u"read-only folder") {
+            if (::geteuid() == 0)
+                QSKIP("root writes into read-only folders; the read-only mount stands for it");
+            QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QString target = dir + u"/ziel.dat"_s;
+        const QList<QByteArray> before = entries(dir);
+
+        std::optional<Outcome> o;
+        if (fault == u"limit")
+            o = runLimited(operation, target, true, 100);
+        else
+            o = runOperation(operation, target, true);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(o);
+        QCOMPARE(o->dialogs, dialogs); // no success message after a failure
+        QVERIFY(o->failed);
+        QVERIFY2(o->failure.contains(target) && o->failure.contains(cause), qPrintable(o->failure));
+        if (exists)
+            QCOMPARE(fixture::readAll(target), kOld);
+        else
+            QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(entries(dir), before); // nothing left beside it
+    }
+
+    // --- every step checked, through the seam ---
+
+    void everyWriteStepIsChecked_data()
+    {
+        QTest::addColumn<FailingCall::Call>("call");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("cause"); // empty: the save succeeds
+        QTest::addColumn<bool>("replaced");
+        using C = FailingCall::Call;
+        QTest::newRow("write stops half-way") << C::Write << ENOSPC << u"der Datenträger ist voll"_s << false;
+        QTest::newRow("write, quota") << C::Write << EDQUOT << u"der Datenträger ist voll"_s << false;
+        QTest::newRow("fsync of the file") << C::Fsync << EIO << u"Ein-/Ausgabefehler"_s << false;
+        QTest::newRow("close of the file") << C::Close << EIO << u"Ein-/Ausgabefehler"_s << false;
+        QTest::newRow("rename") << C::Rename << EXDEV << u"auf einem anderen Datenträger"_s << false;
+        // After the rename the new content is in place; that it may not
+        // survive a crash is still a failure, and it says so.
+        QTest::newRow("fsync of the folder") << C::DirectoryFsync << EIO << u"steht an ihrem Platz"_s << true;
+        QTest::newRow("fsync of the folder not supported") << C::DirectoryFsync << EINVAL << QString() << true;
+        QTest::newRow("short and interrupted writes") << C::None << 0 << QString() << true;
+    }
+    void everyWriteStepIsChecked()
+    {
+        QFETCH(FailingCall::Call, call);
+        QFETCH(int, error);
+        QFETCH(QString, cause);
+        QFETCH(bool, replaced);
+
+        const QString dir = folder(u"seam"_s);
+        const QString file = dir + u"/ziel.html"_s;
+        QVERIFY(fixture::writeAll(file, kOld));
+        FailingCall calls;
+        calls.call = call;
+        calls.error = error;
+        calls.shortWrites = 5;
+        calls.interrupted = 3;
+        setSystemCalls(&calls);
+        // The last attempt alone, so that the one fault decides.
+        bool failed = false;
+        try {
+            writeNewFile(file, QByteArray("new content\r\n").repeated(50), u"Die HTML-Seite"_s);
+        } catch (const Failure &f) {
+            failed = true;
+            QVERIFY2(!cause.isEmpty() && f.text().contains(cause), qPrintable(f.text()));
+        }
+        setSystemCalls(nullptr);
+        QCOMPARE(failed, !cause.isEmpty());
+        QCOMPARE(fixture::readAll(file), replaced ? QByteArray("new content\r\n").repeated(50) : kOld);
+        QCOMPARE(entries(dir), QList<QByteArray>{"ziel.html"});
+    }
+
+    // A save over a file keeps its permissions.
+    void aReplacedFileKeepsItsPermissions()
+    {
+        const QString dir = folder(u"mode"_s);
+        const QString file = dir + u"/ziel.dat"_s;
+        QVERIFY(fixture::writeAll(file, kOld));
+        QVERIFY(::chmod(bytesOf(file).constData(), 0640) == 0);
+        const Outcome o = runOperation(u"save"_s, file, true);
+        QVERIFY2(!o.failed, qPrintable(o.failure));
+        struct stat st { };
+        QVERIFY(::stat(bytesOf(file).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(fixture::readAll(file).size(), record::kSize);
+    }
+
+    // --- a save killed half-way ---
+
+    void aKilledSaveLeavesOnlyWhatTheNextSaveRemoves()
+    {
+        const QString dir = folder(u"killed"_s);
+        const QString file = dir + u"/abi.dat"_s;
+        QVERIFY(fixture::writeAll(file, kOld));
+
+        // The child dies by SIGKILL in the middle of writing, which nothing can catch.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            struct Killer : SystemCalls {
+                ssize_t write(int fd, const void *buffer, size_t count) override
+                {
+                    SystemCalls::write(fd, buffer, count / 2);
+                    ::raise(SIGKILL);
+                    return -1;
+                }
+            } killer;
+            setSystemCalls(&killer);
+            runOperation(u"save"_s, file, true);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(fixture::readAll(file), kOld);
+        const QList<QByteArray> left = entries(dir);
+        QCOMPARE(left.size(), 2);
+        const QByteArray leftover = left.first(); // ".abi.dat.zensoria-…" sorts first
+        QVERIFY2(leftover.startsWith(temporaryFilePrefix("abi.dat")), leftover.constData());
+
+        // A minute later the next save of the same target clears it away.
+        const timespec old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, bytesOf(dir).append('/').append(leftover).constData(), old, 0) == 0);
+        const Outcome o = runOperation(u"save"_s, file, true);
+        QVERIFY2(!o.failed, qPrintable(o.failure));
+        QCOMPARE(entries(dir), QList<QByteArray>{"abi.dat"});
+        QCOMPARE(fixture::readAll(file).size(), record::kSize);
+    }
+
+    void leftoversThatMayStillBeInUseStay_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("age"); // seconds since last written
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("removed");
+        const QByteArray ours = temporaryFilePrefix("abi.dat") + "k3j9x0qa";
+        QTest::newRow("old, unlocked") << ours << 120 << false << true;
+        QTest::newRow("young: another save may be starting") << ours << 5 << false << false;
+        QTest::newRow("old, locked: another save is writing") << ours << 120 << true << false;
+        QTest::newRow("of another target") << temporaryFilePrefix("abi.da") + "k3j9x0qa" << 120 << false << false;
+        QTest::newRow("not of the program's pattern")
+            << temporaryFilePrefix("abi.dat") + "k3j9x0q" << 120 << false << false;
+        QTest::newRow("upper case is not ours") << temporaryFilePrefix("abi.dat") + "K3J9X0QA" << 120 << false << false;
+    }
+    void leftoversThatMayStillBeInUseStay()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, age);
+        QFETCH(bool, locked);
+        QFETCH(bool, removed);
+        const QString dir = folder(u"leftovers"_s);
+        const QByteArray path = bytesOf(dir) + '/' + name;
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "half", 4), ssize_t(4));
+        if (locked)
+            QVERIFY(::flock(fd, LOCK_EX) == 0);
+        const timespec when[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+        QVERIFY(::futimens(fd, when) == 0);
+
+        const Outcome o = runOperation(u"save"_s, dir + u"/abi.dat"_s, true);
+        ::close(fd);
+        QVERIFY2(!o.failed, qPrintable(o.failure));
+        QCOMPARE(QFileInfo::exists(QFile::decodeName(path)), !removed);
+    }
+
+    // --- reading ---
+
+    // A named pipe that takes the file's place between the check and the
+    // open must neither hang the load nor be read as the record. The pipe has
+    // a writer and holds a record, so a load that took it would show.
+    void aPipeSwappedInIsRefused_data()
+    {
+        QTest::addColumn<bool>("beforeTheCheck");
+        QTest::newRow("between the check and the open") << false;
+        QTest::newRow("before the check") << true;
+    }
+    void aPipeSwappedInIsRefused()
+    {
+        QFETCH(bool, beforeTheCheck);
+        const QString dir = folder(u"swap"_s);
+        const QString file = dir + u"/abi.dat"_s;
+        ScriptedDialogs d;
+        Notenblatt s(d);
+        fixture::fill(s);
+        s.setText(u"EADD"_s, file);
+        const QByteArray record = record::toByteArray(record::fromSheet(s));
+        QVERIFY(fixture::writeAll(file, record));
+        s.setText(u"ELK1N"_s, u"Französisch"_s);
+        d.clear();
+        const auto before = fixture::snapshot(s);
+
+        struct Swapper : SystemCalls {
+            QByteArray target;
+            QByteArray content;
+            bool beforeCheck = false;
+            int writer = -1;
+            void swap()
+            {
+                if (writer >= 0)
+                    return;
+                ::unlink(target.constData());
+                ::mkfifo(target.constData(), 0600);
+                writer = ::open(target.constData(), O_RDWR | O_NONBLOCK);
+                (void)!::write(writer, content.constData(), size_t(content.size()));
+            }
+            int stat(int dirFd, const char *path, struct stat *st, int flags) override
+            {
+                if (beforeCheck && target == path)
+                    swap();
+                return SystemCalls::stat(dirFd, path, st, flags);
+            }
+            int open(int dirFd, const char *path, int flags, mode_t mode) override
+            {
+                if (target == path)
+                    swap();
+                return SystemCalls::open(dirFd, path, flags, mode);
+            }
+        } swapper;
+        swapper.target = bytesOf(file);
+        swapper.content = record + QByteArray(8192, '\0');
+        swapper.beforeCheck = beforeTheCheck;
+        setSystemCalls(&swapper);
+        PLaden(s);
+        setSystemCalls(nullptr);
+        ::close(swapper.writer);
+
+        QCOMPARE(d.texts(), QStringList{kLoadError});
+        QCOMPARE(fixture::difference(before, fixture::snapshot(s)), QString());
+    }
+
+    void readRegularFileReadsWithABound_data()
+    {
+        QTest::addColumn<QString>("path"); // relative to the test folder, or absolute
+        QTest::addColumn<qint64>("size");  // of the plain file made at the path; -1: none
+        QTest::addColumn<Oversize>("oversize");
+        QTest::addColumn<qint64>("read"); // bytes returned; -1: refused
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("smaller") << u"a"_s << qint64(10) << Oversize::Refuse << qint64(10) << QString();
+        QTest::newRow("exactly the limit") << u"a"_s << qint64(100) << Oversize::Refuse << qint64(100) << QString();
+        QTest::newRow("larger, refused") << u"a"_s << qint64(101) << Oversize::Refuse << qint64(-1)
+                                         << u"größer als 100 Bytes"_s;
+        QTest::newRow("larger, its start") << u"a"_s << qint64(5000) << Oversize::ReadStart << qint64(100) << QString();
+        QTest::newRow("missing") << u"fehlt"_s << qint64(-1) << Oversize::Refuse << qint64(-1) << u"existiert nicht"_s;
+        QTest::newRow("a folder") << u"."_s << qint64(-1) << Oversize::Refuse << qint64(-1) << u"Ordner"_s;
+        // A device would deliver bytes without end.
+        QTest::newRow("a device") << u"/dev/zero"_s << qint64(-1) << Oversize::ReadStart << qint64(-1)
+                                  << u"keine gewöhnliche Datei"_s;
+    }
+    void readRegularFileReadsWithABound()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, size);
+        QFETCH(Oversize, oversize);
+        QFETCH(qint64, read);
+        QFETCH(QString, reason);
+        const QString dir = folder(u"read"_s);
+        const QString file = path.startsWith(u'/') ? path : dir + u'/' + path;
+        const QByteArray content = QByteArray("0123456789").repeated(600).left(size < 0 ? 0 : size);
+        if (size >= 0)
+            QVERIFY(fixture::writeAll(file, content));
+        QString why;
+        const std::optional<QByteArray> data = readRegularFile(file, 100, oversize, &why);
+        QCOMPARE(data.has_value(), read >= 0);
+        if (data)
+            QCOMPARE(*data, content.left(read));
+        else
+            QVERIFY2(why.contains(reason), qPrintable(why));
+    }
+
+    // --- names that are not UTF-8 ---
+
+    void pathsKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("plain") << QByteArray("abi.dat") << true;
+        QTest::newRow("umlaut") << QByteArray("J\xc3\xbcrgen.dat") << true;
+        QTest::newRow("beyond 16 bits") << QByteArray("\xf0\x9f\x98\x80.dat") << true;
+        QTest::newRow("a Latin-1 byte") << QByteArray("r\xff.html") << false;
+        QTest::newRow("cut sequence") << QByteArray("r\xe2\x82.html") << false;
+        QTest::newRow("overlong slash") << QByteArray("r\xc0\xaf.html") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("r\xed\xa0\x80.html") << false;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("r\xf4\x90\x80\x80.html") << false;
+        QTest::newRow("what looks like a kept byte") << QByteArray("r\xed\xb3\xbf.html") << false;
+    }
+    void pathsKeepTheirBytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, utf8);
+        const QString path = pathFromBytes(name);
+        QCOMPARE(pathToBytes(path), name);
+        if (utf8)
+            QCOMPARE(path, QString::fromUtf8(name));
+        else
+            QVERIFY(pathForDisplay(path).contains(QChar::ReplacementCharacter));
+
+        // Written and read back under exactly that name, and no other.
+        const QString dir = folder(u"names"_s);
+        writeNewFile(pathFromBytes(bytesOf(dir) + '/' + name), "content", u"Die Datei"_s);
+        QCOMPARE(entries(dir), QList<QByteArray>{name});
+        QCOMPARE(readRegularFile(pathFromBytes(bytesOf(dir) + '/' + name), 100), std::optional<QByteArray>("content"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileAccess)
+#include "tst_file_access.moc"
