@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -581,6 +582,7 @@ bool NewFile::failWith(int error)
 bool NewFile::create()
 {
     discard();
+    m_written = 0;
     if (injected(FileStep::Create, m_path))
         return failWith(kInjectedError);
     if (m_path.isEmpty())
@@ -664,6 +666,13 @@ bool NewFile::write(QByteArrayView data)
         return fail(m_reason);
     const char *p = data.data();
     qsizetype left = data.size();
+    // Beyond the process's file-size limit the kernel would not only refuse
+    // the write but send SIGXFSZ, which ends a program that does not ignore
+    // it: such a write is refused here before it is made.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && rlim_t(m_written + left) > limit.rlim_cur)
+        return failWith(EFBIG);
     while (left > 0) {
         const ssize_t n = again([&] { return sys().write(m_fd, p, size_t(left)); });
         if (n < 0)
@@ -672,6 +681,7 @@ bool NewFile::write(QByteArrayView data)
             return failWith(ENOSPC); // nothing taken and no error: no room
         p += n;
         left -= n;
+        m_written += n;
     }
     return true;
 }

@@ -141,6 +141,7 @@ private:
     QByteArray m_tempName;
     int m_dirFd = -1;
     int m_fd = -1;
+    qint64 m_written = 0;
     QString m_reason;
 };
 

@@ -379,6 +379,7 @@ private slots:
         using C = FailingCall::Call;
         QTest::newRow("write stops half-way") << C::Write << ENOSPC << u"der Datenträger ist voll"_s << false;
         QTest::newRow("write, quota") << C::Write << EDQUOT << u"der Datenträger ist voll"_s << false;
+        QTest::newRow("write, file-size limit") << C::Write << EFBIG << u"die Datei wäre größer"_s << false;
         QTest::newRow("fsync of the file") << C::Fsync << EIO << u"Ein-/Ausgabefehler"_s << false;
         QTest::newRow("close of the file") << C::Close << EIO << u"Ein-/Ausgabefehler"_s << false;
         QTest::newRow("rename") << C::Rename << EXDEV << u"auf einem anderen Datenträger"_s << false;
