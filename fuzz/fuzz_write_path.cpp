@@ -35,13 +35,16 @@ using namespace zensoria;
 
 namespace {
 
+// The plan of the run, for the report of a fault.
+QByteArray g_plan;
+
 [[noreturn]] void fault(const char *what, const QString &detail = {})
 {
-    std::fprintf(stderr, "fuzz_write_path: %s %s\n", what, qPrintable(detail));
+    std::fprintf(stderr, "fuzz_write_path: %s %s\nplan: %s\n", what, qPrintable(detail), g_plan.constData());
     std::abort();
 }
 
-enum class Call { Open, Stat, Fstat, Write, Fsync, Close, Rename, Unlink, Count };
+enum class Call { Open, Stat, Fstat, Write, Fsync, Close, Link, Rename, Unlink, Count };
 
 constexpr std::array kErrors = {ENOSPC, EDQUOT, EFBIG, EIO, EINTR, EACCES, EPERM, EROFS, ENOENT, EEXIST, EMFILE, EXDEV,
     EBUSY, EINVAL, ENAMETOOLONG, EAGAIN, ENOTDIR, EISDIR, ELOOP, ENOMEM};
@@ -69,7 +72,7 @@ public:
         if (const Fault *f = due(Call::Open))
             return fail(f->error);
         const int fd = SystemCalls::open(dirFd, path, flags, mode);
-        if (fd >= 0 && (flags & O_CREAT)) {
+        if (fd >= 0 && ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE)) {
             m_tempFd = fd;
             lastWriteFailed = false;
         }
@@ -121,6 +124,15 @@ public:
         if (const Fault *f = due(Call::Close))
             return failWriting(fd, f->error);
         return result;
+    }
+    int link(int fd, int dirFd, const char *name) override
+    {
+        if (const Fault *f = due(Call::Link)) {
+            // A name already taken is tried again with another one.
+            lastWriteFailed = lastWriteFailed || f->error != EEXIST;
+            return fail(f->error);
+        }
+        return SystemCalls::link(fd, dirFd, name);
     }
     int rename(int dirFd, const char *from, const char *to) override
     {
@@ -249,6 +261,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f.bytes = input.ConsumeIntegralInRange<size_t>(0, 6000);
         plan.faults.push_back(f);
     }
+    g_plan = QByteArray(html ? "report" : "save") + (exists ? " over a file" : " new") + (answer ? ", Yes" : ", No");
+    for (const Fault &f : plan.faults)
+        g_plan += "; call " + QByteArray::number(int(f.call)) + " #" + QByteArray::number(f.occurrence)
+            + (f.persistent ? "+" : "") + " errno " + QByteArray::number(f.error) + " after "
+            + QByteArray::number(qulonglong(f.bytes)) + " bytes";
 
     clearFolder();
     const QByteArray old = QByteArray("the old content\n").repeated(30);

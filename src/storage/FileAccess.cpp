@@ -216,6 +216,14 @@ int SystemCalls::unlink(int dirFd, const char *name)
     return ::unlinkat(dirFd, name, 0);
 }
 
+int SystemCalls::link(int fd, int dirFd, const char *name)
+{
+    // An O_TMPFILE file is linked through its /proc entry; AT_EMPTY_PATH
+    // would need a capability that an ordinary user lacks.
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, proc.constData(), dirFd, name, AT_SYMLINK_FOLLOW);
+}
+
 void setSystemCalls(SystemCalls *calls)
 {
     callsInForce() = calls;
@@ -628,24 +636,23 @@ bool NewFile::create()
         return failWith(errno);
     }
 
-    const QByteArray prefix = temporaryFilePrefix(m_name);
-    removeLeftovers(m_dirFd, prefix);
+    removeLeftovers(m_dirFd, temporaryFilePrefix(m_name));
 
     // A new file gets the usual permissions (the umask applies); a replaced
     // one keeps its own, set before anyone can see the new content.
     const mode_t mode = exists ? 0600 : 0666;
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        const QByteArray name = prefix + randomSuffix();
-        m_fd = again([&] {
-            return sys().open(m_dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        });
-        if (m_fd >= 0)
-            m_tempName = name;
-        else if (errno != EEXIST)
+    // Written unnamed where the file system allows it, so that a save killed
+    // while writing leaves nothing behind; it gets its name only when complete.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        m_fd = again([&] { return sys().open(m_dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode); });
+        if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return failWith(errno);
     }
-    if (m_fd < 0)
-        return failWith(EEXIST);
+    if (m_fd < 0) {
+        m_fd = openNamed(mode);
+        if (m_fd < 0)
+            return failWith(errno);
+    }
     // The lock tells a later save that this file is still being written. A
     // file system without locks leaves only the age to protect it.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
@@ -656,6 +663,42 @@ bool NewFile::create()
             return failWith(errno);
     }
     return true;
+}
+
+// A temporary file under a new name of the program's own beside the target.
+int NewFile::openNamed(mode_t mode)
+{
+    const QByteArray prefix = temporaryFilePrefix(m_name);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = prefix + randomSuffix();
+        const int fd = again([&] {
+            return sys().open(m_dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        });
+        if (fd >= 0)
+            m_tempName = name;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the unnamed temporary file its name beside the target. It stays
+// locked through the same open file, so no other save takes it for a leftover.
+bool NewFile::linkNamed()
+{
+    const QByteArray prefix = temporaryFilePrefix(m_name);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = prefix + randomSuffix();
+        if (sys().link(m_fd, m_dirFd, name.constData()) == 0) {
+            m_tempName = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 bool NewFile::write(QByteArrayView data)
@@ -695,6 +738,8 @@ bool NewFile::commit()
     // The content must be on the disk before the name points to it;
     // a full disk or a quota often shows only here.
     if (again([&] { return sys().fsync(m_fd); }) != 0)
+        return failWith(errno);
+    if (m_tempName.isEmpty() && !linkNamed())
         return failWith(errno);
     const int closed = sys().close(m_fd);
     const int closeError = errno;

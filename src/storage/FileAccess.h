@@ -53,6 +53,8 @@ public:
     virtual int close(int fd);
     virtual int rename(int dirFd, const char *from, const char *to);
     virtual int unlink(int dirFd, const char *name);
+    // Gives the unnamed (O_TMPFILE) file open as `fd` the name `name` in the folder.
+    virtual int link(int fd, int dirFd, const char *name);
 };
 // nullptr puts the system's own calls back.
 void setSystemCalls(SystemCalls *calls);
@@ -113,10 +115,11 @@ std::optional<QByteArray> readRegularFile(
 // A file written anew: into a temporary file beside it, synced, then renamed
 // over the target and the folder synced. Until commit() succeeds an old file
 // at the path stays byte for byte as it was; whatever fails is reported. The
-// temporary file is named ".<name>.zensoria-XXXXXXXX" and locked while it is
-// written, so that a save killed half-way leaves something recognisable that
-// the next save of the same target removes (once it is unlocked and older
-// than a minute).
+// temporary file is unnamed while it is written (O_TMPFILE, where the file
+// system has it), so a save killed then leaves nothing; before the rename it
+// is named ".<name>.zensoria-XXXXXXXX" and locked. What a save killed just
+// then leaves is thus recognisable, and the next save of the same target
+// removes it once it is unlocked and older than a minute.
 class NewFile {
 public:
     explicit NewFile(QString path);
@@ -134,6 +137,8 @@ private:
     bool fail(const QString &reason);
     bool failWith(int error);
     void discard();
+    int openNamed(mode_t mode);
+    bool linkNamed();
 
     QString m_path;
     QByteArray m_directory; // where the target and the temporary file live

@@ -192,7 +192,7 @@ std::optional<Outcome> runLimited(const QString &operation, const QString &file,
 // Makes the chosen call fail for a target in the seam's hands.
 class FailingCall : public SystemCalls {
 public:
-    enum class Call { None, Write, Fsync, DirectoryFsync, Close, Rename };
+    enum class Call { None, UnnamedFile, Write, Fsync, DirectoryFsync, Close, Rename, Link };
     Call call = Call::None;
     int error = 0;
     int shortWrites = 0; // writes that take only one byte
@@ -244,6 +244,22 @@ public:
             return -1;
         }
         return result;
+    }
+    int open(int dirFd, const char *path, int flags, mode_t mode) override
+    {
+        if (call == Call::UnnamedFile && (flags & O_TMPFILE) == O_TMPFILE) {
+            errno = error;
+            return -1;
+        }
+        return SystemCalls::open(dirFd, path, flags, mode);
+    }
+    int link(int fd, int dirFd, const char *name) override
+    {
+        if (call == Call::Link) {
+            errno = error;
+            return -1;
+        }
+        return SystemCalls::link(fd, dirFd, name);
     }
     int rename(int dirFd, const char *from, const char *to) override
     {
@@ -383,11 +399,16 @@ private slots:
         QTest::newRow("fsync of the file") << C::Fsync << EIO << u"Ein-/Ausgabefehler"_s << false;
         QTest::newRow("close of the file") << C::Close << EIO << u"Ein-/Ausgabefehler"_s << false;
         QTest::newRow("rename") << C::Rename << EXDEV << u"auf einem anderen Datenträger"_s << false;
+        QTest::newRow("naming the temporary file") << C::Link << ENOSPC << u"der Datenträger ist voll"_s << false;
         // After the rename the new content is in place; that it may not
         // survive a crash is still a failure, and it says so.
         QTest::newRow("fsync of the folder") << C::DirectoryFsync << EIO << u"steht an ihrem Platz"_s << true;
         QTest::newRow("fsync of the folder not supported") << C::DirectoryFsync << EINVAL << QString() << true;
         QTest::newRow("short and interrupted writes") << C::None << 0 << QString() << true;
+        // A file system without unnamed files: a named temporary file instead.
+        QTest::newRow("no unnamed files") << C::UnnamedFile << EOPNOTSUPP << QString() << true;
+        QTest::newRow("no room for an unnamed file")
+            << C::UnnamedFile << ENOSPC << u"der Datenträger ist voll"_s << false;
     }
     void everyWriteStepIsChecked()
     {
@@ -436,23 +457,44 @@ private slots:
 
     // --- a save killed half-way ---
 
+    // A kill cannot be caught. While the content is written the temporary
+    // file has no name, so nothing stays; killed after it got its name and
+    // before the rename, the save leaves a file that the next save of the
+    // same target removes a minute later.
+    void aKilledSaveLeavesOnlyWhatTheNextSaveRemoves_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("while writing") << u"write"_s << false;
+        QTest::newRow("before the rename") << u"rename"_s << true;
+    }
     void aKilledSaveLeavesOnlyWhatTheNextSaveRemoves()
     {
+        QFETCH(QString, when);
+        QFETCH(bool, leftover);
         const QString dir = folder(u"killed"_s);
         const QString file = dir + u"/abi.dat"_s;
         QVERIFY(fixture::writeAll(file, kOld));
 
-        // The child dies by SIGKILL in the middle of writing, which nothing can catch.
         const pid_t child = ::fork();
         if (child == 0) {
             struct Killer : SystemCalls {
+                bool atRename = false;
                 ssize_t write(int fd, const void *buffer, size_t count) override
                 {
+                    if (atRename)
+                        return SystemCalls::write(fd, buffer, count);
                     SystemCalls::write(fd, buffer, count / 2);
                     ::raise(SIGKILL);
                     return -1;
                 }
+                int rename(int, const char *, const char *) override
+                {
+                    ::raise(SIGKILL);
+                    return -1;
+                }
             } killer;
+            killer.atRename = when == u"rename";
             setSystemCalls(&killer);
             runOperation(u"save"_s, file, true);
             ::_exit(0);
@@ -462,13 +504,14 @@ private slots:
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         QCOMPARE(fixture::readAll(file), kOld);
         const QList<QByteArray> left = entries(dir);
-        QCOMPARE(left.size(), 2);
-        const QByteArray leftover = left.first(); // ".abi.dat.zensoria-…" sorts first
-        QVERIFY2(leftover.startsWith(temporaryFilePrefix("abi.dat")), leftover.constData());
+        QCOMPARE(left.size(), leftover ? 2 : 1);
+        if (!leftover)
+            return;
+        const QByteArray name = left.first(); // ".abi.dat.zensoria-…" sorts first
+        QVERIFY2(name.startsWith(temporaryFilePrefix("abi.dat")), name.constData());
 
-        // A minute later the next save of the same target clears it away.
         const timespec old[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
-        QVERIFY(::utimensat(AT_FDCWD, bytesOf(dir).append('/').append(leftover).constData(), old, 0) == 0);
+        QVERIFY(::utimensat(AT_FDCWD, bytesOf(dir).append('/').append(name).constData(), old, 0) == 0);
         const Outcome o = runOperation(u"save"_s, file, true);
         QVERIFY2(!o.failed, qPrintable(o.failure));
         QCOMPARE(entries(dir), QList<QByteArray>{"abi.dat"});
