@@ -455,6 +455,32 @@ private slots:
         QCOMPARE(fixture::readAll(file).size(), record::kSize);
     }
 
+    // A save through a symbolic link replaces the file it points to and
+    // leaves the link in place; a link to nothing yet gets its file.
+    void aSaveThroughALinkReplacesItsFile_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("to a file") << true;
+        QTest::newRow("to nothing yet") << false;
+    }
+    void aSaveThroughALinkReplacesItsFile()
+    {
+        QFETCH(bool, exists);
+        const QString dir = folder(u"link"_s);
+        QDir().mkpath(dir + u"/daten"_s);
+        const QString real = dir + u"/daten/abi.dat"_s;
+        if (exists)
+            QVERIFY(fixture::writeAll(real, kOld));
+        QVERIFY(QFile::link(u"daten/abi.dat"_s, dir + u"/verweis.dat"_s));
+        const Outcome o = runOperation(u"save"_s, dir + u"/verweis.dat"_s, true);
+        QVERIFY2(!o.failed, qPrintable(o.failure));
+        const QStringList told = exists ? QStringList{kAskText, kSaved} : QStringList{kSaved};
+        QCOMPARE(o.dialogs, told);
+        QVERIFY(QFileInfo(dir + u"/verweis.dat"_s).isSymLink());
+        QCOMPARE(fixture::readAll(real).size(), record::kSize);
+        QCOMPARE(entries(dir + u"/daten"_s), QList<QByteArray>{"abi.dat"});
+    }
+
     // --- a save killed half-way ---
 
     // A kill cannot be caught. While the content is written the temporary
