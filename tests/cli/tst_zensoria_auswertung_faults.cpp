@@ -9,6 +9,7 @@
 #include "storage/FileAccess.h"
 
 #include "DataFiles.h"
+#include "storage/RealFaults.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,11 +18,8 @@
 #include <csignal>
 #include <optional>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <poll.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -109,19 +107,6 @@ bool writeAll(const QByteArray &path, const QByteArray &data)
     return ::close(fd) == 0 && ok;
 }
 
-QList<QByteArray> entries(const QByteArray &dir)
-{
-    QList<QByteArray> out;
-    if (DIR *d = ::opendir(dir.constData())) {
-        while (const dirent *e = ::readdir(d))
-            if (QByteArray(e->d_name) != "." && QByteArray(e->d_name) != "..")
-                out.append(QByteArray(e->d_name));
-        ::closedir(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 // A data file that passes, with the stored name of Wahlkurs 2 replaced.
 bool passingFileWithName(const QByteArray &path, const QByteArray &cp1252Name)
 {
@@ -135,46 +120,6 @@ bool passingFileWithName(const QByteArray &path, const QByteArray &cp1252Name)
     record[kWahlkurs2] = char(cp1252Name.size());
     record.replace(kWahlkurs2 + 1, cp1252Name.size(), cp1252Name);
     return writeAll(path, record);
-}
-
-// A mount for one test, always undone.
-class Mount {
-public:
-    Mount() = default;
-    Mount(const Mount &) = delete;
-    Mount &operator=(const Mount &) = delete;
-    ~Mount()
-    {
-        if (!m_point.isEmpty() && ::umount2(m_point.constData(), 0) != 0)
-            ::umount2(m_point.constData(), MNT_DETACH);
-    }
-    QString tmpfs(const QByteArray &point, qint64 bytes)
-    {
-        const QByteArray options = "size=" + QByteArray::number(bytes);
-        if (::mount("tmpfs", point.constData(), "tmpfs", 0, options.constData()) != 0)
-            return u"tmpfs kann nicht eingehängt werden: "_s + QString::fromLocal8Bit(::strerror(errno));
-        m_point = point;
-        return {};
-    }
-    QString bind(const QByteArray &source, const QByteArray &point, bool readOnly)
-    {
-        if (::mount(source.constData(), point.constData(), nullptr, MS_BIND, nullptr) != 0)
-            return u"bind mount nicht erlaubt: "_s + QString::fromLocal8Bit(::strerror(errno));
-        m_point = point;
-        if (readOnly && ::mount(nullptr, point.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            return u"read-only remount nicht erlaubt: "_s + QString::fromLocal8Bit(::strerror(errno));
-        return {};
-    }
-
-private:
-    QByteArray m_point;
-};
-
-void removeTree(const QByteArray &path)
-{
-    ::nftw(
-        path.constData(), [](const char *p, const struct stat *, int, FTW *) { return ::remove(p); }, 16,
-        FTW_DEPTH | FTW_PHYS);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // setrlimit in a child process. Where a real fault cannot be had, the seam of
 // system calls makes the very call fail.
 
+#include "RealFaults.h"
 #include "SheetFixture.h"
 
 #include "sheet/Failure.h"
@@ -21,11 +22,8 @@
 #include <csignal>
 #include <optional>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,6 +31,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zensoria;
+using testing::Mount;
+using testing::removeTree;
 
 namespace {
 
@@ -47,77 +47,10 @@ QByteArray bytesOf(const QString &path)
     return pathToBytes(path);
 }
 
-// The names in a folder as bytes, the dot entries left out.
+// The helpers by path text.
 QList<QByteArray> entries(const QString &dir)
 {
-    QList<QByteArray> out;
-    DIR *d = ::opendir(bytesOf(dir).constData());
-    if (!d)
-        return out;
-    while (const dirent *e = ::readdir(d)) {
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            out.append(name);
-    }
-    ::closedir(d);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// Removes a folder with everything in it, by bytes: QDir would lose a name
-// that is not UTF-8.
-void removeTree(const QByteArray &path)
-{
-    ::nftw(
-        path.constData(), [](const char *p, const struct stat *, int, FTW *) { return ::remove(p); }, 16,
-        FTW_DEPTH | FTW_PHYS);
-}
-
-// A mount for one test, always undone. Mounting needs root; where it is not
-// allowed the test is skipped with the reason.
-class Mount {
-public:
-    Mount() = default;
-    Mount(const Mount &) = delete;
-    Mount &operator=(const Mount &) = delete;
-    ~Mount()
-    {
-        if (!m_point.isEmpty() && ::umount2(m_point.constData(), 0) != 0)
-            ::umount2(m_point.constData(), MNT_DETACH);
-    }
-    // A tmpfs of `bytes` at `point`.
-    QString tmpfs(const QString &point, qint64 bytes)
-    {
-        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
-        if (::mount("tmpfs", bytesOf(point).constData(), "tmpfs", 0, options.constData()) != 0)
-            return u"tmpfs kann nicht eingehängt werden: "_s + QString::fromLocal8Bit(::strerror(errno));
-        m_point = bytesOf(point);
-        return {};
-    }
-    // `source` once more at `point`, read-only.
-    QString readOnlyBind(const QString &source, const QString &point)
-    {
-        if (::mount(bytesOf(source).constData(), bytesOf(point).constData(), nullptr, MS_BIND, nullptr) != 0)
-            return u"bind mount nicht erlaubt: "_s + QString::fromLocal8Bit(::strerror(errno));
-        m_point = bytesOf(point);
-        if (::mount(nullptr, m_point.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            return u"read-only remount nicht erlaubt: "_s + QString::fromLocal8Bit(::strerror(errno));
-        return {};
-    }
-
-private:
-    QByteArray m_point;
-};
-
-// Fills a file system up to the last byte.
-void fillUp(const QString &dir)
-{
-    const int fd = ::open(bytesOf(dir + u"/filler"_s).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const QByteArray block(4096, 'x');
-    while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0) { }
-    // and byte by byte, so that not even a part page is left
-    while (fd >= 0 && ::write(fd, "x", 1) > 0) { }
-    ::close(fd);
+    return testing::entries(bytesOf(dir));
 }
 
 // What an operation did, as seen from outside.
@@ -342,7 +275,7 @@ private slots:
         QString dir = base;
         Mount mount;
         if (fault == u"full") {
-            const QString problem = mount.tmpfs(base, 64 * 1024);
+            const QString problem = mount.tmpfs(bytesOf(base), 64 * 1024);
             if (!problem.isEmpty())
                 QSKIP(qPrintable(problem));
         }
@@ -350,10 +283,10 @@ private slots:
         if (exists)
             QVERIFY(fixture::writeAll(file, kOld));
         if (fault == u"full")
-            fillUp(dir);
+            testing::fillUp(bytesOf(dir));
         if (fault == u"read-only mount") {
             const QString view = folder(u"view"_s);
-            const QString problem = mount.readOnlyBind(base, view);
+            const QString problem = mount.bind(bytesOf(base), bytesOf(view), true);
             if (!problem.isEmpty())
                 QSKIP(qPrintable(problem));
             dir = view;
