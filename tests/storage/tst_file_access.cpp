@@ -39,7 +39,6 @@ namespace {
 const QByteArray kOld = QByteArray("the file that was there before\n").repeated(20);
 const QString kAskText = u"Datei schon vorhanden. Soll sie überschrieben werden?"_s;
 const QString kSaved = u"Datei gespeichert"_s;
-const QString kHtmlSaved = u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s;
 const QString kLoadError = u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s;
 
 QByteArray bytesOf(const QString &path)
@@ -47,7 +46,7 @@ QByteArray bytesOf(const QString &path)
     return pathToBytes(path);
 }
 
-// The helpers by path text.
+// A folder listing, the folder given as text.
 QList<QByteArray> entries(const QString &dir)
 {
     return testing::entries(bytesOf(dir));
