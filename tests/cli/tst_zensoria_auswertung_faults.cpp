@@ -219,7 +219,8 @@ private slots:
 
         const Run json = run(dir, {"--json", "r\xff.dat"});
         QCOMPARE(json.exitCode, 0);
-        QVERIFY2(json.out.startsWith("{\"datei\":\"r\xef\xbf\xbd.dat\",\"kombination\":1,"), json.out.constData());
+        QVERIFY2(json.out.startsWith("{\"datei\":\"r\xef\xbf\xbd.dat\",\"regelwerk\":\"mss840\",\"kombination\":1,"),
+            json.out.constData());
     }
 
     // The report must not replace the data file it is made from, however
