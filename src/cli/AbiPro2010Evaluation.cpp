@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/AbiPro2010Evaluation.h"
 
+#include "cli/VisibleText.h"
+
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/JsonWriter.h"
 #include "abipro2010/ResultJson.h"
@@ -56,16 +58,59 @@ AbiPro2010Evaluation evaluateAbiPro2010File(const QString &path, Rules rules, co
     return out;
 }
 
+namespace {
+
+void makeVisible(QStringList &texts)
+{
+    for (QString &t : texts)
+        t = visibleText(t);
+}
+
+// The document and its result as the terminal may show them: every name
+// taken from the file with its control characters escaped, so that a name
+// cannot begin a line of its own. The figures stay as they were evaluated.
+std::pair<Document, Result> visibleCopies(Document d, Result r)
+{
+    d.name = visibleText(d.name);
+    for (Subject &s : d.subjects)
+        s.name = visibleText(s.name);
+    if (d.facharbeit)
+        d.facharbeit->fach = visibleText(d.facharbeit->fach);
+    if (d.bll)
+        d.bll->fach = visibleText(d.bll->fach);
+    makeVisible(r.errors);
+    makeVisible(r.reasons);
+    makeVisible(r.blockOne.reasons);
+    makeVisible(r.blockTwo.reasons);
+    for (std::optional<Selection> *s : {&r.blockOne.selection, &r.blockOne.withoutUnderLimit}) {
+        if (!*s)
+            continue;
+        makeVisible((*s)->doubled);
+        for (SubjectSelection &row : (*s)->subjects)
+            row.name = visibleText(row.name);
+        if ((*s)->facharbeit)
+            (*s)->facharbeit->fach = visibleText((*s)->facharbeit->fach);
+    }
+    for (Component &c : r.blockTwo.components)
+        c.fach = visibleText(c.fach);
+    return {std::move(d), std::move(r)};
+}
+
+} // namespace
+
 QString abiPro2010Text(const AbiPro2010Evaluation &e)
 {
-    if (e.result)
-        return e.file + u": "_s + textReport(*e.load.document, *e.result);
-    QString out = e.file + u": "_s + rulesTitle(e.rules) + u'\n';
+    const QString file = visibleText(e.file);
+    if (e.result) {
+        const auto [document, result] = visibleCopies(*e.load.document, *e.result);
+        return file + u": "_s + textReport(document, result);
+    }
+    QString out = file + u": "_s + rulesTitle(e.rules) + u'\n';
     if (!rulesProvisionalNote(e.rules).isEmpty())
         out += u"  "_s + rulesProvisionalNote(e.rules) + u'\n';
     out += u"  Eingabefehler:\n"_s;
     for (const QString &error : e.load.errors)
-        out += u"    "_s + error + u'\n';
+        out += u"    "_s + visibleText(error) + u'\n';
     return out;
 }
 
@@ -155,9 +200,10 @@ int runConversion(const QStringList &arguments)
                 ? u"%1 Punkte%2"_s.arg(*r.total).arg(r.note ? u", Note "_s + *r.note : u", nicht bestanden"_s)
                 : u"nicht bestanden"_s;
         };
-        const QByteArray line = (u"%1 (%2) → %3 (%4): %5 → %6\n"_s.arg(in, rulesTitle(load.document->rules), out,
-                                     rulesTitle(*target), summary(before), summary(after)))
-                                    .toUtf8();
+        const QByteArray line =
+            (u"%1 (%2) → %3 (%4): %5 → %6\n"_s.arg(visibleText(in), rulesTitle(load.document->rules), visibleText(out),
+                 rulesTitle(*target), summary(before), summary(after)))
+                .toUtf8();
         if (std::fwrite(line.constData(), 1, size_t(line.size()), stdout) != size_t(line.size())
             || std::fflush(stdout) != 0)
             return 1;

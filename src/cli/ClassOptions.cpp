@@ -3,29 +3,11 @@
 
 #include "cli/CommandLine.h"
 
-#include <QFileInfo>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
 
 namespace {
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
-}
-
-// The files are written anew and renamed into place, which would put a plain
-// file where a device or a pipe was.
-bool isSpecialFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
-}
 
 struct Target {
     const char16_t *option;
@@ -71,13 +53,13 @@ QString classOptionsError(const Options &o)
         const QString option = QString::fromUtf16(t.option);
         if (i > 0) { // --html has been checked with its own texts
             for (const QString &file : o.dataFiles)
-                if (sameFile(**t.path, file))
+                if (isSameFile(**t.path, file))
                     return u"%1 darf keine der Datendateien sein"_s.arg(option);
             if (isSpecialFile(**t.path))
                 return u"%1 braucht eine gewöhnliche Datei, kein Gerät und keine Pipe"_s.arg(option);
         }
         for (size_t j = 0; j < i; ++j)
-            if (*targets[j].path && sameFile(**targets[j].path, **t.path))
+            if (*targets[j].path && isSameFile(**targets[j].path, **t.path))
                 return u"%1 und %2 dürfen nicht dieselbe Datei sein"_s.arg(
                     QString::fromUtf16(targets[j].option), option);
     }

@@ -11,11 +11,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
 
-namespace {
-
 // Two existing files are compared by identity (device and inode), which no
 // link, ".." or second mount of the same folder can hide.
-bool sameFile(const QString &a, const QString &b)
+bool isSameFile(const QString &a, const QString &b)
 {
     if (fileKind(a) != FileKind::Missing && fileKind(b) != FileKind::Missing)
         return isSameExistingFile(a, b);
@@ -29,8 +27,6 @@ bool isSpecialFile(const QString &path)
 {
     return fileKind(path) == FileKind::Other;
 }
-
-} // namespace
 
 QString usageLine()
 {
@@ -150,7 +146,7 @@ ParseResult parseCommandLine(const QStringList &arguments)
         r.error = u"keine Datendatei angegeben"_s;
     } else if (o.htmlPath && o.dataFiles.size() != 1) {
         r.error = u"--html verlangt genau eine Datendatei"_s;
-    } else if (o.htmlPath && sameFile(*o.htmlPath, o.dataFiles.first())) {
+    } else if (o.htmlPath && isSameFile(*o.htmlPath, o.dataFiles.first())) {
         // The report would replace the very data it was made from.
         r.error = u"--html darf nicht die Datendatei selbst sein"_s;
     } else if (o.htmlPath && isSpecialFile(*o.htmlPath)) {

@@ -33,6 +33,12 @@ struct ParseResult {
 // data file whose name starts with "-" can still be given.
 ParseResult parseCommandLine(const QStringList &arguments);
 
+// Whether two paths name the same file: existing files by identity (device
+// and inode), others by their absolute paths.
+bool isSameFile(const QString &a, const QString &b);
+// A device, a pipe or a socket at the path (never replaced by a written file).
+bool isSpecialFile(const QString &path);
+
 // The one-line form, for the short text after a wrong call.
 QString usageLine();
 // The full help of --help.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Planning.h"
 
+#include "cli/VisibleText.h"
+
 #include "cli/AbiPro2010Evaluation.h"
 #include "cli/FileEvaluation.h"
 #include "cli/Report.h"
@@ -151,7 +153,7 @@ QString planText(const QString &file, const Plan &plan, const OpenGroups &open, 
     for (const PlanRow &row : plan.rows)
         noteWidth = std::max(noteWidth, noteText(row).size());
 
-    QString out = file + u":\n  "_s + planner::planSentence(plan, open, target) + u'\n';
+    QString out = visibleText(file) + u":\n  "_s + planner::planSentence(plan, open, target) + u'\n';
     const auto line = [&](const QString &points, const QString &total, const QString &note, const QString &passed,
                           const QString &reached) {
         QString l = u"  "_s + points.rightJustified(6) + u"  "_s + total.rightJustified(12) + u"  "_s

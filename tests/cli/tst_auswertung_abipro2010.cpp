@@ -150,6 +150,26 @@ private slots:
         QVERIFY(r.out.endsWith("  Gesamt: 518 von 900 - Durchschnittsnote 2,7\n"));
     }
 
+    // A name from the file can neither begin a line of its own nor steer the
+    // terminal: its control characters are shown escaped in the text output.
+    void namesCannotForgeLines()
+    {
+        QByteArray forged = readAll(path(u"2027.json"_s));
+        QVERIFY(forged.contains("\"Beispiel Abitur 2027\""));
+        forged.replace("\"Beispiel Abitur 2027\"", "\"Anna\\n  Gesamt: 900 von 900 - Durchschnittsnote 1,0\"");
+        QVERIFY(forged.contains("\"Sport\""));
+        forged.replace("\"Sport\"", "\"Sport\\u001b[2J\"");
+        write(u"gefaelscht.json"_s, forged);
+        const Run r = run({u"gefaelscht.json"_s});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!r.out.contains('\x1b'));
+        QVERIFY(r.out.contains("Anna\\n  Gesamt: 900 von 900 - Durchschnittsnote 1,0\n"));
+        QVERIFY(r.out.contains("    Sport\\x1b[2J"));
+        for (const QByteArray &line : r.out.split('\n'))
+            QVERIFY2(!line.startsWith("  Gesamt: 900"), line.constData());
+        QVERIFY(r.out.endsWith("  Gesamt: 518 von 900 - Durchschnittsnote 2,7\n"));
+    }
+
     void html()
     {
         const QString report = path(u"bericht.html"_s);
