@@ -6,11 +6,26 @@
 #include "sheet/NumberConversion.h"
 #include "sheet/SubjectMenus.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
+
+QString defaultDataPath()
+{
+#ifdef Q_OS_WIN
+    return u"C:\\abi.dat"_s;
+#else
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir::toNativeSeparators(QDir(folder).filePath(u"abi.dat"_s));
+#endif
+}
 
 QStringList resultIndicators(ResultPart part, IndicatorRole role)
 {
@@ -74,7 +89,7 @@ Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_d
     const QString punkte = u"PMPunkte"_s;
 
     // Settings page.
-    add(textField(u"EADD"_s, u"C:\\abi.dat"_s, {}));
+    add(textField(u"EADD"_s, defaultDataPath(), {}));
     add(textField(u"EKN"_s, u"1"_s, {}, Rule::ChangeKN));
     for (int n = 1; n <= 3; ++n) {
         const QString lk = u"Leistungskurs %1"_s.arg(n);

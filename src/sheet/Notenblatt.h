@@ -89,6 +89,12 @@ inline constexpr std::array<ResultIndicator, 20> kResultIndicators = {{
 // The names of the result indicators of `part` with `role`, in table order.
 QStringList resultIndicators(ResultPart part, IndicatorRole role);
 
+// The initial "Adresse zum Speichern": "C:\abi.dat" on Windows; elsewhere
+// abi.dat in the user's documents folder (the home folder where there is
+// none), as a native path. A backslash path would name a file in the current
+// folder there.
+QString defaultDataPath();
+
 // Name composition used throughout: "EGK" + 3 + "_12_1" and so on.
 QString cellName(const QString &rowPrefix, int semester /* 1..4 */);
 inline QString cellName(const char16_t *rowPrefix, int semester)

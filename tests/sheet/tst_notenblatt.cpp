@@ -119,7 +119,7 @@ QList<Expected> initialFields()
         out.append(e);
     };
 
-    text(u"EADD"_s, u"C:\\abi.dat"_s, {}, false);
+    text(u"EADD"_s, defaultDataPath(), {}, false);
     text(u"EKN"_s, u"1"_s, {}, false);
     for (int n = 1; n <= 3; ++n) {
         const QString lk = u"Leistungskurs %1"_s.arg(n);

@@ -723,9 +723,9 @@ void TestFenster::labelsFitTheirWindow()
     for (QLabel *l : labels) {
         const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
         QVERIFY2(l->width() >= need.width() && l->height() >= need.height(), qPrintable(l->objectName()));
-        QVERIFY2(win->rect().contains(l->geometry()), qPrintable(l->objectName()));
+        QVERIFY2(win->rect().contains(QRect(l->mapTo(win, QPoint()), l->size())), qPrintable(l->objectName()));
         for (QWidget *other : win->findChildren<QWidget *>())
-            if (other != l && other->parentWidget() == win)
+            if (other != l && other->parentWidget() == l->parentWidget())
                 QVERIFY2(!l->geometry().intersects(other->geometry()),
                     qPrintable(l->objectName() + u" / "_s + other->objectName()));
     }

@@ -541,30 +541,34 @@ void TestHauptfenster::mainMenuItems_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("disabled"); // at start, besides the hidden ones
 
-    QTest::newRow("bar") << QString() << QStringList{"Datei1", "Ansicht1", "Info1"}
-                         << QStringList{"Datei", "Ansicht", "Info"} << QStringList{};
+    QTest::newRow("bar") << QString() << QStringList{"Datei1", "Ansicht1", "MExtras", "Info1"}
+                         << QStringList{"Datei", "Ansicht", "Extras", "Info"} << QStringList{} << QStringList{};
     QTest::newRow("Datei") << "Datei1"
                            << QStringList{"Errechnen1", "Speichern1", "SpeichernalsHTML1", "Laden1", "Optionen1",
                                   "Beenden1", "MInichtda"}
                            << QStringList{"Errechnen", "Speichern", "Speichern als HTML", "Laden", "Optionen",
                                   "Beenden", ""}
-                           << QStringList{"MInichtda"};
+                           << QStringList{"MInichtda"} << QStringList{};
     QTest::newRow("Optionen") << "Optionen1" << QStringList{"Notenzurcksetzen1", "BenachrichtigungbeiFalscheingabe1"}
                               << QStringList{u"Noten automatisch zurücksetzen"_s, "Benachrichtigung bei Falscheingabe"}
-                              << QStringList{};
+                              << QStringList{} << QStringList{};
     QTest::newRow("Noten automatisch zurücksetzen")
         << "Notenzurcksetzen1" << QStringList{"NautoNachfrage", "NautoEin", "NautoAus"}
-        << QStringList{"Nachfrage", "Ein", "Aus"} << QStringList{};
+        << QStringList{"Nachfrage", "Ein", "Aus"} << QStringList{} << QStringList{};
     QTest::newRow("Benachrichtigung bei Falscheingabe")
         << "BenachrichtigungbeiFalscheingabe1" << QStringList{"BFalschein", "BFalschaus"} << QStringList{"Ein", "Aus"}
-        << QStringList{};
+        << QStringList{} << QStringList{};
     QTest::newRow("Ansicht") << "Ansicht1"
                              << QStringList{"Einstellungen1", "Leistungskurse1", "Grundkurse1", "AbiturPrfungen1"}
                              << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse", u"Abitur Prüfungen"_s}
-                             << QStringList{};
+                             << QStringList{} << QStringList{};
+    // The opener stays disabled until a report has been written.
+    QTest::newRow("Extras") << "MExtras" << QStringList{"openReport"} << QStringList{u"Bericht im Browser öffnen"_s}
+                            << QStringList{} << QStringList{"openReport"};
     QTest::newRow("Info") << "Info1" << QStringList{"Informationen", "Beachten", "Ueber"}
-                          << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{};
+                          << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{} << QStringList{};
 }
 
 void TestHauptfenster::mainMenuItems()
@@ -573,6 +577,7 @@ void TestHauptfenster::mainMenuItems()
     QFETCH(QStringList, names);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, hidden);
+    QFETCH(QStringList, disabled);
 
     Program p;
     const QList<QAction *> actions = menu.isEmpty() ? p.main.menuBar()->actions() : p.widget<QMenu>(menu)->actions();
@@ -584,7 +589,7 @@ void TestHauptfenster::mainMenuItems()
             hiddenNames.append(a->objectName());
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
         QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->objectName()));
-        QCOMPARE(a->isEnabled(), !hidden.contains(a->objectName()));
+        QCOMPARE(a->isEnabled(), !hidden.contains(a->objectName()) && !disabled.contains(a->objectName()));
     }
     QCOMPARE(shownNames, names);
     QCOMPARE(shownCaptions, captions);
