@@ -47,7 +47,7 @@ bool OuterSizeKeeper::eventFilter(QObject *watched, QEvent *event)
 QSize OuterSizeKeeper::frame() const
 {
     const QSize f = m_window->frameGeometry().size() - m_window->geometry().size();
-    return f.width() > 0 || f.height() > 0 ? f : QSize();
+    return f.width() > 0 || f.height() > 0 ? f : QSize(0, 0);
 }
 
 void OuterSizeKeeper::fit()
@@ -84,8 +84,14 @@ void OuterSizeKeeper::fit()
         place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
         place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     }
-    const QPoint border = m_window->geometry().topLeft() - m_window->frameGeometry().topLeft();
-    m_window->setGeometry(QRect(place + border, client));
+    if (frame.isNull()) {
+        // The place of the frame to come; the window manager puts the client inside it.
+        m_window->resize(client);
+        m_window->move(place);
+    } else {
+        const QPoint border = m_window->geometry().topLeft() - m_window->frameGeometry().topLeft();
+        m_window->setGeometry(QRect(place + border, client));
+    }
 }
 
 } // namespace zensoria

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -34,9 +35,13 @@ void SecondaryWindow::showEvent(QShowEvent *event)
 
 void SecondaryWindow::focusFirstControl()
 {
+    QWidget *w = firstControl();
+    if (!w)
+        return;
+    w->setFocus(Qt::TabFocusReason);
     // As if the user had tabbed there: a field's text is selected, ready to be typed over.
-    if (QWidget *w = firstControl())
-        w->setFocus(Qt::TabFocusReason);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->selectAll();
 }
 
 } // namespace zensoria

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -127,9 +128,14 @@ void TFAnwendung::guarded(const std::function<void()> &handler)
 
 void TFAnwendung::focusPage(int index)
 {
-    // As if the user had tabbed there: a point cell's text is selected.
-    if (QWidget *first = m_firstControls.value(index))
-        first->setFocus(Qt::TabFocusReason);
+    QWidget *first = m_firstControls.value(index);
+    if (!first)
+        return;
+    first->setFocus(Qt::OtherFocusReason);
+    // A point cell's "0" is selected, ready to be typed over; the path is
+    // worth more than a stray key and stays as it is.
+    if (auto *e = qobject_cast<QLineEdit *>(first); e && index > 0)
+        e->selectAll();
 }
 
 void TFAnwendung::closeEvent(QCloseEvent *event)

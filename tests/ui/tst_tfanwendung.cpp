@@ -6,6 +6,7 @@
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ErrorReport.h"
+#include "ui/MessageBoxDialogs.h"
 #include "ui/TFAnwendung.h"
 #include "ui/TFKombination.h"
 #include "ui/TFName.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -60,6 +62,10 @@ struct Program {
     QStringList offered; // captions of the last popup menu
     QString pick;        // caption the next popup menu answers with
     int popups = 0;
+    QString chosenPath;           // what the file chooser answers, empty: cancelled
+    QStringList chooserStartedAt; // the path each chooser started from
+    QList<QUrl> opened;           // what the report opener was asked to open
+    bool openerSucceeds = true;
 
     Program()
     {
@@ -74,6 +80,14 @@ struct Program {
                     chosen = a;
             }
             return chosen;
+        });
+        main.setFileChooser([this](QWidget *, const QString &current) {
+            chooserStartedAt.append(current);
+            return chosenPath;
+        });
+        main.setUrlOpener([this](const QUrl &url) {
+            opened.append(url);
+            return openerSucceeds;
         });
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -192,6 +206,22 @@ private slots:
     void fileFailuresReachTheUser();
     void htmlExportThroughTheNameWindow_data();
     void htmlExportThroughTheNameWindow();
+
+    void disabledChoiceButtonsLookDisabled();
+    void eachPageOpensWithFocusOnItsFirstControl_data();
+    void eachPageOpensWithFocusOnItsFirstControl();
+    void eachSecondaryWindowOpensWithFocusOnItsFirstControl_data();
+    void eachSecondaryWindowOpensWithFocusOnItsFirstControl();
+    void fileChooserOnlyFillsThePath_data();
+    void fileChooserOnlyFillsThePath();
+    void fileChooserFollowsBnotenInTheTabChain();
+    void loadedPathLongerThanTheRecordStays_data();
+    void loadedPathLongerThanTheRecordStays();
+    void extrasOpensTheReportWrittenLast();
+    void extrasReportsWhatCannotBeOpened_data();
+    void extrasReportsWhatCannotBeOpened();
+    void questionsAnswerNeinToEnterAndEscape_data();
+    void questionsAnswerNeinToEnterAndEscape();
 };
 
 // ---------------------------------------------------------------------------
@@ -1167,6 +1197,333 @@ void TestHauptfenster::htmlExportThroughTheNameWindow()
     }
     // The name stays for the next export.
     QCOMPARE(p.name.name(), u"Anna Becker"_s);
+}
+
+// ---------------------------------------------------------------------------
+// As a pupil uses the windows on a desktop
+
+// A choice button the sheet disables is drawn with the style's disabled text
+// colour, not with the enabled black.
+void TestHauptfenster::disabledChoiceButtonsLookDisabled()
+{
+    Program p;
+    p.choose(1); // the oral subject is fixed: only RBGK1 stays enabled
+    auto *enabled = p.widget<QRadioButton>(u"RBGK1"_s);
+    auto *disabled = p.widget<QRadioButton>(u"RBGK2"_s);
+    QVERIFY(enabled->isEnabled());
+    QVERIFY(!disabled->isEnabled());
+    const QPalette style = QApplication::palette(disabled);
+    QVERIFY(
+        style.color(QPalette::Disabled, QPalette::WindowText) != style.color(QPalette::Active, QPalette::WindowText));
+    for (QRadioButton *rb : {enabled, disabled})
+        QCOMPARE(rb->palette().color(QPalette::Disabled, QPalette::WindowText),
+            style.color(QPalette::Disabled, QPalette::WindowText));
+    QCOMPARE(disabled->palette().color(QPalette::Active, QPalette::WindowText),
+        style.color(QPalette::Active, QPalette::WindowText));
+    // A coloured result keeps its colour while enabled and the style's grey when disabled.
+    QLabel *passed = p.label(u"Lbest"_s);
+    QCOMPARE(passed->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(passed->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(passed->palette().color(QPalette::Disabled, QPalette::WindowText),
+        style.color(QPalette::Disabled, QPalette::WindowText));
+}
+
+void TestHauptfenster::eachPageOpensWithFocusOnItsFirstControl_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("start") << QString() << false << "EADD";
+    QTest::newRow("Leistungskurse by tab") << "Leistungskurse" << false << "ELK1_11_2";
+    QTest::newRow("Grundkurse by menu") << "Grundkurse1" << true << "EGK1_11_2";
+    QTest::newRow("Abitur Prüfungen by tab") << u"Abitur Prüfungen"_s << false << "EALK1";
+    QTest::newRow("Abitur Prüfungen by menu") << "AbiturPrfungen1" << true << "EALK1";
+}
+
+void TestHauptfenster::eachPageOpensWithFocusOnItsFirstControl()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, focus);
+
+    Program p;
+    QApplication::setActiveWindow(&p.main);
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    if (!page.isEmpty()) {
+        // From another page, with the focus somewhere else.
+        p.edit(u"EKN"_s)->setFocus();
+        if (byMenu)
+            p.action(page)->trigger();
+        else
+            p.showPage(page);
+    }
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(e);
+    // A point cell's "0" is selected, to be typed over; the path is not.
+    QCOMPARE(e->selectedText(), page.isEmpty() ? QString() : e->text());
+    // Back on the settings page, the path field has it again.
+    p.action(u"Einstellungen1"_s)->trigger();
+    if (!page.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"EADD"_s);
+}
+
+void TestHauptfenster::eachSecondaryWindowOpensWithFocusOnItsFirstControl_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("name") << "SpeichernalsHTML1"
+                          << "Ename";
+    QTest::newRow("read-me") << "Informationen"
+                             << "MReadMe";
+    QTest::newRow("cautions") << "Beachten"
+                              << "MBeachten";
+    QTest::newRow("combination") << "Bheraus"
+                                 << "Memo1";
+    QTest::newRow("about") << "Ueber"
+                           << "Bzurueck";
+}
+
+void TestHauptfenster::eachSecondaryWindowOpensWithFocusOnItsFirstControl()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, focus);
+
+    Program p;
+    for (int round = 0; round < 2; ++round) { // every opening, not only the first
+        if (opener == u"Bheraus")
+            p.click(opener);
+        else
+            p.action(opener)->trigger();
+        QWidget *window = p.visibleWindows().value(0);
+        QVERIFY(window && window != &p.main);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(QApplication::focusWidget()->window(), window);
+        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) // ready to be typed over
+            QCOMPARE(e->selectedText(), e->text());
+        // Somewhere else before leaving, so the next opening has to set it again.
+        window->findChild<QPushButton *>(u"Bzurueck"_s)->setFocus();
+        QTest::mouseClick(window->findChild<QPushButton *>(u"Bzurueck"_s), Qt::LeftButton);
+    }
+}
+
+void TestHauptfenster::fileChooserOnlyFillsThePath_data()
+{
+    QTest::addColumn<QString>("chosen"); // empty: cancelled
+    QTest::newRow("a data file") << "/home/anna/Dokumente/abi 2025.dat";
+    QTest::newRow("a report") << "/tmp/noten.html";
+    QTest::newRow("cancelled") << "";
+}
+
+void TestHauptfenster::fileChooserOnlyFillsThePath()
+{
+    QFETCH(QString, chosen);
+    Program p;
+    p.chosenPath = chosen;
+    p.choose(3);
+    p.type(u"ELK1_12_1"_s, u"11"_s);
+    p.showPage(u"Einstellungen"_s);
+    const QString before = p.main.sheet().text(u"EADD"_s);
+    p.dialogs.clear();
+    QSignalSpy changed(&p.main.sheet(), &Notenblatt::fieldChanged);
+
+    auto *button = p.widget<QAbstractButton>(u"choosePath"_s);
+    QCOMPARE(button->text(), u"…"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(p.chooserStartedAt, QStringList{before});
+    const QString expected = chosen.isEmpty() ? before : QDir::toNativeSeparators(chosen);
+    QCOMPARE(p.edit(u"EADD"_s)->text(), expected);
+    QCOMPARE(p.main.sheet().text(u"EADD"_s), expected);
+    // Nothing else: no message, no file, no other field.
+    QVERIFY(p.dialogs.log().isEmpty());
+    QCOMPARE(changed.count(), chosen.isEmpty() ? 0 : 1);
+    if (!chosen.isEmpty())
+        QCOMPARE(changed.first().first().toString(), u"EADD"_s);
+    QCOMPARE(p.main.sheet().kombinationsnummer(), 3);
+    QCOMPARE(p.main.sheet().text(u"ELK1_12_1"_s), u"11"_s);
+}
+
+// Outside the specified keyboard order: Tab reaches it only after "Noten zurücksetzen".
+void TestHauptfenster::fileChooserFollowsBnotenInTheTabChain()
+{
+    Program p;
+    QApplication::setActiveWindow(&p.main);
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    p.widget(u"Bnoten"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"choosePath"_s);
+    // Enter on it presses neither "Auswählen" nor the chooser.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(p.main.sheet().kombinationsnummer(), 0);
+    QVERIFY(p.chooserStartedAt.isEmpty());
+}
+
+// The record holds 30 characters of the path; the field keeps the whole path
+// a file was loaded from, the long default path included.
+void TestHauptfenster::loadedPathLongerThanTheRecordStays_data()
+{
+    QTest::addColumn<bool>("defaultPath");
+    QTest::newRow("typed path") << false;
+    QTest::newRow("default path in a long home folder") << true;
+}
+
+void TestHauptfenster::loadedPathLongerThanTheRecordStays()
+{
+    QFETCH(bool, defaultPath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString home = dir.filePath(u"ein ziemlich langer Ordnername fuer das Zuhause"_s);
+    QVERIFY(QDir().mkpath(home + u"/Documents"_s));
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    if (defaultPath) {
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + u"/.config"_s));
+    }
+    Program p;
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+
+    const QString path = defaultPath ? QDir::toNativeSeparators(home + u"/Documents/abi.dat"_s)
+                                     : QDir::toNativeSeparators(home + u"/noten/abi.dat"_s);
+    if (defaultPath) {
+        QCOMPARE(p.edit(u"EADD"_s)->text(), path);
+    } else {
+        QVERIFY(QDir().mkpath(home + u"/noten"_s));
+        p.type(u"EADD"_s, path);
+    }
+    QVERIFY(path.size() > 30);
+    p.choose(5);
+    p.type(u"EGK2_12_2"_s, u"9"_s);
+    p.click(u"BSpeichern"_s);
+    QCOMPARE(p.dialogs.texts().last(), u"Datei gespeichert"_s);
+
+    p.type(u"EGK2_12_2"_s, u"3"_s);
+    p.click(u"BLaden"_s);
+    QCOMPARE(p.edit(u"EGK2_12_2"_s)->text(), u"9"_s);
+    QCOMPARE(p.edit(u"EADD"_s)->text(), path);
+    QCOMPARE(p.main.sheet().text(u"EADD"_s), path);
+}
+
+void TestHauptfenster::extrasOpensTheReportWrittenLast()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Program p;
+    QMenu *extras = p.main.extrasMenu();
+    QVERIFY(extras);
+    QCOMPARE(extras->objectName(), u"MExtras"_s);
+    QAction *open = p.action(u"openReport"_s);
+    QVERIFY(extras->actions().contains(open));
+    QVERIFY(!open->isEnabled());
+    open->trigger(); // disabled: nothing happens
+    QVERIFY(p.opened.isEmpty());
+
+    const auto exportTo = [&](const QString &path, std::optional<bool> overwrite) {
+        p.type(u"EADD"_s, path);
+        p.dialogs.clear();
+        if (overwrite)
+            p.dialogs.answer(*overwrite);
+        p.action(u"SpeichernalsHTML1"_s)->trigger();
+        QTest::mouseClick(p.name.findChild<QPushButton *>(u"Bok"_s), Qt::LeftButton);
+    };
+    const QString first = dir.filePath(u"erste.html"_s);
+    const QString second = dir.filePath(u"zweite.html"_s);
+    exportTo(first, std::nullopt);
+    QVERIFY(open->isEnabled());
+    QCOMPARE(p.main.lastReport(), first);
+    exportTo(second, std::nullopt);
+    // A refused overwrite writes nothing: the last report stays the second.
+    exportTo(first, false);
+    QVERIFY(QFileInfo::exists(first));
+    // A failed export neither.
+    exportTo(dir.filePath(u"fehlt/dritte.html"_s), std::nullopt);
+    QCOMPARE(p.dialogs.log().constFirst().kind, ScriptedDialogs::Kind::ErrorBox);
+    QCOMPARE(p.main.lastReport(), second);
+
+    p.type(u"EADD"_s, dir.filePath(u"anderswo.dat"_s)); // the field no longer matters
+    p.dialogs.clear();
+    open->trigger();
+    QCOMPARE(p.opened, QList<QUrl>{QUrl::fromLocalFile(second)});
+    QVERIFY(p.dialogs.log().isEmpty());
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
+}
+
+void TestHauptfenster::extrasReportsWhatCannotBeOpened_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("report removed meanwhile") << true << u"Der Bericht „%1“ ist nicht mehr vorhanden."_s;
+    QTest::newRow("no program opens it") << false << u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden."_s;
+}
+
+void TestHauptfenster::extrasReportsWhatCannotBeOpened()
+{
+    QFETCH(bool, removed);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"bericht.html"_s);
+    Program p;
+    p.type(u"EADD"_s, path);
+    p.action(u"SpeichernalsHTML1"_s)->trigger();
+    QTest::mouseClick(p.name.findChild<QPushButton *>(u"Bok"_s), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(path));
+    if (removed)
+        QVERIFY(QFile::remove(path));
+    p.openerSucceeds = false;
+    p.dialogs.clear();
+    p.action(u"openReport"_s)->trigger();
+    QCOMPARE(p.opened.size(), removed ? 0 : 1);
+    QCOMPARE(p.dialogs.log(),
+        (QList<ScriptedDialogs::Entry>{
+            {ScriptedDialogs::Kind::ErrorBox, shown.arg(QDir::toNativeSeparators(path)), u"Zensoria"_s}}));
+}
+
+// The overwrite question and the question whether the points are reset: their
+// texts, caption and stop icon as ever, "Nein" the default and the Escape button.
+void TestHauptfenster::questionsAnswerNeinToEnterAndEscape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    const QString overwrite = u"Datei schon vorhanden. Soll sie überschrieben werden?"_s;
+    const QString reset = u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten zurückgesetzt. Sollen "
+                          u"auch die Noten zurückgesetzt werden?"_s;
+    QTest::newRow("overwrite, Enter") << overwrite << u"Überschreiben"_s << int(Qt::Key_Return);
+    QTest::newRow("overwrite, Escape") << overwrite << u"Überschreiben"_s << int(Qt::Key_Escape);
+    QTest::newRow("reset, Enter") << reset << u"Noten zurücksetzen"_s << int(Qt::Key_Return);
+    QTest::newRow("reset, Escape") << reset << u"Noten zurücksetzen"_s << int(Qt::Key_Escape);
+}
+
+void TestHauptfenster::questionsAnswerNeinToEnterAndEscape()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+
+    const std::unique_ptr<QMessageBox> box = MessageBoxDialogs::questionBox(text, caption);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), u"&Ja"_s);
+    QCOMPARE(box->button(QMessageBox::No)->text(), u"&Nein"_s);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
+
+    // Shown without a modal loop, the keys answer as they would in one.
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTest::keyClick(box.get(), Qt::Key(key));
+    QCOMPARE(box->clickedButton(), box->button(QMessageBox::No));
+    QVERIFY(!box->isVisible());
 }
 
 QTEST_MAIN(TestHauptfenster)
