@@ -73,7 +73,7 @@ struct Window {
 
 } // namespace
 
-class TestAuswertungWieFenster : public QObject {
+class TestCliMatchesWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -84,13 +84,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestAuswertungWieFenster::initTestCase()
+void TestCliMatchesWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QFileInfo::exists(QString::fromUtf8(ZENSORIA_AUSWERTUNG)));
 }
 
-void TestAuswertungWieFenster::sameAsTheWindow_data()
+void TestCliMatchesWindow::sameAsTheWindow_data()
 {
     using Fill = std::function<bool(const QString &path)>;
     QTest::addColumn<Fill>("fill");
@@ -132,7 +132,7 @@ void TestAuswertungWieFenster::sameAsTheWindow_data()
     }) << u"Ihr Name"_s;
 }
 
-void TestAuswertungWieFenster::sameAsTheWindow()
+void TestCliMatchesWindow::sameAsTheWindow()
 {
     QFETCH(std::function<bool(const QString &)>, fill);
     QFETCH(QString, name);
@@ -178,5 +178,5 @@ void TestAuswertungWieFenster::sameAsTheWindow()
     QCOMPARE(cliFile.readAll(), windowBytes);
 }
 
-QTEST_MAIN(TestAuswertungWieFenster)
+QTEST_MAIN(TestCliMatchesWindow)
 #include "tst_cli_matches_window.moc"

@@ -166,7 +166,7 @@ struct Program {
 
 } // namespace
 
-class TestHauptfenster : public QObject {
+class TestTFAnwendung : public QObject {
     Q_OBJECT
 private slots:
     void typingRunsTheRuleKeyByKey_data();
@@ -226,7 +226,7 @@ private slots:
 
 // ---------------------------------------------------------------------------
 
-void TestHauptfenster::typingRunsTheRuleKeyByKey_data()
+void TestTFAnwendung::typingRunsTheRuleKeyByKey_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
@@ -253,7 +253,7 @@ void TestHauptfenster::typingRunsTheRuleKeyByKey_data()
                                                             << "0" << QStringList{"1"} << false << QStringList{};
 }
 
-void TestHauptfenster::typingRunsTheRuleKeyByKey()
+void TestTFAnwendung::typingRunsTheRuleKeyByKey()
 {
     QFETCH(QString, field);
     QFETCH(QString, keys);
@@ -281,7 +281,7 @@ void TestHauptfenster::typingRunsTheRuleKeyByKey()
     QCOMPARE(shownAtMessage, expectedAtMessage);
 }
 
-void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn_data()
+void TestTFAnwendung::popupPickGoesToTheFieldItWasOpenedOn_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("caption");
@@ -307,7 +307,7 @@ void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn_data()
         << "15" << QStringList{"0", "1"} << QStringList{} << QStringList{"EALK1", "Lprp"};
 }
 
-void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn()
+void TestTFAnwendung::popupPickGoesToTheFieldItWasOpenedOn()
 {
     QFETCH(QString, field);
     QFETCH(QString, caption);
@@ -347,7 +347,7 @@ void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn()
     }
 }
 
-void TestHauptfenster::fixedSubjectOpensNoPopup()
+void TestTFAnwendung::fixedSubjectOpensNoPopup()
 {
     Program p;
     // Before any combination every subject name carries the empty menu.
@@ -365,7 +365,7 @@ void TestHauptfenster::fixedSubjectOpensNoPopup()
 
 // The longest refined names fit the room the window has from the start: its
 // repeats in the choice buttons do not make the window jump wider.
-void TestHauptfenster::refinedNameKeepsTheWindowWidth_data()
+void TestTFAnwendung::refinedNameKeepsTheWindowWidth_data()
 {
     QTest::addColumn<int>("combination");
     QTest::addColumn<QString>("field");
@@ -376,7 +376,7 @@ void TestHauptfenster::refinedNameKeepsTheWindowWidth_data()
     QTest::newRow("Wahlkurs") << 1 << "EWK2" << u"Künstlerisches Fach"_s;
 }
 
-void TestHauptfenster::refinedNameKeepsTheWindowWidth()
+void TestTFAnwendung::refinedNameKeepsTheWindowWidth()
 {
     QFETCH(int, combination);
     QFETCH(QString, field);
@@ -397,7 +397,7 @@ void TestHauptfenster::refinedNameKeepsTheWindowWidth()
     QCOMPARE(p.main.width(), width);
 }
 
-void TestHauptfenster::auswaehlenUnderEachOption_data()
+void TestTFAnwendung::auswaehlenUnderEachOption_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("answer"); // -1: no question expected, 0 no, 1 yes
@@ -409,7 +409,7 @@ void TestHauptfenster::auswaehlenUnderEachOption_data()
     QTest::newRow("Aus") << "NautoAus" << -1 << false;
 }
 
-void TestHauptfenster::auswaehlenUnderEachOption()
+void TestTFAnwendung::auswaehlenUnderEachOption()
 {
     QFETCH(QString, option);
     QFETCH(int, answer);
@@ -447,7 +447,7 @@ void TestHauptfenster::auswaehlenUnderEachOption()
     QVERIFY(!p.widget<QRadioButton>(u"RBGK1"_s)->isEnabled());
 }
 
-void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
+void TestTFAnwendung::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("presses");
@@ -460,7 +460,7 @@ void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
     QTest::newRow("examination cell") << "EAGK4" << false;
 }
 
-void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage()
+void TestTFAnwendung::enterPressesAuswaehlenOnlyOnTheSettingsPage()
 {
     QFETCH(QString, field);
     QFETCH(bool, presses);
@@ -475,7 +475,7 @@ void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage()
     QCOMPARE(p.edit(u"ELK1N"_s)->text(), presses ? u"Fremdsprache"_s : u"Name"_s);
 }
 
-void TestHauptfenster::optionItemsAreRadioGroups_data()
+void TestTFAnwendung::optionItemsAreRadioGroups_data()
 {
     QTest::addColumn<QStringList>("triggered");
     QTest::addColumn<QStringList>("checked"); // the items checked afterwards, both groups
@@ -490,7 +490,7 @@ void TestHauptfenster::optionItemsAreRadioGroups_data()
                                 << QStringList{"NautoNachfrage", "BFalschein"};
 }
 
-void TestHauptfenster::optionItemsAreRadioGroups()
+void TestTFAnwendung::optionItemsAreRadioGroups()
 {
     QFETCH(QStringList, triggered);
     QFETCH(QStringList, checked);
@@ -507,7 +507,7 @@ void TestHauptfenster::optionItemsAreRadioGroups()
 
 // Each field of the sheet is one control of the window, named like the field,
 // of the field's kind and showing the field's state from the start.
-void TestHauptfenster::everyFieldHasItsControl()
+void TestTFAnwendung::everyFieldHasItsControl()
 {
     Program p;
     const Notenblatt &sheet = p.main.sheet();
@@ -565,7 +565,7 @@ void TestHauptfenster::everyFieldHasItsControl()
 
 // Every menu of the bar with its entries in order: caption, name, and which
 // entries the user cannot see. No entry has a shortcut key or an accelerator.
-void TestHauptfenster::mainMenuItems_data()
+void TestTFAnwendung::mainMenuItems_data()
 {
     QTest::addColumn<QString>("menu"); // empty: the bar itself
     QTest::addColumn<QStringList>("names");
@@ -601,7 +601,7 @@ void TestHauptfenster::mainMenuItems_data()
                           << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{} << QStringList{};
 }
 
-void TestHauptfenster::mainMenuItems()
+void TestTFAnwendung::mainMenuItems()
 {
     QFETCH(QString, menu);
     QFETCH(QStringList, names);
@@ -626,7 +626,7 @@ void TestHauptfenster::mainMenuItems()
     QCOMPARE(hiddenNames, hidden);
 }
 
-void TestHauptfenster::choiceButtonsFollowTheSheet()
+void TestTFAnwendung::choiceButtonsFollowTheSheet()
 {
     Program p;
     p.choose(8); // RBGK1, 2, 3, 5, 6 enabled, none checked
@@ -655,7 +655,7 @@ void TestHauptfenster::choiceButtonsFollowTheSheet()
     QVERIFY(!p.widget<QRadioButton>(u"RBLK2"_s)->isChecked());
 }
 
-void TestHauptfenster::pageChangePlacesMarkerAndOralSubject_data()
+void TestTFAnwendung::pageChangePlacesMarkerAndOralSubject_data()
 {
     QTest::addColumn<int>("abgestuft"); // 0: none
     QTest::addColumn<int>("oral");      // 0: none
@@ -674,7 +674,7 @@ void TestHauptfenster::pageChangePlacesMarkerAndOralSubject_data()
                                             << "mündliches Prüfungsfach";
 }
 
-void TestHauptfenster::pageChangePlacesMarkerAndOralSubject()
+void TestTFAnwendung::pageChangePlacesMarkerAndOralSubject()
 {
     QFETCH(int, abgestuft);
     QFETCH(int, oral);
@@ -713,7 +713,7 @@ void TestHauptfenster::pageChangePlacesMarkerAndOralSubject()
     QCOMPARE(p.label(u"LAGK4"_s)->text(), oralText);
 }
 
-void TestHauptfenster::menuOnTheCurrentPageChangesNothing()
+void TestTFAnwendung::menuOnTheCurrentPageChangesNothing()
 {
     Program p;
     p.choose(8);
@@ -736,7 +736,7 @@ void TestHauptfenster::menuOnTheCurrentPageChangesNothing()
     QCOMPARE(p.label(u"LAGK4"_s)->text(), u"Deutsch"_s);
 }
 
-void TestHauptfenster::bllSwitchShowsItsCell()
+void TestTFAnwendung::bllSwitchShowsItsCell()
 {
     Program p;
     auto *cb = p.widget<QCheckBox>(u"CBBLL"_s);
@@ -752,7 +752,7 @@ void TestHauptfenster::bllSwitchShowsItsCell()
     QCOMPARE(p.main.sheet().text(u"EBLL"_s), u"08"_s);
 }
 
-void TestHauptfenster::resultsAppearWithColourAndWeight()
+void TestTFAnwendung::resultsAppearWithColourAndWeight()
 {
     Program p;
     Notenblatt &s = p.main.sheet();
@@ -784,7 +784,7 @@ void TestHauptfenster::resultsAppearWithColourAndWeight()
     QVERIFY(!p.edit(u"EGK5_12_2"_s)->font().bold());
 }
 
-void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn_data()
+void TestTFAnwendung::oneWindowVisibleThroughOpenAndReturn_data()
 {
     QTest::addColumn<QString>("opener"); // menu item or button of the main window
     QTest::addColumn<QString>("window"); // object name of the window it opens
@@ -816,7 +816,7 @@ void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn_data()
                                   << "close";
 }
 
-void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
+void TestTFAnwendung::oneWindowVisibleThroughOpenAndReturn()
 {
     QFETCH(QString, opener);
     QFETCH(QString, window);
@@ -860,7 +860,7 @@ void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
     QVERIFY(p.dialogs.log().isEmpty());
 }
 
-void TestHauptfenster::errorReportAddsFullStop_data()
+void TestTFAnwendung::errorReportAddsFullStop_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -874,14 +874,14 @@ void TestHauptfenster::errorReportAddsFullStop_data()
                            << ".";
 }
 
-void TestHauptfenster::errorReportAddsFullStop()
+void TestTFAnwendung::errorReportAddsFullStop()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(errorReportText(text), shown);
 }
 
-void TestHauptfenster::errorReportCatchesEveryFailure_data()
+void TestTFAnwendung::errorReportCatchesEveryFailure_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
@@ -890,7 +890,7 @@ void TestHauptfenster::errorReportCatchesEveryFailure_data()
     QTest::newRow("anything else") << 2 << "Unbekannter Fehler.";
 }
 
-void TestHauptfenster::errorReportCatchesEveryFailure()
+void TestTFAnwendung::errorReportCatchesEveryFailure()
 {
     QFETCH(int, kind);
     QFETCH(QString, shown);
@@ -913,7 +913,7 @@ void TestHauptfenster::errorReportCatchesEveryFailure()
     QVERIFY(d.log().isEmpty());
 }
 
-void TestHauptfenster::tabKeyWalksEachPageInOrder_data()
+void TestTFAnwendung::tabKeyWalksEachPageInOrder_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order");
@@ -952,7 +952,7 @@ void TestHauptfenster::tabKeyWalksEachPageInOrder_data()
     QTest::newRow("Abitur Prüfungen") << "Abitur Prüfungen" << QStringList{"EALK1", "EALK2", "EALK3", "EAGK4", "CBBLL"};
 }
 
-void TestHauptfenster::tabKeyWalksEachPageInOrder()
+void TestTFAnwendung::tabKeyWalksEachPageInOrder()
 {
     QFETCH(QString, page);
     QFETCH(QStringList, order);
@@ -973,7 +973,7 @@ void TestHauptfenster::tabKeyWalksEachPageInOrder()
 // ---------------------------------------------------------------------------
 // Through the evaluation and the files
 
-void TestHauptfenster::wholeUseThroughTheWindow_data()
+void TestTFAnwendung::wholeUseThroughTheWindow_data()
 {
     QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("message");
@@ -989,7 +989,7 @@ void TestHauptfenster::wholeUseThroughTheWindow_data()
                              << "Leider durchgefallen!" << false;
 }
 
-void TestHauptfenster::wholeUseThroughTheWindow()
+void TestTFAnwendung::wholeUseThroughTheWindow()
 {
     QFETCH(QString, points);
     QFETCH(QString, message);
@@ -1042,7 +1042,7 @@ void TestHauptfenster::wholeUseThroughTheWindow()
     QVERIFY(!p.edit(u"ELK1_11_2"_s)->font().bold());
 }
 
-void TestHauptfenster::saveAndLoadThroughTheButtons()
+void TestTFAnwendung::saveAndLoadThroughTheButtons()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -1098,7 +1098,7 @@ void TestHauptfenster::saveAndLoadThroughTheButtons()
     QCOMPARE(f.readAll(), before);
 }
 
-void TestHauptfenster::fileFailuresReachTheUser_data()
+void TestTFAnwendung::fileFailuresReachTheUser_data()
 {
     QTest::addColumn<QString>("item");    // button or menu item
     QTest::addColumn<QString>("caption"); // of the one error box
@@ -1114,7 +1114,7 @@ void TestHauptfenster::fileFailuresReachTheUser_data()
                                                 << "Fehler bei Laden" << false;
 }
 
-void TestHauptfenster::fileFailuresReachTheUser()
+void TestTFAnwendung::fileFailuresReachTheUser()
 {
     QFETCH(QString, item);
     QFETCH(QString, caption);
@@ -1153,7 +1153,7 @@ void TestHauptfenster::fileFailuresReachTheUser()
     QCOMPARE(p.main.sheet().kombinationsnummer(), 1);
 }
 
-void TestHauptfenster::htmlExportThroughTheNameWindow_data()
+void TestTFAnwendung::htmlExportThroughTheNameWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("written");
@@ -1161,7 +1161,7 @@ void TestHauptfenster::htmlExportThroughTheNameWindow_data()
     QTest::newRow("Zurück") << "Bzurueck" << false;
 }
 
-void TestHauptfenster::htmlExportThroughTheNameWindow()
+void TestTFAnwendung::htmlExportThroughTheNameWindow()
 {
     QFETCH(QString, button);
     QFETCH(bool, written);
@@ -1204,7 +1204,7 @@ void TestHauptfenster::htmlExportThroughTheNameWindow()
 
 // A choice button the sheet disables is drawn with the style's disabled text
 // colour, not with the enabled black.
-void TestHauptfenster::disabledChoiceButtonsLookDisabled()
+void TestTFAnwendung::disabledChoiceButtonsLookDisabled()
 {
     Program p;
     p.choose(1); // the oral subject is fixed: only RBGK1 stays enabled
@@ -1228,7 +1228,7 @@ void TestHauptfenster::disabledChoiceButtonsLookDisabled()
         style.color(QPalette::Disabled, QPalette::WindowText));
 }
 
-void TestHauptfenster::eachPageOpensWithFocusOnItsFirstControl_data()
+void TestTFAnwendung::eachPageOpensWithFocusOnItsFirstControl_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("byMenu");
@@ -1240,7 +1240,7 @@ void TestHauptfenster::eachPageOpensWithFocusOnItsFirstControl_data()
     QTest::newRow("Abitur Prüfungen by menu") << "AbiturPrfungen1" << true << "EALK1";
 }
 
-void TestHauptfenster::eachPageOpensWithFocusOnItsFirstControl()
+void TestTFAnwendung::eachPageOpensWithFocusOnItsFirstControl()
 {
     QFETCH(QString, page);
     QFETCH(bool, byMenu);
@@ -1269,7 +1269,7 @@ void TestHauptfenster::eachPageOpensWithFocusOnItsFirstControl()
         QCOMPARE(QApplication::focusWidget()->objectName(), u"EADD"_s);
 }
 
-void TestHauptfenster::eachSecondaryWindowOpensWithFocusOnItsFirstControl_data()
+void TestTFAnwendung::eachSecondaryWindowOpensWithFocusOnItsFirstControl_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("focus");
@@ -1285,7 +1285,7 @@ void TestHauptfenster::eachSecondaryWindowOpensWithFocusOnItsFirstControl_data()
                            << "Bzurueck";
 }
 
-void TestHauptfenster::eachSecondaryWindowOpensWithFocusOnItsFirstControl()
+void TestTFAnwendung::eachSecondaryWindowOpensWithFocusOnItsFirstControl()
 {
     QFETCH(QString, opener);
     QFETCH(QString, focus);
@@ -1311,7 +1311,7 @@ void TestHauptfenster::eachSecondaryWindowOpensWithFocusOnItsFirstControl()
     }
 }
 
-void TestHauptfenster::fileChooserOnlyFillsThePath_data()
+void TestTFAnwendung::fileChooserOnlyFillsThePath_data()
 {
     QTest::addColumn<QString>("chosen"); // empty: cancelled
     QTest::newRow("a data file") << "/home/anna/Dokumente/abi 2025.dat";
@@ -1319,7 +1319,7 @@ void TestHauptfenster::fileChooserOnlyFillsThePath_data()
     QTest::newRow("cancelled") << "";
 }
 
-void TestHauptfenster::fileChooserOnlyFillsThePath()
+void TestTFAnwendung::fileChooserOnlyFillsThePath()
 {
     QFETCH(QString, chosen);
     Program p;
@@ -1349,7 +1349,7 @@ void TestHauptfenster::fileChooserOnlyFillsThePath()
 }
 
 // Outside the specified keyboard order: Tab reaches it only after "Noten zurücksetzen".
-void TestHauptfenster::fileChooserFollowsBnotenInTheTabChain()
+void TestTFAnwendung::fileChooserFollowsBnotenInTheTabChain()
 {
     Program p;
     QApplication::setActiveWindow(&p.main);
@@ -1365,14 +1365,14 @@ void TestHauptfenster::fileChooserFollowsBnotenInTheTabChain()
 
 // The record holds 30 characters of the path; the field keeps the whole path
 // a file was loaded from, the long default path included.
-void TestHauptfenster::loadedPathLongerThanTheRecordStays_data()
+void TestTFAnwendung::loadedPathLongerThanTheRecordStays_data()
 {
     QTest::addColumn<bool>("defaultPath");
     QTest::newRow("typed path") << false;
     QTest::newRow("default path in a long home folder") << true;
 }
 
-void TestHauptfenster::loadedPathLongerThanTheRecordStays()
+void TestTFAnwendung::loadedPathLongerThanTheRecordStays()
 {
     QFETCH(bool, defaultPath);
     QTemporaryDir dir;
@@ -1411,7 +1411,7 @@ void TestHauptfenster::loadedPathLongerThanTheRecordStays()
     QCOMPARE(p.main.sheet().text(u"EADD"_s), path);
 }
 
-void TestHauptfenster::extrasOpensTheReportWrittenLast()
+void TestTFAnwendung::extrasOpensTheReportWrittenLast()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -1455,7 +1455,7 @@ void TestHauptfenster::extrasOpensTheReportWrittenLast()
     QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
 }
 
-void TestHauptfenster::extrasReportsWhatCannotBeOpened_data()
+void TestTFAnwendung::extrasReportsWhatCannotBeOpened_data()
 {
     QTest::addColumn<bool>("removed");
     QTest::addColumn<QString>("shown");
@@ -1463,7 +1463,7 @@ void TestHauptfenster::extrasReportsWhatCannotBeOpened_data()
     QTest::newRow("no program opens it") << false << u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden."_s;
 }
 
-void TestHauptfenster::extrasReportsWhatCannotBeOpened()
+void TestTFAnwendung::extrasReportsWhatCannotBeOpened()
 {
     QFETCH(bool, removed);
     QFETCH(QString, shown);
@@ -1488,7 +1488,7 @@ void TestHauptfenster::extrasReportsWhatCannotBeOpened()
 
 // The overwrite question and the question whether the points are reset: their
 // texts, caption and stop icon as ever, "Nein" the default and the Escape button.
-void TestHauptfenster::questionsAnswerNeinToEnterAndEscape_data()
+void TestTFAnwendung::questionsAnswerNeinToEnterAndEscape_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
@@ -1502,7 +1502,7 @@ void TestHauptfenster::questionsAnswerNeinToEnterAndEscape_data()
     QTest::newRow("reset, Escape") << reset << u"Noten zurücksetzen"_s << int(Qt::Key_Escape);
 }
 
-void TestHauptfenster::questionsAnswerNeinToEnterAndEscape()
+void TestTFAnwendung::questionsAnswerNeinToEnterAndEscape()
 {
     QFETCH(QString, text);
     QFETCH(QString, caption);
@@ -1526,5 +1526,5 @@ void TestHauptfenster::questionsAnswerNeinToEnterAndEscape()
     QVERIFY(!box->isVisible());
 }
 
-QTEST_MAIN(TestHauptfenster)
+QTEST_MAIN(TestTFAnwendung)
 #include "tst_tfanwendung.moc"
