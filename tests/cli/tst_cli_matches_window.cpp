@@ -5,11 +5,7 @@
 // same report bytes as one call of the command line.
 
 #include "sheet/ScriptedDialogs.h"
-#include "ui/TFAnwendung.h"
-#include "ui/TFKombination.h"
-#include "ui/TFName.h"
-#include "ui/TFReadMe.h"
-#include "ui/TFUeber.h"
+#include "ui/FiveWindows.h"
 
 #include "DataFiles.h"
 
@@ -36,17 +32,9 @@ namespace {
 // The five windows as the program creates them, the options as the command
 // line sets them ("Noten automatisch zurücksetzen" Aus, messages on wrong
 // input Ein), chosen through the menu as a user would.
-struct Window {
-    ScriptedDialogs dialogs{false};
-    TFAnwendung main{dialogs};
-    TFKombination kombination{&main};
-    TFName name{&main};
-    TFReadMe readMe{&main};
-    TFUeber ueber{&main};
-
-    Window()
+struct Window : FiveWindows<ScriptedDialogs> {
+    Window() : FiveWindows(false)
     {
-        main.setSecondaryWindows(&kombination, &name, &readMe, &ueber);
         main.show();
         action(u"NautoAus"_s)->trigger();
         action(u"BFalschein"_s)->trigger();

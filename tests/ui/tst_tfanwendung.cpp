@@ -2,16 +2,12 @@
 // The main window driven as a user drives it: keystrokes, clicks, popup
 // menus and the main menu, with the scripted dialogs answering in place of
 // message boxes.
+#include "FiveWindows.h"
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
-#include "ui/TFAnwendung.h"
-#include "ui/TFKombination.h"
-#include "ui/TFName.h"
-#include "ui/TFReadMe.h"
-#include "ui/TFUeber.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,13 +48,7 @@ public:
 };
 
 // The five windows as the program creates them, the main window shown.
-struct Program {
-    WatchingDialogs dialogs;
-    TFAnwendung main{dialogs};
-    TFKombination kombination{&main};
-    TFName name{&main};
-    TFReadMe readMe{&main};
-    TFUeber ueber{&main};
+struct Program : testing::FiveWindows<WatchingDialogs> {
     QStringList offered; // captions of the last popup menu
     QString pick;        // caption the next popup menu answers with
     int popups = 0;
@@ -69,7 +59,6 @@ struct Program {
 
     Program()
     {
-        main.setSecondaryWindows(&kombination, &name, &readMe, &ueber);
         main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
             ++popups;
             offered.clear();

@@ -4,13 +4,9 @@
 // content where it is larger than the area. Run on a 1024×600 and an 800×480
 // screen at scale 1 and on a 2560×1440 screen at scale 2 (QT_SCALE_FACTOR),
 // where sizes stay in logical pixels.
+#include "FiveWindows.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ContentScrollArea.h"
-#include "ui/TFAnwendung.h"
-#include "ui/TFKombination.h"
-#include "ui/TFName.h"
-#include "ui/TFReadMe.h"
-#include "ui/TFUeber.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -25,15 +21,8 @@ using namespace zensoria;
 
 namespace {
 
-struct Program {
-    ScriptedDialogs dialogs{false};
-    TFAnwendung main{dialogs};
-    TFKombination kombination{&main};
-    TFName name{&main};
-    TFReadMe readMe{&main};
-    TFUeber ueber{&main};
-
-    Program() { main.setSecondaryWindows(&kombination, &name, &readMe, &ueber); }
+struct Program : testing::FiveWindows<ScriptedDialogs> {
+    Program() : FiveWindows(false) { }
 
     QWidget *open(const QString &window)
     {
