@@ -3,11 +3,13 @@
 
 #include "ui/ContentScrollArea.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -34,27 +36,46 @@ QRect OuterSizeKeeper::availableArea(QPoint position, const QWidget *window)
 
 bool OuterSizeKeeper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && !m_frameFitted) {
-        if (event->type() == QEvent::Show) {
-            fit();
-        } else if (event->type() == QEvent::Move && !frame().isNull()) {
-            fit();
+    if (m_frameFitted)
+        return false;
+    if (watched == m_window && event->type() == QEvent::Show) {
+        fit();
+        // The window manager may frame the window without moving its client
+        // area; the native window's exposure then tells that it is framed.
+        if (QWindow *native = m_window->windowHandle(); native && native != m_native) {
+            m_native = native;
+            native->installEventFilter(this);
         }
+    } else if ((watched == m_window && event->type() == QEvent::Move)
+        || (watched == m_native && event->type() == QEvent::Expose)) {
+        if (!frameOf(m_window).isNull())
+            fit();
     }
     return false;
 }
 
-QSize OuterSizeKeeper::frame() const
+QSize OuterSizeKeeper::frameOf(const QWidget *window)
 {
-    const QSize f = m_window->frameGeometry().size() - m_window->geometry().size();
+    const QSize f = window->frameGeometry().size() - window->geometry().size();
     return f.width() > 0 || f.height() > 0 ? f : QSize(0, 0);
+}
+
+QSize OuterSizeKeeper::expectedFrame() const
+{
+    // Until the window manager has framed this window, the frame of another
+    // window it has framed is the best guess: the frames of a desktop are alike.
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != m_window && w->isVisible() && !frameOf(w).isNull())
+            return frameOf(w);
+    return {0, 0};
 }
 
 void OuterSizeKeeper::fit()
 {
-    const QSize frame = this->frame();
-    if (!frame.isNull())
+    const QSize known = frameOf(m_window);
+    if (!known.isNull())
         m_frameFitted = true;
+    const QSize frame = known.isNull() ? expectedFrame() : known;
     if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
 
@@ -84,7 +105,7 @@ void OuterSizeKeeper::fit()
         place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
         place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     }
-    if (frame.isNull()) {
+    if (known.isNull()) {
         // The place of the frame to come; the window manager puts the client inside it.
         m_window->resize(client);
         m_window->move(place);

@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QScreen;
+class QWindow;
 class QWidget;
 
 namespace zensoria {
@@ -37,13 +38,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QSize frame() const;
+    static QSize frameOf(const QWidget *window); // (0, 0) while none is known
+    QSize expectedFrame() const;
     void fit();
 
     QWidget *m_window;
     QPoint m_position;
     QSize m_outer;
     ContentScrollArea *m_content;
+    QWindow *m_native = nullptr;
     bool m_frameFitted = false;
 };
 
