@@ -65,7 +65,7 @@ QSize OuterSizeKeeper::expectedFrame() const
     // Until the window manager has framed this window, the frame of another
     // window it has framed is the best guess: the frames of a desktop are alike.
     for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w != m_window && w->isVisible() && !frameOf(w).isNull())
+        if (w != m_window && !frameOf(w).isNull())
             return frameOf(w);
     return {0, 0};
 }
