@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,10 +22,23 @@ QString defaultDataPath()
 #ifdef Q_OS_WIN
     return u"C:\\abi.dat"_s;
 #else
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir::toNativeSeparators(QDir(folder).filePath(u"abi.dat"_s));
+    // Every sheet starts with it, the command line's thousands too: the
+    // folders are looked up again only when the variables they depend on change.
+    thread_local std::string cachedFor;
+    thread_local QString cached;
+    const auto variable = [](const char *name) {
+        const char *value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string key = variable("HOME") + '\0' + variable("XDG_CONFIG_HOME");
+    if (cached.isEmpty() || key != cachedFor) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+        cached = QDir::toNativeSeparators(QDir(folder).filePath(u"abi.dat"_s));
+        cachedFor = key;
+    }
+    return cached;
 #endif
 }
 
@@ -42,6 +57,13 @@ QString cellName(const QString &rowPrefix, int semester)
 }
 
 namespace {
+
+// A text of a constant table, used in place: the table lives as long as the program.
+QString tableText(const char16_t *text)
+{
+    return QString::fromRawData(
+        reinterpret_cast<const QChar *>(text), qsizetype(std::char_traits<char16_t>::length(text)));
+}
 
 Field textField(const QString &name, const QString &text, const QString &menu, Rule rule = Rule::None, int ruleArg = 0,
     bool readOnly = false)
@@ -131,7 +153,7 @@ Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_d
     }
     // Result indicators.
     for (const ResultIndicator &r : kResultIndicators)
-        add(indicator(QString::fromUtf16(r.name), QString::fromUtf16(r.text), false, r.colour, r.bold));
+        add(indicator(tableText(r.name), tableText(r.text), false, r.colour, r.bold));
     {
         Field laabg = indicator(u"Laabg"_s, u"abgestuft"_s, true);
         laabg.line = 1;
