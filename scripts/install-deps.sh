@@ -3,13 +3,14 @@
 # Installs the Debian packages Zensoria needs to build, test and run.
 # As root it runs apt-get itself (the package lists are fetched only when
 # something is missing); otherwise it prints the exact line and stops.
-# Usage: scripts/install-deps.sh [run|test|bench|fuzz|ci]...
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz|package|ci]...
 set -euo pipefail
 
 # Compiler, build tools, Qt (qt6-base-dev brings the offscreen platform plugin
 # in qt6-qpa-plugins) and a font for drawing without a display.
 packages=(build-essential cmake ninja-build qt6-base-dev fonts-dejavu-core)
 needs_iconv=no
+package_tools=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 [ $# -eq 0 ] && set -- test
 for purpose in "$@"; do
   case "$purpose" in
@@ -17,9 +18,12 @@ for purpose in "$@"; do
     test) needs_iconv=yes ;;
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;; # libFuzzer and clang's sanitizers
-    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format); needs_iconv=yes ;;
+    # The Debian package: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), file
+    # (CPack finds the programs with it), and what a distribution checks with.
+    package) packages+=("${package_tools[@]}") ;;
+    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format "${package_tools[@]}"); needs_iconv=yes ;;
     *)
-      echo "Aufruf: $0 [run|test|bench|fuzz|ci]..." >&2
+      echo "Aufruf: $0 [run|test|bench|fuzz|package|ci]..." >&2
       exit 2
       ;;
   esac

@@ -142,6 +142,7 @@ QByteArray jsonLine(const FileEvaluation &r)
 {
     ObjectWriter w;
     w.add("datei", quoted(r.file));
+    w.add("regelwerk", QByteArrayLiteral("\"mss840\""));
     if (r.error)
         return w.add("fehler", quoted(*r.error)).done() + '\n';
 

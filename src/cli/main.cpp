@@ -2,8 +2,10 @@
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
+#include "cli/AbiPro2010Evaluation.h"
 #include "cli/CommandLine.h"
 #include "cli/FileEvaluation.h"
+#include "cli/Planning.h"
 #include "cli/Report.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,8 @@ int main(int argc, char *argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
+    if (isConversionCall(arguments))
+        return runConversion(arguments);
     const ParseResult parsed = parseCommandLine(arguments);
     if (!parsed.error.isEmpty()) {
         complain(parsed.error);
@@ -51,6 +55,8 @@ int main(int argc, char *argv[])
     };
     if (options.help)
         return write(stdout, helpText().toUtf8()) ? 0 : outputLost();
+    if (isPlanning(options))
+        return runPlanning(options);
 
     std::optional<HtmlRequest> html;
     if (options.htmlPath)
@@ -60,6 +66,27 @@ int main(int argc, char *argv[])
     bool first = true;
     bool outputWritten = true;
     for (const QString &file : options.dataFiles) {
+        // A document of today's rules, told apart by its content.
+        if (const auto rules = abiPro2010Rules(file)) {
+            const AbiPro2010Evaluation result = evaluateAbiPro2010File(file, *rules, html ? &html->path : nullptr);
+            if (result.failed())
+                status = 1;
+            if (options.json) {
+                outputWritten = write(stdout, abiPro2010JsonLine(result)) && outputWritten;
+            } else {
+                outputWritten =
+                    write(stdout, ((first ? QString() : u"\n"_s) + abiPro2010Text(result)).toUtf8()) && outputWritten;
+                first = false;
+            }
+            if (html && !result.htmlWritten) {
+                complain(u"Der HTML-Bericht %1 wurde nicht geschrieben: %2"_s.arg(
+                    html->path, result.htmlError.value_or(u"die Datendatei wurde nicht ausgewertet."_s)));
+                status = 1;
+            }
+            if (!outputWritten)
+                break;
+            continue;
+        }
         const FileEvaluation result = evaluateFile(file, html ? &*html : nullptr);
         if (result.error || result.stop)
             status = 1;

@@ -62,7 +62,7 @@ const char kPassingJsonTail[] = R"(,"abbruch":null,"leistungskurse":{"punkte":13
 QByteArray passingJson(const QByteArray &file)
 {
     return R"({"datei":")" + file
-        + R"(","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben 547 Punkte )"
+        + R"(","regelwerk":"mss840","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben 547 Punkte )"
           R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])"
         + kPassingJsonTail
         + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
@@ -84,7 +84,7 @@ QByteArray passingText(const QByteArray &file)
 QByteArray failingJson(const QByteArray &file)
 {
     return R"({"datei":")" + file
-        + R"(","kombination":1,"meldungen":["Leider durchgefallen!"],"abbruch":null,)"
+        + R"(","regelwerk":"mss840","kombination":1,"meldungen":["Leider durchgefallen!"],"abbruch":null,)"
           R"("leistungskurse":{"punkte":116,"bestanden":false,)"
           R"("grund":"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"},)"
           R"("pruefungen":{"punkte":190,"bestanden":false,)"
@@ -108,7 +108,7 @@ QByteArray failingText(const QByteArray &file)
 
 QByteArray loadErrorJson(const QByteArray &file)
 {
-    return R"({"datei":")" + file + R"(","fehler":")" + kLoadError.toUtf8() + "\"}\n";
+    return R"({"datei":")" + file + R"(","regelwerk":"mss840","fehler":")" + kLoadError.toUtf8() + "\"}\n";
 }
 
 } // namespace
@@ -213,8 +213,9 @@ void TestZensoriaAuswertung::evaluatesSheet_data()
 
     QTest::newRow("bessere Note mit BLL")
         << u"Jürgen BLL.dat"_s
-        << QByteArray(R"({"datei":"Jürgen BLL.dat","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben )"
-                      R"(567 Punkte (von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,2"])")
+        << QByteArray(
+               R"({"datei":"Jürgen BLL.dat","regelwerk":"mss840","kombination":1,"meldungen":["Herzlichen Glückwunsch! Sie haben )"
+               R"(567 Punkte (von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,2"])")
             + kPassingJsonTail
             + R"("pruefungen":{"punkte":220,"bestanden":true,"grund":null,"grund2":null,)"
               R"("bll":"Sie erhalten die bessere Note durch Verwendung der BLL"},)"
@@ -234,7 +235,7 @@ void TestZensoriaAuswertung::evaluatesSheet_data()
     QTest::newRow("Grundkurse durchgefallen")
         << u"grundkurse_durchgefallen.dat"_s
         << QByteArray(
-               R"({"datei":"grundkurse_durchgefallen.dat","kombination":1,"meldungen":["Leider durchgefallen!"])")
+               R"({"datei":"grundkurse_durchgefallen.dat","regelwerk":"mss840","kombination":1,"meldungen":["Leider durchgefallen!"])")
             + kPassingJsonTail
             + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
               R"("grundkurse":{"punkte":0,"bestanden":false,)"
@@ -260,9 +261,10 @@ void TestZensoriaAuswertung::evaluatesSheet_data()
 
     QTest::newRow("Meldung beim Laden")
         << u"falscher_wert.dat"_s
-        << QByteArray(R"({"datei":"falscher_wert.dat","kombination":1,"meldungen":["Falsche Eingabe, bitte geben Sie )"
-                      R"(noch mal eine richtige MSS-Note ein!","Herzlichen Glückwunsch! Sie haben 547 Punkte )"
-                      R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])")
+        << QByteArray(
+               R"({"datei":"falscher_wert.dat","regelwerk":"mss840","kombination":1,"meldungen":["Falsche Eingabe, bitte geben Sie )"
+               R"(noch mal eine richtige MSS-Note ein!","Herzlichen Glückwunsch! Sie haben 547 Punkte )"
+               R"((von 840 zu erreichenden) erreicht. Dies entspricht einem Schnitt von 2,4"])")
             + kPassingJsonTail
             + R"("pruefungen":{"punkte":200,"bestanden":true,"grund":null,"grund2":null,"bll":null},)"
               R"("grundkurse":{"punkte":211,"bestanden":true,"grund":null,"eingebracht":)"
@@ -315,8 +317,8 @@ void TestZensoriaAuswertung::stopsAtPrecondition()
     const QByteArray quotedMessage = '"' + message.toUtf8() + '"';
     const Run asJson = run({u"--json"_s, file});
     QCOMPARE(asJson.out,
-        R"({"datei":")" + file.toUtf8() + R"(","kombination":)" + QByteArray::number(kombination) + R"(,"meldungen":[)"
-            + quotedMessage + R"(],"abbruch":)" + quotedMessage
+        R"({"datei":")" + file.toUtf8() + R"(","regelwerk":"mss840","kombination":)" + QByteArray::number(kombination)
+            + R"(,"meldungen":[)" + quotedMessage + R"(],"abbruch":)" + quotedMessage
             + R"(,"leistungskurse":null,"pruefungen":null,"grundkurse":null,)"
               R"("gesamtpunkte":null,"note":"0"})"
               "\n");

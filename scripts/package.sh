@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package zensoria_<version>_<arch>.deb with CPack in
+# ZENSORIA_BUILD_DIR (default build) and leaves it there. The programs are
+# built with Debian's own hardening flags (dpkg-buildflags), the libraries they
+# need come from dpkg-shlibdeps.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh package
+build=${ZENSORIA_BUILD_DIR:-build}
+jobs=${ZENSORIA_JOBS:-$(nproc)}
+cmake_args=${ZENSORIA_CMAKE_ARGS:-}
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+# Only what the package holds is built: CPack's install step then needs no
+# tests or benchmarks (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY).
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $cmake_args
+cmake --build "$build" -j "$jobs" --target zensoria zensoria-auswertung zensoria_dist_files
+rm -f "$build"/zensoria_*.deb
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/zensoria_*.deb)
+echo "Paket: $deb"
+case "$deb" in /*) ;; *) deb=./$deb ;; esac # apt-get takes a file only as a path
+echo "Installieren (als root): apt-get install $deb"

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "start/StartFile.h"
+
+#include "sheet/Dialogs.h"
+#include "sheet/Notenblatt.h"
+#include "ui/TFAnwendung.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria {
+
+namespace {
+
+// The window's dialogs, but the reset question is answered "Nein" unseen.
+class WithoutResetQuestion : public Dialogs {
+public:
+    explicit WithoutResetQuestion(Dialogs &shown) : m_shown(shown) { }
+    bool ask(const QString &, const QString &) override { return false; }
+    void message(const QString &text) override { m_shown.message(text); }
+    void errorBox(const QString &text, const QString &caption) override { m_shown.errorBox(text, caption); }
+
+private:
+    Dialogs &m_shown;
+};
+
+} // namespace
+
+void loadAtStart(TFAnwendung &window, const QString &path)
+{
+    Notenblatt &sheet = window.sheet();
+    Dialogs &shown = sheet.dialogs();
+    WithoutResetQuestion quiet(shown);
+    sheet.setText(u"EADD"_s, path);
+    sheet.setDialogs(quiet);
+    window.PLaden(); // its failures go to the standard error report
+    sheet.setDialogs(shown);
+}
+
+} // namespace zensoria

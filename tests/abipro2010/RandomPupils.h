@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Random pupils that pass validation, small enough for the exhaustive search.
+
+#include "abipro2010/Document.h"
+#include "abipro2010/Validation.h"
+
+#include <QRandomGenerator>
+
+#include <utility>
+#include <vector>
+
+namespace zensoria::abipro2010::testing {
+
+using namespace Qt::Literals::StringLiterals;
+
+inline std::vector<std::pair<QString, Kind>> subjectPool()
+{
+    return {
+        {u"Deutsch"_s, Kind::Deutsch},
+        {u"Mathematik"_s, Kind::Mathematik},
+        {u"Englisch"_s, Kind::Fremdsprache},
+        {u"Französisch"_s, Kind::Fremdsprache},
+        {u"Italienisch"_s, Kind::FremdspracheNeu},
+        {u"Biologie"_s, Kind::Naturwissenschaft},
+        {u"Chemie"_s, Kind::Naturwissenschaft},
+        {u"Physik"_s, Kind::Naturwissenschaft},
+        {u"Informatik"_s, Kind::Informatik},
+        {u"Geschichte"_s, Kind::Gesellschaftswissenschaft},
+        {u"Sozialkunde"_s, Kind::Gesellschaftswissenschaft},
+        {u"Erdkunde"_s, Kind::Gesellschaftswissenschaft},
+        {u"ev. Religion"_s, Kind::ReligionEthik},
+        {u"Ethik"_s, Kind::ReligionEthik},
+        {u"Bildende Kunst"_s, Kind::Kunst},
+        {u"Musik"_s, Kind::Kunst},
+        {u"Sport"_s, Kind::Sport},
+        {u"Philosophie"_s, Kind::Sonstiges},
+    };
+}
+
+// Points weighted towards the middle, with some low ones so that the limit
+// of seven under-5 results bites now and then, and the odd 0.
+inline int randomPoints(QRandomGenerator &rng, bool zeroAllowed)
+{
+    const int roll = int(rng.bounded(100));
+    if (zeroAllowed && roll < 3)
+        return 0;
+    if (roll < 14)
+        return 1 + int(rng.bounded(4));
+    return 3 + int(rng.bounded(13));
+}
+
+// A pupil whose exhaustive search forms at most `maxSelections` selections.
+inline Document randomPupil(
+    QRandomGenerator &rng, Rules rules, double maxSelections, const std::function<double(const Document &)> &searchSize)
+{
+    for (;;) {
+        Document d;
+        d.rules = rules;
+        d.name = u"Zufall"_s;
+        // One language, science, social science and art subject are always
+        // there (mostly with four courses), so that most pupils can meet the duties.
+        const QString protectedArt = rng.bounded(2) ? u"Musik"_s : u"Bildende Kunst"_s;
+        const auto isProtected = [&](const QString &name) {
+            return name == u"Englisch" || name == u"Biologie" || name == u"Geschichte" || name == protectedArt;
+        };
+        for (const auto &[name, kind] : subjectPool()) {
+            const bool core = kind == Kind::Deutsch || kind == Kind::Mathematik || isProtected(name);
+            if (!core && rng.bounded(100) < 30)
+                continue;
+            Subject s;
+            s.name = name;
+            s.kind = kind;
+            for (auto &p : s.semesters)
+                if (core || rng.bounded(100) < 80)
+                    p = randomPoints(rng, !core);
+            d.subjects.append(s);
+        }
+        // Religion and Ethik alternate semester by semester.
+        qsizetype religion = -1, ethik = -1;
+        for (qsizetype i = 0; i < d.subjects.size(); ++i) {
+            if (d.subjects[i].name == u"ev. Religion")
+                religion = i;
+            if (d.subjects[i].name == u"Ethik")
+                ethik = i;
+        }
+        if (religion >= 0 && ethik >= 0)
+            for (int h = 0; h < kSemesterCount; ++h)
+                (rng.bounded(2) ? d.subjects[religion] : d.subjects[ethik]).semesters[size_t(h)].reset();
+
+        // Three Leistungsfächer and one or two oral subjects, all four semesters taken.
+        std::vector<int> order(size_t(d.subjects.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        for (size_t i = order.size(); i > 1; --i)
+            std::swap(order[i - 1], order[size_t(rng.bounded(int(i)))]);
+        const int orals = 1 + int(rng.bounded(2));
+        for (int k = 0; k < 3 + orals && k < int(order.size()); ++k) {
+            Subject &s = d.subjects[order[size_t(k)]];
+            for (auto &p : s.semesters)
+                p = randomPoints(rng, false);
+            if (k < 3) {
+                s.leistungsfach = true;
+                s.examination = Examination{int(rng.bounded(16)),
+                    rng.bounded(4) == 0 ? std::optional<int>(int(rng.bounded(16))) : std::nullopt};
+            } else {
+                s.examination = Examination{std::nullopt, int(rng.bounded(16))};
+            }
+        }
+        for (Subject &s : d.subjects)
+            if (!s.leistungsfach && !s.isOralExamSubject() && s.kind != Kind::Deutsch && s.kind != Kind::Mathematik
+                && !isProtected(s.name))
+                s.freiwillig = rng.bounded(100) < 12;
+        // Now and then an art subject not taken throughout.
+        for (Subject &s : d.subjects)
+            if (s.name == protectedArt && !s.leistungsfach && !s.isOralExamSubject() && rng.bounded(4) == 0)
+                s.semesters[0].reset();
+        if (rng.bounded(2)) {
+            for (const Subject &s : d.subjects)
+                if (s.leistungsfach && rng.bounded(3) == 0)
+                    d.facharbeit = Facharbeit{s.name, int(rng.bounded(16))};
+            if (!d.facharbeit)
+                for (const Subject &s : d.subjects)
+                    if (s.leistungsfach) {
+                        d.facharbeit = Facharbeit{s.name, int(rng.bounded(16))};
+                        break;
+                    }
+        }
+        if (!validate(d).isEmpty())
+            continue;
+        // Fewer free courses until the search stays small.
+        while (searchSize(d) > maxSelections) {
+            std::vector<std::pair<qsizetype, int>> free;
+            for (qsizetype i = 0; i < d.subjects.size(); ++i) {
+                const Subject &s = d.subjects.at(i);
+                if (s.leistungsfach || s.isOralExamSubject() || s.kind == Kind::Deutsch || s.kind == Kind::Mathematik
+                    || isProtected(s.name))
+                    continue;
+                for (int h = 0; h < kSemesterCount; ++h)
+                    if (s.semesters[size_t(h)])
+                        free.emplace_back(i, h);
+            }
+            if (free.empty())
+                break;
+            const auto [i, h] = free[size_t(rng.bounded(int(free.size())))];
+            d.subjects[i].semesters[size_t(h)].reset();
+        }
+        if (validate(d).isEmpty())
+            return d;
+    }
+}
+
+} // namespace zensoria::abipro2010::testing
