@@ -41,7 +41,8 @@ public:
     void setSecondaryWindows(TFKombination *kombination, TFName *name, TFReadMe *readMe, TFUeber *ueber);
 
     // The menu "Extras" (objectName "MExtras"), between "Ansicht" and "Info".
-    // Further windows add their entries here: extrasMenu()->addAction(...).
+    // A further window adds its entry to the table in MainMenu.cpp with a slot
+    // of this class, or from outside: extrasMenu()->addAction(...).
     QMenu *extrasMenu() const { return m_extras; }
 
     using PopupChooser = SheetBinding::PopupChooser;
@@ -96,6 +97,8 @@ public slots:
     void choosePath();
     // "Extras" > "Bericht im Browser öffnen".
     void openReport();
+    // "Extras" > "Was brauche ich noch?": the planner window beside this one.
+    void openPlanner();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

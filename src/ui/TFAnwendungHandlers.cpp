@@ -10,6 +10,7 @@
 #include "ui/TFName.h"
 #include "ui/TFReadMe.h"
 #include "ui/TFUeber.h"
+#include "ui/planner/PlannerWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,20 +26,17 @@ namespace {
 // Hands every dialog on and notes whether a plain message was shown: the
 // report's export ends with its success message exactly when it wrote the
 // file (a No to the overwrite question ends it silently, a failure throws).
-class MessageWatch : public Dialogs {
+class MessageWatch : public ForwardingDialogs {
 public:
-    explicit MessageWatch(Dialogs &inner) : m_inner(inner) { }
-    bool ask(const QString &text, const QString &caption) override { return m_inner.ask(text, caption); }
+    using ForwardingDialogs::ForwardingDialogs;
     void message(const QString &text) override
     {
         m_told = true;
-        m_inner.message(text);
+        ForwardingDialogs::message(text);
     }
-    void errorBox(const QString &text, const QString &caption) override { m_inner.errorBox(text, caption); }
     bool told() const { return m_told; }
 
 private:
-    Dialogs &m_inner;
     bool m_told = false;
 };
 
@@ -116,6 +114,11 @@ void TFAnwendung::openReport()
         if (!m_urlOpener(QUrl::fromLocalFile(m_lastReport)))
             throw Failure(u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden"_s.arg(shown));
     });
+}
+
+void TFAnwendung::openPlanner()
+{
+    guarded([this] { PlannerWindow::open(m_sheet, this); });
 }
 
 void TFAnwendung::choosePath()

@@ -8,6 +8,7 @@
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
+#include "ui/planner/PlannerWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,6 +208,7 @@ private slots:
     void loadedPathLongerThanTheRecordStays_data();
     void loadedPathLongerThanTheRecordStays();
     void extrasOpensTheReportWrittenLast();
+    void extrasOpensThePlannerBesideTheMainWindow();
     void extrasReportsWhatCannotBeOpened_data();
     void extrasReportsWhatCannotBeOpened();
     void questionsAnswerNeinToEnterAndEscape_data();
@@ -584,8 +586,9 @@ void TestTFAnwendung::mainMenuItems_data()
                              << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse", u"Abitur Prüfungen"_s}
                              << QStringList{} << QStringList{};
     // The opener stays disabled until a report has been written.
-    QTest::newRow("Extras") << "MExtras" << QStringList{"openReport"} << QStringList{u"Bericht im Browser öffnen"_s}
-                            << QStringList{} << QStringList{"openReport"};
+    QTest::newRow("Extras") << "MExtras" << QStringList{"openReport", "openPlanner"}
+                            << QStringList{u"Bericht im Browser öffnen"_s, u"Was brauche ich noch?"_s} << QStringList{}
+                            << QStringList{"openReport"};
     QTest::newRow("Info") << "Info1" << QStringList{"Informationen", "Beachten", "Ueber"}
                           << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{} << QStringList{};
 }
@@ -1442,6 +1445,22 @@ void TestTFAnwendung::extrasOpensTheReportWrittenLast()
     QCOMPARE(p.opened, QList<QUrl>{QUrl::fromLocalFile(second)});
     QVERIFY(p.dialogs.log().isEmpty());
     QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
+}
+
+void TestTFAnwendung::extrasOpensThePlannerBesideTheMainWindow()
+{
+    Program p;
+    QVERIFY(!p.main.findChild<PlannerWindow *>());
+    p.action(u"openPlanner"_s)->trigger();
+    auto *planner = p.main.findChild<PlannerWindow *>();
+    QVERIFY(planner);
+    QVERIFY(planner->isVisible());
+    QVERIFY(planner->isWindow());
+    QVERIFY(p.main.isVisible()); // the main window stays
+    // Opened again, the same window comes to the front.
+    p.action(u"openPlanner"_s)->trigger();
+    QCOMPARE(p.main.findChildren<PlannerWindow *>().size(), 1);
+    QVERIFY(p.dialogs.log().isEmpty());
 }
 
 void TestTFAnwendung::extrasReportsWhatCannotBeOpened_data()
