@@ -1340,7 +1340,7 @@ void TestTFAnwendung::fileChooserOnlyFillsThePath()
     QCOMPARE(p.main.sheet().text(u"ELK1_12_1"_s), u"11"_s);
 }
 
-// Outside the specified keyboard order: Tab reaches it only after "Noten zurücksetzen".
+// Outside the page's keyboard order: Tab reaches it only after "Noten zurücksetzen".
 void TestTFAnwendung::fileChooserFollowsBnotenInTheTabChain()
 {
     Program p;

@@ -7,6 +7,7 @@
 #include "FiveWindows.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ContentScrollArea.h"
+#include "ui/planner/PlannerWindow.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -55,6 +56,7 @@ private slots:
     void insideTheScreen_data();
     void insideTheScreen();
     void combinationPictureInsideTheScreen();
+    void plannerInsideTheScreen();
 };
 
 void TestWindowPlacement::insideTheScreen_data()
@@ -136,6 +138,29 @@ void TestWindowPlacement::combinationPictureInsideTheScreen()
     }
     QCOMPARE(image->size(), QSize(449, 569));
     QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(442, 564));
+}
+
+// The planner opens beside the main window where there is room, else as far
+// right as the area allows; never larger than the area.
+void TestWindowPlacement::plannerInsideTheScreen()
+{
+    Program p;
+    p.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.main));
+    p.main.openPlanner();
+    auto *planner = p.main.findChild<PlannerWindow *>();
+    QVERIFY(planner);
+    QVERIFY(QTest::qWaitForWindowExposed(planner));
+    const QRect area = planner->screen()->availableGeometry();
+    const QRect frame = planner->frameGeometry();
+    const QSize needed = planner->minimumSizeHint().expandedTo(planner->minimumSize());
+    if (needed.width() <= area.width() && needed.height() <= area.height())
+        QVERIFY2(area.contains(frame), qPrintable(QVariant(frame).toString()));
+    const QRect main = p.main.frameGeometry();
+    if (main.right() + 8 + frame.width() <= area.right())
+        QCOMPARE(frame.left(), main.right() + 9);
+    else
+        QVERIFY(frame.right() == area.right() || frame.left() == area.left());
 }
 
 QTEST_MAIN(TestWindowPlacement)
