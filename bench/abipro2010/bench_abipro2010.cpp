@@ -78,6 +78,22 @@ void evaluatePupil(benchmark::State &state, Rules rules, bool allEqual, bool wit
         benchmark::DoNotOptimize(evaluate(d));
 }
 
+// No admissible selection because of the under-5 limit: the optimum is run
+// again without the limit (and its states up to 37 under-5 results) to name
+// the least number and show the best selection without it.
+void diagnosePupil(benchmark::State &state, Rules rules)
+{
+    Document d = worstPupil(rules, false, true);
+    for (Subject &s : d.subjects)
+        for (auto &p : s.semesters)
+            p = s.leistungsfach ? 4 : 3 + *p % 3;
+    const Result r = evaluate(d);
+    if (r.blockOne.selection || !r.blockOne.withoutUnderLimit)
+        state.SkipWithError("the benchmark pupil is not stopped by the under-5 limit alone");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluate(d));
+}
+
 void loadPupil(benchmark::State &state)
 {
     const QByteArray bytes = toJson(worstPupil(Rules::Bis2026, false, true));
@@ -92,6 +108,8 @@ BENCHMARK_CAPTURE(evaluatePupil, ab2027_alle_gleich, Rules::Ab2027, true, true)-
 BENCHMARK_CAPTURE(evaluatePupil, bis2026_gemischt, Rules::Bis2026, false, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(evaluatePupil, ab2027_gemischt, Rules::Ab2027, false, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(evaluatePupil, bis2026_typisch, Rules::Bis2026, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(diagnosePupil, bis2026_unterkurse, Rules::Bis2026)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(diagnosePupil, ab2027_unterkurse, Rules::Ab2027)->Unit(benchmark::kMicrosecond);
 BENCHMARK(loadPupil)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -23,7 +23,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,6 +121,35 @@ struct Found {
     Value value;
     int under = 0;
     int minUnder = 0; // the least under-5 count of any admissible choice
+};
+
+// The tables of one run of the programme, kept for the next run.
+struct Workspace {
+    std::vector<Value> current, next;
+    std::vector<uint32_t> stamp;
+    std::vector<uint32_t> active, reached;
+    uint32_t epoch = 0; // every stamp up to epoch is stale
+
+    // Room for the states; returns the base of this run's stamps.
+    uint32_t prepare(size_t states, uint32_t items)
+    {
+        if (current.size() < states) {
+            current.resize(states);
+            next.resize(states);
+            stamp.resize(states, 0);
+            active.reserve(states);
+            reached.reserve(states);
+        }
+        if (epoch > UINT32_MAX - 2 * items - 2) {
+            std::fill(stamp.begin(), stamp.end(), 0);
+            epoch = 0;
+        }
+        const uint32_t base = epoch;
+        epoch += items + 1;
+        active.clear();
+        reached.clear();
+        return base;
+    }
 };
 
 class Optimiser {
@@ -402,18 +430,20 @@ std::optional<Found> Optimiser::run(Mode mode) const
     const size_t stateCount = size_t(kAllDuties + 1) * size_t(places) * size_t(unders);
 
     // Two tables of values, the reached states listed beside them, and a stamp
-    // per state instead of clearing a table for every subject.
-    auto current = std::make_unique_for_overwrite<Value[]>(stateCount);
-    auto next = std::make_unique_for_overwrite<Value[]>(stateCount);
-    std::vector<uint32_t> stamp(stateCount, 0);
-    std::vector<uint32_t> active, reached;
-    active.reserve(stateCount);
-    reached.reserve(stateCount);
+    // per state instead of clearing a table for every subject. The tables stay
+    // with the thread from one evaluation to the next: no allocation, no fresh
+    // pages to touch.
+    thread_local Workspace w;
+    const uint32_t base = w.prepare(stateCount, uint32_t(m_items.size()));
+    Value *current = w.current.data();
+    Value *next = w.next.data();
+    std::vector<uint32_t> &active = w.active;
+    std::vector<uint32_t> &reached = w.reached;
     current[index(0, 0, 0)] = Value{0, 0, 0, 0, {}, {-1, -1, -1, -1, -1}};
     active.push_back(index(0, 0, 0));
 
     for (size_t k = 0; k < m_items.size(); ++k) {
-        const uint32_t generation = uint32_t(k + 1);
+        const uint32_t generation = base + uint32_t(k) + 1;
         reached.clear();
         for (const uint32_t state : active) {
             const Value &v = current[state];
@@ -429,8 +459,8 @@ std::optional<Found> Optimiser::run(Mode mode) const
                     continue;
                 const int d = o.duty >= 0 ? duties | (1 << o.duty) : duties;
                 const uint32_t target = index(d, c, u);
-                if (stamp[target] != generation) {
-                    stamp[target] = generation;
+                if (w.stamp[target] != generation) {
+                    w.stamp[target] = generation;
                     reached.push_back(target);
                     assign(next[target], v, o);
                 } else if (beats(v, o, next[target])) {
@@ -540,8 +570,8 @@ Selection Optimiser::selection(const Found &found) const
     }
     s.duties.fremdsprache = nameOf(DutyB);
     s.duties.naturwissenschaft = nameOf(DutyD);
-    s.duties.gesellschaft = nameOf(DutyE);
-    s.duties.zweitesFach = nameOf(DutyF);
+    s.duties.gesellschaftswissenschaft = nameOf(DutyE);
+    s.duties.secondSubject = nameOf(DutyF);
     s.duties.kunst = nameOf(DutyG);
     return s;
 }

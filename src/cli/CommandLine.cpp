@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/ClassOptions.h"
 #include "cli/Planning.h"
 
 #include <QFileInfo>
@@ -32,7 +33,8 @@ bool isSpecialFile(const QString &path)
 
 QString usageLine()
 {
-    return u"Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"
+    return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
+           "[--uebersicht DATEI] DATENDATEI...\n"
            "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS"_s;
 }
 
@@ -48,7 +50,7 @@ QString helpText()
           "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
           "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
           "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"_s
-        + planningHelp()
+        + classOptionsHelp() + planningHelp()
         + u"  --help         diese Hilfe\n"
           "\n"
           "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
@@ -94,6 +96,10 @@ ParseResult parseCommandLine(const QStringList &arguments)
             o.json = true;
             continue;
         }
+        if (arg == u"--csv") {
+            o.csv = true;
+            continue;
+        }
 
         // The two options with a value, as "--html DATEI" or "--html=DATEI".
         QString key = arg;
@@ -102,7 +108,7 @@ ParseResult parseCommandLine(const QStringList &arguments)
             key = arg.left(eq);
             value = arg.mid(eq + 1);
         }
-        if (key != u"--html" && key != u"--name" && !isPlanningOption(key)) {
+        if (key != u"--html" && key != u"--name" && !isClassOption(key) && !isPlanningOption(key)) {
             r.error = u"unbekannte Option %1"_s.arg(arg);
             return r;
         }
@@ -113,8 +119,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
             }
             value = arguments.at(++i);
         }
-        if (isPlanningOption(key)) {
-            r.error = takePlanningOption(o, key, *value);
+        if (isClassOption(key) || isPlanningOption(key)) {
+            r.error = isClassOption(key) ? takeClassOption(o, key, *value) : takePlanningOption(o, key, *value);
             if (!r.error.isEmpty())
                 return r;
         } else if (key == u"--html") {
@@ -149,6 +155,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     } else if (o.htmlPath && isSpecialFile(*o.htmlPath)) {
         r.error = u"--html braucht eine gewöhnliche Datei, kein Gerät und keine Pipe"_s;
     }
+    if (r.error.isEmpty())
+        r.error = classOptionsError(o);
     if (r.error.isEmpty())
         r.error = planningError(o);
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {

@@ -12,9 +12,12 @@ using namespace Qt::Literals::StringLiterals;
 struct Options {
     bool help = false;
     bool json = false;
+    bool csv = false;
     std::optional<QString> htmlPath;
     QString name = u"Ihr Name"_s;
     QStringList dataFiles;
+    std::optional<QString> ausgabePath;    // the CSV table into this file instead of standard output
+    std::optional<QString> uebersichtPath; // the class overview page
     // The planner: --ziel and --offen as given (checked by parseCommandLine).
     std::optional<QString> ziel;
     std::optional<QString> offen;

@@ -3,6 +3,7 @@
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
 #include "cli/AbiPro2010Evaluation.h"
+#include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
 #include "cli/FileEvaluation.h"
 #include "cli/Planning.h"
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     if (options.htmlPath)
         html = HtmlRequest{*options.htmlPath, options.name};
 
+    ClassExport classExport(options);
     int status = 0;
     bool first = true;
     bool outputWritten = true;
@@ -71,7 +73,10 @@ int main(int argc, char *argv[])
             const AbiPro2010Evaluation result = evaluateAbiPro2010File(file, *rules, html ? &html->path : nullptr);
             if (result.failed())
                 status = 1;
-            if (options.json) {
+            classExport.add(result);
+            if (options.csv) {
+                // the table follows once every file has its row
+            } else if (options.json) {
                 outputWritten = write(stdout, abiPro2010JsonLine(result)) && outputWritten;
             } else {
                 outputWritten =
@@ -90,7 +95,10 @@ int main(int argc, char *argv[])
         const FileEvaluation result = evaluateFile(file, html ? &*html : nullptr);
         if (result.error || result.stop)
             status = 1;
-        if (options.json) {
+        classExport.add(result);
+        if (options.csv) {
+            // the table follows once every file has its row
+        } else if (options.json) {
             outputWritten = write(stdout, jsonLine(result)) && outputWritten;
         } else {
             outputWritten =
@@ -104,6 +112,13 @@ int main(int argc, char *argv[])
         }
         if (!outputWritten)
             break; // nothing further would reach the reader either
+    }
+    if (outputWritten) {
+        const ClassExport::Outcome done =
+            classExport.finish([](const QByteArray &bytes) { return write(stdout, bytes); }, complain);
+        if (done.failed)
+            status = 1;
+        outputWritten = done.outputWritten;
     }
     return outputWritten ? status : outputLost();
 }

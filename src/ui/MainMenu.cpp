@@ -61,6 +61,7 @@ constexpr Item kAnsicht[] = {
 constexpr Item kExtras[] = {
     {u"openReport", u"Bericht im Browser öffnen", &TFAnwendung::openReport},
     {u"openPlanner", u"Was brauche ich noch?", &TFAnwendung::openPlanner},
+    {u"openClassWindow", u"Klasse auswerten…", &TFAnwendung::openClassWindow},
 };
 constexpr Item kInfo[] = {
     {u"Informationen", u"Informationen", &TFAnwendung::InformationenClick},

@@ -34,6 +34,21 @@ QRect OuterSizeKeeper::availableArea(QPoint position, const QWidget *window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+void OuterSizeKeeper::placeBeside(QWidget *window, const QWidget *mainWindow)
+{
+    const QRect main = mainWindow->frameGeometry();
+    const QSize frame = main.size() - mainWindow->size();
+    const QRect area = availableArea(main.topLeft(), window);
+    QPoint place = main.topRight() + QPoint(8, 0);
+    if (area.isValid()) {
+        window->resize(window->size().boundedTo(area.size() - frame));
+        const QSize outer = window->size() + frame;
+        place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+        place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    }
+    window->move(place);
+}
+
 bool OuterSizeKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_frameFitted)

@@ -34,6 +34,12 @@ public:
     // The available area of the screen a window at `position` opens on.
     static QRect availableArea(QPoint position, const QWidget *window);
 
+    // Puts a window that opens beside the main window (the planner, the class
+    // window) right of it where the screen has room, else as far right as the
+    // available area allows, and never larger than that area. The main
+    // window's frame stands in for the window's own, which is not known yet.
+    static void placeBeside(QWidget *window, const QWidget *mainWindow);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -99,6 +99,8 @@ public slots:
     void openReport();
     // "Extras" > "Was brauche ich noch?": the planner window beside this one.
     void openPlanner();
+    // "Extras" > "Klasse auswerten…": the class window beside this one.
+    void openClassWindow();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

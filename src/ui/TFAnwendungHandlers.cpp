@@ -10,6 +10,7 @@
 #include "ui/TFName.h"
 #include "ui/TFReadMe.h"
 #include "ui/TFUeber.h"
+#include "ui/classoverview/ClassWindow.h"
 #include "ui/planner/PlannerWindow.h"
 
 #include <QAction>
@@ -119,6 +120,11 @@ void TFAnwendung::openReport()
 void TFAnwendung::openPlanner()
 {
     guarded([this] { PlannerWindow::open(m_sheet, this); });
+}
+
+void TFAnwendung::openClassWindow()
+{
+    guarded([this] { ClassWindow::open(this); });
 }
 
 void TFAnwendung::choosePath()

@@ -149,6 +149,20 @@ private slots:
                 + '"') << QStringList{u"Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."_s};
     }
 
+    // Thousands of wrong entries: the first hundred errors and a count of the rest.
+    void manyErrors()
+    {
+        QByteArray subjects;
+        for (int i = 0; i < 2000; ++i)
+            subjects += QByteArray(i ? "," : "") + "{}";
+        const LoadResult r =
+            loadDocument(R"({"format":"zensoria-mss2014","version":1,"name":"N","faecher":[)" + subjects + "]}");
+        QVERIFY(!r.document);
+        QCOMPARE(r.errors.size(), 101);
+        QCOMPARE(r.errors.first(), u"faecher[0].name: fehlt"_s);
+        QCOMPARE(r.errors.last(), u"… und 5900 weitere Fehler"_s);
+    }
+
     void malformed()
     {
         QFETCH(QByteArray, json);
@@ -429,6 +443,9 @@ private slots:
         QTest::newRow("mit BOM und Leerraum") << "\xEF\xBB\xBF \n" + exampleJson(Rules::Ab2027) << int(Rules::Ab2027);
         QTest::newRow("kaputtes JSON mit Format")
             << replaced(exampleJson(), "\"bll\": null", "\"bll\": null,") << int(Rules::Bis2026);
+        QTest::newRow("zu groß, aber mit Format") << replaced(exampleJson(Rules::Ab2027), "\"bemerkung\": null",
+            "\"bemerkung\": \"" + QByteArray(int(kMaxFileSize), 'x') + '"')
+                                                  << int(Rules::Ab2027);
         QTest::newRow("anderes Format") << QByteArray(R"({"format": "zensoria-mss2015"})") << -1;
         QTest::newRow("ohne Format") << QByteArray(R"({"version": 1})") << -1;
         QTest::newRow("Format im Text, nicht als Schlüssel")

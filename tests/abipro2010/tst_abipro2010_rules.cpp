@@ -91,7 +91,7 @@ private slots:
         QTEST(pattern(row(s, u"Musik"_s)), "musik");
         QVERIFY(r.passed);
         QVERIFY(r.reasons.isEmpty());
-        QCOMPARE(s.duties.zweitesFach, u"Latein"_s);
+        QCOMPARE(s.duties.secondSubject, u"Latein"_s);
         QCOMPARE(s.duties.kunst, u"Musik"_s);
     }
 

@@ -481,7 +481,9 @@ void TestZensoriaAuswertung::wrongUsage()
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.startsWith("zensoria-auswertung: "), r.err.constData());
-    QVERIFY2(r.err.contains("\nAufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"),
+    QVERIFY2(
+        r.err.contains("\nAufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
+                       "[--uebersicht DATEI] DATENDATEI...\n"),
         r.err.constData());
 
     // Nothing was evaluated or written.
@@ -498,7 +500,9 @@ void TestZensoriaAuswertung::help()
     const Run r = run({u"--json"_s, u"--help"_s});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QByteArray());
-    QVERIFY(r.out.startsWith("Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI...\n"));
+    QVERIFY(
+        r.out.startsWith("Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
+                         "[--uebersicht DATEI] DATENDATEI...\n"));
     for (const char *option : {"--json", "--html DATEI", "--name NAME"})
         QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
 }

@@ -8,6 +8,7 @@
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
+#include "ui/classoverview/ClassWindow.h"
 #include "ui/planner/PlannerWindow.h"
 
 #include <QAction>
@@ -208,7 +209,8 @@ private slots:
     void loadedPathLongerThanTheRecordStays_data();
     void loadedPathLongerThanTheRecordStays();
     void extrasOpensTheReportWrittenLast();
-    void extrasOpensThePlannerBesideTheMainWindow();
+    void extrasOpensAWindowBesideTheMainWindow_data();
+    void extrasOpensAWindowBesideTheMainWindow();
     void extrasReportsWhatCannotBeOpened_data();
     void extrasReportsWhatCannotBeOpened();
     void questionsAnswerNeinToEnterAndEscape_data();
@@ -586,9 +588,10 @@ void TestTFAnwendung::mainMenuItems_data()
                              << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse", u"Abitur Prüfungen"_s}
                              << QStringList{} << QStringList{};
     // The opener stays disabled until a report has been written.
-    QTest::newRow("Extras") << "MExtras" << QStringList{"openReport", "openPlanner"}
-                            << QStringList{u"Bericht im Browser öffnen"_s, u"Was brauche ich noch?"_s} << QStringList{}
-                            << QStringList{"openReport"};
+    QTest::newRow("Extras") << "MExtras" << QStringList{"openReport", "openPlanner", "openClassWindow"}
+                            << QStringList{u"Bericht im Browser öffnen"_s, u"Was brauche ich noch?"_s,
+                                   u"Klasse auswerten…"_s}
+                            << QStringList{} << QStringList{"openReport"};
     QTest::newRow("Info") << "Info1" << QStringList{"Informationen", "Beachten", "Ueber"}
                           << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{} << QStringList{};
 }
@@ -1447,19 +1450,35 @@ void TestTFAnwendung::extrasOpensTheReportWrittenLast()
     QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
 }
 
-void TestTFAnwendung::extrasOpensThePlannerBesideTheMainWindow()
+void TestTFAnwendung::extrasOpensAWindowBesideTheMainWindow_data()
 {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Was brauche ich noch?") << "openPlanner";
+    QTest::newRow("Klasse auswerten…") << "openClassWindow";
+}
+
+void TestTFAnwendung::extrasOpensAWindowBesideTheMainWindow()
+{
+    QFETCH(QString, item);
     Program p;
-    QVERIFY(!p.main.findChild<PlannerWindow *>());
-    p.action(u"openPlanner"_s)->trigger();
-    auto *planner = p.main.findChild<PlannerWindow *>();
-    QVERIFY(planner);
-    QVERIFY(planner->isVisible());
-    QVERIFY(planner->isWindow());
+    const auto opened = [&]() -> QWidget * {
+        if (item == u"openPlanner")
+            return p.main.findChild<PlannerWindow *>();
+        return p.main.findChild<ClassWindow *>();
+    };
+    QVERIFY(!opened());
+    p.action(item)->trigger();
+    QWidget *window = opened();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
     QVERIFY(p.main.isVisible()); // the main window stays
+    // On a screen with room, right of the main window.
+    QVERIFY(window->frameGeometry().left() > p.main.frameGeometry().right());
     // Opened again, the same window comes to the front.
-    p.action(u"openPlanner"_s)->trigger();
-    QCOMPARE(p.main.findChildren<PlannerWindow *>().size(), 1);
+    p.action(item)->trigger();
+    QCOMPARE(opened(), window);
+    QCOMPARE(p.main.findChildren<QWidget *>(window->objectName()).size(), 1);
     QVERIFY(p.dialogs.log().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "FiveWindows.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ContentScrollArea.h"
+#include "ui/classoverview/ClassWindow.h"
 #include "ui/planner/PlannerWindow.h"
 
 #include <QLabel>
@@ -56,7 +57,8 @@ private slots:
     void insideTheScreen_data();
     void insideTheScreen();
     void combinationPictureInsideTheScreen();
-    void plannerInsideTheScreen();
+    void besideTheMainWindowInsideTheScreen_data();
+    void besideTheMainWindowInsideTheScreen();
 };
 
 void TestWindowPlacement::insideTheScreen_data()
@@ -140,20 +142,34 @@ void TestWindowPlacement::combinationPictureInsideTheScreen()
     QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(442, 564));
 }
 
-// The planner opens beside the main window where there is room, else as far
-// right as the area allows; never larger than the area.
-void TestWindowPlacement::plannerInsideTheScreen()
+// The planner and the class window open beside the main window where there
+// is room, else as far right as the area allows; never larger than the area.
+void TestWindowPlacement::besideTheMainWindowInsideTheScreen_data()
 {
+    QTest::addColumn<bool>("planner"); // else the class window
+    QTest::newRow("Was brauche ich noch?") << true;
+    QTest::newRow("Klasse auswerten…") << false;
+}
+
+void TestWindowPlacement::besideTheMainWindowInsideTheScreen()
+{
+    QFETCH(bool, planner);
     Program p;
     p.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.main));
-    p.main.openPlanner();
-    auto *planner = p.main.findChild<PlannerWindow *>();
-    QVERIFY(planner);
-    QVERIFY(QTest::qWaitForWindowExposed(planner));
-    const QRect area = planner->screen()->availableGeometry();
-    const QRect frame = planner->frameGeometry();
-    const QSize needed = planner->minimumSizeHint().expandedTo(planner->minimumSize());
+    QWidget *window = nullptr;
+    if (planner) {
+        p.main.openPlanner();
+        window = p.main.findChild<PlannerWindow *>();
+    } else {
+        p.main.openClassWindow();
+        window = p.main.findChild<ClassWindow *>();
+    }
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
     if (needed.width() <= area.width() && needed.height() <= area.height())
         QVERIFY2(area.contains(frame), qPrintable(QVariant(frame).toString()));
     const QRect main = p.main.frameGeometry();

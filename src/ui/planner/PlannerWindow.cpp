@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,23 +80,10 @@ void PlannerWindow::scheduleUpdate()
 void PlannerWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Beside the main window, the first time only; afterwards where the user
-    // left it. Where the screen has no room beside it, as far right as the
-    // screen's available area allows, and never larger than that area.
+    // Beside the main window, the first time only; afterwards where the user left it.
     if (!m_placed && parentWidget()) {
         m_placed = true;
-        const QWidget *mainWindow = parentWidget()->window();
-        const QRect main = mainWindow->frameGeometry();
-        const QSize frame = main.size() - mainWindow->size(); // ours will be alike
-        const QRect area = OuterSizeKeeper::availableArea(main.topLeft(), this);
-        QPoint place = main.topRight() + QPoint(8, 0);
-        if (area.isValid()) {
-            resize(size().boundedTo(area.size() - frame));
-            const QSize outer = size() + frame;
-            place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
-            place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
-        }
-        move(place);
+        OuterSizeKeeper::placeBeside(this, parentWidget()->window());
     }
     if (m_pending)
         refresh();

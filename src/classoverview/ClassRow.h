@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zensoria::classoverview {
+
+// One pupil's line of the class table, whichever rule set evaluated it.
+struct ClassRow {
+    QString datei;     // the file as the user named it
+    QString regelwerk; // "mss840", "mss2014" or "mss2027"
+    QString name;      // empty for the 840 data file, which holds none
+    std::optional<int> blockI;
+    std::optional<int> blockII;
+    std::optional<int> gesamt;
+    QString note;                  // "2,4" when passed, else empty
+    std::optional<bool> bestanden; // none: the file could not be evaluated
+    QStringList gruende;           // why not passed, or why not evaluated
+
+    bool evaluated() const { return bestanden.has_value(); }
+};
+
+// The grade "1,0" … "4,0" in tenths (10 … 40); none for any other text.
+std::optional<int> gradeTenths(const QString &note);
+
+// The label of a rule set on the overview page and in the class window.
+QString ruleSetLabel(const QString &regelwerk);
+// The highest total the rule set gives.
+int ruleSetMaximum(const QString &regelwerk);
+
+// File names as a reader orders them: "2" before "10", letter case aside,
+// German collation; the exact text decides between otherwise equal names.
+// Negative, zero or positive like QString::compare.
+int compareFileNames(const QString &a, const QString &b);
+
+// Rows ordered by file name as a reader expects ("2" before "10", letter case
+// aside), the full text deciding between equal names.
+void sortByFileName(QList<ClassRow> &rows);
+
+} // namespace zensoria::classoverview

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/ClassExport.h"
+
+#include "classoverview/ClassCsv.h"
+#include "classoverview/OverviewPage.h"
+#include "cli/AbiPro2010Evaluation.h"
+#include "cli/ClassRows.h"
+#include "cli/CommandLine.h"
+#include "sheet/Failure.h"
+#include "storage/FileAccess.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria::cli {
+
+ClassExport::ClassExport(const Options &options) : m_options(options)
+{
+}
+
+void ClassExport::add(const FileEvaluation &result)
+{
+    if (m_options.csv || m_options.uebersichtPath)
+        m_rows.append(classRow(result));
+}
+
+void ClassExport::add(const AbiPro2010Evaluation &result)
+{
+    if (m_options.csv || m_options.uebersichtPath)
+        m_rows.append(classRow(result));
+}
+
+ClassExport::Outcome ClassExport::finish(
+    const std::function<bool(const QByteArray &)> &writeOut, const std::function<void(const QString &)> &complain) const
+{
+    Outcome outcome;
+    // Each file goes through the temporary file and rename of every save, so
+    // a failed write leaves an older table or page as it was.
+    const auto writeFile = [&](const QString &path, const QByteArray &bytes, const QString &what) {
+        try {
+            writeNewFile(path, bytes, what);
+        } catch (const Failure &f) {
+            complain(f.text());
+            outcome.failed = true;
+        }
+    };
+    if (m_options.csv) {
+        const QByteArray csv = classoverview::classCsv(m_rows);
+        if (m_options.ausgabePath)
+            writeFile(*m_options.ausgabePath, csv, u"Die CSV-Tabelle"_s);
+        else
+            outcome.outputWritten = writeOut(csv);
+    }
+    if (m_options.uebersichtPath)
+        writeFile(*m_options.uebersichtPath, classoverview::overviewPage(m_rows), u"Die Klassenübersicht"_s);
+    return outcome;
+}
+
+} // namespace zensoria::cli

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "classoverview/ClassRow.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace zensoria::cli {
+
+struct FileEvaluation;
+struct AbiPro2010Evaluation;
+struct Options;
+
+// The class outputs of one call: the CSV table (--csv, to standard output or
+// --ausgabe) and the overview page (--uebersicht), made of every file's row
+// once all files are evaluated.
+class ClassExport {
+public:
+    explicit ClassExport(const Options &options);
+
+    void add(const FileEvaluation &result);
+    void add(const AbiPro2010Evaluation &result);
+
+    struct Outcome {
+        bool failed = false;       // a file was not written: status 1
+        bool outputWritten = true; // false when standard output lost bytes
+    };
+    // Writes what was asked for; every failure is told through complain.
+    Outcome finish(const std::function<bool(const QByteArray &)> &writeOut,
+        const std::function<void(const QString &)> &complain) const;
+
+private:
+    const Options &m_options;
+    QList<classoverview::ClassRow> m_rows;
+};
+
+} // namespace zensoria::cli

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/ClassRows.h"
+
+#include "cli/AbiPro2010Evaluation.h"
+#include "cli/FileEvaluation.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria::cli {
+
+using classoverview::ClassRow;
+
+namespace {
+
+// A failed part's fail indicator, both lines of the examination part as one.
+QString reason(const PartResult &part)
+{
+    QString text = part.reason.value_or(QString());
+    if (part.reason2)
+        text += u' ' + *part.reason2;
+    return text;
+}
+
+} // namespace
+
+ClassRow classRow(const FileEvaluation &r)
+{
+    ClassRow row;
+    row.datei = r.file;
+    row.regelwerk = u"mss840"_s;
+    if (r.error) {
+        row.gruende.append(*r.error);
+        return row;
+    }
+    if (r.stop) {
+        row.gruende.append(*r.stop);
+        return row;
+    }
+    // The 840 rules have no blocks: the two qualifications of the courses
+    // stand for Block I, the examinations for Block II.
+    row.blockI = r.leistungskurse.points + r.grundkurse.points;
+    row.blockII = r.pruefungen.points;
+    row.gesamt = r.total;
+    row.bestanden = r.total.has_value();
+    if (*row.bestanden) {
+        row.note = r.grade;
+        return row;
+    }
+    for (const PartResult *part : {&r.leistungskurse, &r.pruefungen, &r.grundkurse})
+        if (!part->passed || part->reason)
+            row.gruende.append(reason(*part));
+    return row;
+}
+
+ClassRow classRow(const AbiPro2010Evaluation &e)
+{
+    ClassRow row;
+    row.datei = e.file;
+    row.regelwerk = abipro2010::rulesKey(e.rules);
+    if (e.load.document)
+        row.name = e.load.document->name;
+    if (!e.result || !e.result->errors.isEmpty()) {
+        // Input errors: no result, only what is wrong with the file.
+        row.gruende = e.result ? e.result->errors : e.load.errors;
+        if (row.gruende.isEmpty())
+            row.gruende.append(u"Die Datei wurde nicht ausgewertet."_s);
+        return row;
+    }
+    const abipro2010::Result &r = *e.result;
+    if (r.blockOne.selection)
+        row.blockI = r.blockOne.selection->ei;
+    row.blockII = r.blockTwo.eii;
+    // Today's rules state the total also when not passed.
+    row.gesamt = r.total;
+    row.bestanden = r.passed;
+    if (r.passed)
+        row.note = r.note.value_or(QString());
+    else
+        row.gruende = r.reasons;
+    return row;
+}
+
+ClassRow evaluateClassRow(const QString &path)
+{
+    if (const std::optional<abipro2010::Rules> rules = abiPro2010Rules(path))
+        return classRow(evaluateAbiPro2010File(path, *rules, nullptr));
+    return classRow(evaluateFile(path));
+}
+
+} // namespace zensoria::cli

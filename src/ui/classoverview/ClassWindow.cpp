@@ -1,0 +1,386 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/classoverview/ClassWindow.h"
+
+#include "classoverview/ClassCsv.h"
+#include "classoverview/OverviewPage.h"
+#include "cli/AbiPro2010Evaluation.h"
+#include "cli/ClassRows.h"
+#include "cli/FileEvaluation.h"
+#include "sheet/Failure.h"
+#include "storage/FileAccess.h"
+#include "ui/ErrorReport.h"
+#include "ui/MessageBoxDialogs.h"
+#include "ui/OuterSizeKeeper.h"
+#include "ui/classoverview/ClassTableModel.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria {
+
+using classoverview::ClassRow;
+
+namespace {
+
+std::optional<QString> &nextFolder()
+{
+    static std::optional<QString> folder;
+    return folder;
+}
+
+std::optional<QString> &nextSaveFileName()
+{
+    static std::optional<QString> name;
+    return name;
+}
+
+std::optional<QString> takeNext(std::optional<QString> &slot)
+{
+    std::optional<QString> value = slot;
+    slot.reset();
+    return value;
+}
+
+// The file as zensoria-auswertung evaluates it, named within its folder.
+ClassRow evaluateInFolder(const QString &path)
+{
+    ClassRow row = cli::evaluateClassRow(path);
+    row.datei = QFileInfo(path).fileName();
+    return row;
+}
+
+} // namespace
+
+ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_evaluator(evaluateInFolder),
+      m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+{
+    if (!m_dialogs) {
+        m_ownDialogs = std::make_unique<MessageBoxDialogs>();
+        m_dialogs = m_ownDialogs.get();
+    }
+    setObjectName(u"ClassWindow"_s);
+    setWindowTitle(u"Klasse auswerten"_s);
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+
+    auto *folderLabel = new QLabel(u"Ordner:"_s, this);
+    m_folderEdit = new QLineEdit(this);
+    m_folderEdit->setObjectName(u"folder"_s);
+    m_folderEdit->setReadOnly(true);
+    m_folderEdit->setPlaceholderText(u"Ordner mit Datendateien (*.dat, *.json) wählen"_s);
+    folderLabel->setBuddy(m_folderEdit);
+    m_chooseButton = new QPushButton(u"Ordner wählen…"_s, this);
+    m_chooseButton->setObjectName(u"chooseFolder"_s);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(u"progress"_s);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_cancelButton = new QPushButton(u"Abbrechen"_s, this);
+    m_cancelButton->setObjectName(u"cancel"_s);
+
+    m_status = new QLabel(u"Noch kein Ordner gewählt."_s, this);
+    m_status->setObjectName(u"status"_s);
+    m_status->setWordWrap(true);
+
+    m_model = new ClassTableModel(this);
+    m_sorted = new ClassSortModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_table = new QTableView(this);
+    m_table->setObjectName(u"table"_s);
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(0, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setToolTip(u"Doppelklick zeigt den Bericht der Datei im Browser."_s);
+
+    m_csvButton = new QPushButton(u"CSV exportieren…"_s, this);
+    m_csvButton->setObjectName(u"exportCsv"_s);
+    m_overviewButton = new QPushButton(u"Übersicht exportieren…"_s, this);
+    m_overviewButton->setObjectName(u"exportOverview"_s);
+    auto *closeButton = new QPushButton(u"Schließen"_s, this);
+    closeButton->setObjectName(u"close"_s);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(m_folderEdit, 1);
+    folderRow->addWidget(m_chooseButton);
+    auto *progressRow = new QHBoxLayout;
+    progressRow->addWidget(m_progress, 1);
+    progressRow->addWidget(m_cancelButton);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_csvButton);
+    buttonRow->addWidget(m_overviewButton);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(folderRow);
+    layout->addLayout(progressRow);
+    layout->addWidget(m_status);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttonRow);
+    resize(900, 520);
+
+    connect(m_chooseButton, &QPushButton::clicked, this, &ClassWindow::chooseFolder);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ClassWindow::cancel);
+    connect(m_csvButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
+    connect(m_overviewButton, &QPushButton::clicked, this, &ClassWindow::exportOverview);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_table, &QTableView::doubleClicked, this, &ClassWindow::showReport);
+    connect(&m_watcher, &QFutureWatcherBase::resultReadyAt, this, &ClassWindow::rowReady);
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &ClassWindow::evaluationFinished);
+    updateButtons();
+}
+
+ClassWindow::~ClassWindow()
+{
+    // The workers hold nothing of the window but the file list they were given.
+    m_watcher.cancel();
+    m_watcher.waitForFinished();
+}
+
+ClassWindow *ClassWindow::open(QWidget *mainWindow)
+{
+    auto *window = mainWindow->findChild<ClassWindow *>(u"ClassWindow"_s, Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new ClassWindow(mainWindow);
+        OuterSizeKeeper::placeBeside(window, mainWindow->window());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void ClassWindow::setNextFolder(const QString &folder)
+{
+    nextFolder() = folder;
+}
+
+void ClassWindow::setNextSaveFileName(const QString &fileName)
+{
+    nextSaveFileName() = fileName;
+}
+
+void ClassWindow::setEvaluator(Evaluator evaluator)
+{
+    m_evaluator = std::move(evaluator);
+}
+
+void ClassWindow::setUrlOpener(UrlOpener opener)
+{
+    m_opener = std::move(opener);
+}
+
+void ClassWindow::setThreadCount(int threads)
+{
+    m_pool.setMaxThreadCount(std::max(1, threads));
+}
+
+QStringList ClassWindow::dataFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString &name : dir.entryList({u"*.dat"_s, u"*.json"_s}, QDir::Files))
+        files.append(dir.filePath(name));
+    return files;
+}
+
+bool ClassWindow::isEvaluating() const
+{
+    // The future ends in a worker before its last rows arrive here.
+    return m_running;
+}
+
+void ClassWindow::chooseFolder()
+{
+    std::optional<QString> folder = takeNext(nextFolder());
+    if (!folder)
+        folder = QFileDialog::getExistingDirectory(this, u"Ordner mit Datendateien wählen"_s, m_folder);
+    if (!folder->isEmpty())
+        evaluateFolder(*folder);
+}
+
+void ClassWindow::evaluateFolder(const QString &folder)
+{
+    if (isEvaluating())
+        return;
+    m_folder = folder;
+    m_folderEdit->setText(QDir::toNativeSeparators(folder));
+    m_model->clear();
+    m_complete = false;
+    m_files = dataFiles(folder);
+    m_progress->setRange(0, std::max<int>(1, int(m_files.size())));
+    m_progress->setValue(0);
+    if (m_files.isEmpty()) {
+        m_status->setText(u"Im Ordner gibt es keine Datendateien (*.dat, *.json)."_s);
+        updateButtons();
+        return;
+    }
+    m_status->setText(u"0 von %1 Dateien ausgewertet …"_s.arg(m_files.size()));
+    // A copy of the evaluator: the workers never reach into the window.
+    const Evaluator evaluator = m_evaluator;
+    m_running = true;
+    m_cancelled = false;
+    m_watcher.setFuture(
+        QtConcurrent::mapped(&m_pool, m_files, [evaluator](const QString &path) { return evaluator(path); }));
+    updateButtons();
+}
+
+void ClassWindow::cancel()
+{
+    if (!isEvaluating() || m_cancelled)
+        return;
+    m_cancelled = true;
+    m_watcher.cancel();
+    m_status->setText(u"Wird abgebrochen …"_s);
+    updateButtons();
+}
+
+void ClassWindow::rowReady(int index)
+{
+    if (m_cancelled)
+        return;
+    m_model->append(m_watcher.resultAt(index));
+    m_progress->setValue(m_model->rowCount());
+    m_status->setText(u"%1 von %2 Dateien ausgewertet …"_s.arg(m_model->rowCount()).arg(m_files.size()));
+}
+
+void ClassWindow::evaluationFinished()
+{
+    m_running = false;
+    // The figures' columns as wide as their texts; the reasons take the rest.
+    for (int c = 0; c + 1 < m_model->columnCount(); ++c)
+        m_table->resizeColumnToContents(c);
+    const int done = m_model->rowCount();
+    m_complete = !m_cancelled && done == m_files.size();
+    if (m_complete)
+        m_status->setText(
+            u"Fertig: %1 Dateien ausgewertet. Doppelklick auf eine Zeile zeigt ihren Bericht."_s.arg(done));
+    else
+        m_status->setText(u"Abgebrochen: %1 von %2 Dateien ausgewertet."_s.arg(done).arg(m_files.size()));
+    updateButtons();
+}
+
+void ClassWindow::updateButtons()
+{
+    const bool running = isEvaluating();
+    m_chooseButton->setEnabled(!running);
+    m_cancelButton->setEnabled(running && !m_cancelled);
+    // Only a whole class is exported: a cancelled run would leave pupils out.
+    m_csvButton->setEnabled(!running && m_complete);
+    m_overviewButton->setEnabled(!running && m_complete);
+}
+
+QList<ClassRow> ClassWindow::sortedRows() const
+{
+    QList<ClassRow> rows = m_model->rows();
+    classoverview::sortByFileName(rows);
+    return rows;
+}
+
+std::optional<QString> ClassWindow::saveFileName(
+    const QString &caption, const QString &suggestion, const QString &filter)
+{
+    std::optional<QString> name = takeNext(nextSaveFileName());
+    if (!name)
+        name = QFileDialog::getSaveFileName(this, caption, QDir(m_folder).filePath(suggestion), filter);
+    if (name->isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+void ClassWindow::exportCsv()
+{
+    if (!m_complete)
+        return;
+    const std::optional<QString> path =
+        saveFileName(u"CSV-Tabelle speichern"_s, u"klasse.csv"_s, u"CSV-Tabelle (*.csv)"_s);
+    if (!path)
+        return;
+    runGuarded(*m_dialogs, [&] {
+        writeNewFile(*path, classoverview::classCsv(sortedRows()), u"Die CSV-Tabelle"_s);
+        m_status->setText(u"CSV-Tabelle gespeichert: %1"_s.arg(QDir::toNativeSeparators(*path)));
+    });
+}
+
+void ClassWindow::exportOverview()
+{
+    if (!m_complete)
+        return;
+    const std::optional<QString> path =
+        saveFileName(u"Klassenübersicht speichern"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s);
+    if (!path)
+        return;
+    runGuarded(*m_dialogs, [&] {
+        writeNewFile(*path, classoverview::overviewPage(sortedRows()), u"Die Klassenübersicht"_s);
+        m_status->setText(u"Klassenübersicht gespeichert: %1"_s.arg(QDir::toNativeSeparators(*path)));
+    });
+}
+
+void ClassWindow::showReport(const QModelIndex &viewIndex)
+{
+    const QModelIndex source = m_sorted->mapToSource(viewIndex);
+    if (!source.isValid())
+        return;
+    const ClassRow &row = m_model->rows().at(source.row());
+    if (!row.evaluated()) {
+        m_status->setText(u"Für „%1“ gibt es keinen Bericht: %2"_s.arg(row.datei, row.gruende.join(u" | "_s)));
+        return;
+    }
+    runGuarded(*m_dialogs, [&] {
+        if (!m_reports || !m_reports->isValid())
+            m_reports = std::make_unique<QTemporaryDir>();
+        if (!m_reports->isValid())
+            throw Failure(u"Für den Bericht gibt es keinen temporären Ordner: %1"_s.arg(m_reports->errorString()));
+        // The report made afresh from the file, in a sheet or document of its
+        // own. The 840 data file holds no name: its file's name stands in.
+        const QFileInfo file(QDir(m_folder).filePath(row.datei));
+        const QString target = m_reports->filePath(file.completeBaseName() + u".html"_s);
+        bool written = false;
+        std::optional<QString> why;
+        if (const std::optional<abipro2010::Rules> rules = cli::abiPro2010Rules(file.filePath())) {
+            const cli::AbiPro2010Evaluation result = cli::evaluateAbiPro2010File(file.filePath(), *rules, &target);
+            written = result.htmlWritten;
+            why = result.htmlError;
+        } else {
+            const cli::HtmlRequest request{target, file.completeBaseName()};
+            const cli::FileEvaluation result = cli::evaluateFile(file.filePath(), &request);
+            written = result.htmlWritten;
+            why = result.htmlError ? result.htmlError : result.error;
+        }
+        if (!written)
+            throw Failure(why.value_or(u"Der Bericht wurde nicht geschrieben."_s));
+        if (!m_opener(QUrl::fromLocalFile(target)))
+            throw Failure(u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden"_s.arg(target));
+        m_status->setText(u"Bericht von „%1“ im Browser geöffnet."_s.arg(row.datei));
+    });
+}
+
+void ClassWindow::closeEvent(QCloseEvent *event)
+{
+    cancel();
+    QWidget::closeEvent(event);
+}
+
+} // namespace zensoria

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zensoria-auswertung with --csv, --ausgabe and --uebersicht, driven as a
+// black box on the fixture class: the bytes it writes are the class table's
+// own, a failing file keeps its row, and a wrong mix of options writes nothing.
+
+#include "classoverview/ClassCsv.h"
+#include "classoverview/OverviewPage.h"
+#include "cli/ClassRows.h"
+
+#include "ClassFixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+using namespace zensoria;
+using namespace zensoria::testing;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestClassCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void csvOnStandardOutput();
+    void csvIntoAFile();
+    void csvFileNotWritable();
+    void overviewBesideEachOutput_data();
+    void overviewBesideEachOutput();
+    void csvWithHtmlReport();
+    void lostCsvIsAFailure();
+    void wrongMix_data();
+    void wrongMix();
+
+private:
+    QString path(const QString &file) const { return m_dir.filePath(file); }
+    const classoverview::ClassRow &row(const QString &file) const
+    {
+        return m_rows.at(classFixtureFiles().indexOf(file));
+    }
+    Run run(const QStringList &arguments) const;
+
+    QTemporaryDir m_dir;
+    QList<classoverview::ClassRow> m_rows;
+};
+
+Run TestClassCommandLine::run(const QStringList &arguments) const
+{
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
+    Run r;
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+void TestClassCommandLine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFileInfo::exists(QString::fromUtf8(ZENSORIA_AUSWERTUNG)));
+    QVERIFY(writeClassFixture(m_dir.path()));
+    QVERIFY(::mkfifo(QFile::encodeName(path(u"tabelle.fifo"_s)).constData(), 0600) == 0);
+    // The rows as the same evaluation gives them in this process.
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    for (const QString &file : classFixtureFiles())
+        m_rows.append(cli::evaluateClassRow(file));
+}
+
+void TestClassCommandLine::csvOnStandardOutput()
+{
+    const Run r = run(QStringList{u"--csv"_s} + classFixtureFiles());
+    // The unreadable file and the stopped run make the status 1, as with text.
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out, classoverview::classCsv(m_rows));
+}
+
+void TestClassCommandLine::csvIntoAFile()
+{
+    QFile old(path(u"klasse.csv"_s));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+    old.close();
+
+    // Files in the order given, both rule sets in one table.
+    const Run r =
+        run({u"--csv"_s, u"--ausgabe=klasse.csv"_s, u"anna.dat"_s, u"kaputt.dat"_s, u"hanna.json"_s, u"emil.dat"_s});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(contents(path(u"klasse.csv"_s)),
+        classoverview::classCsv({row(u"anna.dat"_s), row(u"kaputt.dat"_s), row(u"hanna.json"_s), row(u"emil.dat"_s)}));
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({u"klasse.csv*"_s}, QDir::Files | QDir::Hidden), QStringList{u"klasse.csv"_s});
+}
+
+void TestClassCommandLine::csvFileNotWritable()
+{
+    const Run r = run({u"--csv"_s, u"--ausgabe"_s, u"fehlt/klasse.csv"_s, u"anna.dat"_s});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(
+        r.err.startsWith("zensoria-auswertung: Die CSV-Tabelle „fehlt/klasse.csv“ konnte nicht gespeichert werden"),
+        r.err.constData());
+    QVERIFY(!QFileInfo::exists(path(u"fehlt"_s)));
+}
+
+void TestClassCommandLine::overviewBesideEachOutput_data()
+{
+    QTest::addColumn<QStringList>("output");
+    QTest::newRow("Text") << QStringList{};
+    QTest::newRow("JSON") << QStringList{u"--json"_s};
+    QTest::newRow("CSV") << QStringList{u"--csv"_s};
+}
+
+void TestClassCommandLine::overviewBesideEachOutput()
+{
+    QFETCH(QStringList, output);
+    const QString page = u"uebersicht %1.html"_s.arg(output.join(QString()));
+    const Run alone = run(output + classFixtureFiles());
+    const Run r = run(output + QStringList{u"--uebersicht"_s, page} + classFixtureFiles());
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, alone.err);
+    // Standard output stays what it is without the page.
+    QCOMPARE(r.out, alone.out);
+    QCOMPARE(contents(path(page)), classoverview::overviewPage(m_rows));
+}
+
+void TestClassCommandLine::csvWithHtmlReport()
+{
+    const Run r = run({u"--csv"_s, u"--html"_s, u"bernd.html"_s, u"Bernd BLL.dat"_s});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, classoverview::classCsv({row(u"Bernd BLL.dat"_s)}));
+    QVERIFY(contents(path(u"bernd.html"_s)).startsWith("<html><head><title>Abiturnoten von Ihr Name</title>"));
+
+    const Run today = run({u"--csv"_s, u"--html"_s, u"fiona.html"_s, u"fiona.json"_s});
+    QCOMPARE(today.exitCode, 0);
+    QCOMPARE(today.out, classoverview::classCsv({row(u"fiona.json"_s)}));
+    QVERIFY(contents(path(u"fiona.html"_s)).contains("Fiona Gau\xDF"));
+}
+
+void TestClassCommandLine::lostCsvIsAFailure()
+{
+    // A full disk behind standard output: the table never arrived.
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.setStandardOutputFile(u"/dev/full"_s);
+    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), {u"--csv"_s, u"anna.dat"_s});
+    QVERIFY(p.waitForFinished(300000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("Die Ausgabe konnte nicht geschrieben werden."));
+}
+
+void TestClassCommandLine::wrongMix_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("JSON und CSV") << QStringList{u"--json"_s, u"--csv"_s, u"anna.dat"_s}
+                                  << QByteArray("--json und --csv schließen einander aus");
+    QTest::newRow("Ausgabe ohne CSV") << QStringList{u"--ausgabe"_s, u"neu.csv"_s, u"anna.dat"_s}
+                                      << QByteArray("--ausgabe gilt nur zusammen mit --csv");
+    QTest::newRow("Ausgabe mit JSON") << QStringList{u"--json"_s, u"--ausgabe"_s, u"neu.csv"_s, u"anna.dat"_s}
+                                      << QByteArray("--ausgabe gilt nur zusammen mit --csv");
+    QTest::newRow("Ausgabe ohne Wert") << QStringList{u"--csv"_s, u"anna.dat"_s, u"--ausgabe"_s}
+                                       << QByteArray("--ausgabe braucht einen Wert");
+    QTest::newRow("Ausgabe leer") << QStringList{u"--csv"_s, u"--ausgabe="_s, u"anna.dat"_s}
+                                  << QByteArray("--ausgabe braucht einen Dateinamen");
+    QTest::newRow("Übersicht zweimal") << QStringList{u"--uebersicht=neu.html"_s, u"--uebersicht=neu2.html"_s,
+        u"anna.dat"_s} << QByteArray("--uebersicht ist mehrfach angegeben");
+    QTest::newRow("Übersicht ist eine Datendatei") << QStringList{u"--uebersicht"_s, u"./emil.dat"_s, u"anna.dat"_s,
+        u"emil.dat"_s} << QByteArray("--uebersicht darf keine der Datendateien sein");
+    QTest::newRow("Ausgabe ist eine Datendatei") << QStringList{u"--csv"_s, u"--ausgabe"_s, u"anna.dat"_s,
+        u"anna.dat"_s} << QByteArray("--ausgabe darf keine der Datendateien sein");
+    QTest::newRow("Ausgabe und Übersicht dieselbe Datei")
+        << QStringList{u"--csv"_s, u"--ausgabe"_s, u"neu.txt"_s, u"--uebersicht"_s, u"neu.txt"_s, u"anna.dat"_s}
+        << QByteArray("--ausgabe und --uebersicht dürfen nicht dieselbe Datei sein");
+    QTest::newRow("Bericht und Übersicht dieselbe Datei") << QStringList{u"--html"_s, u"neu.html"_s, u"--uebersicht"_s,
+        u"neu.html"_s, u"anna.dat"_s} << QByteArray("--html und --uebersicht dürfen nicht dieselbe Datei sein");
+    QTest::newRow("Planer mit CSV") << QStringList{u"--csv"_s, u"--ziel"_s, u"bestehen"_s, u"--offen"_s, u"13"_s,
+        u"anna.dat"_s} << QByteArray("--ziel und --offen gehen nur mit der Textausgabe oder --json");
+    QTest::newRow("Planer mit Übersicht")
+        << QStringList{u"--json"_s, u"--ziel=2,5"_s, u"--offen=13"_s, u"--uebersicht"_s, u"neu.html"_s, u"anna.dat"_s}
+        << QByteArray("--ziel und --offen gehen nicht zusammen mit --uebersicht");
+    QTest::newRow("Ausgabe in eine Pipe") << QStringList{u"--csv"_s, u"--ausgabe"_s, u"tabelle.fifo"_s, u"anna.dat"_s}
+                                          << QByteArray("--ausgabe braucht eine gewöhnliche Datei");
+    QTest::newRow("Übersicht in eine Pipe") << QStringList{u"--uebersicht"_s, u"tabelle.fifo"_s, u"anna.dat"_s}
+                                            << QByteArray("--uebersicht braucht eine gewöhnliche Datei");
+}
+
+void TestClassCommandLine::wrongMix()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith("zensoria-auswertung: " + message), r.err.constData());
+    QVERIFY(r.err.contains("\nAufruf: zensoria-auswertung "));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+QTEST_GUILESS_MAIN(TestClassCommandLine)
+#include "tst_class_command_line.moc"
