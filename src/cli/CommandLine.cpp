@@ -3,6 +3,7 @@
 
 #include "cli/ClassOptions.h"
 #include "cli/Planning.h"
+#include "storage/FileAccess.h"
 
 #include <QFileInfo>
 
@@ -12,12 +13,13 @@ namespace zensoria::cli {
 
 namespace {
 
+// Two existing files are compared by identity (device and inode), which no
+// link, ".." or second mount of the same folder can hide.
 bool sameFile(const QString &a, const QString &b)
 {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
+    if (fileKind(a) != FileKind::Missing && fileKind(b) != FileKind::Missing)
+        return isSameExistingFile(a, b);
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 // A device, a pipe or a socket: the report is written to a new file that then
@@ -25,8 +27,7 @@ bool sameFile(const QString &a, const QString &b)
 // FIFO was. Folders are left to the writer, which names them in its error.
 bool isSpecialFile(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
+    return fileKind(path) == FileKind::Other;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "cli/Report.h"
 
 #include "cli/FileEvaluation.h"
+#include "cli/VisibleText.h"
+#include "storage/FileAccess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,9 +22,9 @@ QString partLine(const QString &label, const PartResult &part, int maximum)
 {
     QString verdict = u"Bestanden!"_s;
     if (part.reason) {
-        verdict = *part.reason;
+        verdict = visibleText(*part.reason);
         if (part.reason2)
-            verdict += u' ' + *part.reason2;
+            verdict += u' ' + visibleText(*part.reason2);
     }
     return u"  %1: %2 von %3 - %4\n"_s.arg(label).arg(part.points).arg(maximum).arg(verdict);
 }
@@ -44,14 +46,20 @@ QString trimmedRight(QString line)
 
 QString courseTable(const FileEvaluation &r)
 {
+    // Names as the terminal shows them: a control character in a stored
+    // name is escaped, never let loose.
+    QStringList names;
     qsizetype width = 0;
-    for (const CourseRow &row : r.courses)
-        width = std::max(width, row.name.size());
+    for (const CourseRow &row : r.courses) {
+        names.append(visibleText(row.name));
+        width = std::max(width, names.last().size());
+    }
 
     QString out = u"  Grund- und Wahlkurse, eingebracht in [ ]:\n"_s;
     out += trimmedRight(u"    "_s + QString(width, u' ') + u"  11/2 12/1 12/2  13 "_s) + u'\n';
-    for (const CourseRow &row : r.courses) {
-        QString line = u"    "_s + row.name.leftJustified(width) + u" "_s;
+    for (qsizetype i = 0; i < r.courses.size(); ++i) {
+        const CourseRow &row = r.courses.at(i);
+        QString line = u"    "_s + names.at(i).leftJustified(width) + u" "_s;
         for (int s = 0; s < 4; ++s)
             line += u' ' + cell(row.points[s], row.broughtIn[s]);
         out += trimmedRight(line) + u'\n';
@@ -61,10 +69,11 @@ QString courseTable(const FileEvaluation &r)
 
 // --- JSON ---
 
-// A JSON string literal, escaped by Qt's own writer.
+// A JSON string literal, escaped by Qt's own writer. A file name's byte that
+// is no UTF-8 shows as U+FFFD, since JSON text is UTF-8 throughout.
 QByteArray quoted(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray{pathForDisplay(text)}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
 
@@ -114,27 +123,30 @@ ObjectWriter partObject(const PartResult &part)
 
 QString textReport(const FileEvaluation &r)
 {
+    // Every text from a file or its name is shown escaped, so that none can
+    // forge a line of the report or steer the terminal.
+    const QString file = visibleText(r.file);
     if (r.error)
-        return u"%1: %2\n"_s.arg(r.file, *r.error);
+        return u"%1: %2\n"_s.arg(file, visibleText(*r.error));
 
     // One pass: a "%2" in the file's name must stay as it is.
-    QString out = u"%1: Kombination %2\n"_s.arg(r.file, QString::number(r.kombination));
+    QString out = u"%1: Kombination %2\n"_s.arg(file, QString::number(r.kombination));
     // What loading had to say (a stored value the input rules rejected) is
     // worth seeing; the final message of the run is the Gesamt line.
     for (int i = 0; i < r.loadMessageCount; ++i)
-        out += u"  Hinweis: %1\n"_s.arg(r.messages.at(i));
+        out += u"  Hinweis: %1\n"_s.arg(visibleText(r.messages.at(i)));
     if (r.stop)
-        return out + u"  Abbruch: %1\n"_s.arg(*r.stop);
+        return out + u"  Abbruch: %1\n"_s.arg(visibleText(*r.stop));
 
     out += partLine(u"Leistungskursqualifikation"_s, r.leistungskurse, 210);
     out += partLine(u"Prüfungsqualifikation"_s, r.pruefungen, 300);
     out += partLine(u"Grundkursqualifikation"_s, r.grundkurse, 330);
     if (r.total)
-        out += u"  Gesamt: %1 von 840 - Durchschnittsnote %2\n"_s.arg(*r.total).arg(r.grade);
+        out += u"  Gesamt: %1 von 840 - Durchschnittsnote %2\n"_s.arg(*r.total).arg(visibleText(r.grade));
     else
-        out += u"  Gesamt: %1\n"_s.arg(r.grade);
+        out += u"  Gesamt: %1\n"_s.arg(visibleText(r.grade));
     if (r.bll)
-        out += u"  BLL: %1\n"_s.arg(*r.bll);
+        out += u"  BLL: %1\n"_s.arg(visibleText(*r.bll));
     return out + courseTable(r);
 }
 

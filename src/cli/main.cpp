@@ -8,8 +8,11 @@
 #include "cli/FileEvaluation.h"
 #include "cli/Planning.h"
 #include "cli/Report.h"
+#include "cli/VisibleText.h"
+#include "storage/FileAccess.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,16 +30,22 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 
 void complain(const QString &text)
 {
-    write(stderr, (u"zensoria-auswertung: "_s + text + u'\n').toUtf8());
+    // Names and paths in the text stay on their line and cannot steer the terminal.
+    write(stderr, (u"zensoria-auswertung: "_s + visibleText(text) + u'\n').toUtf8());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The arguments' bytes as they are: a file name that is not UTF-8 must
+    // name that very file, not one with U+FFFD in its place.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(zensoria::pathFromBytes(argv[i]));
+    // Beyond a file-size limit a write fails and says so instead of killing the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
 
     if (isConversionCall(arguments))
         return runConversion(arguments);

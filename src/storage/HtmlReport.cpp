@@ -152,27 +152,11 @@ void pHTMLschreiben(Notenblatt &sheet, const QString &name)
 
 void pHTMLAusgabe(Notenblatt &sheet, const QString &name)
 {
-    const QString path = sheet.text(u"EADD"_s);
-    const QString saved = u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s;
-    Dialogs &dialogs = sheet.dialogs();
-
-    ExistingFile probe(path);
-    if (probe.open()) {
-        // The file is there, whatever its close reports: ask before replacing it.
-        probe.close();
-        if (!dialogs.ask(u"Datei schon vorhanden. Soll sie überschrieben werden?"_s, u"Überschreiben"_s))
-            return;
-        try {
-            pHTMLschreiben(sheet, name);
-            dialogs.message(saved);
-            return;
-        } catch (const Failure &) {
-            // a second attempt below, as after a failed probe
-        }
-    }
-    // Unguarded: a failure here reaches the standard error report.
-    pHTMLschreiben(sheet, name);
-    dialogs.message(saved);
+    // The probe only reads: a write-protected report is asked about, then
+    // fails to be replaced.
+    saveAfterAsking(sheet.dialogs(),
+        SaveRequest{sheet.text(u"EADD"_s), htmlReport(sheet, name), u"Die HTML-Seite"_s,
+            u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s, ExistingFile::Mode::Read});
 }
 
 } // namespace zensoria

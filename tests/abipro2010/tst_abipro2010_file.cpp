@@ -406,7 +406,7 @@ private slots:
             QFAIL("saving did not fail");
         } catch (const Failure &f) {
             QCOMPARE(f.text(),
-                u"Die Datei „%1“ konnte nicht gespeichert werden: die neue Fassung ließ sich nicht an ihren Platz bringen"_s
+                u"Die Datei „%1“ konnte nicht gespeichert werden: beim Zugriff auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten"_s
                     .arg(path));
         }
         QFile f(path);
