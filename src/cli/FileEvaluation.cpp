@@ -15,13 +15,6 @@ namespace zensoria::cli {
 
 namespace {
 
-// The messages with which "Errechnen" refuses to run.
-bool isPreconditionMessage(const QString &text)
-{
-    return text == u"Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"
-        || text == u"Bitte wählen Sie das abgestufte Fach aus!" || text == u"Bitte wählen Sie Ihr 4. Prüfungsfach aus!";
-}
-
 std::optional<QString> shownText(const Notenblatt &sheet, const QString &name)
 {
     if (sheet.shown(name))
@@ -29,32 +22,35 @@ std::optional<QString> shownText(const Notenblatt &sheet, const QString &name)
     return std::nullopt;
 }
 
-PartResult readPart(const Notenblatt &sheet, const char16_t *points, const char16_t *pass, const char16_t *fail)
+// A part's total, whether it passed, and the lines of its reason while shown.
+PartResult readPart(const Notenblatt &sheet, ResultPart part)
 {
-    PartResult part;
-    part.points = sheet.value(QString::fromUtf16(points));
-    part.passed = sheet.shown(QString::fromUtf16(pass));
-    part.reason = shownText(sheet, QString::fromUtf16(fail));
-    return part;
+    PartResult out;
+    out.points = sheet.value(resultIndicators(part, IndicatorRole::Points).constFirst());
+    out.passed = sheet.shown(resultIndicators(part, IndicatorRole::Passed).constFirst());
+    const QStringList reason = resultIndicators(part, IndicatorRole::Failed);
+    out.reason = shownText(sheet, reason.at(0));
+    if (reason.size() > 1)
+        out.reason2 = shownText(sheet, reason.at(1));
+    return out;
 }
 
 // Whether any stage of "Errechnen" has shown its indicators. Loading hid them
 // all, so after a refused run every one is still hidden.
 bool stagesRan(const Notenblatt &sheet)
 {
-    for (const char16_t *name : {u"LLKqu", u"Lpr", u"LGKqua", u"Ldurchschnitt"})
-        if (sheet.shown(QString::fromUtf16(name)))
+    for (const ResultIndicator &r : kResultIndicators)
+        if (r.role == IndicatorRole::Caption && sheet.shown(QString::fromUtf16(r.name)))
             return true;
     return false;
 }
 
 void readResults(const Notenblatt &sheet, FileEvaluation &out)
 {
-    out.leistungskurse = readPart(sheet, u"LLKqup", u"Lbest", u"Ldurch");
-    out.pruefungen = readPart(sheet, u"Lprp", u"Lprbe", u"Lprdurch");
-    out.pruefungen.reason2 = shownText(sheet, u"Lprdurch2"_s);
-    out.bll = shownText(sheet, u"LBLL"_s);
-    out.grundkurse = readPart(sheet, u"LGKp", u"Lgrbest", u"Lgrdurch");
+    out.leistungskurse = readPart(sheet, ResultPart::Leistungskurse);
+    out.pruefungen = readPart(sheet, ResultPart::Pruefungen);
+    out.bll = shownText(sheet, resultIndicators(ResultPart::Pruefungen, IndicatorRole::Verdict).constFirst());
+    out.grundkurse = readPart(sheet, ResultPart::Grundkurse);
 
     for (int r = 3; r < int(kRows.size()); ++r) {
         CourseRow row;

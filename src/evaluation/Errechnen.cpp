@@ -7,6 +7,24 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
+namespace {
+
+void tell(Notenblatt &sheet, std::u16string_view text)
+{
+    sheet.dialogs().message(QString::fromUtf16(text.data(), qsizetype(text.size())));
+}
+
+} // namespace
+
+bool isPreconditionMessage(const QString &text)
+{
+    const auto &m = kPreconditionMessages;
+    for (std::u16string_view known : {m.nothingChosen, m.abgestuftMissing, m.oralMissing})
+        if (QStringView(text) == QStringView(known.data(), qsizetype(known.size())))
+            return true;
+    return false;
+}
+
 void pErrechnen(Notenblatt &sheet)
 {
     // The abgestuft Leistungskurs weighs 2, the oral subject 1, so the count
@@ -21,13 +39,13 @@ void pErrechnen(Notenblatt &sheet)
 
     switch (count) {
     case 0:
-        sheet.dialogs().message(u"Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!"_s);
+        tell(sheet, kPreconditionMessages.nothingChosen);
         return;
     case 1:
-        sheet.dialogs().message(u"Bitte wählen Sie das abgestufte Fach aus!"_s);
+        tell(sheet, kPreconditionMessages.abgestuftMissing);
         return;
     case 2:
-        sheet.dialogs().message(u"Bitte wählen Sie Ihr 4. Prüfungsfach aus!"_s);
+        tell(sheet, kPreconditionMessages.oralMissing);
         return;
     case 3:
         break;

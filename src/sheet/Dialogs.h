@@ -19,4 +19,17 @@ public:
     virtual void errorBox(const QString &text, const QString &caption) = 0;
 };
 
+// Hands every dialog on to other dialogs; a subclass changes or notes the
+// ones it is about.
+class ForwardingDialogs : public Dialogs {
+public:
+    explicit ForwardingDialogs(Dialogs &inner) : m_inner(inner) { }
+    bool ask(const QString &text, const QString &caption) override { return m_inner.ask(text, caption); }
+    void message(const QString &text) override { m_inner.message(text); }
+    void errorBox(const QString &text, const QString &caption) override { m_inner.errorBox(text, caption); }
+
+private:
+    Dialogs &m_inner;
+};
+
 } // namespace zensoria

@@ -6,11 +6,50 @@
 #include "sheet/NumberConversion.h"
 #include "sheet/SubjectMenus.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
+
+QString defaultDataPath()
+{
+#ifdef Q_OS_WIN
+    return u"C:\\abi.dat"_s;
+#else
+    // Every sheet starts with it, the command line's thousands too: the
+    // folders are looked up again only when the variables they depend on change.
+    thread_local std::string cachedFor;
+    thread_local QString cached;
+    const auto variable = [](const char *name) {
+        const char *value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string key = variable("HOME") + '\0' + variable("XDG_CONFIG_HOME");
+    if (cached.isEmpty() || key != cachedFor) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+        cached = QDir::toNativeSeparators(QDir(folder).filePath(u"abi.dat"_s));
+        cachedFor = key;
+    }
+    return cached;
+#endif
+}
+
+QStringList resultIndicators(ResultPart part, IndicatorRole role)
+{
+    QStringList out;
+    for (const ResultIndicator &r : kResultIndicators)
+        if (r.part == part && r.role == role)
+            out.append(QString::fromUtf16(r.name));
+    return out;
+}
 
 QString cellName(const QString &rowPrefix, int semester)
 {
@@ -18,6 +57,13 @@ QString cellName(const QString &rowPrefix, int semester)
 }
 
 namespace {
+
+// A text of a constant table, used in place: the table lives as long as the program.
+QString tableText(const char16_t *text)
+{
+    return QString::fromRawData(
+        reinterpret_cast<const QChar *>(text), qsizetype(std::char_traits<char16_t>::length(text)));
+}
 
 Field textField(const QString &name, const QString &text, const QString &menu, Rule rule = Rule::None, int ruleArg = 0,
     bool readOnly = false)
@@ -65,7 +111,7 @@ Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_d
     const QString punkte = u"PMPunkte"_s;
 
     // Settings page.
-    add(textField(u"EADD"_s, u"C:\\abi.dat"_s, {}));
+    add(textField(u"EADD"_s, defaultDataPath(), {}));
     add(textField(u"EKN"_s, u"1"_s, {}, Rule::ChangeKN));
     for (int n = 1; n <= 3; ++n) {
         const QString lk = u"Leistungskurs %1"_s.arg(n);
@@ -106,27 +152,8 @@ Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_d
         add(cb);
     }
     // Result indicators.
-    const TextColour red = TextColour::Red, green = TextColour::Green, black = TextColour::Black;
-    add(indicator(u"LLKqu"_s, u"Leistungskursqualifikation:"_s));
-    add(indicator(u"LLKqup"_s, u"0"_s));
-    add(indicator(u"LLkqumax"_s, u"von 210 (min 70 zum Bestehen)"_s));
-    add(indicator(u"Lbest"_s, u"Bestanden!"_s, false, green, true));
-    add(indicator(u"Ldurch"_s, u"Durchgefallen"_s, false, red));
-    add(indicator(u"LGKqua"_s, u"Grundkursqualifikation:"_s));
-    add(indicator(u"LGKp"_s, u"0"_s, false, black, true));
-    add(indicator(u"Label1"_s, u"von 330 zu erreichenden Punkten"_s));
-    add(indicator(u"LGKqub"_s, u"(110 zum bestehen)"_s));
-    add(indicator(u"Lgrbest"_s, u"Bestanden!"_s, false, green, true));
-    add(indicator(u"Lgrdurch"_s, u"Leider Durchgefallen,"_s, false, red));
-    add(indicator(u"Lpr"_s, u"Prüfungsqualifikation:"_s));
-    add(indicator(u"Lprp"_s, u"0"_s));
-    add(indicator(u"Lprq"_s, u"von 300 (min 100 zum Bestehen)"_s));
-    add(indicator(u"Lprbe"_s, u"Bestanden!"_s, false, green, true));
-    add(indicator(u"Lprdurch"_s, u"Durchgefallen"_s, false, red));
-    add(indicator(u"Lprdurch2"_s, QString(), false, red));
-    add(indicator(u"LBLL"_s, u"Es ist besser mit Verwendung der BLL"_s));
-    add(indicator(u"Ldurchschnitt"_s, u"Durchschnittsnote:"_s));
-    add(indicator(u"Ldurchschnittp"_s, u"0"_s));
+    for (const ResultIndicator &r : kResultIndicators)
+        add(indicator(tableText(r.name), tableText(r.text), false, r.colour, r.bold));
     {
         Field laabg = indicator(u"Laabg"_s, u"abgestuft"_s, true);
         laabg.line = 1;
@@ -170,14 +197,20 @@ QStringList Notenblatt::names() const
     return out;
 }
 
+template <class T> bool Notenblatt::assign(Field &f, T Field::*member, const T &value)
+{
+    if (f.*member == value)
+        return false;
+    f.*member = value;
+    notify(f);
+    return true;
+}
+
 void Notenblatt::setText(const QString &name, const QString &text)
 {
     Field &f = mutableField(name);
-    if (f.text == text)
-        return;
-    f.text = text;
-    notify(f);
-    runRule(f);
+    if (assign(f, &Field::text, text))
+        runRule(f);
 }
 
 void Notenblatt::runRule(const Field &f)
@@ -211,20 +244,14 @@ int32_t Notenblatt::value(const QString &name) const
 
 void Notenblatt::setShown(const QString &name, bool shown)
 {
-    Field &f = mutableField(name);
-    if (f.shown == shown)
-        return;
-    f.shown = shown;
-    notify(f);
+    assign(mutableField(name), &Field::shown, shown);
 }
 
 void Notenblatt::setChecked(const QString &name, bool checked)
 {
     Field &f = mutableField(name);
-    if (f.checked == checked)
+    if (!assign(f, &Field::checked, checked))
         return;
-    f.checked = checked;
-    notify(f);
     if (checked && !f.group.isEmpty()) {
         for (Field &other : m_fields) {
             if (&other != &f && other.group == f.group && other.checked) {
@@ -239,47 +266,27 @@ void Notenblatt::setChecked(const QString &name, bool checked)
 
 void Notenblatt::setEnabled(const QString &name, bool enabled)
 {
-    Field &f = mutableField(name);
-    if (f.enabled == enabled)
-        return;
-    f.enabled = enabled;
-    notify(f);
+    assign(mutableField(name), &Field::enabled, enabled);
 }
 
 void Notenblatt::setBold(const QString &name, bool bold)
 {
-    Field &f = mutableField(name);
-    if (f.bold == bold)
-        return;
-    f.bold = bold;
-    notify(f);
+    assign(mutableField(name), &Field::bold, bold);
 }
 
 void Notenblatt::setColour(const QString &name, TextColour colour)
 {
-    Field &f = mutableField(name);
-    if (f.colour == colour)
-        return;
-    f.colour = colour;
-    notify(f);
+    assign(mutableField(name), &Field::colour, colour);
 }
 
 void Notenblatt::setMenu(const QString &name, const QString &menu)
 {
-    Field &f = mutableField(name);
-    if (f.menu == menu)
-        return;
-    f.menu = menu;
-    notify(f);
+    assign(mutableField(name), &Field::menu, menu);
 }
 
 void Notenblatt::setLine(const QString &name, int line)
 {
-    Field &f = mutableField(name);
-    if (f.line == line)
-        return;
-    f.line = line;
-    notify(f);
+    assign(mutableField(name), &Field::line, line);
 }
 
 int Notenblatt::checkedIn(const char16_t *prefix, int count) const
@@ -359,14 +366,11 @@ void pAuswahlZuruecksetzen(Notenblatt &sheet)
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, false);
     }
-    // 3. Result indicators hidden, the four number indicators back to "0".
-    static const char16_t *const indicators[] = {u"LLKqu", u"LLKqup", u"LLkqumax", u"Lbest", u"Ldurch", u"LGKqua",
-        u"LGKp", u"Label1", u"LGKqub", u"Lgrbest", u"Lgrdurch", u"Lpr", u"Lprp", u"Lprq", u"Lprbe", u"Lprdurch",
-        u"Lprdurch2", u"LBLL", u"Ldurchschnitt", u"Ldurchschnittp"};
-    for (const char16_t *name : indicators) {
-        const QString n = QString::fromUtf16(name);
+    // 3. Result indicators hidden, the four point totals back to "0".
+    for (const ResultIndicator &r : kResultIndicators) {
+        const QString n = QString::fromUtf16(r.name);
         sheet.setShown(n, false);
-        if (n == u"LLKqup" || n == u"LGKp" || n == u"Lprp" || n == u"Ldurchschnittp")
+        if (r.role == IndicatorRole::Points)
             sheet.setText(n, u"0"_s);
     }
     // 4. Bold marks of the Grundkurs and Wahlkurs cells.

@@ -43,6 +43,58 @@ inline constexpr std::array<const char16_t *, 4> kSemester = {u"_11_2", u"_12_1"
 inline constexpr std::array<const char16_t *, 11> kRows = {
     u"ELK1", u"ELK2", u"ELK3", u"EGK1", u"EGK2", u"EGK3", u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
 
+// The result indicators: which part of the result each belongs to and what
+// it shows there. The sheet creates them from this table, the reset hides
+// them, the pages lay them out and the command line reads them by it.
+enum class ResultPart : uint8_t { Leistungskurse, Grundkurse, Pruefungen, Durchschnitt };
+enum class IndicatorRole : uint8_t {
+    Caption, // the part's heading, shown once the stage has run
+    Points,  // the part's total, back to "0" on every new selection
+    Scale,   // the maximum and the minimum to pass
+    Passed,  // shown when the part is passed
+    Failed,  // a line of the reason why it is not
+    Verdict, // the BLL verdict
+};
+struct ResultIndicator {
+    const char16_t *name;
+    const char16_t *text; // the initial text
+    ResultPart part;
+    IndicatorRole role;
+    TextColour colour = TextColour::Black;
+    bool bold = false;
+};
+inline constexpr std::array<ResultIndicator, 20> kResultIndicators = {{
+    {u"LLKqu", u"Leistungskursqualifikation:", ResultPart::Leistungskurse, IndicatorRole::Caption},
+    {u"LLKqup", u"0", ResultPart::Leistungskurse, IndicatorRole::Points},
+    {u"LLkqumax", u"von 210 (min 70 zum Bestehen)", ResultPart::Leistungskurse, IndicatorRole::Scale},
+    {u"Lbest", u"Bestanden!", ResultPart::Leistungskurse, IndicatorRole::Passed, TextColour::Green, true},
+    {u"Ldurch", u"Durchgefallen", ResultPart::Leistungskurse, IndicatorRole::Failed, TextColour::Red},
+    {u"LGKqua", u"Grundkursqualifikation:", ResultPart::Grundkurse, IndicatorRole::Caption},
+    {u"LGKp", u"0", ResultPart::Grundkurse, IndicatorRole::Points, TextColour::Black, true},
+    {u"Label1", u"von 330 zu erreichenden Punkten", ResultPart::Grundkurse, IndicatorRole::Scale},
+    {u"LGKqub", u"(110 zum bestehen)", ResultPart::Grundkurse, IndicatorRole::Scale},
+    {u"Lgrbest", u"Bestanden!", ResultPart::Grundkurse, IndicatorRole::Passed, TextColour::Green, true},
+    {u"Lgrdurch", u"Leider Durchgefallen,", ResultPart::Grundkurse, IndicatorRole::Failed, TextColour::Red},
+    {u"Lpr", u"Prüfungsqualifikation:", ResultPart::Pruefungen, IndicatorRole::Caption},
+    {u"Lprp", u"0", ResultPart::Pruefungen, IndicatorRole::Points},
+    {u"Lprq", u"von 300 (min 100 zum Bestehen)", ResultPart::Pruefungen, IndicatorRole::Scale},
+    {u"Lprbe", u"Bestanden!", ResultPart::Pruefungen, IndicatorRole::Passed, TextColour::Green, true},
+    {u"Lprdurch", u"Durchgefallen", ResultPart::Pruefungen, IndicatorRole::Failed, TextColour::Red},
+    {u"Lprdurch2", u"", ResultPart::Pruefungen, IndicatorRole::Failed, TextColour::Red},
+    {u"LBLL", u"Es ist besser mit Verwendung der BLL", ResultPart::Pruefungen, IndicatorRole::Verdict},
+    {u"Ldurchschnitt", u"Durchschnittsnote:", ResultPart::Durchschnitt, IndicatorRole::Caption},
+    {u"Ldurchschnittp", u"0", ResultPart::Durchschnitt, IndicatorRole::Points},
+}};
+
+// The names of the result indicators of `part` with `role`, in table order.
+QStringList resultIndicators(ResultPart part, IndicatorRole role);
+
+// The initial "Adresse zum Speichern": "C:\abi.dat" on Windows; elsewhere
+// abi.dat in the user's documents folder (the home folder where there is
+// none), as a native path. A backslash path would name a file in the current
+// folder there.
+QString defaultDataPath();
+
 // Name composition used throughout: "EGK" + 3 + "_12_1" and so on.
 QString cellName(const QString &rowPrefix, int semester /* 1..4 */);
 inline QString cellName(const char16_t *rowPrefix, int semester)
@@ -112,6 +164,9 @@ signals:
 private:
     Field &mutableField(const QString &name);
     void add(Field f);
+    // Stores a differing value in one member of the field and notifies;
+    // false when the field held the value already.
+    template <class T> bool assign(Field &f, T Field::*member, const T &value);
     void runRule(const Field &f);
     void notify(const Field &f) { emit fieldChanged(f.name); }
 

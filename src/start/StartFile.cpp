@@ -12,15 +12,10 @@ namespace zensoria {
 namespace {
 
 // The window's dialogs, but the reset question is answered "Nein" unseen.
-class WithoutResetQuestion : public Dialogs {
+class WithoutResetQuestion : public ForwardingDialogs {
 public:
-    explicit WithoutResetQuestion(Dialogs &shown) : m_shown(shown) { }
+    using ForwardingDialogs::ForwardingDialogs;
     bool ask(const QString &, const QString &) override { return false; }
-    void message(const QString &text) override { m_shown.message(text); }
-    void errorBox(const QString &text, const QString &caption) override { m_shown.errorBox(text, caption); }
-
-private:
-    Dialogs &m_shown;
 };
 
 } // namespace

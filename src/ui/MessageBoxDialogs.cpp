@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,35 +12,50 @@ namespace zensoria {
 
 namespace {
 
-int run(QMessageBox::Icon icon, const QString &caption, const QString &text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
+std::unique_ptr<QMessageBox> box(QMessageBox::Icon icon, const QString &caption, const QString &text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
-    box.setDefaultButton(defaultButton);
+    auto box = std::make_unique<QMessageBox>(icon, caption, text, buttons, QApplication::activeWindow());
+    box->setDefaultButton(defaultButton);
+    box->setEscapeButton(defaultButton);
     // German captions whether or not Qt's own translation is installed.
-    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+    if (QAbstractButton *yes = box->button(QMessageBox::Yes))
         yes->setText(u"&Ja"_s);
-    if (QAbstractButton *no = box.button(QMessageBox::No))
+    if (QAbstractButton *no = box->button(QMessageBox::No))
         no->setText(u"&Nein"_s);
-    return box.exec();
+    return box;
 }
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MessageBoxDialogs::questionBox(const QString &text, const QString &caption)
+{
+    return box(QMessageBox::Critical, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+std::unique_ptr<QMessageBox> MessageBoxDialogs::messageBox(const QString &text)
+{
+    return box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> MessageBoxDialogs::errorReportBox(const QString &text, const QString &caption)
+{
+    return box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool MessageBoxDialogs::ask(const QString &text, const QString &caption)
 {
-    return run(QMessageBox::Critical, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return questionBox(text, caption)->exec() == QMessageBox::Yes;
 }
 
 void MessageBoxDialogs::message(const QString &text)
 {
-    run(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    messageBox(text)->exec();
 }
 
 void MessageBoxDialogs::errorBox(const QString &text, const QString &caption)
 {
-    run(QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    errorReportBox(text, caption)->exec();
 }
 
 } // namespace zensoria

@@ -3,6 +3,9 @@
 
 #include "sheet/Dialogs.h"
 
+#include <QMessageBox>
+#include <memory>
+
 namespace zensoria {
 
 // The three dialogs as modal message boxes, parented to whichever window is
@@ -15,6 +18,14 @@ public:
     void message(const QString &text) override;
     // Stop icon, OK, the given caption.
     void errorBox(const QString &text, const QString &caption) override;
+
+    // The boxes as ask(), message() and errorBox() run them. Every question
+    // the program asks replaces or discards something (a file, the points),
+    // so "Nein" is its default button and Escape answers "Nein" too: Enter
+    // never destroys data by accident.
+    static std::unique_ptr<QMessageBox> questionBox(const QString &text, const QString &caption);
+    static std::unique_ptr<QMessageBox> messageBox(const QString &text);
+    static std::unique_ptr<QMessageBox> errorReportBox(const QString &text, const QString &caption);
 };
 
 } // namespace zensoria

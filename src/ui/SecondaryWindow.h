@@ -9,6 +9,7 @@
 
 class QCloseEvent;
 class QLabel;
+class QShowEvent;
 
 namespace zensoria {
 
@@ -26,7 +27,13 @@ public slots:
     void BzurueckClick();
 
 protected:
+    // The control that has the keyboard focus whenever the window opens: the
+    // first of its keyboard order.
+    virtual QWidget *firstControl() const = 0;
+    void focusFirstControl();
+
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *mainWindow_;
@@ -37,9 +44,11 @@ private:
 // and their outer size, and the small dialog font of the forms.
 namespace secondarywindow {
 
-// Caption, window flags, font, position and outer size of a secondary window;
-// the outer size is kept once the window manager's frame is known.
-void setUp(QWidget *window, const QString &caption, QPoint position, QSize outerSize);
+// Caption, window flags, font, position and outer size of a secondary window
+// (kept by an OuterSizeKeeper). Returns the area the window's controls are
+// placed on, by coordinates as on the form; it scrolls where the screen is
+// too small for the window.
+QWidget *setUp(QWidget *window, const QString &caption, QPoint position, QSize outerSize);
 
 // The forms' font: a sans serif of 11 pixels character height.
 QFont formFont();

@@ -2,22 +2,17 @@
 #pragma once
 
 #include "sheet/Notenblatt.h"
+#include "ui/SheetBinding.h"
 
-#include <QHash>
+#include <QList>
 #include <QMainWindow>
-#include <QPoint>
+#include <QString>
+#include <QUrl>
 #include <functional>
 
 class QAction;
-class QActionGroup;
 class QCloseEvent;
-class QGridLayout;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QMoveEvent;
-class QShowEvent;
 class QTabWidget;
 
 namespace zensoria {
@@ -29,9 +24,10 @@ class TFReadMe;
 class TFUeber;
 
 // The main window: the grade sheet on four pages, the main menu with the two
-// option groups and the buttons of the settings page. It owns the sheet and
-// mirrors it: every data widget carries its field's name as objectName and
-// shows what the sheet holds; what the user does goes into the sheet at once.
+// option groups and the buttons of the settings page. It owns the sheet; its
+// SheetBinding mirrors the sheet in the controls and hands every edit to it.
+// The pages are built by mainwindowpages, the menu by buildMainMenu, the
+// handlers live in TFAnwendungHandlers.cpp.
 class TFAnwendung : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,10 +40,27 @@ public:
     // handed over afterwards. FName's "Weiter" runs MInichtdaClick.
     void setSecondaryWindows(TFKombination *kombination, TFName *name, TFReadMe *readMe, TFUeber *ueber);
 
-    // Chooses an entry of a popup menu: by default the menu runs modally at
-    // the given place; tests answer in its stead. A null result picks nothing.
-    using PopupChooser = std::function<QAction *(QMenu &menu, const QPoint &globalPos)>;
-    void setPopupChooser(PopupChooser chooser) { m_popupChooser = std::move(chooser); }
+    // The menu "Extras" (objectName "MExtras"), between "Ansicht" and "Info".
+    // A further window adds its entry to the table in MainMenu.cpp with a slot
+    // of this class, or from outside: extrasMenu()->addAction(...).
+    QMenu *extrasMenu() const { return m_extras; }
+
+    using PopupChooser = SheetBinding::PopupChooser;
+    void setPopupChooser(PopupChooser chooser) { m_binding.setPopupChooser(std::move(chooser)); }
+
+    // Asks for a path for "Adresse zum Speichern", starting from the current
+    // one; an empty result chooses nothing. By default a QFileDialog; tests
+    // answer in its stead.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &current)>;
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+
+    // Opens a written report, by default with QDesktopServices::openUrl;
+    // false when nothing could open it.
+    using UrlOpener = std::function<bool(const QUrl &url)>;
+    void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+
+    // The report written last in this run, empty before the first.
+    QString lastReport() const { return m_lastReport; }
 
     // The page captions in notebook order.
     static QStringList pageCaptions();
@@ -79,45 +92,41 @@ public slots:
     void BFalscheinClick();
     void BFalschausClick();
 
+    // The "…" button beside "Adresse zum Speichern": puts a chosen path into
+    // the field, and does nothing else.
+    void choosePath();
+    // "Extras" > "Bericht im Browser öffnen".
+    void openReport();
+    // "Extras" > "Was brauche ich noch?": the planner window beside this one.
+    void openPlanner();
+    // "Extras" > "Klasse auswerten…": the class window beside this one.
+    void openClassWindow();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
     void guarded(const std::function<void()> &handler);
     void openSecondary(QWidget *window, const std::function<void()> &show);
-    void buildMenu();
-    QWidget *buildSettingsPage();
-    QWidget *buildLeistungskursPage();
-    QWidget *buildGrundkursPage();
-    QWidget *buildExamPage();
-
-    // Widgets bound to sheet fields.
-    QLineEdit *fieldEdit(const QString &name);
-    QLabel *fieldLabel(const QString &name);
-    template <class W> W *bind(W *widget, const QString &name);
-    void openPopup(const QString &field, const QPoint &localPos);
     void showPage(int index);
-    void checkOption(const QString &item);
-
-    void mirror(const QString &name);
-    void placeAbgestuft();
-    void keepOuterSize();
+    void focusPage(int index);
 
     Dialogs &m_dialogs;
     Notenblatt m_sheet;
-    QHash<QString, QWidget *> m_widgets;
-    QHash<QString, QAction *> m_actions;
+    // After the sheet, so it goes first and takes its links to the sheet along.
+    SheetBinding m_binding;
     QTabWidget *m_notebook = nullptr;
-    QGridLayout *m_examGrid = nullptr;
-    QPushButton *m_nummer = nullptr;
+    QList<QWidget *> m_firstControls; // of each page
+    QMenu *m_extras = nullptr;
+    QAction *m_openReport = nullptr;
+    QString m_lastReport;
+    FileChooser m_fileChooser;
+    UrlOpener m_urlOpener;
     TFKombination *m_kombination = nullptr;
     TFName *m_name = nullptr;
     TFReadMe *m_readMe = nullptr;
     TFUeber *m_ueber = nullptr;
-    PopupChooser m_popupChooser;
-    bool m_outerSizeSet = false;
 };
 
 } // namespace zensoria

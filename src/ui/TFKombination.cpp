@@ -50,15 +50,15 @@ QString legend()
 TFKombination::TFKombination(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(u"FKombination"_s);
-    secondarywindow::setUp(this, u"Fächerkombination"_s, kPosition, kOuterSize);
+    QWidget *form = secondarywindow::setUp(this, u"Fächerkombination"_s, kPosition, kOuterSize);
 
-    Image1 = new QLabel(this);
+    Image1 = new QLabel(form);
     Image1->setObjectName(u"Image1"_s);
     Image1->setGeometry(16, 8, 449, 569);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(combinationpicture::draw())); // unscaled
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QPlainTextEdit(form);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,13 +86,18 @@ TFKombination::TFKombination(QWidget *mainWindow) : SecondaryWindow(mainWindow)
     const int neededHeight = int(lines.size()) * lineHeight + chrome + 4;
     Memo1->setGeometry(472, 112, std::max(201, neededWidth), std::max(185, neededHeight));
 
-    Bzurueck = new QPushButton(u"Zurück"_s, this);
+    Bzurueck = new QPushButton(u"Zurück"_s, form);
     Bzurueck->setObjectName(u"Bzurueck"_s);
     Bzurueck->setGeometry(528, 40, 97, 49);
     connect(Bzurueck, &QPushButton::clicked, this, &TFKombination::BzurueckClick);
 
     setTabOrder(Memo1, Bzurueck);
     hide();
+}
+
+QWidget *TFKombination::firstControl() const
+{
+    return Memo1;
 }
 
 } // namespace zensoria

@@ -16,6 +16,9 @@ class TFKombination : public SecondaryWindow {
 public:
     explicit TFKombination(QWidget *mainWindow); // "Zurück" (BzurueckClick): hide this, show mainWindow
 
+protected:
+    QWidget *firstControl() const override; // the legend
+
 private:
     QLabel *Image1 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;

@@ -20,9 +20,9 @@ constexpr QSize kOuterSize(273, 176);
 TFName::TFName(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(u"FName"_s);
-    secondarywindow::setUp(this, u"Namen eingeben"_s, kPosition, kOuterSize);
+    QWidget *form = secondarywindow::setUp(this, u"Namen eingeben"_s, kPosition, kOuterSize);
 
-    Lname = new QLabel(u"Bitte geben Sie Ihren Namen für die HTML-Seite ein"_s, this);
+    Lname = new QLabel(u"Bitte geben Sie Ihren Namen für die HTML-Seite ein"_s, form);
     Lname->setObjectName(u"Lname"_s);
     Lname->setGeometry(8, 24, 245, 13);
     secondarywindow::growToFit(Lname);
@@ -34,17 +34,17 @@ TFName::TFName(QWidget *mainWindow) : SecondaryWindow(mainWindow)
         Lname->setGeometry(8, 24, room, Lname->heightForWidth(room));
     }
 
-    Ename = new QLineEdit(u"Ihr Name"_s, this);
+    Ename = new QLineEdit(u"Ihr Name"_s, form);
     Ename->setObjectName(u"Ename"_s);
     Ename->setGeometry(24, 56, 217, 21);
 
-    Bok = new QPushButton(u"Weiter"_s, this);
+    Bok = new QPushButton(u"Weiter"_s, form);
     Bok->setObjectName(u"Bok"_s);
     Bok->setGeometry(24, 96, 75, 25);
     Bok->setDefault(true);
     connect(Bok, &QPushButton::clicked, this, &TFName::BokClick);
 
-    Bzurueck = new QPushButton(u"Zurück"_s, this);
+    Bzurueck = new QPushButton(u"Zurück"_s, form);
     Bzurueck->setObjectName(u"Bzurueck"_s);
     Bzurueck->setGeometry(136, 96, 75, 25);
     connect(Bzurueck, &QPushButton::clicked, this, &TFName::BzurueckClick);
@@ -52,6 +52,11 @@ TFName::TFName(QWidget *mainWindow) : SecondaryWindow(mainWindow)
     setTabOrder(Ename, Bok);
     setTabOrder(Bok, Bzurueck);
     hide();
+}
+
+QWidget *TFName::firstControl() const
+{
+    return Ename;
 }
 
 QString TFName::name() const

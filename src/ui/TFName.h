@@ -28,6 +28,8 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
+    QWidget *firstControl() const override; // the name field
+
 private:
     QLabel *Lname = nullptr;
     QLineEdit *Ename = nullptr;

@@ -48,17 +48,18 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 TFReadMe::TFReadMe(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(u"FReadMe"_s);
-    secondarywindow::setUp(this, u"Informationen zur Benutzung des Programmes"_s, kPosition, kOuterSize);
+    QWidget *form =
+        secondarywindow::setUp(this, u"Informationen zur Benutzung des Programmes"_s, kPosition, kOuterSize);
 
-    MReadMe = textArea(this, u"MReadMe"_s, readMeText());
-    MFunktionen = textArea(this, u"MFunktionen"_s, functionsText());
-    MBeachten = textArea(this, u"MBeachten"_s, beachtenText());
+    MReadMe = textArea(form, u"MReadMe"_s, readMeText());
+    MFunktionen = textArea(form, u"MFunktionen"_s, functionsText());
+    MBeachten = textArea(form, u"MBeachten"_s, beachtenText());
     MFunktionen->hide();
     MBeachten->hide();
 
-    Bzurueck = button(this, u"Bzurueck"_s, u"Zurück"_s, QRect(512, 24, 105, 25));
-    Bwechsel = button(this, u"Bwechsel"_s, kFunktionen, QRect(512, 72, 105, 41));
-    BBeachten = button(this, u"BBeachten"_s, u"Zu Beachten!!"_s, QRect(512, 128, 105, 41));
+    Bzurueck = button(form, u"Bzurueck"_s, u"Zurück"_s, QRect(512, 24, 105, 25));
+    Bwechsel = button(form, u"Bwechsel"_s, kFunktionen, QRect(512, 72, 105, 41));
+    BBeachten = button(form, u"BBeachten"_s, u"Zu Beachten!!"_s, QRect(512, 128, 105, 41));
     connect(Bzurueck, &QPushButton::clicked, this, &TFReadMe::BzurueckClick);
     connect(Bwechsel, &QPushButton::clicked, this, &TFReadMe::pBBeachten);
     connect(BBeachten, &QPushButton::clicked, this, &TFReadMe::pBBeachtenClick);
@@ -73,6 +74,14 @@ TFReadMe::TFReadMe(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 
 // "Hidden" means the text's own flag, not whether it is on the screen: the
 // window itself may still be hidden when this is asked.
+QWidget *TFReadMe::firstControl() const
+{
+    for (QPlainTextEdit *text : {MReadMe, MFunktionen, MBeachten})
+        if (!text->isHidden())
+            return text;
+    return Bzurueck;
+}
+
 void TFReadMe::openInformationen()
 {
     show();
@@ -81,6 +90,7 @@ void TFReadMe::openInformationen()
         MReadMe->show();
         Bwechsel->setText(kFunktionen);
     }
+    focusFirstControl();
 }
 
 void TFReadMe::openBeachten()
@@ -89,6 +99,7 @@ void TFReadMe::openBeachten()
     MReadMe->hide();
     MBeachten->show();
     show();
+    focusFirstControl();
 }
 
 void TFReadMe::pBBeachten()

@@ -25,6 +25,10 @@ public slots:
     void pBBeachten();
     void pBBeachtenClick();
 
+protected:
+    // The text that is shown.
+    QWidget *firstControl() const override;
+
 private:
     QPlainTextEdit *MReadMe = nullptr;
     QPlainTextEdit *MFunktionen = nullptr;

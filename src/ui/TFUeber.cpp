@@ -45,7 +45,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 TFUeber::TFUeber(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 {
     setObjectName(u"FUeber"_s);
-    secondarywindow::setUp(this, u"Über das Programm"_s, kPosition, kOuterSize);
+    QWidget *form = secondarywindow::setUp(this, u"Über das Programm"_s, kPosition, kOuterSize);
 
     // The background is the platform's colour for grey (disabled) text.
     QPalette palette = this->palette();
@@ -55,9 +55,9 @@ TFUeber::TFUeber(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 
     const QColor maroon(128, 0, 0);
     const QColor green(0, 128, 0);
-    label(this, u"Label1"_s, u"Zensoria"_s, QRect(32, 32, 131, 37), 24, maroon);
-    QLabel *label2 = label(this, u"Label2"_s, u"Programmversion:"_s, QRect(8, 80, 127, 20), 12);
-    QLabel *version = label(this, u"Lversion"_s, u"0.97R"_s, QRect(144, 80, 49, 20), 12, green, true);
+    label(form, u"Label1"_s, u"Zensoria"_s, QRect(32, 32, 131, 37), 24, maroon);
+    QLabel *label2 = label(form, u"Label2"_s, u"Programmversion:"_s, QRect(8, 80, 127, 20), 12);
+    QLabel *version = label(form, u"Lversion"_s, u"0.97R"_s, QRect(144, 80, 49, 20), 12, green, true);
     // The version stands right of its label, further right if the label grew;
     // where a wide font would push it out of the window, both get smaller.
     for (int points = 12;; --points) {
@@ -73,18 +73,23 @@ TFUeber::TFUeber(QWidget *mainWindow) : SecondaryWindow(mainWindow)
         if (version->geometry().right() < kOuterSize.width() - 4 || points <= 8)
             break;
     }
-    label(this, u"Label3"_s, u"Programmiert von:"_s, QRect(40, 120, 128, 20), 12);
-    label(this, u"Label4"_s, u"Das Zensoria-Team"_s, QRect(48, 160, 120, 20), 12);
-    label(this, u"Label5"_s, u"Bei Fragen, gefundenen Fehlern"_s, QRect(24, 200, 152, 13));
-    label(this, u"Label6"_s, u"Anmerkungen, Anregungen und"_s, QRect(24, 224, 151, 13));
-    label(this, u"Label7"_s, u"Kommentaren:"_s, QRect(24, 248, 68, 13));
-    label(this, u"Label8"_s, u"zensoria@example.org"_s, QRect(40, 296, 120, 13));
+    label(form, u"Label3"_s, u"Programmiert von:"_s, QRect(40, 120, 128, 20), 12);
+    label(form, u"Label4"_s, u"Das Zensoria-Team"_s, QRect(48, 160, 120, 20), 12);
+    label(form, u"Label5"_s, u"Bei Fragen, gefundenen Fehlern"_s, QRect(24, 200, 152, 13));
+    label(form, u"Label6"_s, u"Anmerkungen, Anregungen und"_s, QRect(24, 224, 151, 13));
+    label(form, u"Label7"_s, u"Kommentaren:"_s, QRect(24, 248, 68, 13));
+    label(form, u"Label8"_s, u"zensoria@example.org"_s, QRect(40, 296, 120, 13));
 
-    Bzurueck = new QPushButton(u"Zurück"_s, this);
+    Bzurueck = new QPushButton(u"Zurück"_s, form);
     Bzurueck->setObjectName(u"Bzurueck"_s);
     Bzurueck->setGeometry(48, 344, 105, 33);
     connect(Bzurueck, &QPushButton::clicked, this, &TFUeber::BzurueckClick);
     hide();
+}
+
+QWidget *TFUeber::firstControl() const
+{
+    return Bzurueck;
 }
 
 } // namespace zensoria

@@ -13,6 +13,9 @@ class TFUeber : public SecondaryWindow {
 public:
     explicit TFUeber(QWidget *mainWindow);
 
+protected:
+    QWidget *firstControl() const override; // "Zurück"
+
 private:
     QPushButton *Bzurueck = nullptr;
 };

@@ -5,11 +5,7 @@
 // same report bytes as one call of the command line.
 
 #include "sheet/ScriptedDialogs.h"
-#include "ui/TFAnwendung.h"
-#include "ui/TFKombination.h"
-#include "ui/TFName.h"
-#include "ui/TFReadMe.h"
-#include "ui/TFUeber.h"
+#include "ui/FiveWindows.h"
 
 #include "DataFiles.h"
 
@@ -36,17 +32,9 @@ namespace {
 // The five windows as the program creates them, the options as the command
 // line sets them ("Noten automatisch zurücksetzen" Aus, messages on wrong
 // input Ein), chosen through the menu as a user would.
-struct Window {
-    ScriptedDialogs dialogs{false};
-    TFAnwendung main{dialogs};
-    TFKombination kombination{&main};
-    TFName name{&main};
-    TFReadMe readMe{&main};
-    TFUeber ueber{&main};
-
-    Window()
+struct Window : FiveWindows<ScriptedDialogs> {
+    Window() : FiveWindows(false)
     {
-        main.setSecondaryWindows(&kombination, &name, &readMe, &ueber);
         main.show();
         action(u"NautoAus"_s)->trigger();
         action(u"BFalschein"_s)->trigger();
@@ -73,7 +61,7 @@ struct Window {
 
 } // namespace
 
-class TestAuswertungWieFenster : public QObject {
+class TestCliMatchesWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -84,13 +72,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestAuswertungWieFenster::initTestCase()
+void TestCliMatchesWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QFileInfo::exists(QString::fromUtf8(ZENSORIA_AUSWERTUNG)));
 }
 
-void TestAuswertungWieFenster::sameAsTheWindow_data()
+void TestCliMatchesWindow::sameAsTheWindow_data()
 {
     using Fill = std::function<bool(const QString &path)>;
     QTest::addColumn<Fill>("fill");
@@ -132,7 +120,7 @@ void TestAuswertungWieFenster::sameAsTheWindow_data()
     }) << u"Ihr Name"_s;
 }
 
-void TestAuswertungWieFenster::sameAsTheWindow()
+void TestCliMatchesWindow::sameAsTheWindow()
 {
     QFETCH(std::function<bool(const QString &)>, fill);
     QFETCH(QString, name);
@@ -178,5 +166,5 @@ void TestAuswertungWieFenster::sameAsTheWindow()
     QCOMPARE(cliFile.readAll(), windowBytes);
 }
 
-QTEST_MAIN(TestAuswertungWieFenster)
+QTEST_MAIN(TestCliMatchesWindow)
 #include "tst_cli_matches_window.moc"

@@ -42,7 +42,7 @@ void setPart(Notenblatt &s, const char16_t *points, const char16_t *pass, const 
 
 } // namespace
 
-class TestAuswertung : public QObject {
+class TestErrechnen : public QObject {
     Q_OBJECT
 private slots:
     void leistungskurse_data();
@@ -68,7 +68,7 @@ private slots:
 // ---------------------------------------------------------------------------
 // Leistungskurse
 
-void TestAuswertung::leistungskurse_data()
+void TestErrechnen::leistungskurse_data()
 {
     QTest::addColumn<int>("abgestuft");
     QTest::addColumn<Cells>("lk1"); // 11/2, 12/1, 12/2
@@ -104,7 +104,7 @@ void TestAuswertung::leistungskurse_data()
         << 1 << Cells{15, 1, 1} << all15 << Cells{15, 4, 4} << "138" << true << "";
 }
 
-void TestAuswertung::leistungskurse()
+void TestErrechnen::leistungskurse()
 {
     QFETCH(int, abgestuft);
     QFETCH(Cells, lk1);
@@ -137,7 +137,7 @@ void TestAuswertung::leistungskurse()
     QVERIFY(s.dialogs.log().isEmpty());
 }
 
-void TestAuswertung::leistungskurseWithoutAbgestuft()
+void TestErrechnen::leistungskurseWithoutAbgestuft()
 {
     EvaluationSheet s(1);
     s.allCells(10);
@@ -149,7 +149,7 @@ void TestAuswertung::leistungskurseWithoutAbgestuft()
     QCOMPARE(s.snapshot(), before);
 }
 
-void TestAuswertung::leistungskursePassKeepsOldReasonHidden()
+void TestErrechnen::leistungskursePassKeepsOldReasonHidden()
 {
     EvaluationSheet s(1);
     s.allCells(10);
@@ -169,7 +169,7 @@ void TestAuswertung::leistungskursePassKeepsOldReasonHidden()
 // ---------------------------------------------------------------------------
 // Examinations
 
-void TestAuswertung::pruefungen_data()
+void TestErrechnen::pruefungen_data()
 {
     QTest::addColumn<int>("abgestuft");
     QTest::addColumn<Cells>("lk13");
@@ -231,7 +231,7 @@ void TestAuswertung::pruefungen_data()
                                                << "" << better << true;
 }
 
-void TestAuswertung::pruefungen()
+void TestErrechnen::pruefungen()
 {
     QFETCH(int, abgestuft);
     QFETCH(Cells, lk13);
@@ -287,7 +287,7 @@ void TestAuswertung::pruefungen()
 // ---------------------------------------------------------------------------
 // Total and grade
 
-void TestAuswertung::notentabelle()
+void TestErrechnen::notentabelle()
 {
     for (int t = 280; t <= 840; ++t) {
         // 17/3 - t/168 = (952 - t)/168; cut to tenths, never better than 1,0.
@@ -301,7 +301,7 @@ void TestAuswertung::notentabelle()
     QVERIFY(!averageGrade(841));
 }
 
-void TestAuswertung::gesamtergebnis_data()
+void TestErrechnen::gesamtergebnis_data()
 {
     QTest::addColumn<int>("lk");
     QTest::addColumn<int>("pr");
@@ -324,7 +324,7 @@ void TestAuswertung::gesamtergebnis_data()
     QTest::newRow("no verdict shown at all") << 210 << 300 << 330 << "none shown" << kFailed << kFailed;
 }
 
-void TestAuswertung::gesamtergebnis()
+void TestErrechnen::gesamtergebnis()
 {
     QFETCH(int, lk);
     QFETCH(int, pr);
@@ -351,7 +351,7 @@ void TestAuswertung::gesamtergebnis()
     QVERIFY(n.shown(u"Ldurchschnitt"_s));
 }
 
-void TestAuswertung::gradeLabelOnlyAfterMessage()
+void TestErrechnen::gradeLabelOnlyAfterMessage()
 {
     WatchingDialogs d;
     Notenblatt n(d);
@@ -369,7 +369,7 @@ void TestAuswertung::gradeLabelOnlyAfterMessage()
 // ---------------------------------------------------------------------------
 // The run
 
-void TestAuswertung::preconditions_data()
+void TestErrechnen::preconditions_data()
 {
     QTest::addColumn<int>("abgestuft"); // 0: none checked
     QTest::addColumn<int>("oral");
@@ -380,7 +380,7 @@ void TestAuswertung::preconditions_data()
     QTest::newRow("only the abgestuft Leistungskurs") << 2 << 0 << "Bitte wählen Sie Ihr 4. Prüfungsfach aus!";
 }
 
-void TestAuswertung::preconditions()
+void TestErrechnen::preconditions()
 {
     QFETCH(int, abgestuft);
     QFETCH(int, oral);
@@ -410,7 +410,7 @@ void TestAuswertung::preconditions()
     QCOMPARE(s.snapshot(), before);
 }
 
-void TestAuswertung::failedLeistungskursePartStillComputesTheOthers()
+void TestErrechnen::failedLeistungskursePartStillComputesTheOthers()
 {
     EvaluationSheet s(1);
     s.allCells(10);
@@ -449,7 +449,7 @@ void workedExample(EvaluationSheet &s)
 
 } // namespace
 
-void TestAuswertung::wholeRunOnTheWorkedExample()
+void TestErrechnen::wholeRunOnTheWorkedExample()
 {
     EvaluationSheet s(1);
     workedExample(s);
@@ -467,7 +467,7 @@ void TestAuswertung::wholeRunOnTheWorkedExample()
     QCOMPARE(n.text(u"Ldurchschnittp"_s), u"2,4"_s);
 }
 
-void TestAuswertung::twoRunsLeaveIdenticalIndicators()
+void TestErrechnen::twoRunsLeaveIdenticalIndicators()
 {
     EvaluationSheet s(1);
     workedExample(s);
@@ -482,5 +482,5 @@ void TestAuswertung::twoRunsLeaveIdenticalIndicators()
     QCOMPARE(s.dialogs.texts(), firstMessages);
 }
 
-QTEST_GUILESS_MAIN(TestAuswertung)
+QTEST_GUILESS_MAIN(TestErrechnen)
 #include "tst_errechnen.moc"

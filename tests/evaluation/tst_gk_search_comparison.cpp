@@ -144,13 +144,13 @@ QString describe(const GKResult &r)
 
 } // namespace
 
-class TestGKSucheVergleich : public QObject {
+class TestGKSearchComparison : public QObject {
     Q_OBJECT
 private slots:
     void fastSearchAgreesWithFullEnumeration();
 };
 
-void TestGKSucheVergleich::fastSearchAgreesWithFullEnumeration()
+void TestGKSearchComparison::fastSearchAgreesWithFullEnumeration()
 {
     const qint64 sheets = envNumber("ZENSORIA_DIFF_SHEETS", ZENSORIA_DIFF_DEFAULT_SHEETS);
     const qint64 first = envNumber("ZENSORIA_DIFF_FIRST", 0);
@@ -207,7 +207,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet("ZENSORIA_DIFF_SHEETS") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
     QCoreApplication app(argc, argv);
-    TestGKSucheVergleich test;
+    TestGKSearchComparison test;
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_gk_search_comparison.moc"

@@ -166,7 +166,7 @@ QSet<QString> combinationMayWrite()
 
 } // namespace
 
-class TestKombinationen : public QObject {
+class TestCombinationTable : public QObject {
     Q_OBJECT
 private slots:
     void combination_data();
@@ -179,7 +179,7 @@ private slots:
     void stepsInOrder();
 };
 
-void TestKombinationen::combination_data()
+void TestCombinationTable::combination_data()
 {
     QTest::addColumn<int>("nr");
     QTest::addColumn<QStringList>("lkNames");
@@ -208,7 +208,7 @@ void TestKombinationen::combination_data()
     }
 }
 
-void TestKombinationen::combination()
+void TestCombinationTable::combination()
 {
     QFETCH(int, nr);
     QFETCH(QStringList, lkNames);
@@ -274,7 +274,7 @@ void TestKombinationen::combination()
     }
 }
 
-void TestKombinationen::reselectAfterRefining_data()
+void TestCombinationTable::reselectAfterRefining_data()
 {
     QTest::addColumn<int>("first");
     QTest::addColumn<QStringList>("refine"); // field=text, written as a pick would
@@ -292,7 +292,7 @@ void TestKombinationen::reselectAfterRefining_data()
                "EGK6=Künstlerisches Fach"};
 }
 
-void TestKombinationen::reselectAfterRefining()
+void TestCombinationTable::reselectAfterRefining()
 {
     QFETCH(int, first);
     QFETCH(QStringList, refine);
@@ -321,7 +321,7 @@ void TestKombinationen::reselectAfterRefining()
     QVERIFY(d.log().isEmpty());
 }
 
-void TestKombinationen::numberWithoutRow_data()
+void TestCombinationTable::numberWithoutRow_data()
 {
     QTest::addColumn<int>("previous"); // combination applied before, 0 for none
     QTest::addColumn<int>("number");   // what the file supplies
@@ -334,7 +334,7 @@ void TestKombinationen::numberWithoutRow_data()
 
 // A data file may store a number that has no row. The reset and the steps after
 // the table still run, on the texts as they stand.
-void TestKombinationen::numberWithoutRow()
+void TestCombinationTable::numberWithoutRow()
 {
     QFETCH(int, previous);
     QFETCH(int, number);
@@ -384,7 +384,7 @@ void TestKombinationen::numberWithoutRow()
     QCOMPARE(int(s.kombinationsnummer()), number);
 }
 
-void TestKombinationen::stepsInOrder_data()
+void TestCombinationTable::stepsInOrder_data()
 {
     QTest::addColumn<int>("previous");       // combination applied before, 0 for none
     QTest::addColumn<QStringList>("refine"); // field=text, written after it
@@ -420,7 +420,7 @@ void TestKombinationen::stepsInOrder_data()
                 "EGK5.menu=PMFsNwInf", "EGK6.menu=PMKF"};
 }
 
-void TestKombinationen::stepsInOrder()
+void TestCombinationTable::stepsInOrder()
 {
     QFETCH(int, previous);
     QFETCH(QStringList, refine);
@@ -442,5 +442,5 @@ void TestKombinationen::stepsInOrder()
     QCOMPARE(rec.steps, steps);
 }
 
-QTEST_GUILESS_MAIN(TestKombinationen)
+QTEST_GUILESS_MAIN(TestCombinationTable)
 #include "tst_combination_table.moc"

@@ -9,7 +9,9 @@
 #include "sheet/ScriptedDialogs.h"
 #include "sheet/SubjectMenus.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
@@ -119,7 +121,7 @@ QList<Expected> initialFields()
         out.append(e);
     };
 
-    text(u"EADD"_s, u"C:\\abi.dat"_s, {}, false);
+    text(u"EADD"_s, defaultDataPath(), {}, false);
     text(u"EKN"_s, u"1"_s, {}, false);
     for (int n = 1; n <= 3; ++n) {
         const QString lk = u"Leistungskurs %1"_s.arg(n);
@@ -257,6 +259,9 @@ private slots:
 
     void pageChange_data();
     void pageChange();
+
+    void defaultPathInTheDocumentsFolder_data();
+    void defaultPathInTheDocumentsFolder();
 };
 
 void TestNotenblatt::initialField_data()
@@ -839,6 +844,42 @@ void TestNotenblatt::pageChange()
     const SheetSnapshot again(s);
     TabbedNotebook1Change(s);
     QCOMPARE(sorted(again.diff(s)), QStringList());
+}
+
+// Off Windows the path starts in the user's documents folder, else in the
+// home folder; never as "C:\abi.dat", which there names a file in the
+// current folder.
+void TestNotenblatt::defaultPathInTheDocumentsFolder_data()
+{
+    QTest::addColumn<bool>("documents"); // whether the home folder has its documents folder
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+void TestNotenblatt::defaultPathInTheDocumentsFolder()
+{
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the path stays C:\\abi.dat");
+#else
+    QFETCH(bool, documents);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+    if (documents)
+        QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+
+    ScriptedDialogs d;
+    Notenblatt sheet(d);
+    const QString expected = documents ? home.filePath(u"Documents/abi.dat"_s) : home.filePath(u"abi.dat"_s);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(sheet.text(u"EADD"_s), QDir::toNativeSeparators(expected));
+    QVERIFY(!sheet.text(u"EADD"_s).contains(u'\\'));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestNotenblatt)

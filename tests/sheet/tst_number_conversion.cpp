@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kNotANumber = std::numeric_limits<int32_t>::min() + 1; // a sentinel no case uses as value
 }
 
-class TestZahl : public QObject {
+class TestNumberConversion : public QObject {
     Q_OBJECT
 private slots:
     void parseNumber_data();
@@ -31,7 +31,7 @@ private slots:
     void pointCellKeepsOnlyNumbersFrom0To15();
 };
 
-void TestZahl::parseNumber_data()
+void TestNumberConversion::parseNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
@@ -123,7 +123,7 @@ void TestZahl::parseNumber_data()
     bad("letter", u"x"_s);
 }
 
-void TestZahl::parseNumber()
+void TestNumberConversion::parseNumber()
 {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
@@ -136,7 +136,7 @@ void TestZahl::parseNumber()
 
 // Every reader of a field goes through the same conversion; a text that is not
 // a number ends the reader with a failure instead of a made-up value.
-void TestZahl::valueReadsTheSameNumber()
+void TestNumberConversion::valueReadsTheSameNumber()
 {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
@@ -154,7 +154,7 @@ void TestZahl::valueReadsTheSameNumber()
 
 // The rule of a point cell and the conversion agree: a number from 0 to 15
 // stays exactly as typed, everything else becomes "0".
-void TestZahl::pointCellKeepsOnlyNumbersFrom0To15()
+void TestNumberConversion::pointCellKeepsOnlyNumbersFrom0To15()
 {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
@@ -170,5 +170,5 @@ void TestZahl::pointCellKeepsOnlyNumbersFrom0To15()
     QCOMPARE(sheet.value(cell), keeps ? value : 0);
 }
 
-QTEST_GUILESS_MAIN(TestZahl)
+QTEST_GUILESS_MAIN(TestNumberConversion)
 #include "tst_number_conversion.moc"

@@ -107,7 +107,7 @@ void apply(Notenblatt &s, int nr)
 
 } // namespace
 
-class TestMenues : public QObject {
+class TestSubjectMenus : public QObject {
     Q_OBJECT
 private slots:
     void menu_data();
@@ -126,7 +126,7 @@ private slots:
     void repeatRule();
 };
 
-void TestMenues::menu_data()
+void TestSubjectMenus::menu_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("handler");
@@ -135,7 +135,7 @@ void TestMenues::menu_data()
         QTest::newRow(qPrintable(m.name)) << m.name << m.handler << m.items;
 }
 
-void TestMenues::menu()
+void TestSubjectMenus::menu()
 {
     QFETCH(QString, name);
     QFETCH(QString, handler);
@@ -150,7 +150,7 @@ void TestMenues::menu()
     QCOMPARE(got, items);
 }
 
-void TestMenues::menusInOrder()
+void TestSubjectMenus::menusInOrder()
 {
     QStringList expected, got;
     for (const ExpectedMenu &m : expectedMenus())
@@ -160,14 +160,14 @@ void TestMenues::menusInOrder()
     QCOMPARE(got, expected);
 }
 
-void TestMenues::unknownMenuName()
+void TestSubjectMenus::unknownMenuName()
 {
     QCOMPARE(findMenu(u"pmnon"_s), nullptr);
     QCOMPARE(findMenu(u"PMPunkt"_s), nullptr);
     QCOMPARE(findMenu(QString()), nullptr);
 }
 
-void TestMenues::handlerWritesItsOwnMenu_data()
+void TestSubjectMenus::handlerWritesItsOwnMenu_data()
 {
     QTest::addColumn<int>("handler");
     QTest::addColumn<QString>("target");
@@ -178,7 +178,7 @@ void TestMenues::handlerWritesItsOwnMenu_data()
 }
 
 // Every item of a handler's menu lands in the target with its caption.
-void TestMenues::handlerWritesItsOwnMenu()
+void TestSubjectMenus::handlerWritesItsOwnMenu()
 {
     QFETCH(int, handler);
     QFETCH(QString, target);
@@ -197,7 +197,7 @@ void TestMenues::handlerWritesItsOwnMenu()
     QVERIFY(d.log().isEmpty());
 }
 
-void TestMenues::pick_data()
+void TestSubjectMenus::pick_data()
 {
     QTest::addColumn<int>("combination");
     QTest::addColumn<QString>("setup");  // "FIELD=text" written before, or empty
@@ -257,7 +257,7 @@ void TestMenues::pick_data()
                                                             << "EWK2" << QStringList{"EWK2"};
 }
 
-void TestMenues::pick()
+void TestSubjectMenus::pick()
 {
     QFETCH(int, combination);
     QFETCH(QString, setup);
@@ -288,7 +288,7 @@ void TestMenues::pick()
     QVERIFY(d.log().isEmpty());
 }
 
-void TestMenues::equalPickRunsNothing_data()
+void TestSubjectMenus::equalPickRunsNothing_data()
 {
     QTest::addColumn<int>("combination");
     QTest::addColumn<QString>("setup");
@@ -321,7 +321,7 @@ void TestMenues::equalPickRunsNothing_data()
                                     << "EWK1";
 }
 
-void TestMenues::equalPickRunsNothing()
+void TestSubjectMenus::equalPickRunsNothing()
 {
     QFETCH(int, combination);
     QFETCH(QString, setup);
@@ -345,7 +345,7 @@ void TestMenues::equalPickRunsNothing()
     QVERIFY(d.log().isEmpty());
 }
 
-void TestMenues::badPickChangesNothing_data()
+void TestSubjectMenus::badPickChangesNothing_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<int>("item");
@@ -358,7 +358,7 @@ void TestMenues::badPickChangesNothing_data()
     QTest::newRow("unknown target") << "PMPunkte" << 3 << "EALK4";
 }
 
-void TestMenues::badPickChangesNothing()
+void TestSubjectMenus::badPickChangesNothing()
 {
     QFETCH(QString, menu);
     QFETCH(int, item);
@@ -370,7 +370,7 @@ void TestMenues::badPickChangesNothing()
     QCOMPARE(sorted(before.diff(s)), QStringList());
 }
 
-void TestMenues::repeatRule_data()
+void TestSubjectMenus::repeatRule_data()
 {
     QTest::addColumn<QString>("master");
     QTest::addColumn<QStringList>("repeats"); // in the order they are written
@@ -384,7 +384,7 @@ void TestMenues::repeatRule_data()
 }
 
 // Whoever writes a name (a pick, a combination, a file), the repeats follow.
-void TestMenues::repeatRule()
+void TestSubjectMenus::repeatRule()
 {
     QFETCH(QString, master);
     QFETCH(QStringList, repeats);
@@ -400,5 +400,5 @@ void TestMenues::repeatRule()
     QCOMPARE(s.text(u"LLK1N"_s), u"Leistungskurs 1"_s);
 }
 
-QTEST_GUILESS_MAIN(TestMenues)
+QTEST_GUILESS_MAIN(TestSubjectMenus)
 #include "tst_subject_menus.moc"

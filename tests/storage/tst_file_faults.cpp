@@ -71,7 +71,7 @@ void runOperation(const QString &operation, Notenblatt &s)
 
 } // namespace
 
-class TestDateifehler : public QObject {
+class TestFileFaults : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -355,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateifehler)
+QTEST_GUILESS_MAIN(TestFileFaults)
 #include "tst_file_faults.moc"

@@ -236,7 +236,7 @@ const QString kName = u"Erika Mustermann"_s;
 
 } // namespace
 
-class TestHtmlBericht : public QObject {
+class TestHtmlReport : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -472,5 +472,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHtmlBericht)
+QTEST_GUILESS_MAIN(TestHtmlReport)
 #include "tst_html_report.moc"

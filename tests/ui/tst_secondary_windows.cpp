@@ -125,7 +125,7 @@ bool activate(QWidget *window)
 
 } // namespace
 
-class TestFenster : public QObject {
+class TestSecondaryWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -167,7 +167,7 @@ private slots:
 
 // ---------------------------------------------------------------- all windows
 
-void TestFenster::windowFrame_data()
+void TestSecondaryWindows::windowFrame_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
@@ -180,7 +180,7 @@ void TestFenster::windowFrame_data()
     QTest::newRow("about") << "FUeber" << u"Über das Programm"_s << QPoint(414, 126) << QSize(214, 434);
 }
 
-void TestFenster::windowFrame()
+void TestSecondaryWindows::windowFrame()
 {
     QFETCH(QString, window);
     QFETCH(QString, title);
@@ -203,7 +203,7 @@ void TestFenster::windowFrame()
     QCOMPARE(win->frameGeometry().size(), outerSize);
 }
 
-void TestFenster::leavingBringsMainWindowBack_data()
+void TestSecondaryWindows::leavingBringsMainWindowBack_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("closeRequest");
@@ -213,7 +213,7 @@ void TestFenster::leavingBringsMainWindowBack_data()
     }
 }
 
-void TestFenster::leavingBringsMainWindowBack()
+void TestSecondaryWindows::leavingBringsMainWindowBack()
 {
     QFETCH(QString, window);
     QFETCH(bool, closeRequest);
@@ -238,7 +238,7 @@ void TestFenster::leavingBringsMainWindowBack()
 // ----------------------------------------------------------------- read-me
 
 // Each state is reached from the start by the buttons; then one action.
-void TestFenster::readMeStateMachine_data()
+void TestSecondaryWindows::readMeStateMachine_data()
 {
     QTest::addColumn<QStringList>("toState");
     QTest::addColumn<QString>("action");
@@ -273,7 +273,7 @@ void TestFenster::readMeStateMachine_data()
                 << QString::fromLatin1(expected[s][a][1]);
 }
 
-void TestFenster::readMeStateMachine()
+void TestSecondaryWindows::readMeStateMachine()
 {
     QFETCH(QStringList, toState);
     QFETCH(QString, action);
@@ -294,7 +294,7 @@ void TestFenster::readMeStateMachine()
     QCOMPARE(child<QPlainTextEdit>(&w.readMe, shown.toLatin1().constData())->geometry().topLeft(), QPoint(8, 8));
 }
 
-void TestFenster::readMeSequences_data()
+void TestSecondaryWindows::readMeSequences_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("shown");
@@ -320,7 +320,7 @@ void TestFenster::readMeSequences_data()
         << "Funktionen";
 }
 
-void TestFenster::readMeSequences()
+void TestSecondaryWindows::readMeSequences()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
@@ -335,7 +335,7 @@ void TestFenster::readMeSequences()
     QCOMPARE(caption(w.readMe), bwechsel);
 }
 
-void TestFenster::readMeTexts_data()
+void TestSecondaryWindows::readMeTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("lineCount");
@@ -363,7 +363,7 @@ void TestFenster::readMeTexts_data()
     QTest::newRow("cautions last") << "MBeachten" << 20 << 20 << u"   PopupMenue."_s;
 }
 
-void TestFenster::readMeTexts()
+void TestSecondaryWindows::readMeTexts()
 {
     QFETCH(QString, text);
     QFETCH(int, lineCount);
@@ -375,7 +375,7 @@ void TestFenster::readMeTexts()
     QCOMPARE(lines.at(line - 1), expected);
 }
 
-void TestFenster::readMeTextsAreReadOnly()
+void TestSecondaryWindows::readMeTextsAreReadOnly()
 {
     Windows w;
     w.open(u"FReadMe"_s);
@@ -390,7 +390,7 @@ void TestFenster::readMeTextsAreReadOnly()
 
 // Tab walks the controls in the window's order, passing over hidden texts and
 // out of a text area instead of typing a tab into it.
-void TestFenster::keyboardOrder_data()
+void TestSecondaryWindows::keyboardOrder_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("setup");
@@ -404,7 +404,7 @@ void TestFenster::keyboardOrder_data()
     QTest::newRow("name") << "FName" << QStringList{} << QStringList{"Ename", "Bok", "Bzurueck", "Ename"};
 }
 
-void TestFenster::keyboardOrder()
+void TestSecondaryWindows::keyboardOrder()
 {
     QFETCH(QString, window);
     QFETCH(QStringList, setup);
@@ -425,7 +425,7 @@ void TestFenster::keyboardOrder()
 
 // -------------------------------------------------------------------- name
 
-void TestFenster::nameEnter_data()
+void TestSecondaryWindows::nameEnter_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("exports");
@@ -434,7 +434,7 @@ void TestFenster::nameEnter_data()
     QTest::newRow("on Zurück") << "Bzurueck" << 0;
 }
 
-void TestFenster::nameEnter()
+void TestSecondaryWindows::nameEnter()
 {
     QFETCH(QString, focus);
     QFETCH(int, exports);
@@ -466,7 +466,7 @@ void TestFenster::nameEnter()
     }
 }
 
-void TestFenster::nameStaysForNextExport()
+void TestSecondaryWindows::nameStaysForNextExport()
 {
     Windows w;
     QSignalSpy weiter(&w.name, &TFName::weiter);
@@ -483,7 +483,7 @@ void TestFenster::nameStaysForNextExport()
 
 // ------------------------------------------------------------- combination
 
-void TestFenster::legendLines_data()
+void TestSecondaryWindows::legendLines_data()
 {
     QTest::addColumn<int>("line"); // 1-based
     QTest::addColumn<QString>("expected");
@@ -507,7 +507,7 @@ void TestFenster::legendLines_data()
         QTest::addRow("line %d", i + 1) << i + 1 << lines[i];
 }
 
-void TestFenster::legendLines()
+void TestSecondaryWindows::legendLines()
 {
     QFETCH(int, line);
     QFETCH(QString, expected);
@@ -517,7 +517,7 @@ void TestFenster::legendLines()
     QCOMPARE(lines.at(line - 1), expected);
 }
 
-void TestFenster::legendKeepsTypedTextAndShowsEveryLine()
+void TestSecondaryWindows::legendKeepsTypedTextAndShowsEveryLine()
 {
     Windows w;
     auto *memo = child<QPlainTextEdit>(&w.kombination, "Memo1");
@@ -534,7 +534,7 @@ void TestFenster::legendKeepsTypedTextAndShowsEveryLine()
     QVERIFY(memo->toPlainText().endsWith(u"Künstlerisches Fach !"_s));
 }
 
-void TestFenster::pictureFormatAndPlace()
+void TestSecondaryWindows::pictureFormatAndPlace()
 {
     const QImage picture = cp::draw();
     QCOMPARE(picture.size(), QSize(442, 564));
@@ -549,7 +549,7 @@ void TestFenster::pictureFormatAndPlace()
 
 // A compulsory subject's cell is grey where that subject is a Leistungskurs
 // of the row, white where it still has to be taken as Grundkurs.
-void TestFenster::pictureSubjectCells_data()
+void TestSecondaryWindows::pictureSubjectCells_data()
 {
     QTest::addColumn<int>("combination");
     QTest::addColumn<int>("column");
@@ -569,7 +569,7 @@ void TestFenster::pictureSubjectCells_data()
     QTest::newRow("27 FS is GK") << 27 << 4 << false;
 }
 
-void TestFenster::pictureSubjectCells()
+void TestSecondaryWindows::pictureSubjectCells()
 {
     QFETCH(int, combination);
     QFETCH(int, column);
@@ -583,7 +583,7 @@ void TestFenster::pictureSubjectCells()
 }
 
 // Columns 10 and 11 are grey only where a Leistungskurs already covers them.
-void TestFenster::pictureCoveredElectives()
+void TestSecondaryWindows::pictureCoveredElectives()
 {
     const QImage picture = cp::draw();
     const QSet<int> secondFsOrNw{4, 5, 6, 9, 14};
@@ -607,7 +607,7 @@ void TestFenster::pictureCoveredElectives()
 
 // The plus marks stand beside exactly the Leistungskurse whose abgestuft
 // button the combination disables.
-void TestFenster::picturePlusMarks()
+void TestSecondaryWindows::picturePlusMarks()
 {
     const QSet<int> onlyTwoAndThree{3, 9, 10, 12, 13, 19, 20, 21, 22, 23, 24};
     const QSet<int> onlyThree{15, 25, 26, 27};
@@ -629,7 +629,7 @@ void TestFenster::picturePlusMarks()
     }
 }
 
-void TestFenster::pictureHoursAndOralSubject()
+void TestSecondaryWindows::pictureHoursAndOralSubject()
 {
     const QSet<int> sport{16, 19, 22, 25};
     const QSet<int> religion{17, 20, 23, 26};
@@ -648,7 +648,7 @@ void TestFenster::pictureHoursAndOralSubject()
 
 // ------------------------------------------------------------------- about
 
-void TestFenster::aboutTexts_data()
+void TestSecondaryWindows::aboutTexts_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
@@ -675,7 +675,7 @@ void TestFenster::aboutTexts_data()
                             << "zensoria@example.org" << 0 << QColor() << false;
 }
 
-void TestFenster::aboutTexts()
+void TestSecondaryWindows::aboutTexts()
 {
     QFETCH(QString, label);
     QFETCH(QString, text);
@@ -705,14 +705,14 @@ void TestFenster::aboutTexts()
 
 // With whatever fonts the machine has, no text is cut off, leaves its window
 // or runs into its neighbour.
-void TestFenster::labelsFitTheirWindow_data()
+void TestSecondaryWindows::labelsFitTheirWindow_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("name") << "FName";
     QTest::newRow("about") << "FUeber";
 }
 
-void TestFenster::labelsFitTheirWindow()
+void TestSecondaryWindows::labelsFitTheirWindow()
 {
     QFETCH(QString, window);
     Windows w;
@@ -723,13 +723,13 @@ void TestFenster::labelsFitTheirWindow()
     for (QLabel *l : labels) {
         const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
         QVERIFY2(l->width() >= need.width() && l->height() >= need.height(), qPrintable(l->objectName()));
-        QVERIFY2(win->rect().contains(l->geometry()), qPrintable(l->objectName()));
+        QVERIFY2(win->rect().contains(QRect(l->mapTo(win, QPoint()), l->size())), qPrintable(l->objectName()));
         for (QWidget *other : win->findChildren<QWidget *>())
-            if (other != l && other->parentWidget() == win)
+            if (other != l && other->parentWidget() == l->parentWidget())
                 QVERIFY2(!l->geometry().intersects(other->geometry()),
                     qPrintable(l->objectName() + u" / "_s + other->objectName()));
     }
 }
 
-QTEST_MAIN(TestFenster)
+QTEST_MAIN(TestSecondaryWindows)
 #include "tst_secondary_windows.moc"

@@ -2,15 +2,14 @@
 // The main window driven as a user drives it: keystrokes, clicks, popup
 // menus and the main menu, with the scripted dialogs answering in place of
 // message boxes.
+#include "FiveWindows.h"
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ErrorReport.h"
-#include "ui/TFAnwendung.h"
-#include "ui/TFKombination.h"
-#include "ui/TFName.h"
-#include "ui/TFReadMe.h"
-#include "ui/TFUeber.h"
+#include "ui/MessageBoxDialogs.h"
+#include "ui/classoverview/ClassWindow.h"
+#include "ui/planner/PlannerWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -50,20 +50,17 @@ public:
 };
 
 // The five windows as the program creates them, the main window shown.
-struct Program {
-    WatchingDialogs dialogs;
-    TFAnwendung main{dialogs};
-    TFKombination kombination{&main};
-    TFName name{&main};
-    TFReadMe readMe{&main};
-    TFUeber ueber{&main};
+struct Program : testing::FiveWindows<WatchingDialogs> {
     QStringList offered; // captions of the last popup menu
     QString pick;        // caption the next popup menu answers with
     int popups = 0;
+    QString chosenPath;           // what the file chooser answers, empty: cancelled
+    QStringList chooserStartedAt; // the path each chooser started from
+    QList<QUrl> opened;           // what the report opener was asked to open
+    bool openerSucceeds = true;
 
     Program()
     {
-        main.setSecondaryWindows(&kombination, &name, &readMe, &ueber);
         main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
             ++popups;
             offered.clear();
@@ -74,6 +71,14 @@ struct Program {
                     chosen = a;
             }
             return chosen;
+        });
+        main.setFileChooser([this](QWidget *, const QString &current) {
+            chooserStartedAt.append(current);
+            return chosenPath;
+        });
+        main.setUrlOpener([this](const QUrl &url) {
+            opened.append(url);
+            return openerSucceeds;
         });
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -152,7 +157,7 @@ struct Program {
 
 } // namespace
 
-class TestHauptfenster : public QObject {
+class TestTFAnwendung : public QObject {
     Q_OBJECT
 private slots:
     void typingRunsTheRuleKeyByKey_data();
@@ -192,11 +197,29 @@ private slots:
     void fileFailuresReachTheUser();
     void htmlExportThroughTheNameWindow_data();
     void htmlExportThroughTheNameWindow();
+
+    void disabledChoiceButtonsLookDisabled();
+    void eachPageOpensWithFocusOnItsFirstControl_data();
+    void eachPageOpensWithFocusOnItsFirstControl();
+    void eachSecondaryWindowOpensWithFocusOnItsFirstControl_data();
+    void eachSecondaryWindowOpensWithFocusOnItsFirstControl();
+    void fileChooserOnlyFillsThePath_data();
+    void fileChooserOnlyFillsThePath();
+    void fileChooserFollowsBnotenInTheTabChain();
+    void loadedPathLongerThanTheRecordStays_data();
+    void loadedPathLongerThanTheRecordStays();
+    void extrasOpensTheReportWrittenLast();
+    void extrasOpensAWindowBesideTheMainWindow_data();
+    void extrasOpensAWindowBesideTheMainWindow();
+    void extrasReportsWhatCannotBeOpened_data();
+    void extrasReportsWhatCannotBeOpened();
+    void questionsAnswerNeinToEnterAndEscape_data();
+    void questionsAnswerNeinToEnterAndEscape();
 };
 
 // ---------------------------------------------------------------------------
 
-void TestHauptfenster::typingRunsTheRuleKeyByKey_data()
+void TestTFAnwendung::typingRunsTheRuleKeyByKey_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
@@ -223,7 +246,7 @@ void TestHauptfenster::typingRunsTheRuleKeyByKey_data()
                                                             << "0" << QStringList{"1"} << false << QStringList{};
 }
 
-void TestHauptfenster::typingRunsTheRuleKeyByKey()
+void TestTFAnwendung::typingRunsTheRuleKeyByKey()
 {
     QFETCH(QString, field);
     QFETCH(QString, keys);
@@ -251,7 +274,7 @@ void TestHauptfenster::typingRunsTheRuleKeyByKey()
     QCOMPARE(shownAtMessage, expectedAtMessage);
 }
 
-void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn_data()
+void TestTFAnwendung::popupPickGoesToTheFieldItWasOpenedOn_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("caption");
@@ -277,7 +300,7 @@ void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn_data()
         << "15" << QStringList{"0", "1"} << QStringList{} << QStringList{"EALK1", "Lprp"};
 }
 
-void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn()
+void TestTFAnwendung::popupPickGoesToTheFieldItWasOpenedOn()
 {
     QFETCH(QString, field);
     QFETCH(QString, caption);
@@ -317,7 +340,7 @@ void TestHauptfenster::popupPickGoesToTheFieldItWasOpenedOn()
     }
 }
 
-void TestHauptfenster::fixedSubjectOpensNoPopup()
+void TestTFAnwendung::fixedSubjectOpensNoPopup()
 {
     Program p;
     // Before any combination every subject name carries the empty menu.
@@ -335,7 +358,7 @@ void TestHauptfenster::fixedSubjectOpensNoPopup()
 
 // The longest refined names fit the room the window has from the start: its
 // repeats in the choice buttons do not make the window jump wider.
-void TestHauptfenster::refinedNameKeepsTheWindowWidth_data()
+void TestTFAnwendung::refinedNameKeepsTheWindowWidth_data()
 {
     QTest::addColumn<int>("combination");
     QTest::addColumn<QString>("field");
@@ -346,7 +369,7 @@ void TestHauptfenster::refinedNameKeepsTheWindowWidth_data()
     QTest::newRow("Wahlkurs") << 1 << "EWK2" << u"Künstlerisches Fach"_s;
 }
 
-void TestHauptfenster::refinedNameKeepsTheWindowWidth()
+void TestTFAnwendung::refinedNameKeepsTheWindowWidth()
 {
     QFETCH(int, combination);
     QFETCH(QString, field);
@@ -367,7 +390,7 @@ void TestHauptfenster::refinedNameKeepsTheWindowWidth()
     QCOMPARE(p.main.width(), width);
 }
 
-void TestHauptfenster::auswaehlenUnderEachOption_data()
+void TestTFAnwendung::auswaehlenUnderEachOption_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("answer"); // -1: no question expected, 0 no, 1 yes
@@ -379,7 +402,7 @@ void TestHauptfenster::auswaehlenUnderEachOption_data()
     QTest::newRow("Aus") << "NautoAus" << -1 << false;
 }
 
-void TestHauptfenster::auswaehlenUnderEachOption()
+void TestTFAnwendung::auswaehlenUnderEachOption()
 {
     QFETCH(QString, option);
     QFETCH(int, answer);
@@ -417,7 +440,7 @@ void TestHauptfenster::auswaehlenUnderEachOption()
     QVERIFY(!p.widget<QRadioButton>(u"RBGK1"_s)->isEnabled());
 }
 
-void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
+void TestTFAnwendung::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("presses");
@@ -430,7 +453,7 @@ void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage_data()
     QTest::newRow("examination cell") << "EAGK4" << false;
 }
 
-void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage()
+void TestTFAnwendung::enterPressesAuswaehlenOnlyOnTheSettingsPage()
 {
     QFETCH(QString, field);
     QFETCH(bool, presses);
@@ -445,7 +468,7 @@ void TestHauptfenster::enterPressesAuswaehlenOnlyOnTheSettingsPage()
     QCOMPARE(p.edit(u"ELK1N"_s)->text(), presses ? u"Fremdsprache"_s : u"Name"_s);
 }
 
-void TestHauptfenster::optionItemsAreRadioGroups_data()
+void TestTFAnwendung::optionItemsAreRadioGroups_data()
 {
     QTest::addColumn<QStringList>("triggered");
     QTest::addColumn<QStringList>("checked"); // the items checked afterwards, both groups
@@ -460,7 +483,7 @@ void TestHauptfenster::optionItemsAreRadioGroups_data()
                                 << QStringList{"NautoNachfrage", "BFalschein"};
 }
 
-void TestHauptfenster::optionItemsAreRadioGroups()
+void TestTFAnwendung::optionItemsAreRadioGroups()
 {
     QFETCH(QStringList, triggered);
     QFETCH(QStringList, checked);
@@ -477,7 +500,7 @@ void TestHauptfenster::optionItemsAreRadioGroups()
 
 // Each field of the sheet is one control of the window, named like the field,
 // of the field's kind and showing the field's state from the start.
-void TestHauptfenster::everyFieldHasItsControl()
+void TestTFAnwendung::everyFieldHasItsControl()
 {
     Program p;
     const Notenblatt &sheet = p.main.sheet();
@@ -535,44 +558,51 @@ void TestHauptfenster::everyFieldHasItsControl()
 
 // Every menu of the bar with its entries in order: caption, name, and which
 // entries the user cannot see. No entry has a shortcut key or an accelerator.
-void TestHauptfenster::mainMenuItems_data()
+void TestTFAnwendung::mainMenuItems_data()
 {
     QTest::addColumn<QString>("menu"); // empty: the bar itself
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("disabled"); // at start, besides the hidden ones
 
-    QTest::newRow("bar") << QString() << QStringList{"Datei1", "Ansicht1", "Info1"}
-                         << QStringList{"Datei", "Ansicht", "Info"} << QStringList{};
+    QTest::newRow("bar") << QString() << QStringList{"Datei1", "Ansicht1", "MExtras", "Info1"}
+                         << QStringList{"Datei", "Ansicht", "Extras", "Info"} << QStringList{} << QStringList{};
     QTest::newRow("Datei") << "Datei1"
                            << QStringList{"Errechnen1", "Speichern1", "SpeichernalsHTML1", "Laden1", "Optionen1",
                                   "Beenden1", "MInichtda"}
                            << QStringList{"Errechnen", "Speichern", "Speichern als HTML", "Laden", "Optionen",
                                   "Beenden", ""}
-                           << QStringList{"MInichtda"};
+                           << QStringList{"MInichtda"} << QStringList{};
     QTest::newRow("Optionen") << "Optionen1" << QStringList{"Notenzurcksetzen1", "BenachrichtigungbeiFalscheingabe1"}
                               << QStringList{u"Noten automatisch zurücksetzen"_s, "Benachrichtigung bei Falscheingabe"}
-                              << QStringList{};
+                              << QStringList{} << QStringList{};
     QTest::newRow("Noten automatisch zurücksetzen")
         << "Notenzurcksetzen1" << QStringList{"NautoNachfrage", "NautoEin", "NautoAus"}
-        << QStringList{"Nachfrage", "Ein", "Aus"} << QStringList{};
+        << QStringList{"Nachfrage", "Ein", "Aus"} << QStringList{} << QStringList{};
     QTest::newRow("Benachrichtigung bei Falscheingabe")
         << "BenachrichtigungbeiFalscheingabe1" << QStringList{"BFalschein", "BFalschaus"} << QStringList{"Ein", "Aus"}
-        << QStringList{};
+        << QStringList{} << QStringList{};
     QTest::newRow("Ansicht") << "Ansicht1"
                              << QStringList{"Einstellungen1", "Leistungskurse1", "Grundkurse1", "AbiturPrfungen1"}
                              << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse", u"Abitur Prüfungen"_s}
-                             << QStringList{};
+                             << QStringList{} << QStringList{};
+    // The opener stays disabled until a report has been written.
+    QTest::newRow("Extras") << "MExtras" << QStringList{"openReport", "openPlanner", "openClassWindow"}
+                            << QStringList{u"Bericht im Browser öffnen"_s, u"Was brauche ich noch?"_s,
+                                   u"Klasse auswerten…"_s}
+                            << QStringList{} << QStringList{"openReport"};
     QTest::newRow("Info") << "Info1" << QStringList{"Informationen", "Beachten", "Ueber"}
-                          << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{};
+                          << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{} << QStringList{};
 }
 
-void TestHauptfenster::mainMenuItems()
+void TestTFAnwendung::mainMenuItems()
 {
     QFETCH(QString, menu);
     QFETCH(QStringList, names);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, hidden);
+    QFETCH(QStringList, disabled);
 
     Program p;
     const QList<QAction *> actions = menu.isEmpty() ? p.main.menuBar()->actions() : p.widget<QMenu>(menu)->actions();
@@ -584,14 +614,14 @@ void TestHauptfenster::mainMenuItems()
             hiddenNames.append(a->objectName());
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
         QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->objectName()));
-        QCOMPARE(a->isEnabled(), !hidden.contains(a->objectName()));
+        QCOMPARE(a->isEnabled(), !hidden.contains(a->objectName()) && !disabled.contains(a->objectName()));
     }
     QCOMPARE(shownNames, names);
     QCOMPARE(shownCaptions, captions);
     QCOMPARE(hiddenNames, hidden);
 }
 
-void TestHauptfenster::choiceButtonsFollowTheSheet()
+void TestTFAnwendung::choiceButtonsFollowTheSheet()
 {
     Program p;
     p.choose(8); // RBGK1, 2, 3, 5, 6 enabled, none checked
@@ -620,7 +650,7 @@ void TestHauptfenster::choiceButtonsFollowTheSheet()
     QVERIFY(!p.widget<QRadioButton>(u"RBLK2"_s)->isChecked());
 }
 
-void TestHauptfenster::pageChangePlacesMarkerAndOralSubject_data()
+void TestTFAnwendung::pageChangePlacesMarkerAndOralSubject_data()
 {
     QTest::addColumn<int>("abgestuft"); // 0: none
     QTest::addColumn<int>("oral");      // 0: none
@@ -639,7 +669,7 @@ void TestHauptfenster::pageChangePlacesMarkerAndOralSubject_data()
                                             << "mündliches Prüfungsfach";
 }
 
-void TestHauptfenster::pageChangePlacesMarkerAndOralSubject()
+void TestTFAnwendung::pageChangePlacesMarkerAndOralSubject()
 {
     QFETCH(int, abgestuft);
     QFETCH(int, oral);
@@ -678,7 +708,7 @@ void TestHauptfenster::pageChangePlacesMarkerAndOralSubject()
     QCOMPARE(p.label(u"LAGK4"_s)->text(), oralText);
 }
 
-void TestHauptfenster::menuOnTheCurrentPageChangesNothing()
+void TestTFAnwendung::menuOnTheCurrentPageChangesNothing()
 {
     Program p;
     p.choose(8);
@@ -701,7 +731,7 @@ void TestHauptfenster::menuOnTheCurrentPageChangesNothing()
     QCOMPARE(p.label(u"LAGK4"_s)->text(), u"Deutsch"_s);
 }
 
-void TestHauptfenster::bllSwitchShowsItsCell()
+void TestTFAnwendung::bllSwitchShowsItsCell()
 {
     Program p;
     auto *cb = p.widget<QCheckBox>(u"CBBLL"_s);
@@ -717,7 +747,7 @@ void TestHauptfenster::bllSwitchShowsItsCell()
     QCOMPARE(p.main.sheet().text(u"EBLL"_s), u"08"_s);
 }
 
-void TestHauptfenster::resultsAppearWithColourAndWeight()
+void TestTFAnwendung::resultsAppearWithColourAndWeight()
 {
     Program p;
     Notenblatt &s = p.main.sheet();
@@ -749,7 +779,7 @@ void TestHauptfenster::resultsAppearWithColourAndWeight()
     QVERIFY(!p.edit(u"EGK5_12_2"_s)->font().bold());
 }
 
-void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn_data()
+void TestTFAnwendung::oneWindowVisibleThroughOpenAndReturn_data()
 {
     QTest::addColumn<QString>("opener"); // menu item or button of the main window
     QTest::addColumn<QString>("window"); // object name of the window it opens
@@ -781,7 +811,7 @@ void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn_data()
                                   << "close";
 }
 
-void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
+void TestTFAnwendung::oneWindowVisibleThroughOpenAndReturn()
 {
     QFETCH(QString, opener);
     QFETCH(QString, window);
@@ -825,7 +855,7 @@ void TestHauptfenster::oneWindowVisibleThroughOpenAndReturn()
     QVERIFY(p.dialogs.log().isEmpty());
 }
 
-void TestHauptfenster::errorReportAddsFullStop_data()
+void TestTFAnwendung::errorReportAddsFullStop_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -839,14 +869,14 @@ void TestHauptfenster::errorReportAddsFullStop_data()
                            << ".";
 }
 
-void TestHauptfenster::errorReportAddsFullStop()
+void TestTFAnwendung::errorReportAddsFullStop()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(errorReportText(text), shown);
 }
 
-void TestHauptfenster::errorReportCatchesEveryFailure_data()
+void TestTFAnwendung::errorReportCatchesEveryFailure_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("shown");
@@ -855,7 +885,7 @@ void TestHauptfenster::errorReportCatchesEveryFailure_data()
     QTest::newRow("anything else") << 2 << "Unbekannter Fehler.";
 }
 
-void TestHauptfenster::errorReportCatchesEveryFailure()
+void TestTFAnwendung::errorReportCatchesEveryFailure()
 {
     QFETCH(int, kind);
     QFETCH(QString, shown);
@@ -878,7 +908,7 @@ void TestHauptfenster::errorReportCatchesEveryFailure()
     QVERIFY(d.log().isEmpty());
 }
 
-void TestHauptfenster::tabKeyWalksEachPageInOrder_data()
+void TestTFAnwendung::tabKeyWalksEachPageInOrder_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order");
@@ -917,7 +947,7 @@ void TestHauptfenster::tabKeyWalksEachPageInOrder_data()
     QTest::newRow("Abitur Prüfungen") << "Abitur Prüfungen" << QStringList{"EALK1", "EALK2", "EALK3", "EAGK4", "CBBLL"};
 }
 
-void TestHauptfenster::tabKeyWalksEachPageInOrder()
+void TestTFAnwendung::tabKeyWalksEachPageInOrder()
 {
     QFETCH(QString, page);
     QFETCH(QStringList, order);
@@ -938,7 +968,7 @@ void TestHauptfenster::tabKeyWalksEachPageInOrder()
 // ---------------------------------------------------------------------------
 // Through the evaluation and the files
 
-void TestHauptfenster::wholeUseThroughTheWindow_data()
+void TestTFAnwendung::wholeUseThroughTheWindow_data()
 {
     QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("message");
@@ -954,7 +984,7 @@ void TestHauptfenster::wholeUseThroughTheWindow_data()
                              << "Leider durchgefallen!" << false;
 }
 
-void TestHauptfenster::wholeUseThroughTheWindow()
+void TestTFAnwendung::wholeUseThroughTheWindow()
 {
     QFETCH(QString, points);
     QFETCH(QString, message);
@@ -1007,7 +1037,7 @@ void TestHauptfenster::wholeUseThroughTheWindow()
     QVERIFY(!p.edit(u"ELK1_11_2"_s)->font().bold());
 }
 
-void TestHauptfenster::saveAndLoadThroughTheButtons()
+void TestTFAnwendung::saveAndLoadThroughTheButtons()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -1063,7 +1093,7 @@ void TestHauptfenster::saveAndLoadThroughTheButtons()
     QCOMPARE(f.readAll(), before);
 }
 
-void TestHauptfenster::fileFailuresReachTheUser_data()
+void TestTFAnwendung::fileFailuresReachTheUser_data()
 {
     QTest::addColumn<QString>("item");    // button or menu item
     QTest::addColumn<QString>("caption"); // of the one error box
@@ -1079,7 +1109,7 @@ void TestHauptfenster::fileFailuresReachTheUser_data()
                                                 << "Fehler bei Laden" << false;
 }
 
-void TestHauptfenster::fileFailuresReachTheUser()
+void TestTFAnwendung::fileFailuresReachTheUser()
 {
     QFETCH(QString, item);
     QFETCH(QString, caption);
@@ -1118,7 +1148,7 @@ void TestHauptfenster::fileFailuresReachTheUser()
     QCOMPARE(p.main.sheet().kombinationsnummer(), 1);
 }
 
-void TestHauptfenster::htmlExportThroughTheNameWindow_data()
+void TestTFAnwendung::htmlExportThroughTheNameWindow_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("written");
@@ -1126,7 +1156,7 @@ void TestHauptfenster::htmlExportThroughTheNameWindow_data()
     QTest::newRow("Zurück") << "Bzurueck" << false;
 }
 
-void TestHauptfenster::htmlExportThroughTheNameWindow()
+void TestTFAnwendung::htmlExportThroughTheNameWindow()
 {
     QFETCH(QString, button);
     QFETCH(bool, written);
@@ -1164,5 +1194,364 @@ void TestHauptfenster::htmlExportThroughTheNameWindow()
     QCOMPARE(p.name.name(), u"Anna Becker"_s);
 }
 
-QTEST_MAIN(TestHauptfenster)
+// ---------------------------------------------------------------------------
+// As a pupil uses the windows on a desktop
+
+// A choice button the sheet disables is drawn with the style's disabled text
+// colour, not with the enabled black.
+void TestTFAnwendung::disabledChoiceButtonsLookDisabled()
+{
+    Program p;
+    p.choose(1); // the oral subject is fixed: only RBGK1 stays enabled
+    auto *enabled = p.widget<QRadioButton>(u"RBGK1"_s);
+    auto *disabled = p.widget<QRadioButton>(u"RBGK2"_s);
+    QVERIFY(enabled->isEnabled());
+    QVERIFY(!disabled->isEnabled());
+    const QPalette style = QApplication::palette(disabled);
+    QVERIFY(
+        style.color(QPalette::Disabled, QPalette::WindowText) != style.color(QPalette::Active, QPalette::WindowText));
+    for (QRadioButton *rb : {enabled, disabled})
+        QCOMPARE(rb->palette().color(QPalette::Disabled, QPalette::WindowText),
+            style.color(QPalette::Disabled, QPalette::WindowText));
+    QCOMPARE(disabled->palette().color(QPalette::Active, QPalette::WindowText),
+        style.color(QPalette::Active, QPalette::WindowText));
+    // A coloured result keeps its colour while enabled and the style's grey when disabled.
+    QLabel *passed = p.label(u"Lbest"_s);
+    QCOMPARE(passed->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(passed->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(passed->palette().color(QPalette::Disabled, QPalette::WindowText),
+        style.color(QPalette::Disabled, QPalette::WindowText));
+}
+
+void TestTFAnwendung::eachPageOpensWithFocusOnItsFirstControl_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("start") << QString() << false << "EADD";
+    QTest::newRow("Leistungskurse by tab") << "Leistungskurse" << false << "ELK1_11_2";
+    QTest::newRow("Grundkurse by menu") << "Grundkurse1" << true << "EGK1_11_2";
+    QTest::newRow("Abitur Prüfungen by tab") << u"Abitur Prüfungen"_s << false << "EALK1";
+    QTest::newRow("Abitur Prüfungen by menu") << "AbiturPrfungen1" << true << "EALK1";
+}
+
+void TestTFAnwendung::eachPageOpensWithFocusOnItsFirstControl()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, focus);
+
+    Program p;
+    QApplication::setActiveWindow(&p.main);
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    if (!page.isEmpty()) {
+        // From another page, with the focus somewhere else.
+        p.edit(u"EKN"_s)->setFocus();
+        if (byMenu)
+            p.action(page)->trigger();
+        else
+            p.showPage(page);
+    }
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(e);
+    // A point cell's "0" is selected, to be typed over; the path is not.
+    QCOMPARE(e->selectedText(), page.isEmpty() ? QString() : e->text());
+    // Back on the settings page, the path field has it again.
+    p.action(u"Einstellungen1"_s)->trigger();
+    if (!page.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"EADD"_s);
+}
+
+void TestTFAnwendung::eachSecondaryWindowOpensWithFocusOnItsFirstControl_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("name") << "SpeichernalsHTML1"
+                          << "Ename";
+    QTest::newRow("read-me") << "Informationen"
+                             << "MReadMe";
+    QTest::newRow("cautions") << "Beachten"
+                              << "MBeachten";
+    QTest::newRow("combination") << "Bheraus"
+                                 << "Memo1";
+    QTest::newRow("about") << "Ueber"
+                           << "Bzurueck";
+}
+
+void TestTFAnwendung::eachSecondaryWindowOpensWithFocusOnItsFirstControl()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, focus);
+
+    Program p;
+    for (int round = 0; round < 2; ++round) { // every opening, not only the first
+        if (opener == u"Bheraus")
+            p.click(opener);
+        else
+            p.action(opener)->trigger();
+        QWidget *window = p.visibleWindows().value(0);
+        QVERIFY(window && window != &p.main);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(QApplication::focusWidget()->window(), window);
+        if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget())) // ready to be typed over
+            QCOMPARE(e->selectedText(), e->text());
+        // Somewhere else before leaving, so the next opening has to set it again.
+        window->findChild<QPushButton *>(u"Bzurueck"_s)->setFocus();
+        QTest::mouseClick(window->findChild<QPushButton *>(u"Bzurueck"_s), Qt::LeftButton);
+    }
+}
+
+void TestTFAnwendung::fileChooserOnlyFillsThePath_data()
+{
+    QTest::addColumn<QString>("chosen"); // empty: cancelled
+    QTest::newRow("a data file") << "/home/anna/Dokumente/abi 2025.dat";
+    QTest::newRow("a report") << "/tmp/noten.html";
+    QTest::newRow("cancelled") << "";
+}
+
+void TestTFAnwendung::fileChooserOnlyFillsThePath()
+{
+    QFETCH(QString, chosen);
+    Program p;
+    p.chosenPath = chosen;
+    p.choose(3);
+    p.type(u"ELK1_12_1"_s, u"11"_s);
+    p.showPage(u"Einstellungen"_s);
+    const QString before = p.main.sheet().text(u"EADD"_s);
+    p.dialogs.clear();
+    QSignalSpy changed(&p.main.sheet(), &Notenblatt::fieldChanged);
+
+    auto *button = p.widget<QAbstractButton>(u"choosePath"_s);
+    QCOMPARE(button->text(), u"…"_s);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(p.chooserStartedAt, QStringList{before});
+    const QString expected = chosen.isEmpty() ? before : QDir::toNativeSeparators(chosen);
+    QCOMPARE(p.edit(u"EADD"_s)->text(), expected);
+    QCOMPARE(p.main.sheet().text(u"EADD"_s), expected);
+    // Nothing else: no message, no file, no other field.
+    QVERIFY(p.dialogs.log().isEmpty());
+    QCOMPARE(changed.count(), chosen.isEmpty() ? 0 : 1);
+    if (!chosen.isEmpty())
+        QCOMPARE(changed.first().first().toString(), u"EADD"_s);
+    QCOMPARE(p.main.sheet().kombinationsnummer(), 3);
+    QCOMPARE(p.main.sheet().text(u"ELK1_12_1"_s), u"11"_s);
+}
+
+// Outside the page's keyboard order: Tab reaches it only after "Noten zurücksetzen".
+void TestTFAnwendung::fileChooserFollowsBnotenInTheTabChain()
+{
+    Program p;
+    QApplication::setActiveWindow(&p.main);
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    p.widget(u"Bnoten"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"choosePath"_s);
+    // Enter on it presses neither "Auswählen" nor the chooser.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(p.main.sheet().kombinationsnummer(), 0);
+    QVERIFY(p.chooserStartedAt.isEmpty());
+}
+
+// The record holds 30 characters of the path; the field keeps the whole path
+// a file was loaded from, the long default path included.
+void TestTFAnwendung::loadedPathLongerThanTheRecordStays_data()
+{
+    QTest::addColumn<bool>("defaultPath");
+    QTest::newRow("typed path") << false;
+    QTest::newRow("default path in a long home folder") << true;
+}
+
+void TestTFAnwendung::loadedPathLongerThanTheRecordStays()
+{
+    QFETCH(bool, defaultPath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString home = dir.filePath(u"ein ziemlich langer Ordnername fuer das Zuhause"_s);
+    QVERIFY(QDir().mkpath(home + u"/Documents"_s));
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    if (defaultPath) {
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + u"/.config"_s));
+    }
+    Program p;
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    if (oldConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+
+    const QString path = defaultPath ? QDir::toNativeSeparators(home + u"/Documents/abi.dat"_s)
+                                     : QDir::toNativeSeparators(home + u"/noten/abi.dat"_s);
+    if (defaultPath) {
+        QCOMPARE(p.edit(u"EADD"_s)->text(), path);
+    } else {
+        QVERIFY(QDir().mkpath(home + u"/noten"_s));
+        p.type(u"EADD"_s, path);
+    }
+    QVERIFY(path.size() > 30);
+    p.choose(5);
+    p.type(u"EGK2_12_2"_s, u"9"_s);
+    p.click(u"BSpeichern"_s);
+    QCOMPARE(p.dialogs.texts().last(), u"Datei gespeichert"_s);
+
+    p.type(u"EGK2_12_2"_s, u"3"_s);
+    p.click(u"BLaden"_s);
+    QCOMPARE(p.edit(u"EGK2_12_2"_s)->text(), u"9"_s);
+    QCOMPARE(p.edit(u"EADD"_s)->text(), path);
+    QCOMPARE(p.main.sheet().text(u"EADD"_s), path);
+}
+
+void TestTFAnwendung::extrasOpensTheReportWrittenLast()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Program p;
+    QMenu *extras = p.main.extrasMenu();
+    QVERIFY(extras);
+    QCOMPARE(extras->objectName(), u"MExtras"_s);
+    QAction *open = p.action(u"openReport"_s);
+    QVERIFY(extras->actions().contains(open));
+    QVERIFY(!open->isEnabled());
+    open->trigger(); // disabled: nothing happens
+    QVERIFY(p.opened.isEmpty());
+
+    const auto exportTo = [&](const QString &path, std::optional<bool> overwrite) {
+        p.type(u"EADD"_s, path);
+        p.dialogs.clear();
+        if (overwrite)
+            p.dialogs.answer(*overwrite);
+        p.action(u"SpeichernalsHTML1"_s)->trigger();
+        QTest::mouseClick(p.name.findChild<QPushButton *>(u"Bok"_s), Qt::LeftButton);
+    };
+    const QString first = dir.filePath(u"erste.html"_s);
+    const QString second = dir.filePath(u"zweite.html"_s);
+    exportTo(first, std::nullopt);
+    QVERIFY(open->isEnabled());
+    QCOMPARE(p.main.lastReport(), first);
+    exportTo(second, std::nullopt);
+    // A refused overwrite writes nothing: the last report stays the second.
+    exportTo(first, false);
+    QVERIFY(QFileInfo::exists(first));
+    // A failed export neither.
+    exportTo(dir.filePath(u"fehlt/dritte.html"_s), std::nullopt);
+    QCOMPARE(p.dialogs.log().constFirst().kind, ScriptedDialogs::Kind::ErrorBox);
+    QCOMPARE(p.main.lastReport(), second);
+
+    p.type(u"EADD"_s, dir.filePath(u"anderswo.dat"_s)); // the field no longer matters
+    p.dialogs.clear();
+    open->trigger();
+    QCOMPARE(p.opened, QList<QUrl>{QUrl::fromLocalFile(second)});
+    QVERIFY(p.dialogs.log().isEmpty());
+    QCOMPARE(p.visibleWindows(), QList<QWidget *>{&p.main});
+}
+
+void TestTFAnwendung::extrasOpensAWindowBesideTheMainWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Was brauche ich noch?") << "openPlanner";
+    QTest::newRow("Klasse auswerten…") << "openClassWindow";
+}
+
+void TestTFAnwendung::extrasOpensAWindowBesideTheMainWindow()
+{
+    QFETCH(QString, item);
+    Program p;
+    const auto opened = [&]() -> QWidget * {
+        if (item == u"openPlanner")
+            return p.main.findChild<PlannerWindow *>();
+        return p.main.findChild<ClassWindow *>();
+    };
+    QVERIFY(!opened());
+    p.action(item)->trigger();
+    QWidget *window = opened();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QVERIFY(p.main.isVisible()); // the main window stays
+    // On a screen with room, right of the main window.
+    QVERIFY(window->frameGeometry().left() > p.main.frameGeometry().right());
+    // Opened again, the same window comes to the front.
+    p.action(item)->trigger();
+    QCOMPARE(opened(), window);
+    QCOMPARE(p.main.findChildren<QWidget *>(window->objectName()).size(), 1);
+    QVERIFY(p.dialogs.log().isEmpty());
+}
+
+void TestTFAnwendung::extrasReportsWhatCannotBeOpened_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("report removed meanwhile") << true << u"Der Bericht „%1“ ist nicht mehr vorhanden."_s;
+    QTest::newRow("no program opens it") << false << u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden."_s;
+}
+
+void TestTFAnwendung::extrasReportsWhatCannotBeOpened()
+{
+    QFETCH(bool, removed);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"bericht.html"_s);
+    Program p;
+    p.type(u"EADD"_s, path);
+    p.action(u"SpeichernalsHTML1"_s)->trigger();
+    QTest::mouseClick(p.name.findChild<QPushButton *>(u"Bok"_s), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(path));
+    if (removed)
+        QVERIFY(QFile::remove(path));
+    p.openerSucceeds = false;
+    p.dialogs.clear();
+    p.action(u"openReport"_s)->trigger();
+    QCOMPARE(p.opened.size(), removed ? 0 : 1);
+    QCOMPARE(p.dialogs.log(),
+        (QList<ScriptedDialogs::Entry>{
+            {ScriptedDialogs::Kind::ErrorBox, shown.arg(QDir::toNativeSeparators(path)), u"Zensoria"_s}}));
+}
+
+// The overwrite question and the question whether the points are reset: their
+// texts, caption and stop icon as ever, "Nein" the default and the Escape button.
+void TestTFAnwendung::questionsAnswerNeinToEnterAndEscape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    const QString overwrite = u"Datei schon vorhanden. Soll sie überschrieben werden?"_s;
+    const QString reset = u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten zurückgesetzt. Sollen "
+                          u"auch die Noten zurückgesetzt werden?"_s;
+    QTest::newRow("overwrite, Enter") << overwrite << u"Überschreiben"_s << int(Qt::Key_Return);
+    QTest::newRow("overwrite, Escape") << overwrite << u"Überschreiben"_s << int(Qt::Key_Escape);
+    QTest::newRow("reset, Enter") << reset << u"Noten zurücksetzen"_s << int(Qt::Key_Return);
+    QTest::newRow("reset, Escape") << reset << u"Noten zurücksetzen"_s << int(Qt::Key_Escape);
+}
+
+void TestTFAnwendung::questionsAnswerNeinToEnterAndEscape()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+
+    const std::unique_ptr<QMessageBox> box = MessageBoxDialogs::questionBox(text, caption);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), u"&Ja"_s);
+    QCOMPARE(box->button(QMessageBox::No)->text(), u"&Nein"_s);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
+
+    // Shown without a modal loop, the keys answer as they would in one.
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTest::keyClick(box.get(), Qt::Key(key));
+    QCOMPARE(box->clickedButton(), box->button(QMessageBox::No));
+    QVERIFY(!box->isVisible());
+}
+
+QTEST_MAIN(TestTFAnwendung)
 #include "tst_tfanwendung.moc"

@@ -10,6 +10,7 @@
 #include "storage/FileAccess.h"
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
+#include "ui/OuterSizeKeeper.h"
 #include "ui/classoverview/ClassTableModel.h"
 
 #include <QCloseEvent>
@@ -161,8 +162,10 @@ ClassWindow::~ClassWindow()
 ClassWindow *ClassWindow::open(QWidget *mainWindow)
 {
     auto *window = mainWindow->findChild<ClassWindow *>(u"ClassWindow"_s, Qt::FindDirectChildrenOnly);
-    if (!window)
+    if (!window) {
         window = new ClassWindow(mainWindow);
+        OuterSizeKeeper::placeBeside(window, mainWindow->window());
+    }
     window->show();
     window->raise();
     window->activateWindow();

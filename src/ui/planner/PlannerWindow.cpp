@@ -4,6 +4,7 @@
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
+#include "ui/OuterSizeKeeper.h"
 #include "ui/planner/PlannerPanel.h"
 
 #include <QShowEvent>
@@ -82,8 +83,7 @@ void PlannerWindow::showEvent(QShowEvent *event)
     // Beside the main window, the first time only; afterwards where the user left it.
     if (!m_placed && parentWidget()) {
         m_placed = true;
-        const QRect main = parentWidget()->window()->frameGeometry();
-        move(main.topRight() + QPoint(8, 0));
+        OuterSizeKeeper::placeBeside(this, parentWidget()->window());
     }
     if (m_pending)
         refresh();

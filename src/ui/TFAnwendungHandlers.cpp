@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handlers of the main window. Each runs its operation on the sheet
+// inside the standard error report and adds nothing but window work.
+#include "ui/TFAnwendung.h"
+
+#include "evaluation/Errechnen.h"
+#include "sheet/Failure.h"
+#include "storage/DataFile.h"
+#include "ui/TFKombination.h"
+#include "ui/TFName.h"
+#include "ui/TFReadMe.h"
+#include "ui/TFUeber.h"
+#include "ui/classoverview/ClassWindow.h"
+#include "ui/planner/PlannerWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria {
+
+namespace {
+
+// Hands every dialog on and notes whether a plain message was shown: the
+// report's export ends with its success message exactly when it wrote the
+// file (a No to the overwrite question ends it silently, a failure throws).
+class MessageWatch : public ForwardingDialogs {
+public:
+    using ForwardingDialogs::ForwardingDialogs;
+    void message(const QString &text) override
+    {
+        m_told = true;
+        ForwardingDialogs::message(text);
+    }
+    bool told() const { return m_told; }
+
+private:
+    bool m_told = false;
+};
+
+} // namespace
+
+void TFAnwendung::Pnummer()
+{
+    guarded([this] { zensoria::Pnummer(m_sheet); });
+}
+
+void TFAnwendung::BnotenClick()
+{
+    guarded([this] { zensoria::BnotenClick(m_sheet); });
+}
+
+void TFAnwendung::Pspeichern()
+{
+    guarded([this] { zensoria::Pspeichern(m_sheet); });
+}
+
+void TFAnwendung::PLaden()
+{
+    guarded([this] { zensoria::PLaden(m_sheet); });
+}
+
+void TFAnwendung::Errechnen1Click()
+{
+    guarded([this] { pErrechnen(m_sheet); });
+}
+
+// Opening a secondary window: the main window hides, then the other one shows.
+void TFAnwendung::openSecondary(QWidget *window, const std::function<void()> &show)
+{
+    guarded([&] {
+        if (!window)
+            return;
+        hide();
+        show();
+    });
+}
+
+void TFAnwendung::pHTMLspeichern()
+{
+    openSecondary(m_name, [this] { m_name->show(); });
+}
+
+void TFAnwendung::MInichtdaClick()
+{
+    const QString path = QFileInfo(m_sheet.text(u"EADD"_s)).absoluteFilePath();
+    MessageWatch watch(m_dialogs);
+    m_sheet.setDialogs(watch);
+    guarded([&] {
+        // The sheet talks to the real dialogs again whatever happens.
+        struct Restore {
+            Notenblatt &sheet;
+            Dialogs &dialogs;
+            ~Restore() { sheet.setDialogs(dialogs); }
+        } restore{m_sheet, m_dialogs};
+        pHTMLAusgabe(m_sheet, m_name ? m_name->name() : QString());
+        if (watch.told()) {
+            m_lastReport = path;
+            m_openReport->setEnabled(true);
+        }
+    });
+}
+
+void TFAnwendung::openReport()
+{
+    guarded([this] {
+        if (m_lastReport.isEmpty())
+            return;
+        const QString shown = QDir::toNativeSeparators(m_lastReport);
+        if (!QFileInfo(m_lastReport).isFile())
+            throw Failure(u"Der Bericht „%1“ ist nicht mehr vorhanden"_s.arg(shown));
+        if (!m_urlOpener(QUrl::fromLocalFile(m_lastReport)))
+            throw Failure(u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden"_s.arg(shown));
+    });
+}
+
+void TFAnwendung::openPlanner()
+{
+    guarded([this] { PlannerWindow::open(m_sheet, this); });
+}
+
+void TFAnwendung::openClassWindow()
+{
+    guarded([this] { ClassWindow::open(this); });
+}
+
+void TFAnwendung::choosePath()
+{
+    guarded([this] {
+        const QString chosen = m_fileChooser(this, m_sheet.text(u"EADD"_s));
+        if (!chosen.isEmpty())
+            m_sheet.setText(u"EADD"_s, QDir::toNativeSeparators(chosen));
+    });
+}
+
+void TFAnwendung::Tschuss()
+{
+    guarded([this] { close(); });
+}
+
+void TFAnwendung::BherausClick()
+{
+    openSecondary(m_kombination, [this] { m_kombination->show(); });
+}
+
+void TFAnwendung::InformationenClick()
+{
+    openSecondary(m_readMe, [this] { m_readMe->openInformationen(); });
+}
+
+void TFAnwendung::BeachtenClick()
+{
+    openSecondary(m_readMe, [this] { m_readMe->openBeachten(); });
+}
+
+void TFAnwendung::UeberClick()
+{
+    openSecondary(m_ueber, [this] { m_ueber->show(); });
+}
+
+void TFAnwendung::showPage(int index)
+{
+    // The page already current stays: no change, no TabbedNotebook1Change.
+    if (m_notebook->currentIndex() != index)
+        m_notebook->setCurrentIndex(index);
+}
+
+void TFAnwendung::Einstellungen1Click()
+{
+    showPage(0);
+}
+void TFAnwendung::Leistungskurse1Click()
+{
+    showPage(1);
+}
+void TFAnwendung::Grundkurse1Click()
+{
+    showPage(2);
+}
+void TFAnwendung::AbiturPrfungen1Click()
+{
+    showPage(3);
+}
+
+void TFAnwendung::NautoNachfrageClick()
+{
+    m_binding.check(u"NautoNachfrage"_s);
+}
+void TFAnwendung::NautoEinClick()
+{
+    m_binding.check(u"NautoEin"_s);
+}
+void TFAnwendung::NautoAusClick()
+{
+    m_binding.check(u"NautoAus"_s);
+}
+void TFAnwendung::BFalscheinClick()
+{
+    m_binding.check(u"BFalschein"_s);
+}
+void TFAnwendung::BFalschausClick()
+{
+    m_binding.check(u"BFalschaus"_s);
+}
+
+} // namespace zensoria
