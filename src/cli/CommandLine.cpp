@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/Planning.h"
+
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,7 +38,7 @@ QString usageLine()
 
 QString helpText()
 {
-    return usageLine()
+    return usageLine() + u"\n"_s + planningUsageLine()
         + u"\n"
           "\n"
           "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
@@ -45,8 +47,9 @@ QString helpText()
           "  --json         je Datendatei eine JSON-Zeile statt des Textes\n"
           "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
           "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
-          "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"
-          "  --help         diese Hilfe\n"
+          "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"_s
+        + planningHelp()
+        + u"  --help         diese Hilfe\n"
           "\n"
           "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
           "\"zensoria-mss2014\" wird nach den Regeln bis zum Abitur 2026 ausgewertet, eine mit\n"
@@ -99,7 +102,7 @@ ParseResult parseCommandLine(const QStringList &arguments)
             key = arg.left(eq);
             value = arg.mid(eq + 1);
         }
-        if (key != u"--html" && key != u"--name") {
+        if (key != u"--html" && key != u"--name" && !isPlanningOption(key)) {
             r.error = u"unbekannte Option %1"_s.arg(arg);
             return r;
         }
@@ -110,7 +113,11 @@ ParseResult parseCommandLine(const QStringList &arguments)
             }
             value = arguments.at(++i);
         }
-        if (key == u"--html") {
+        if (isPlanningOption(key)) {
+            r.error = takePlanningOption(o, key, *value);
+            if (!r.error.isEmpty())
+                return r;
+        } else if (key == u"--html") {
             if (o.htmlPath) {
                 r.error = u"--html ist mehrfach angegeben"_s;
                 return r;
@@ -142,6 +149,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     } else if (o.htmlPath && isSpecialFile(*o.htmlPath)) {
         r.error = u"--html braucht eine gewöhnliche Datei, kein Gerät und keine Pipe"_s;
     }
+    if (r.error.isEmpty())
+        r.error = planningError(o);
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {
         // The call is valid, but the name goes only into the report: say so
         // rather than lose it unnoticed.

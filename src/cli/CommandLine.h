@@ -15,6 +15,9 @@ struct Options {
     std::optional<QString> htmlPath;
     QString name = u"Ihr Name"_s;
     QStringList dataFiles;
+    // The planner: --ziel and --offen as given (checked by parseCommandLine).
+    std::optional<QString> ziel;
+    std::optional<QString> offen;
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include "cli/AbiPro2010Evaluation.h"
 #include "cli/CommandLine.h"
 #include "cli/FileEvaluation.h"
+#include "cli/Planning.h"
 #include "cli/Report.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
     };
     if (options.help)
         return write(stdout, helpText().toUtf8()) ? 0 : outputLost();
+    if (isPlanning(options))
+        return runPlanning(options);
 
     std::optional<HtmlRequest> html;
     if (options.htmlPath)

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Planning.h"
+
+#include "cli/FileEvaluation.h"
+#include "cli/Report.h"
+#include "planner/RecordRuleSet.h"
+#include "sheet/Failure.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria::cli {
+
+using planner::OpenGroup;
+using planner::OpenGroups;
+using planner::Plan;
+using planner::PlanRow;
+using planner::Target;
+
+namespace {
+
+const QString kZiel = u"--ziel"_s;
+const QString kOffen = u"--offen"_s;
+
+QString validTargets()
+{
+    return u"gültig sind: "_s + planner::validTargetTexts().join(u' ');
+}
+
+QString validGroups()
+{
+    QStringList keys;
+    for (OpenGroup g : planner::kAllGroups)
+        keys.append(planner::groupKey(g));
+    return u"gültig sind: "_s + keys.join(u' ') + u" (mehrere durch Komma getrennt)"_s;
+}
+
+// Nothing when one of the comma-separated keys is not a group.
+std::optional<OpenGroups> parseGroups(const QString &value, QString *bad)
+{
+    OpenGroups groups;
+    for (const QString &key : value.split(u',')) {
+        const std::optional<OpenGroup> g = planner::groupFromKey(key);
+        if (!g) {
+            *bad = key;
+            return std::nullopt;
+        }
+        groups.append(*g);
+    }
+    return planner::normalised(groups);
+}
+
+// A JSON string literal, escaped by Qt's own writer.
+QByteArray quoted(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QString noteText(const PlanRow &row)
+{
+    return row.outcome.note.value_or(u"-"_s);
+}
+
+bool write(std::FILE *stream, const QByteArray &bytes)
+{
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && written;
+}
+
+} // namespace
+
+bool isPlanningOption(const QString &key)
+{
+    return key == kZiel || key == kOffen;
+}
+
+QString takePlanningOption(Options &options, const QString &key, const QString &value)
+{
+    std::optional<QString> &slot = key == kZiel ? options.ziel : options.offen;
+    if (slot)
+        return u"%1 ist mehrfach angegeben"_s.arg(key);
+    if (key == kZiel) {
+        if (!planner::parseTarget(value))
+            return u"--ziel: „%1“ ist kein gültiges Ziel; %2"_s.arg(value, validTargets());
+    } else {
+        QString bad;
+        if (!parseGroups(value, &bad)) {
+            if (bad.isEmpty())
+                return u"--offen: leere Gruppe in „%1“; %2"_s.arg(value, validGroups());
+            return u"--offen: „%1“ ist keine gültige Gruppe; %2"_s.arg(bad, validGroups());
+        }
+    }
+    slot = value;
+    return {};
+}
+
+QString planningError(const Options &options)
+{
+    if (options.ziel && !options.offen)
+        return u"--ziel verlangt --offen"_s;
+    if (options.offen && !options.ziel)
+        return u"--offen verlangt --ziel"_s;
+    if (isPlanning(options) && options.htmlPath)
+        return u"--ziel und --offen gehen nicht zusammen mit --html"_s;
+    return {};
+}
+
+bool isPlanning(const Options &options)
+{
+    return options.ziel && options.offen;
+}
+
+QString planningUsageLine()
+{
+    return u"       zensoria-auswertung [--json] --ziel ZIEL --offen GRUPPE[,GRUPPE...] DATENDATEI..."_s;
+}
+
+QString planningHelp()
+{
+    return u"  --ziel ZIEL    \"Was brauche ich noch?\": mit wie vielen Punkten in jedem noch\n"
+           "                 offenen Feld ZIEL erreicht wird, dazu die Tabelle für 0 bis 15\n"
+           "                 Punkte; ZIEL ist bestehen oder eine Note von 4,0 bis 1,0 (z. B. 2,5)\n"
+           "  --offen GRUPPE[,GRUPPE...]\n"
+           "                 die offenen Felder (nur zusammen mit --ziel): 11_2, 12_1, 12_2,\n"
+           "                 13 (jeweils das ganze Halbjahr), pruefungen (die Prüfungsergebnisse)\n"_s;
+}
+
+Target planningTarget(const Options &options)
+{
+    return planner::parseTarget(options.ziel.value_or(QString())).value_or(Target::bestehen());
+}
+
+OpenGroups planningGroups(const Options &options)
+{
+    QString bad;
+    return parseGroups(options.offen.value_or(QString()), &bad).value_or(OpenGroups());
+}
+
+QString planText(const QString &file, const Plan &plan, const OpenGroups &open, Target target)
+{
+    qsizetype noteWidth = 4;
+    for (const PlanRow &row : plan.rows)
+        noteWidth = std::max(noteWidth, noteText(row).size());
+
+    QString out = file + u":\n  "_s + planner::planSentence(plan, open, target) + u'\n';
+    const auto line = [&](const QString &points, const QString &total, const QString &note, const QString &passed,
+                          const QString &reached) {
+        QString l = u"  "_s + points.rightJustified(6) + u"  "_s + total.rightJustified(12) + u"  "_s
+            + note.leftJustified(noteWidth) + u"  "_s + passed.leftJustified(9) + u"  "_s + reached;
+        while (l.endsWith(u' '))
+            l.chop(1);
+        out += l + u'\n';
+    };
+    line(u"Punkte"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s, u"Ziel"_s);
+    for (const PlanRow &row : plan.rows) {
+        line(QString::number(row.points), row.outcome.total ? QString::number(*row.outcome.total) : u"-"_s,
+            noteText(row), row.outcome.passed ? u"ja"_s : u"nein"_s, row.reached ? u"erreicht"_s : QString());
+    }
+    return out;
+}
+
+QByteArray planJson(
+    const QString &file, const QString &regelwerk, const Plan &plan, const OpenGroups &open, Target target)
+{
+    QByteArray out = "{\"datei\":" + quoted(file) + ",\"regelwerk\":" + quoted(regelwerk)
+        + ",\"ziel\":" + quoted(planner::targetText(target)) + ",\"offen\":"
+        + QJsonDocument(QJsonArray::fromStringList(planner::groupKeys(open))).toJson(QJsonDocument::Compact)
+        + ",\"mindestens\":" + (plan.mindestens ? QByteArray::number(*plan.mindestens) : QByteArray("null"))
+        + ",\"tabelle\":[";
+    for (const PlanRow &row : plan.rows) {
+        if (row.points > 0)
+            out += ',';
+        out += "{\"punkte\":" + QByteArray::number(row.points)
+            + ",\"gesamtpunkte\":" + (row.outcome.total ? QByteArray::number(*row.outcome.total) : QByteArray("null"))
+            + ",\"note\":" + (row.outcome.note ? quoted(*row.outcome.note) : QByteArray("null"))
+            + ",\"bestanden\":" + (row.outcome.passed ? "true" : "false") + '}';
+    }
+    return out + "]}\n";
+}
+
+int runPlanning(const Options &options)
+{
+    const Target target = planningTarget(options);
+    const OpenGroups open = planningGroups(options);
+
+    int status = 0;
+    bool first = true;
+    bool outputWritten = true;
+    for (const QString &file : options.dataFiles) {
+        QByteArray answer;
+        // First the file as it is: what cannot be loaded or evaluated is told
+        // exactly as without the planner.
+        FileEvaluation plain = evaluateFile(file);
+        if (!plain.error && !plain.stop) {
+            try {
+                const planner::RecordRuleSet rules = planner::RecordRuleSet::fromFile(file);
+                const Plan plan = planner::makePlan(rules, open, target);
+                answer = options.json ? planJson(file, rules.regelwerk(), plan, open, target)
+                                      : planText(file, plan, open, target).toUtf8();
+            } catch (const Failure &f) {
+                plain.error = f.text();
+            } catch (const std::exception &e) {
+                plain.error = QString::fromLocal8Bit(e.what());
+            }
+        }
+        if (plain.error || plain.stop) {
+            status = 1;
+            answer = options.json ? jsonLine(plain) : textReport(plain).toUtf8();
+        }
+        if (!options.json && !first)
+            answer.prepend('\n');
+        first = false;
+        outputWritten = write(stdout, answer) && outputWritten;
+        if (!outputWritten)
+            break;
+    }
+    if (!outputWritten) {
+        write(stderr, "zensoria-auswertung: Die Ausgabe konnte nicht geschrieben werden.\n");
+        return 1;
+    }
+    return status;
+}
+
+} // namespace zensoria::cli

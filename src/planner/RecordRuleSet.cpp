@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "planner/RecordRuleSet.h"
+
+#include "evaluation/Errechnen.h"
+#include "sheet/Failure.h"
+#include "sheet/Notenblatt.h"
+#include "sheet/ScriptedDialogs.h"
+#include "storage/FileAccess.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria::planner {
+
+namespace {
+
+const QString &loadError()
+{
+    static const QString text = u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s;
+    return text;
+}
+
+} // namespace
+
+RecordRuleSet::RecordRuleSet(const record::Bytes &bytes) : m_bytes(bytes)
+{
+    // A length byte above 30 is refused by the load before the sheet changes.
+    if (!record::isWellFormed(m_bytes))
+        throw Failure(loadError());
+}
+
+RecordRuleSet RecordRuleSet::fromFile(const QString &path)
+{
+    ExistingFile file(path);
+    if (!file.open())
+        throw Failure(loadError());
+    const std::optional<QByteArray> data = file.read(record::kSize);
+    if (!file.close() || !data || data->size() < record::kSize)
+        throw Failure(loadError());
+    record::Bytes bytes;
+    std::copy_n(reinterpret_cast<const uint8_t *>(data->constData()), record::kSize, bytes.begin());
+    return RecordRuleSet(bytes);
+}
+
+QList<int> RecordRuleSet::offsets(OpenGroup group)
+{
+    QList<int> out;
+    const std::optional<int> semester = semesterIndex(group);
+    for (const record::Entry &e : record::kLayout) {
+        if (e.slot != record::Slot::Number)
+            continue;
+        if (semester) {
+            if (e.phase == record::Phase::Course && QStringView(e.suffix) == QStringView(kSemester[size_t(*semester)]))
+                out.append(e.offset);
+        } else if (e.phase == record::Phase::Examination && QStringView(e.field) != u"EBLL") {
+            out.append(e.offset);
+        }
+    }
+    return out;
+}
+
+QString RecordRuleSet::regelwerk() const
+{
+    return u"mss840"_s;
+}
+
+Outcome RecordRuleSet::evaluate(const OpenGroups &open, int points) const
+{
+    record::Bytes bytes = m_bytes;
+    for (OpenGroup g : open)
+        for (int offset : offsets(g))
+            bytes[size_t(offset)] = uint8_t(points);
+
+    // The sheet of a fresh program run: what was typed before cannot leak
+    // into the result, and the load's change and reset rules run as on "Laden".
+    ScriptedDialogs dialogs(false);
+    Notenblatt sheet(dialogs);
+    sheet.setChecked(u"NautoAus"_s, true);
+    try {
+        record::applyToSheet(sheet, bytes, QString());
+    } catch (const Failure &) {
+        throw Failure(loadError());
+    }
+    const qsizetype loadMessages = dialogs.log().size();
+    pErrechnen(sheet);
+
+    // Every run of the stages ends by showing the average grade; a run that
+    // stopped at its precondition says why in its message.
+    if (!sheet.shown(u"Ldurchschnitt"_s)) {
+        const QStringList texts = dialogs.texts();
+        throw Failure(texts.size() > loadMessages ? texts.last() : u"Die Auswertung hat kein Ergebnis geliefert."_s);
+    }
+
+    Outcome out;
+    // The rule of "Errechnen" for the passed case: every part shows its pass
+    // and none its fail.
+    out.passed = sheet.shown(u"Lbest"_s) && sheet.shown(u"Lprbe"_s) && sheet.shown(u"Lgrbest"_s)
+        && !sheet.shown(u"Ldurch"_s) && !sheet.shown(u"Lprdurch"_s) && !sheet.shown(u"Lgrdurch"_s);
+    if (out.passed)
+        out.total = sheet.value(u"LLKqup"_s) + sheet.value(u"Lprp"_s) + sheet.value(u"LGKp"_s);
+    out.note = sheet.text(u"Ldurchschnittp"_s);
+    return out;
+}
+
+int RecordRuleSet::maximumTotal() const
+{
+    return 840;
+}
+
+int RecordRuleSet::thresholdTotal(Target target) const
+{
+    // Read off the evaluation's own grade table.
+    for (int total = 0; total <= maximumTotal(); ++total) {
+        const std::optional<QString> grade = averageGrade(total);
+        if (!grade)
+            continue;
+        if (target.isPass())
+            return total;
+        if (const auto tenths = gradeTenths(*grade); tenths && *tenths <= target.tenths)
+            return total;
+    }
+    return maximumTotal();
+}
+
+} // namespace zensoria::planner

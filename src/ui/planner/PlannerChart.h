@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "planner/Planner.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace zensoria {
+
+// The total over the points 0..15 of a plan, with the threshold of the target
+// as a dashed line. A row without a total (not passed) is a cross on the axis;
+// a row that reaches the target is a filled dot, others a ring, so the chart
+// does not rely on colour alone.
+class PlannerChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlannerChart(QWidget *parent = nullptr);
+
+    // Nothing: an empty chart (no answer).
+    void setPlan(const std::optional<planner::Plan> &plan, int threshold, int maximumTotal, const QString &target);
+
+    const std::optional<planner::Plan> &plan() const { return m_plan; }
+    int threshold() const { return m_threshold; }
+
+    QSize sizeHint() const override { return {420, 240}; }
+    QSize minimumSizeHint() const override { return {240, 160}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<planner::Plan> m_plan;
+    int m_threshold = 0;
+    int m_maximumTotal = 840;
+    QString m_target;
+};
+
+} // namespace zensoria

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zensoria-auswertung --ziel/--offen as a black box: every row of its JSON
+// table is what the same program says of the filled file without the planner;
+// wrong calls name the valid values and end with status 2.
+
+#include "planner/Target.h"
+
+#include "PlannerFixtures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+using namespace zensoria;
+using namespace zensoria::planner;
+using namespace zensoria::testing;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QStringList &arguments, const QString &workingDirectory)
+{
+    QProcess p;
+    p.setWorkingDirectory(workingDirectory);
+    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
+    Run r;
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QList<QJsonObject> jsonLines(const QByteArray &out)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n'))
+        if (!line.isEmpty())
+            objects.append(QJsonDocument::fromJson(line).object());
+    return objects;
+}
+
+} // namespace
+
+class TestPlannerCli : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tableIsTheFilledFilesOwnResult_data();
+    void tableIsTheFilledFilesOwnResult();
+    void textSentenceAndTable();
+    void fileThatCannotBeEvaluatedIsReportedAsWithoutThePlanner();
+    void optionErrors_data();
+    void optionErrors();
+    void helpListsTheOptions();
+
+private:
+    Run inDir(const QStringList &arguments) const { return run(arguments, m_dir.path()); }
+    QTemporaryDir m_dir;
+};
+
+void TestPlannerCli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(passingSheet(SheetBuilder(1)).saveTo(m_dir.filePath(u"abi.dat"_s)));
+    QVERIFY(SheetBuilder(2).row(u"ELK1", {10, 10, 10, 10}).saveTo(m_dir.filePath(u"unchosen.dat"_s)));
+    QVERIFY(writeAll(m_dir.filePath(u"short.dat"_s), QByteArray(100, '\0')));
+}
+
+void TestPlannerCli::tableIsTheFilledFilesOwnResult_data()
+{
+    QTest::addColumn<QString>("offen");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QJsonValue>("mindestens");
+    QTest::newRow("13 and examinations, 2,0") << u"13,pruefungen"_s << u"2,0"_s << QJsonValue(12);
+    QTest::newRow("given twice and out of order") << u"pruefungen,13,13"_s << u"2,0"_s << QJsonValue(12);
+    QTest::newRow("11/2, 2,0 only at 15") << u"11_2"_s << u"2,0"_s << QJsonValue(15);
+    QTest::newRow("12/1, 1,8 never") << u"12_1"_s << u"1,8"_s << QJsonValue(QJsonValue::Null);
+    QTest::newRow("12/2, bestehen") << u"12_2"_s << u"bestehen"_s << QJsonValue(1);
+    QTest::newRow("everything, 1,0") << u"11_2,12_1,12_2,13,pruefungen"_s << u"1,0"_s << QJsonValue(14);
+}
+
+void TestPlannerCli::tableIsTheFilledFilesOwnResult()
+{
+    QFETCH(QString, offen);
+    QFETCH(QString, ziel);
+    QFETCH(QJsonValue, mindestens);
+
+    const Run planned = inDir({u"--json"_s, u"--ziel"_s, ziel, u"--offen"_s, offen, u"abi.dat"_s});
+    QCOMPARE(planned.exitCode, 0);
+    QCOMPARE(planned.err, QByteArray());
+    const QList<QJsonObject> lines = jsonLines(planned.out);
+    QCOMPARE(lines.size(), 1);
+    const QJsonObject plan = lines.first();
+    QCOMPARE(plan.keys().size(), 6);
+    // The keys in their documented order.
+    QVERIFY(planned.out.startsWith(R"({"datei":"abi.dat","regelwerk":"mss840","ziel":")"));
+    QVERIFY(planned.out.indexOf(R"(","offen":[)") < planned.out.indexOf(R"(],"mindestens":)"));
+    QVERIFY(planned.out.indexOf(R"(],"mindestens":)") < planned.out.indexOf(R"(,"tabelle":[{"punkte":0,)"));
+    QCOMPARE(plan.value(u"ziel"_s).toString(), ziel);
+    QCOMPARE(plan.value(u"mindestens"_s), mindestens);
+
+    OpenGroups open;
+    for (const QString &key : offen.split(u','))
+        open.append(*groupFromKey(key));
+    open = normalised(open);
+    QCOMPARE(plan.value(u"offen"_s).toArray(), QJsonArray::fromStringList(groupKeys(open)));
+
+    // The sixteen filled files, evaluated by the same program without the planner.
+    const QByteArray original = readAll(m_dir.filePath(u"abi.dat"_s));
+    QStringList files;
+    for (int k = 0; k <= 15; ++k) {
+        files.append(u"filled-%1.dat"_s.arg(k));
+        QVERIFY(writeAll(m_dir.filePath(files.last()), filled(original, open, k)));
+    }
+    const QList<QJsonObject> plain = jsonLines(inDir(QStringList{u"--json"_s} + files).out);
+    QCOMPARE(plain.size(), 16);
+
+    const QJsonArray table = plan.value(u"tabelle"_s).toArray();
+    QCOMPARE(table.size(), 16);
+    QJsonValue first = QJsonValue::Null;
+    for (int k = 0; k <= 15; ++k) {
+        const QJsonObject row = table.at(k).toObject();
+        const QJsonObject own = plain.at(k);
+        QCOMPARE(row.keys(), (QStringList{u"bestanden"_s, u"gesamtpunkte"_s, u"note"_s, u"punkte"_s}));
+        QCOMPARE(row.value(u"punkte"_s), QJsonValue(k));
+        QCOMPARE(row.value(u"gesamtpunkte"_s), own.value(u"gesamtpunkte"_s));
+        QCOMPARE(row.value(u"note"_s), own.value(u"note"_s));
+        QCOMPARE(row.value(u"bestanden"_s), QJsonValue(!own.value(u"gesamtpunkte"_s).isNull()));
+        const bool reached = !own.value(u"gesamtpunkte"_s).isNull()
+            && (ziel == u"bestehen"
+                || gradeTenths(own.value(u"note"_s).toString()).value_or(99) <= parseTarget(ziel)->tenths);
+        if (reached && first.isNull())
+            first = k;
+    }
+    QCOMPARE(plan.value(u"mindestens"_s), first);
+}
+
+void TestPlannerCli::textSentenceAndTable()
+{
+    const Run r = inDir({u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"13,pruefungen"_s, u"abi.dat"_s, u"abi.dat"_s});
+    QCOMPARE(r.exitCode, 0);
+    const QString out = QString::fromUtf8(r.out);
+    const QString block = u"abi.dat:\n"
+                          "  Mit 12 Punkten in jedem offenen Feld (13, Prüfungen) ist 2,0 erreichbar.\n"
+                          "  Punkte  Gesamtpunkte  Note                   bestanden  Ziel\n"
+                          "       0             -  Leider durchgefallen!  nein\n"_s;
+    QVERIFY2(out.startsWith(block), qPrintable(out));
+    QVERIFY(out.contains(u"\n      11           579  2,2                    ja\n"
+                         "      12           606  2,0                    ja         erreicht\n"_s));
+    // Two files, one blank line between their blocks.
+    QCOMPARE(out.count(u"\n\nabi.dat:\n"_s), 1);
+
+    const Run never = inDir({u"--ziel"_s, u"1,8"_s, u"--offen"_s, u"12_1"_s, u"abi.dat"_s});
+    QCOMPARE(never.exitCode, 0);
+    QVERIFY(QString::fromUtf8(never.out).contains(
+        u"  In den offenen Feldern (12/1) ist 1,8 auch mit 15 Punkten nicht erreichbar.\n"_s));
+}
+
+void TestPlannerCli::fileThatCannotBeEvaluatedIsReportedAsWithoutThePlanner()
+{
+    for (const QString &file : {u"short.dat"_s, u"unchosen.dat"_s, u"absent.dat"_s}) {
+        for (const bool json : {true, false}) {
+            QStringList plain{file};
+            if (json)
+                plain.prepend(u"--json"_s);
+            const Run without = inDir(plain);
+            const Run with = inDir(QStringList{u"--ziel"_s, u"bestehen"_s, u"--offen"_s, u"13"_s} + plain);
+            QCOMPARE(without.exitCode, 1);
+            QCOMPARE(with.exitCode, 1);
+            QCOMPARE(with.out, without.out);
+        }
+    }
+    // The other files of the call are still planned.
+    const Run mixed =
+        inDir({u"--json"_s, u"--ziel"_s, u"bestehen"_s, u"--offen"_s, u"13"_s, u"short.dat"_s, u"abi.dat"_s});
+    QCOMPARE(mixed.exitCode, 1);
+    const QList<QJsonObject> lines = jsonLines(mixed.out);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).contains(u"fehler"_s));
+    QCOMPARE(lines.at(1).value(u"mindestens"_s), QJsonValue(1));
+}
+
+void TestPlannerCli::optionErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString targets = u"gültig sind: bestehen 4,0 3,9 3,8 3,7 3,6 3,5 3,4 3,3 3,2 3,1 3,0 2,9 2,8 2,7 2,6 2,5 "
+                            "2,4 2,3 2,2 2,1 2,0 1,9 1,8 1,7 1,6 1,5 1,4 1,3 1,2 1,1 1,0\n"_s;
+    const QString groups = u"gültig sind: 11_2 12_1 12_2 13 pruefungen (mehrere durch Komma getrennt)\n"_s;
+    QTest::newRow("grade of two decimals") << QStringList{u"--ziel"_s, u"2,05"_s, u"--offen"_s, u"13"_s}
+                                           << u"--ziel: „2,05“ ist kein gültiges Ziel; "_s + targets;
+    QTest::newRow("grade with a point") << QStringList{u"--ziel=2.0"_s, u"--offen=13"_s}
+                                        << u"--ziel: „2.0“ ist kein gültiges Ziel; "_s + targets;
+    QTest::newRow("grade beyond 4,0") << QStringList{u"--ziel"_s, u"4,1"_s, u"--offen"_s, u"13"_s}
+                                      << u"--ziel: „4,1“ ist kein gültiges Ziel; "_s + targets;
+    QTest::newRow("unknown group") << QStringList{u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"13,abitur"_s}
+                                   << u"--offen: „abitur“ ist keine gültige Gruppe; "_s + groups;
+    QTest::newRow("semester with a slash") << QStringList{u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"12/1"_s}
+                                           << u"--offen: „12/1“ ist keine gültige Gruppe; "_s + groups;
+    QTest::newRow("empty group") << QStringList{u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"13,"_s}
+                                 << u"--offen: leere Gruppe in „13,“; "_s + groups;
+    QTest::newRow("--ziel alone") << QStringList{u"--ziel"_s, u"2,0"_s} << u"--ziel verlangt --offen\n"_s;
+    QTest::newRow("--offen alone") << QStringList{u"--offen"_s, u"13"_s} << u"--offen verlangt --ziel\n"_s;
+    QTest::newRow("--ziel twice") << QStringList{u"--ziel"_s, u"2,0"_s, u"--ziel"_s, u"3,0"_s, u"--offen"_s, u"13"_s}
+                                  << u"--ziel ist mehrfach angegeben\n"_s;
+    QTest::newRow("--ziel without a value")
+        << QStringList{u"--offen"_s, u"13"_s, u"--ziel"_s} << u"--ziel braucht einen Wert\n"_s;
+    QTest::newRow("with --html") << QStringList{u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"13"_s, u"--html"_s,
+        u"out.html"_s} << u"--ziel und --offen gehen nicht zusammen mit --html\n"_s;
+}
+
+void TestPlannerCli::optionErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const bool valueLast = arguments.last() == u"--ziel";
+    const Run r = inDir(valueLast ? QStringList{u"abi.dat"_s} + arguments : arguments + QStringList{u"abi.dat"_s});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(QString::fromUtf8(r.err).startsWith(u"zensoria-auswertung: "_s + message), r.err.constData());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(u"out.html"_s)));
+}
+
+void TestPlannerCli::helpListsTheOptions()
+{
+    const Run r = inDir({u"--help"_s});
+    QCOMPARE(r.exitCode, 0);
+    const QString help = QString::fromUtf8(r.out);
+    QVERIFY(help.contains(
+        u"\n       zensoria-auswertung [--json] --ziel ZIEL --offen GRUPPE[,GRUPPE...] DATENDATEI...\n"_s));
+    QVERIFY(help.contains(u"\n  --ziel ZIEL "_s));
+    QVERIFY(help.contains(u"\n  --offen GRUPPE[,GRUPPE...]\n"_s));
+}
+
+QTEST_GUILESS_MAIN(TestPlannerCli)
+#include "tst_planner_cli.moc"
