@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GesamtqualifikationEntry.h"
+
+#include "GesamtqualifikationWindow.h"
+#include "WindowDialogs.h"
+
+#include "abipro2010/DocumentFile.h"
+#include "storage/FileAccess.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria {
+
+namespace {
+
+GesamtqualifikationWindow *makeWindow(Dialogs &dialogs)
+{
+    auto *window = new GesamtqualifikationWindow(dialogs, StandardWindowDialogs::instance());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
+} // namespace
+
+GesamtqualifikationWindow *newGesamtqualifikationDocument(Dialogs &dialogs, QWidget *near)
+{
+    const std::optional<abipro2010::Rules> rules =
+        StandardWindowDialogs::instance().chooseRules(near, u"Welche Regeln gelten für das neue Dokument?"_s);
+    if (!rules)
+        return nullptr;
+    GesamtqualifikationWindow *window = makeWindow(dialogs);
+    window->newDocument(*rules);
+    window->show();
+    return window;
+}
+
+bool isGesamtqualifikationFile(const QString &path)
+{
+    ExistingFile file(path);
+    if (!file.open())
+        return false;
+    const std::optional<QByteArray> bytes = file.read(abipro2010::kMaxFileSize);
+    file.close();
+    return bytes && abipro2010::detectFormat(*bytes).has_value();
+}
+
+GesamtqualifikationWindow *openGesamtqualifikationFile(const QString &path, Dialogs &dialogs)
+{
+    GesamtqualifikationWindow *window = makeWindow(dialogs);
+    if (!window->openFile(path)) {
+        delete window;
+        return nullptr;
+    }
+    window->show();
+    return window;
+}
+
+} // namespace zensoria

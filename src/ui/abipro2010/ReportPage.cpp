@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReportPage.h"
+
+#include "abipro2010/HtmlReport.h"
+#include "sheet/Failure.h"
+#include "storage/Cp1252.h"
+#include "storage/FileAccess.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria {
+
+namespace {
+
+// The width the page is laid out at, in the text document's pixels: about
+// the width of the report in a browser window.
+constexpr qreal kLayoutWidth = 720.0;
+// Scaled below this the page would be hard to read: it goes on to more pages.
+constexpr qreal kSmallestScale = 0.75;
+
+} // namespace
+
+int printReport(const abipro2010::Document &document, const abipro2010::Result &result, QPagedPaintDevice &device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15)));
+
+    QTextDocument text;
+    text.setDocumentMargin(0);
+    text.setHtml(fromCp1252(abipro2010::htmlReport(document, result)));
+    text.setTextWidth(kLayoutWidth);
+    const qreal height = text.documentLayout()->documentSize().height();
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Failure(u"Die Seite konnte nicht ausgegeben werden"_s);
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const qreal widthScale = page.width() / kLayoutWidth;
+    const qreal fitScale = std::min(widthScale, page.height() / std::max(height, 1.0));
+    int pages = 1;
+    if (fitScale >= widthScale * kSmallestScale) {
+        painter.scale(fitScale, fitScale);
+        text.drawContents(&painter);
+    } else {
+        // Far too long for one page: full width, page after page.
+        const qreal pageHeight = page.height() / widthScale;
+        for (qreal top = 0; top < height; top += pageHeight, ++pages) {
+            if (top > 0 && !device.newPage())
+                break;
+            painter.save();
+            painter.scale(widthScale, widthScale);
+            painter.translate(0, -top);
+            text.drawContents(&painter, QRectF(0, top, kLayoutWidth, pageHeight));
+            painter.restore();
+        }
+        --pages;
+    }
+    painter.end();
+    return pages;
+}
+
+QByteArray reportPdf(const abipro2010::Document &document, const abipro2010::Result &result)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(document.name);
+        pdf.setCreator(u"Zensoria"_s);
+        pdf.setResolution(300);
+        printReport(document, result, pdf);
+    }
+    return buffer.data();
+}
+
+void writeReportPdf(const abipro2010::Document &document, const abipro2010::Result &result, const QString &path)
+{
+    // The same checked write as every file of the program: a temporary file
+    // and an atomic rename, so an old file stays when anything fails.
+    writeNewFile(path, reportPdf(document, result), u"Die Datei"_s);
+}
+
+} // namespace zensoria
