@@ -26,7 +26,7 @@ CourseTableModel::CourseTableModel(QObject *parent) : QAbstractTableModel(parent
 const QStringList &CourseTableModel::kindCaptions()
 {
     static const QStringList captions{u"Deutsch"_s, u"Mathematik"_s, u"Fremdsprache (fortgeführt)"_s,
-        u"Fremdsprache (neu begonnen)"_s, u"Naturwissenschaft"_s, u"Gesellschaftswissenschaft"_s, u"Religion / Ethik"_s,
+        u"Neu begonnene Fremdsprache"_s, u"Naturwissenschaft"_s, u"Gesellschaftswissenschaft"_s, u"Religion / Ethik"_s,
         u"Künstlerisches Fach"_s, u"Sport"_s, u"Informatik"_s, u"Sonstiges Fach"_s};
     return captions;
 }

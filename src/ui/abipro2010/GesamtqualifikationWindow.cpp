@@ -143,7 +143,7 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(CourseTableModel::Name, QHeaderView::Stretch);
     const QFontMetrics metrics(font());
-    m_table->setColumnWidth(CourseTableModel::Kind, metrics.horizontalAdvance(u"Fremdsprache (neu begonnen)"_s) + 40);
+    m_table->setColumnWidth(CourseTableModel::Kind, metrics.horizontalAdvance(u"Gesellschaftswissenschaft"_s) + 40);
     m_table->setColumnWidth(CourseTableModel::Leistungsfach, metrics.horizontalAdvance(u"LF"_s) + 34);
     m_table->setColumnWidth(CourseTableModel::Freiwillig, metrics.horizontalAdvance(u"(f)"_s) + 34);
     for (int c = CourseTableModel::Semester11_2; c < CourseTableModel::ColumnCount; ++c)
@@ -273,7 +273,7 @@ void GesamtqualifikationWindow::buildMenus()
     connect(close, &QAction::triggered, this, &QWidget::close);
 
     QMenu *edit = menuBar()->addMenu(u"&Bearbeiten"_s);
-    connect(menuAction(edit, u"actionAddSubject"_s, u"Fach &hinzufügen"_s, QKeySequence(Qt::CTRL | Qt::Key_Insert)),
+    connect(menuAction(edit, u"actionAddSubject"_s, u"Fach &hinzufügen"_s, QKeySequence(Qt::Key_Insert)),
         &QAction::triggered, this, &GesamtqualifikationWindow::addSubject);
     connect(menuAction(edit, u"actionRemoveSubject"_s, u"Fach &entfernen"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete)),
         &QAction::triggered, this, &GesamtqualifikationWindow::removeSubject);
