@@ -14,10 +14,10 @@ needs_iconv=no
 for purpose in "$@"; do
   case "$purpose" in
     run) packages+=(qt6-translations-l10n) ;; # Qt's own buttons and texts in German
-    test) needs_iconv=yes ;;
+    test) packages+=(poppler-utils); needs_iconv=yes ;; # pdfinfo reads the page count of the PDF
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;; # libFuzzer and clang's sanitizers
-    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format); needs_iconv=yes ;;
+    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils); needs_iconv=yes ;;
     *)
       echo "Aufruf: $0 [run|test|bench|fuzz|ci]..." >&2
       exit 2

@@ -203,6 +203,8 @@ QWidget *GesamtqualifikationWindow::buildResultPane()
 {
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // The texts wrap to the pane's width; only a long list of reasons scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *pane = new QWidget(scroll);
     auto *layout = new QVBoxLayout(pane);
 
@@ -214,6 +216,7 @@ QWidget *GesamtqualifikationWindow::buildResultPane()
         m_resultLabels[i] = new QLabel(box);
         m_resultLabels[i]->setObjectName(QString::fromUtf16(kResultNames[i]));
         m_resultLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_resultLabels[i]->setWordWrap(true);
         form->addRow(captions[i] + u":"_s, m_resultLabels[i]);
     }
     QFont big = m_resultLabels[LineGrade]->font();
@@ -559,7 +562,9 @@ void GesamtqualifikationWindow::showResult()
     show(LineEI, sel ? u"%1 (P × 40 / %2)"_s.arg(sel->ei).arg(rules.weightings) : none);
     QString courses = sel ? QString::number(sel->courses) : none;
     if (sel && sel->facharbeit && sel->facharbeit->broughtIn)
-        courses += u" + Facharbeit"_s;
+        courses += rules.facharbeitOnTop   ? u" + Facharbeit"_s
+            : sel->facharbeit->places == 2 ? u" + Facharbeit (2 Plätze)"_s
+                                           : u" + Facharbeit (1 Platz)"_s;
     show(LineCourses, courses);
     show(LineUnder, sel ? u"%1 (höchstens %2)"_s.arg(sel->underCourses).arg(rules.underLimit) : none);
     show(LineEII, r.errors.isEmpty() ? QString::number(r.blockTwo.eii) : none);

@@ -62,11 +62,13 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
     m_table->setHorizontalHeaderLabels(points);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->setToolTip(u"Spalte: Punkte in jedem offenen Feld"_s);
+    m_table->setToolTip(u"Spalte: Punkte in jedem offenen Feld; „–“: nicht bestanden"_s);
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    answer->addWidget(m_table, 3);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    answer->addWidget(m_table, 3, Qt::AlignTop);
     m_chart = new PlannerChart(this);
     m_chart->setObjectName(u"plannerChart"_s);
+    m_chart->setMaximumHeight(m_chart->minimumSizeHint().height() + 40);
     answer->addWidget(m_chart, 2);
     layout->addLayout(answer);
 
@@ -127,7 +129,7 @@ void PlannerPanel::refresh()
         if (m_plan) {
             const PlanRow &row = m_plan->rows[size_t(k)];
             total = row.outcome.total ? QString::number(*row.outcome.total) : u"–"_s;
-            note = row.outcome.passed && row.outcome.note ? *row.outcome.note : u"nicht best."_s;
+            note = row.outcome.passed && row.outcome.note ? *row.outcome.note : u"–"_s;
             reached = row.reached ? u"ja"_s : u"nein"_s;
         }
         const QString cells[3] = {total, note, reached};
@@ -142,6 +144,7 @@ void PlannerPanel::refresh()
             m_table->setItem(r, k, item);
         }
     }
+    m_table->resizeColumnsToContents();
     m_chart->setPlan(m_plan, threshold, 900, targetText(target()));
 }
 
