@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QQueue>
 #include <QRegularExpression>
@@ -85,7 +86,17 @@ public:
         asked.append(text);
         return !confirmAnswers.isEmpty() && confirmAnswers.dequeue();
     }
-    bool print(QWidget *, QPrinter &) override { return false; }
+    // Where "Drucken…" prints (as a PDF file); empty: the print dialog is cancelled.
+    QString printTo;
+    bool print(QWidget *, QPrinter &printer) override
+    {
+        asked.append(u"Drucken"_s);
+        if (printTo.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
 };
 
 Document pupil(Rules rules = Rules::Bis2026)
@@ -124,6 +135,32 @@ QString kindKeys(Kind kind)
         break;
     }
     return u"So"_s;
+}
+
+// The pages of a PDF file: its "/Type /Page" objects, and pdfinfo's count
+// where poppler-utils is installed; -1 when the file is no PDF.
+int pdfPages(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = f.readAll();
+    if (!bytes.startsWith("%PDF-"))
+        return -1;
+    // "/Type /Page" also begins "/Type /Pages": count the pages alone.
+    const int pages = int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    if (!pdfinfo.isEmpty()) {
+        QProcess info;
+        info.start(pdfinfo, {path});
+        if (!info.waitForFinished() || info.exitCode() != 0)
+            return -1;
+        const QRegularExpressionMatch m =
+            QRegularExpression(u"\\nPages:\\s+(\\d+)\\n"_s).match(QString::fromUtf8(info.readAllStandardOutput()));
+        if (!m.hasMatch() || m.captured(1).toInt() != pages)
+            return -1;
+    }
+    return pages;
 }
 
 QString pointsText(std::optional<int> p)
@@ -510,21 +547,16 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
     QVERIFY(h.open(QIODevice::ReadOnly));
     QCOMPARE(h.readAll(), htmlReport(pupil(), evaluate(pupil())));
 
-    QFile p(pdf);
-    QVERIFY(p.open(QIODevice::ReadOnly));
-    const QByteArray bytes = p.readAll();
-    QVERIFY(bytes.startsWith("%PDF-"));
-    // "/Type /Page" also begins "/Type /Pages": count the pages alone.
-    const int pages = int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
-    QCOMPARE(pages, 1);
-    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
-    if (!pdfinfo.isEmpty()) {
-        QProcess info;
-        info.start(pdfinfo, {pdf});
-        QVERIFY(info.waitForFinished());
-        QCOMPARE(info.exitCode(), 0);
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(u"\\nPages:\\s+1\\n"_s)));
-    }
+    QCOMPARE(pdfPages(pdf), 1);
+
+    // "Drucken…" prints the same page; a cancelled print dialog prints nothing.
+    const QString printed = m_dir.filePath(u"gedruckt.pdf"_s);
+    trigger(u"actionPrint"_s);
+    QVERIFY(!QFile::exists(printed));
+    m_windowDialogs->printTo = printed;
+    trigger(u"actionPrint"_s);
+    QVERIFY2(m_dialogs->log().isEmpty(), qPrintable(m_dialogs->texts().join(u"\n"_s)));
+    QCOMPARE(pdfPages(printed), 1);
 }
 
 void TestGesamtqualifikationWindow::newDocumentAsksForTheRulesAndChangingThemKeepsTheEntries()
