@@ -72,30 +72,45 @@ struct Item {
     std::vector<Option> options;
 };
 
+// The value of a state; plain data, so that the tables need no initialising.
 struct Value {
-    bool valid = false;
-    int negZeros = 0;
-    int p = 0;
-    int negFa = 0;
-    int freiwillig = 0;
+    int negZeros;
+    int p;
+    int negFa;
+    int freiwillig;
     Rank bits;
-    std::array<int8_t, DutyCount> claimer{-1, -1, -1, -1, -1};
-
-    bool betterThan(const Value &o) const
-    {
-        if (!o.valid)
-            return true;
-        if (negZeros != o.negZeros)
-            return negZeros > o.negZeros;
-        if (p != o.p)
-            return p > o.p;
-        if (negFa != o.negFa)
-            return negFa > o.negFa;
-        if (freiwillig != o.freiwillig)
-            return freiwillig > o.freiwillig;
-        return bits > o.bits;
-    }
+    std::array<int8_t, DutyCount> claimer;
 };
+
+// Whether `v` plus option `o` beats `slot`, in the order of the tie rule (the
+// state holds the under-5 count).
+inline bool beats(const Value &v, const Option &o, const Value &slot)
+{
+    if (v.negZeros - o.zeros != slot.negZeros)
+        return v.negZeros - o.zeros > slot.negZeros;
+    if (v.p + o.p != slot.p)
+        return v.p + o.p > slot.p;
+    if (v.negFa - o.faPlaces != slot.negFa)
+        return v.negFa - o.faPlaces > slot.negFa;
+    if (v.freiwillig + o.freiwillig != slot.freiwillig)
+        return v.freiwillig + o.freiwillig > slot.freiwillig;
+    Rank bits = v.bits;
+    bits.add(o.bits);
+    return bits > slot.bits;
+}
+
+inline void assign(Value &slot, const Value &v, const Option &o)
+{
+    slot.negZeros = v.negZeros - o.zeros;
+    slot.p = v.p + o.p;
+    slot.negFa = v.negFa - o.faPlaces;
+    slot.freiwillig = v.freiwillig + o.freiwillig;
+    slot.bits = v.bits;
+    slot.bits.add(o.bits);
+    slot.claimer = v.claimer;
+    if (o.duty >= 0 && slot.claimer[size_t(o.duty)] < 0)
+        slot.claimer[size_t(o.duty)] = int8_t(o.subject);
+}
 
 struct Mode {
     bool underLimit = true;
@@ -106,6 +121,35 @@ struct Found {
     Value value;
     int under = 0;
     int minUnder = 0; // the least under-5 count of any admissible choice
+};
+
+// The tables of one run of the programme, kept for the next run.
+struct Workspace {
+    std::vector<Value> current, next;
+    std::vector<uint32_t> stamp;
+    std::vector<uint32_t> active, reached;
+    uint32_t epoch = 0; // every stamp up to epoch is stale
+
+    // Room for the states; returns the base of this run's stamps.
+    uint32_t prepare(size_t states, uint32_t items)
+    {
+        if (current.size() < states) {
+            current.resize(states);
+            next.resize(states);
+            stamp.resize(states, 0);
+            active.reserve(states);
+            reached.reserve(states);
+        }
+        if (epoch > UINT32_MAX - 2 * items - 2) {
+            std::fill(stamp.begin(), stamp.end(), 0);
+            epoch = 0;
+        }
+        const uint32_t base = epoch;
+        epoch += items + 1;
+        active.clear();
+        reached.clear();
+        return base;
+    }
 };
 
 class Optimiser {
@@ -381,61 +425,67 @@ std::optional<Found> Optimiser::run(Mode mode) const
     const int places = m_target + 1;
     const int unders = mode.underLimit ? m_table.underLimit + 1 : m_table.results + 2;
     const auto index = [&](int duties, int count, int under) {
-        return (size_t(duties) * size_t(places) + size_t(count)) * size_t(unders) + size_t(under);
+        return uint32_t((duties * places + count) * unders + under);
     };
     const size_t stateCount = size_t(kAllDuties + 1) * size_t(places) * size_t(unders);
-    std::vector<Value> current(stateCount), next(stateCount);
-    current[index(0, 0, 0)].valid = true;
+
+    // Two tables of values, the reached states listed beside them, and a stamp
+    // per state instead of clearing a table for every subject. The tables stay
+    // with the thread from one evaluation to the next: no allocation, no fresh
+    // pages to touch.
+    thread_local Workspace w;
+    const uint32_t base = w.prepare(stateCount, uint32_t(m_items.size()));
+    Value *current = w.current.data();
+    Value *next = w.next.data();
+    std::vector<uint32_t> &active = w.active;
+    std::vector<uint32_t> &reached = w.reached;
+    current[index(0, 0, 0)] = Value{0, 0, 0, 0, {}, {-1, -1, -1, -1, -1}};
+    active.push_back(index(0, 0, 0));
 
     for (size_t k = 0; k < m_items.size(); ++k) {
-        std::fill(next.begin(), next.end(), Value{});
-        for (int duties = 0; duties <= kAllDuties; ++duties) {
-            for (int count = 0; count < places; ++count) {
-                for (int under = 0; under < unders; ++under) {
-                    const Value &v = current[index(duties, count, under)];
-                    if (!v.valid)
-                        continue;
-                    for (const Option &o : m_items[k].options) {
-                        if (o.zeros > 0 && !mode.zerosAllowed)
-                            continue;
-                        const int c = count + o.count;
-                        const int u = under + o.under;
-                        if (c >= places || u >= unders)
-                            continue;
-                        const int d = o.duty >= 0 ? duties | (1 << o.duty) : duties;
-                        Value candidate = v;
-                        candidate.negZeros -= o.zeros;
-                        candidate.p += o.p;
-                        candidate.negFa -= o.faPlaces;
-                        candidate.freiwillig += o.freiwillig;
-                        candidate.bits.add(o.bits);
-                        if (o.duty >= 0 && candidate.claimer[size_t(o.duty)] < 0)
-                            candidate.claimer[size_t(o.duty)] = int8_t(o.subject);
-                        Value &slot = next[index(d, c, u)];
-                        if (candidate.betterThan(slot))
-                            slot = candidate;
-                    }
+        const uint32_t generation = base + uint32_t(k) + 1;
+        reached.clear();
+        for (const uint32_t state : active) {
+            const Value &v = current[state];
+            const int under = int(state % uint32_t(unders));
+            const int count = int(state / uint32_t(unders) % uint32_t(places));
+            const int duties = int(state / uint32_t(unders) / uint32_t(places));
+            for (const Option &o : m_items[k].options) {
+                if (o.zeros > 0 && !mode.zerosAllowed)
+                    continue;
+                const int c = count + o.count;
+                const int u = under + o.under;
+                if (c >= places || u >= unders)
+                    continue;
+                const int d = o.duty >= 0 ? duties | (1 << o.duty) : duties;
+                const uint32_t target = index(d, c, u);
+                if (w.stamp[target] != generation) {
+                    w.stamp[target] = generation;
+                    reached.push_back(target);
+                    assign(next[target], v, o);
+                } else if (beats(v, o, next[target])) {
+                    assign(next[target], v, o);
                 }
             }
         }
         // A duty whose last possible subject has passed: drop the states without it.
-        for (int duty = 0; duty < DutyCount; ++duty) {
-            if (m_lastClaimer[size_t(duty)] != int(k))
-                continue;
-            for (int duties = 0; duties <= kAllDuties; ++duties)
-                if (!(duties & (1 << duty)))
-                    for (int count = 0; count < places; ++count)
-                        for (int under = 0; under < unders; ++under)
-                            next[index(duties, count, under)].valid = false;
-        }
+        int required = 0;
+        for (int duty = 0; duty < DutyCount; ++duty)
+            if (m_lastClaimer[size_t(duty)] <= int(k))
+                required |= 1 << duty;
+        active.clear();
+        for (const uint32_t state : reached)
+            if ((int(state / uint32_t(unders) / uint32_t(places)) & required) == required)
+                active.push_back(state);
         std::swap(current, next);
     }
 
     std::optional<Found> best;
     for (int under = 0; under < unders; ++under) {
-        const Value &v = current[index(kAllDuties, m_target, under)];
-        if (!v.valid)
+        const uint32_t state = index(kAllDuties, m_target, under);
+        if (std::find(active.begin(), active.end(), state) == active.end())
             continue;
+        const Value &v = current[state];
         if (!best) {
             best = Found{v, under, under};
             continue;
@@ -520,8 +570,8 @@ Selection Optimiser::selection(const Found &found) const
     }
     s.duties.fremdsprache = nameOf(DutyB);
     s.duties.naturwissenschaft = nameOf(DutyD);
-    s.duties.gesellschaft = nameOf(DutyE);
-    s.duties.zweitesFach = nameOf(DutyF);
+    s.duties.gesellschaftswissenschaft = nameOf(DutyE);
+    s.duties.secondSubject = nameOf(DutyF);
     s.duties.kunst = nameOf(DutyG);
     return s;
 }

@@ -25,7 +25,17 @@ public:
     static QString member(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
     static QString element(const QString &path, qsizetype index) { return u"%1[%2]"_s.arg(path).arg(index); }
 
-    void error(const QString &path, const QString &text) { errors.append(path + u": "_s + text); }
+    // A file of thousands of wrong entries gets the first hundred errors and a count of the rest.
+    static constexpr qsizetype kMaxErrors = 100;
+    qsizetype suppressed = 0;
+
+    void error(const QString &path, const QString &text)
+    {
+        if (errors.size() < kMaxErrors)
+            errors.append(path + u": "_s + text);
+        else
+            ++suppressed;
+    }
 
     // The members of an object, checked against the allowed keys: unknown
     // and repeated keys are errors. Null when `v` is not an object.
@@ -337,6 +347,8 @@ LoadResult loadDocument(QByteArrayView bytes)
     Reader reader;
     result.document = reader.document(*root, result.format);
     result.errors = reader.errors;
+    if (reader.suppressed > 0)
+        result.errors.append(u"… und %1 weitere Fehler"_s.arg(reader.suppressed));
     if (result.document)
         result.errors = validate(*result.document);
     return result;
@@ -361,8 +373,6 @@ LoadResult loadDocumentFile(const QString &path)
 
 std::optional<Rules> detectFormat(QByteArrayView bytes)
 {
-    if (bytes.size() > kMaxFileSize)
-        return std::nullopt;
     qsizetype i = 0;
     if (bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF)
         i = 3;
@@ -370,7 +380,10 @@ std::optional<Rules> detectFormat(QByteArrayView bytes)
         ++i;
     if (i >= bytes.size() || bytes[i] != '{')
         return std::nullopt;
-    if (const std::optional<JsonValue> root = parseJson(bytes, nullptr)) {
+    // Too large to be read: its beginning still says what it wants to be, so
+    // that the loader can say it is too large.
+    const bool tooLarge = bytes.size() > kMaxFileSize;
+    if (const std::optional<JsonValue> root = tooLarge ? std::nullopt : parseJson(bytes, nullptr)) {
         const qsizetype k = root->keys.indexOf(u"format"_s);
         if (k < 0 || root->items[size_t(k)].type != JsonValue::Type::String)
             return std::nullopt;
@@ -378,7 +391,7 @@ std::optional<Rules> detectFormat(QByteArrayView bytes)
     }
     // Broken JSON that still says what it wants to be.
     static const QRegularExpression pattern(u"\"format\"\\s*:\\s*\"(zensoria-mss20(?:14|27))\""_s);
-    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(bytes));
+    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(tooLarge ? bytes.first(64 * 1024) : bytes));
     return m.hasMatch() ? rulesFromFormat(m.capturedView(1)) : std::nullopt;
 }
 

@@ -29,13 +29,13 @@ struct FacharbeitSelection {
 // Which subject fulfils each duty of § 10 Abs. 2 Nr. 1 AbiPrO in the chosen
 // selection (empty when none does).
 struct DutySubjects {
-    QString deutsch;           // a
-    QString fremdsprache;      // b: a continued foreign language, four courses
-    QString mathematik;        // c
-    QString naturwissenschaft; // d: four courses
-    QString gesellschaft;      // e: four courses
-    QString zweitesFach;       // f: one course of a second language, a second science or Informatik
-    QString kunst;             // g: two courses
+    QString deutsch;                   // a
+    QString fremdsprache;              // b: a continued foreign language, four courses
+    QString mathematik;                // c
+    QString naturwissenschaft;         // d: four courses
+    QString gesellschaftswissenschaft; // e: four courses
+    QString secondSubject;             // f: one course of a second language, a second science or Informatik
+    QString kunst;                     // g: two courses
 };
 
 // A choice of courses and what it gives.

@@ -52,8 +52,8 @@ QByteArray dutiesJson(const DutySubjects &d)
         .add("b", name(d.fremdsprache))
         .add("c", name(d.mathematik))
         .add("d", name(d.naturwissenschaft))
-        .add("e", name(d.gesellschaft))
-        .add("f", name(d.zweitesFach))
+        .add("e", name(d.gesellschaftswissenschaft))
+        .add("f", name(d.secondSubject))
         .add("g", name(d.kunst))
         .done();
 }

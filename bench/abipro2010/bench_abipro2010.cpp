@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole evaluation of one 900-point pupil (validation, the exact optimum
+// of Block I, Block II, the reasons), for the worst pupils: every subject of
+// the catalogue with four results, so the most subsets and duty claims, and
+// every course on the same points, so that the tie rule decides everything.
+#include "abipro2010/DocumentFile.h"
+#include "abipro2010/Evaluation.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+using namespace zensoria::abipro2010;
+
+namespace {
+
+Document worstPupil(Rules rules, bool allEqual, bool leistungsfaecherWithoutDuties)
+{
+    const std::pair<const char16_t *, Kind> pool[] = {
+        {u"Deutsch", Kind::Deutsch},
+        {u"Mathematik", Kind::Mathematik},
+        {u"Englisch", Kind::Fremdsprache},
+        {u"Französisch", Kind::Fremdsprache},
+        {u"Latein", Kind::Fremdsprache},
+        {u"Italienisch", Kind::FremdspracheNeu},
+        {u"Biologie", Kind::Naturwissenschaft},
+        {u"Chemie", Kind::Naturwissenschaft},
+        {u"Physik", Kind::Naturwissenschaft},
+        {u"Informatik", Kind::Informatik},
+        {u"Geschichte", Kind::Gesellschaftswissenschaft},
+        {u"Sozialkunde", Kind::Gesellschaftswissenschaft},
+        {u"Erdkunde", Kind::Gesellschaftswissenschaft},
+        {u"ev. Religion", Kind::ReligionEthik},
+        {u"Bildende Kunst", Kind::Kunst},
+        {u"Musik", Kind::Kunst},
+        {u"Darstellendes Spiel", Kind::Kunst},
+        {u"Sport", Kind::Sport},
+        {u"Philosophie", Kind::Sonstiges},
+        {u"Psychologie", Kind::Sonstiges},
+    };
+    Document d;
+    d.rules = rules;
+    d.name = u"Benchmark"_s;
+    int k = 0;
+    for (const auto &[name, kind] : pool) {
+        Subject s;
+        s.name = QString::fromUtf16(name);
+        s.kind = kind;
+        for (auto &p : s.semesters)
+            p = allEqual ? 10 : 5 + (k++ * 7) % 11;
+        d.subjects.append(s);
+    }
+    // Leistungsfächer that fulfil no duty of b–g leave all of them to the free subjects.
+    const QStringList lf = leistungsfaecherWithoutDuties ? QStringList{u"Deutsch"_s, u"Mathematik"_s, u"Sport"_s}
+                                                         : QStringList{u"Deutsch"_s, u"Englisch"_s, u"Biologie"_s};
+    for (Subject &s : d.subjects) {
+        if (lf.contains(s.name)) {
+            s.leistungsfach = true;
+            s.examination = Examination{10, std::nullopt};
+        }
+        if (s.name == u"ev. Religion" || (s.name == u"Geschichte" && !leistungsfaecherWithoutDuties))
+            s.examination = Examination{std::nullopt, 9};
+    }
+    if (leistungsfaecherWithoutDuties)
+        for (Subject &s : d.subjects)
+            if (s.name == u"Physik")
+                s.examination = Examination{std::nullopt, 9};
+    d.facharbeit = Facharbeit{u"Deutsch"_s, 10};
+    return d;
+}
+
+void evaluatePupil(benchmark::State &state, Rules rules, bool allEqual, bool withoutDuties)
+{
+    const Document d = worstPupil(rules, allEqual, withoutDuties);
+    if (!evaluate(d).blockOne.selection)
+        state.SkipWithError("the benchmark pupil has no admissible selection");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluate(d));
+}
+
+// No admissible selection because of the under-5 limit: the optimum is run
+// again without the limit (and its states up to 37 under-5 results) to name
+// the least number and show the best selection without it.
+void diagnosePupil(benchmark::State &state, Rules rules)
+{
+    Document d = worstPupil(rules, false, true);
+    for (Subject &s : d.subjects)
+        for (auto &p : s.semesters)
+            p = s.leistungsfach ? 4 : 3 + *p % 3;
+    const Result r = evaluate(d);
+    if (r.blockOne.selection || !r.blockOne.withoutUnderLimit)
+        state.SkipWithError("the benchmark pupil is not stopped by the under-5 limit alone");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluate(d));
+}
+
+void loadPupil(benchmark::State &state)
+{
+    const QByteArray bytes = toJson(worstPupil(Rules::Bis2026, false, true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadDocument(bytes));
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(evaluatePupil, bis2026_alle_gleich, Rules::Bis2026, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(evaluatePupil, ab2027_alle_gleich, Rules::Ab2027, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(evaluatePupil, bis2026_gemischt, Rules::Bis2026, false, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(evaluatePupil, ab2027_gemischt, Rules::Ab2027, false, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(evaluatePupil, bis2026_typisch, Rules::Bis2026, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(diagnosePupil, bis2026_unterkurse, Rules::Bis2026)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(diagnosePupil, ab2027_unterkurse, Rules::Ab2027)->Unit(benchmark::kMicrosecond);
+BENCHMARK(loadPupil)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
