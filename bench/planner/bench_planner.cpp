@@ -2,11 +2,13 @@
 // What one answer of the planner costs: the sixteen loads and evaluations of
 // a plan, and a single one for comparison. The window recomputes a plan after
 // every change of the sheet, so a plan must stay well under 10 ms.
-// Sheet 0: the worked example summing to 211; 1: six passes of the Grundkurs
+// 840-point sheet 0: the worked example summing to 211; 1: six passes of the Grundkurs
 // search; 2: nothing admissible.
 
 #include "ExampleSheets.h"
 
+#include "abipro2010/DocumentFile.h"
+#include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
 #include "storage/Notendatensatz.h"
 
@@ -74,6 +76,28 @@ void BM_evaluateOnce(benchmark::State &state)
     state.SetLabel(kSheetNames[state.range(0)]);
 }
 BENCHMARK(BM_evaluateOnce)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Today's rules: the worked example of the table from 2027 (11 subjects, a
+// Facharbeit), and the same pupil up to 2026.
+void BM_makePlanToday(benchmark::State &state)
+{
+    abipro2010::LoadResult load =
+        abipro2010::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+    if (!load.valid()) {
+        state.SkipWithError("example not loaded");
+        return;
+    }
+    abipro2010::Document doc = *load.document;
+    doc.rules = state.range(0) == 0 ? abipro2010::Rules::Ab2027 : abipro2010::Rules::Bis2026;
+    const DocumentRuleSet rules(doc);
+    const OpenGroups open = groupsOf(int(state.range(1)));
+    for (auto _ : state) {
+        Plan plan = makePlan(rules, open, Target::grade(20));
+        benchmark::DoNotOptimize(plan);
+    }
+    state.SetLabel(state.range(0) == 0 ? "ab2027" : "bis2026");
+}
+BENCHMARK(BM_makePlanToday)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

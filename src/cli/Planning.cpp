@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Planning.h"
 
+#include "cli/AbiPro2010Evaluation.h"
 #include "cli/FileEvaluation.h"
 #include "cli/Report.h"
+#include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
 
@@ -195,24 +197,42 @@ int runPlanning(const Options &options)
     bool outputWritten = true;
     for (const QString &file : options.dataFiles) {
         QByteArray answer;
+        const auto plan = [&](const planner::RuleSet &rules) {
+            const Plan p = planner::makePlan(rules, open, target);
+            answer = options.json ? planJson(file, rules.regelwerk(), p, open, target)
+                                  : planText(file, p, open, target).toUtf8();
+        };
         // First the file as it is: what cannot be loaded or evaluated is told
         // exactly as without the planner.
-        FileEvaluation plain = evaluateFile(file);
-        if (!plain.error && !plain.stop) {
-            try {
-                const planner::RecordRuleSet rules = planner::RecordRuleSet::fromFile(file);
-                const Plan plan = planner::makePlan(rules, open, target);
-                answer = options.json ? planJson(file, rules.regelwerk(), plan, open, target)
-                                      : planText(file, plan, open, target).toUtf8();
-            } catch (const Failure &f) {
-                plain.error = f.text();
-            } catch (const std::exception &e) {
-                plain.error = QString::fromLocal8Bit(e.what());
+        if (const auto rules = abiPro2010Rules(file)) {
+            AbiPro2010Evaluation plain = evaluateAbiPro2010File(file, *rules, nullptr);
+            if (!plain.failed()) {
+                try {
+                    plan(planner::DocumentRuleSet(*plain.load.document));
+                } catch (const Failure &f) {
+                    plain.result.reset();
+                    plain.load.errors = f.text().split(u'\n');
+                }
             }
-        }
-        if (plain.error || plain.stop) {
-            status = 1;
-            answer = options.json ? jsonLine(plain) : textReport(plain).toUtf8();
+            if (plain.failed()) {
+                status = 1;
+                answer = options.json ? abiPro2010JsonLine(plain) : abiPro2010Text(plain).toUtf8();
+            }
+        } else {
+            FileEvaluation plain = evaluateFile(file);
+            if (!plain.error && !plain.stop) {
+                try {
+                    plan(planner::RecordRuleSet::fromFile(file));
+                } catch (const Failure &f) {
+                    plain.error = f.text();
+                } catch (const std::exception &e) {
+                    plain.error = QString::fromLocal8Bit(e.what());
+                }
+            }
+            if (plain.error || plain.stop) {
+                status = 1;
+                answer = options.json ? jsonLine(plain) : textReport(plain).toUtf8();
+            }
         }
         if (!options.json && !first)
             answer.prepend('\n');

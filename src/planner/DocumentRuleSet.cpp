@@ -4,11 +4,18 @@
 #include "abipro2010/Evaluation.h"
 #include "sheet/Failure.h"
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::planner {
+
+DocumentRuleSet::DocumentRuleSet(abipro2010::Document document) : m_document(std::move(document))
+{
+    // The points of open results do not change what the validation looks at
+    // (only their range), so a document that validates once validates at every k.
+    const abipro2010::Result result = abipro2010::evaluate(m_document);
+    if (!result.errors.isEmpty())
+        throw Failure(result.errors.join(u'\n'));
+}
 
 QString DocumentRuleSet::regelwerk() const
 {
@@ -18,18 +25,17 @@ QString DocumentRuleSet::regelwerk() const
 abipro2010::Document DocumentRuleSet::filled(const OpenGroups &open, int points) const
 {
     abipro2010::Document d = m_document;
-    for (OpenGroup group : open) {
-        const std::optional<int> semester = semesterIndex(group);
-        for (abipro2010::Subject &subject : d.subjects) {
+    for (OpenGroup g : open) {
+        const std::optional<int> semester = semesterIndex(g);
+        for (abipro2010::Subject &s : d.subjects) {
             if (semester) {
-                std::optional<int> &cell = subject.semesters[size_t(*semester)];
-                if (cell)
+                if (auto &cell = s.semesters[size_t(*semester)])
                     cell = points;
-            } else if (subject.examination) {
-                if (subject.examination->written)
-                    subject.examination->written = points;
-                if (subject.examination->oral)
-                    subject.examination->oral = points;
+            } else if (s.examination) {
+                if (s.examination->written)
+                    s.examination->written = points;
+                if (s.examination->oral)
+                    s.examination->oral = points;
             }
         }
     }
@@ -38,20 +44,27 @@ abipro2010::Document DocumentRuleSet::filled(const OpenGroups &open, int points)
 
 Outcome DocumentRuleSet::evaluate(const OpenGroups &open, int points) const
 {
-    const abipro2010::Result r = abipro2010::evaluate(filled(open, points));
-    if (!r.errors.isEmpty())
-        throw Failure(r.errors.join(u" "_s));
-    return {r.total, r.note, r.passed};
+    const abipro2010::Result result = abipro2010::evaluate(filled(open, points));
+    if (!result.errors.isEmpty())
+        throw Failure(result.errors.join(u'\n'));
+    return Outcome{result.total, result.note, result.passed};
+}
+
+int DocumentRuleSet::maximumTotal() const
+{
+    return 900;
 }
 
 int DocumentRuleSet::thresholdTotal(Target target) const
 {
-    // The grade is max(10, (1020 - E) div 18) tenths (§ 24 Abs. 4 AbiPrO and
-    // its table), so a grade of t tenths or better needs E >= 1003 - 18 t;
-    // a pass needs at least 300.
+    // Read off the rule set's own grade table; 300 is the least total of a pass.
+    constexpr int lowest = 300;
     if (target.isPass())
-        return 300;
-    return std::max(300, 1003 - 18 * target.tenths);
+        return lowest;
+    for (int total = lowest; total <= maximumTotal(); ++total)
+        if (const auto tenths = gradeTenths(abipro2010::gradeText(total)); tenths && *tenths <= target.tenths)
+            return total;
+    return maximumTotal();
 }
 
 } // namespace zensoria::planner

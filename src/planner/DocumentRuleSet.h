@@ -6,24 +6,26 @@
 
 namespace zensoria::planner {
 
-// Today's rules (both tables of the AbiPrO 2010): the planner over a typed
-// document. For each points value a copy of the document gets the points in
-// every result of the open groups that it lists (a semester not taken stays
-// not taken) and is evaluated as it stands; the outcome is the result's
-// total, grade and pass.
+// Today's rules (AbiPrO 2010, both tables of Block I): the planner over a
+// document. For each points value a copy of the document gets those points in
+// every result of the open groups that it lists (a semester not taken, or an
+// examination not taken, stays so) and is evaluated by the rule set's own
+// evaluation. A side panel can build one from the document it shows and call
+// makePlan() on every change; nothing is kept between calls.
 class DocumentRuleSet : public RuleSet {
 public:
-    explicit DocumentRuleSet(abipro2010::Document document) : m_document(std::move(document)) { }
+    // Throws Failure with the document's input errors, one per line, when it
+    // cannot be evaluated as it stands.
+    explicit DocumentRuleSet(abipro2010::Document document);
 
-    // "mss2014" or "mss2027".
     QString regelwerk() const override;
-    // Throws Failure with the input errors when the document cannot be evaluated.
     Outcome evaluate(const OpenGroups &open, int points) const override;
-    int maximumTotal() const override { return 900; }
+    int maximumTotal() const override;
     int thresholdTotal(Target target) const override;
 
-    // The document with the open cells set to the points.
+    // The document with the open results set to `points`.
     abipro2010::Document filled(const OpenGroups &open, int points) const;
+    const abipro2010::Document &document() const { return m_document; }
 
 private:
     abipro2010::Document m_document;

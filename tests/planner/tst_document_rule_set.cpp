@@ -96,8 +96,7 @@ void TestDocumentRuleSet::documentThatCannotBeEvaluatedThrows()
 {
     abipro2010::Document d = pupil();
     d.subjects[0].leistungsfach = false; // two Leistungsfächer only
-    const DocumentRuleSet rules(d);
-    QVERIFY_THROWS_EXCEPTION(Failure, rules.evaluate({OpenGroup::Semester13}, 10));
+    QVERIFY_THROWS_EXCEPTION(Failure, DocumentRuleSet{d});
 }
 
 void TestDocumentRuleSet::regelwerkFollowsTheFormat()

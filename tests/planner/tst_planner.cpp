@@ -4,13 +4,19 @@
 // line evaluates a file ("Laden", then "Errechnen"); each row of the plan
 // must be that result, and `mindestens` the first row that reaches the target.
 
+#include "abipro2010/DocumentFile.h"
+#include "abipro2010/Evaluation.h"
 #include "cli/FileEvaluation.h"
+#include "planner/DocumentRuleSet.h"
 #include "planner/Planner.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
 
 #include "PlannerFixtures.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -129,6 +135,11 @@ private slots:
     void thresholdIsTheGradeTablesFirstTotal_data();
     void thresholdIsTheGradeTablesFirstTotal();
     void planNeverChangesTheRecord();
+    void todaysRulesFillOnlyWhatTheDocumentLists();
+    void todaysRulesRandomDocumentsMatchFillAndEvaluate();
+    void todaysRulesThreshold_data();
+    void todaysRulesThreshold();
+    void todaysRulesRefuseAnInvalidDocument();
 
 private:
     // Plans the file and checks every row against the filled file's own evaluation.
@@ -427,6 +438,168 @@ void TestPlanner::planNeverChangesTheRecord()
     makePlan(rules, all(), Target::grade(20));
     QVERIFY(rules.bytes() == before);
     QCOMPARE(readAll(path), record::toByteArray(before));
+}
+
+namespace {
+
+abipro2010::Document example()
+{
+    const abipro2010::LoadResult load =
+        abipro2010::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+    return load.document.value_or(abipro2010::Document{});
+}
+
+} // namespace
+
+void TestPlanner::todaysRulesFillOnlyWhatTheDocumentLists()
+{
+    abipro2010::Document doc = example();
+    QCOMPARE(doc.subjects.size(), 11);
+    // Latein not taken in 11/2; Geschichte has a written and an additional oral result.
+    doc.subjects[9].semesters[0].reset();
+    const DocumentRuleSet rules(doc);
+    const abipro2010::Document filled = rules.filled({OpenGroup::Semester11_2, OpenGroup::Pruefungen}, 14);
+    for (qsizetype i = 0; i < doc.subjects.size(); ++i) {
+        const abipro2010::Subject &before = doc.subjects[i];
+        const abipro2010::Subject &after = filled.subjects[i];
+        QCOMPARE(after.semesters[0], before.semesters[0] ? std::optional<int>(14) : std::nullopt);
+        for (int s = 1; s < 4; ++s)
+            QCOMPARE(after.semesters[size_t(s)], before.semesters[size_t(s)]);
+        QCOMPARE(after.examination.has_value(), before.examination.has_value());
+        if (before.examination) {
+            QCOMPARE(after.examination->written, before.examination->written ? std::optional<int>(14) : std::nullopt);
+            QCOMPARE(after.examination->oral, before.examination->oral ? std::optional<int>(14) : std::nullopt);
+        }
+    }
+    QCOMPARE(filled.subjects[2].examination->oral, std::optional<int>(14));
+    QCOMPARE(filled.facharbeit, doc.facharbeit);
+    QCOMPARE(filled.bll, doc.bll);
+    QCOMPARE(rules.document(), doc);
+
+    // No group open: the document's own result.
+    const abipro2010::Result own = abipro2010::evaluate(example());
+    const Outcome outcome = DocumentRuleSet(example()).evaluate({}, 0);
+    QCOMPARE(outcome.total, own.total);
+    QCOMPARE(outcome.total, std::optional<int>(518));
+    QCOMPARE(outcome.note, std::optional<QString>(u"2,7"_s));
+    QVERIFY(outcome.passed);
+    QCOMPARE(DocumentRuleSet(example()).regelwerk(), u"mss2027"_s);
+}
+
+// Random points on the worked example (both tables, some Grundfach semesters
+// not taken), filled in the JSON text itself, loaded and evaluated by the rule
+// set: each row of the plan must be that result. ZENSORIA_PLANNER_FILES runs more.
+void TestPlanner::todaysRulesRandomDocumentsMatchFillAndEvaluate()
+{
+    const int count = qEnvironmentVariableIntValue("ZENSORIA_PLANNER_FILES") > 0
+        ? qEnvironmentVariableIntValue("ZENSORIA_PLANNER_FILES")
+        : 20;
+    const QJsonObject base =
+        QJsonDocument::fromJson(readAll(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s)).object();
+    QVERIFY(!base.isEmpty());
+    QRandomGenerator random(2010);
+    const QStringList semesterKeys{u"11_2"_s, u"12_1"_s, u"12_2"_s, u"13"_s};
+    int evaluated = 0;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject doc = base;
+        doc[u"format"_s] = random.bounded(2) ? u"zensoria-mss2014"_s : u"zensoria-mss2027"_s;
+        QJsonArray subjects = doc[u"faecher"_s].toArray();
+        for (int n = 0; n < subjects.size(); ++n) {
+            QJsonObject subject = subjects[n].toObject();
+            // operator[] of a non-const object would add the keys it looks up.
+            const bool fixed = subject.value(u"leistungsfach"_s).toBool() || subject.value(u"pruefung"_s).isObject();
+            QJsonArray semesters;
+            for (int s = 0; s < 4; ++s) {
+                const QString art = subject.value(u"art"_s).toString();
+                const bool notTaken = !fixed && art != u"deutsch"_s && art != u"mathematik"_s && random.bounded(8) == 0;
+                semesters.append(notTaken ? QJsonValue() : QJsonValue(int(1 + random.bounded(15))));
+            }
+            subject[u"halbjahre"_s] = semesters;
+            subjects[n] = subject;
+        }
+        doc[u"faecher"_s] = subjects;
+
+        OpenGroups open;
+        for (OpenGroup g : kAllGroups)
+            if (random.bounded(3) == 0)
+                open.append(g);
+        const QStringList targets = validTargetTexts();
+        const Target target = *parseTarget(targets.at(random.bounded(int(targets.size()))));
+
+        const abipro2010::LoadResult load = abipro2010::loadDocument(QJsonDocument(doc).toJson());
+        if (!load.valid())
+            continue; // a course missing that the rules need
+        const Plan plan = makePlan(DocumentRuleSet(*load.document), open, target);
+        std::optional<int> first;
+        for (int k = 0; k <= 15; ++k) {
+            QJsonObject filledDoc = doc;
+            QJsonArray filledSubjects = filledDoc[u"faecher"_s].toArray();
+            for (int n = 0; n < filledSubjects.size(); ++n) {
+                QJsonObject subject = filledSubjects[n].toObject();
+                QJsonArray semesters = subject[u"halbjahre"_s].toArray();
+                for (int s = 0; s < 4; ++s)
+                    if (open.contains(OpenGroup(s)) && !semesters[s].isNull())
+                        semesters[s] = k;
+                subject[u"halbjahre"_s] = semesters;
+                if (open.contains(OpenGroup::Pruefungen) && subject.value(u"pruefung"_s).isObject()) {
+                    QJsonObject exam = subject.value(u"pruefung"_s).toObject();
+                    for (const QString &key : {u"schriftlich"_s, u"muendlich"_s})
+                        if (!exam.value(key).isNull())
+                            exam[key] = k;
+                    subject[u"pruefung"_s] = exam;
+                }
+                filledSubjects[n] = subject;
+            }
+            filledDoc[u"faecher"_s] = filledSubjects;
+            const abipro2010::LoadResult filledLoad = abipro2010::loadDocument(QJsonDocument(filledDoc).toJson());
+            QVERIFY(filledLoad.valid());
+            const abipro2010::Result own = abipro2010::evaluate(*filledLoad.document);
+            const PlanRow &row = plan.rows[size_t(k)];
+            QCOMPARE(row.outcome.total, own.total);
+            QCOMPARE(row.outcome.note, own.note);
+            QCOMPARE(row.outcome.passed, own.passed);
+            const bool reached = own.passed
+                && (target.isPass() || gradeTenths(own.note.value_or(QString())).value_or(99) <= target.tenths);
+            QCOMPARE(row.reached, reached);
+            if (reached && !first)
+                first = k;
+        }
+        QCOMPARE(plan.mindestens, first);
+        ++evaluated;
+    }
+    QVERIFY(evaluated > 0);
+}
+
+void TestPlanner::todaysRulesThreshold_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<int>("total");
+    QTest::newRow("bestehen") << Target::bestehen() << 300;
+    QTest::newRow("4,0") << Target::grade(40) << 300;
+    QTest::newRow("3,9") << Target::grade(39) << 301;
+    QTest::newRow("2,0") << Target::grade(20) << 643;
+    QTest::newRow("1,0") << Target::grade(10) << 823;
+}
+
+void TestPlanner::todaysRulesThreshold()
+{
+    QFETCH(Target, target);
+    QFETCH(int, total);
+    QCOMPARE(DocumentRuleSet(example()).thresholdTotal(target), total);
+}
+
+void TestPlanner::todaysRulesRefuseAnInvalidDocument()
+{
+    abipro2010::Document doc = example();
+    doc.subjects[0].leistungsfach = false;
+    doc.subjects[0].examination.reset();
+    try {
+        DocumentRuleSet rules(doc);
+        QFAIL("accepted");
+    } catch (const Failure &f) {
+        QCOMPARE(f.text(), abipro2010::evaluate(doc).errors.join(u'\n'));
+        QVERIFY(!f.text().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlanner)

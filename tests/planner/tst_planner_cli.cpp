@@ -59,6 +59,8 @@ private slots:
     void initTestCase();
     void tableIsTheFilledFilesOwnResult_data();
     void tableIsTheFilledFilesOwnResult();
+    void todaysRulesTableIsTheFilledDocumentsOwnResult_data();
+    void todaysRulesTableIsTheFilledDocumentsOwnResult();
     void textSentenceAndTable();
     void fileThatCannotBeEvaluatedIsReportedAsWithoutThePlanner();
     void optionErrors_data();
@@ -76,6 +78,38 @@ void TestPlannerCli::initTestCase()
     QVERIFY(passingSheet(SheetBuilder(1)).saveTo(m_dir.filePath(u"abi.dat"_s)));
     QVERIFY(SheetBuilder(2).row(u"ELK1", {10, 10, 10, 10}).saveTo(m_dir.filePath(u"unchosen.dat"_s)));
     QVERIFY(writeAll(m_dir.filePath(u"short.dat"_s), QByteArray(100, '\0')));
+
+    // Today's rules: the worked example of the table from 2027, the same pupil
+    // up to 2026, and one with semesters not taken.
+    const QByteArray example = readAll(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+    QVERIFY(!example.isEmpty());
+    QVERIFY(writeAll(m_dir.filePath(u"mss2027.json"_s), example));
+    QJsonObject doc = QJsonDocument::fromJson(example).object();
+    doc[u"format"_s] = u"zensoria-mss2014"_s;
+    QVERIFY(writeAll(m_dir.filePath(u"mss2014.json"_s), QJsonDocument(doc).toJson()));
+    QJsonArray subjects = doc[u"faecher"_s].toArray();
+    for (int i = 0; i < subjects.size(); ++i) {
+        QJsonObject subject = subjects[i].toObject();
+        const QString name = subject.value(u"name"_s).toString();
+        if (name == u"Informatik"_s || name == u"Latein"_s) {
+            QJsonArray semesters = subject[u"halbjahre"_s].toArray();
+            semesters[0] = QJsonValue::Null;
+            semesters[3] = QJsonValue::Null;
+            subject[u"halbjahre"_s] = semesters;
+            subjects[i] = subject;
+        }
+    }
+    doc[u"faecher"_s] = subjects;
+    QVERIFY(writeAll(m_dir.filePath(u"not-taken.json"_s), QJsonDocument(doc).toJson()));
+    QCOMPARE(inDir({u"mss2027.json"_s, u"mss2014.json"_s, u"not-taken.json"_s}).exitCode, 0);
+    // Two Leistungsfächer only: an input error.
+    QJsonObject first = subjects[0].toObject();
+    first[u"leistungsfach"_s] = false;
+    first[u"pruefung"_s] = QJsonValue::Null;
+    subjects[0] = first;
+    doc[u"faecher"_s] = subjects;
+    QVERIFY(writeAll(m_dir.filePath(u"invalid.json"_s), QJsonDocument(doc).toJson()));
+    QCOMPARE(inDir({u"invalid.json"_s}).exitCode, 1);
 }
 
 void TestPlannerCli::tableIsTheFilledFilesOwnResult_data()
@@ -147,6 +181,87 @@ void TestPlannerCli::tableIsTheFilledFilesOwnResult()
     QCOMPARE(plan.value(u"mindestens"_s), first);
 }
 
+void TestPlannerCli::todaysRulesTableIsTheFilledDocumentsOwnResult_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("offen");
+    QTest::addColumn<QString>("ziel");
+    QTest::newRow("from 2027, 13 and examinations, 2,5") << u"mss2027.json"_s << u"13,pruefungen"_s << u"2,5"_s;
+    QTest::newRow("from 2027, 11/2, bestehen") << u"mss2027.json"_s << u"11_2"_s << u"bestehen"_s;
+    QTest::newRow("up to 2026, examinations, 2,0") << u"mss2014.json"_s << u"pruefungen"_s << u"2,0"_s;
+    QTest::newRow("up to 2026, 12/1 and 12/2, 1,5") << u"mss2014.json"_s << u"12_1,12_2"_s << u"1,5"_s;
+    QTest::newRow("not taken stays, 11/2 and 13, 2,7") << u"not-taken.json"_s << u"11_2,13"_s << u"2,7"_s;
+    QTest::newRow("not taken stays, everything, 1,0")
+        << u"not-taken.json"_s << u"11_2,12_1,12_2,13,pruefungen"_s << u"1,0"_s;
+}
+
+// The document filled by hand in its JSON: every listed result of an open
+// group gets the points, a null stays null.
+void TestPlannerCli::todaysRulesTableIsTheFilledDocumentsOwnResult()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, offen);
+    QFETCH(QString, ziel);
+
+    const Run planned = inDir({u"--json"_s, u"--ziel"_s, ziel, u"--offen"_s, offen, file});
+    QCOMPARE(planned.exitCode, 0);
+    const QJsonObject plan = jsonLines(planned.out).value(0);
+    QCOMPARE(plan.value(u"regelwerk"_s).toString(), file == u"mss2027.json" ? u"mss2027"_s : u"mss2014"_s);
+    const QStringList groups = offen.split(u',');
+
+    const QJsonObject original = QJsonDocument::fromJson(readAll(m_dir.filePath(file))).object();
+    QStringList files;
+    for (int k = 0; k <= 15; ++k) {
+        QJsonObject doc = original;
+        QJsonArray subjects = doc[u"faecher"_s].toArray();
+        for (int i = 0; i < subjects.size(); ++i) {
+            QJsonObject subject = subjects[i].toObject();
+            QJsonArray semesters = subject[u"halbjahre"_s].toArray();
+            const QStringList keys{u"11_2"_s, u"12_1"_s, u"12_2"_s, u"13"_s};
+            for (int s = 0; s < 4; ++s)
+                if (groups.contains(keys[s]) && !semesters[s].isNull())
+                    semesters[s] = k;
+            subject[u"halbjahre"_s] = semesters;
+            // operator[] of a non-const object would add the keys it looks up.
+            if (groups.contains(u"pruefungen"_s) && subject.value(u"pruefung"_s).isObject()) {
+                QJsonObject exam = subject.value(u"pruefung"_s).toObject();
+                for (const QString &key : {u"schriftlich"_s, u"muendlich"_s})
+                    if (!exam.value(key).isNull())
+                        exam[key] = k;
+                subject[u"pruefung"_s] = exam;
+            }
+            subjects[i] = subject;
+        }
+        doc[u"faecher"_s] = subjects;
+        files.append(u"filled-%1.json"_s.arg(k));
+        QVERIFY(writeAll(m_dir.filePath(files.last()), QJsonDocument(doc).toJson()));
+    }
+    const QList<QJsonObject> plain = jsonLines(inDir(QStringList{u"--json"_s} + files).out);
+    QCOMPARE(plain.size(), 16);
+
+    const QJsonArray table = plan.value(u"tabelle"_s).toArray();
+    QCOMPARE(table.size(), 16);
+    QJsonValue first = QJsonValue::Null;
+    int passes = 0;
+    for (int k = 0; k <= 15; ++k) {
+        const QJsonObject row = table.at(k).toObject();
+        const QJsonObject own = plain.at(k);
+        QVERIFY2(!own.contains(u"fehler"_s), qPrintable(files.at(k)));
+        QCOMPARE(row.value(u"punkte"_s), QJsonValue(k));
+        QCOMPARE(row.value(u"gesamtpunkte"_s), own.value(u"gesamt"_s));
+        QCOMPARE(row.value(u"note"_s), own.value(u"note"_s));
+        QCOMPARE(row.value(u"bestanden"_s), own.value(u"bestanden"_s));
+        const bool reached = own.value(u"bestanden"_s).toBool()
+            && (ziel == u"bestehen"
+                || gradeTenths(own.value(u"note"_s).toString()).value_or(99) <= parseTarget(ziel)->tenths);
+        if (reached && first.isNull())
+            first = k;
+        passes += own.value(u"bestanden"_s).toBool();
+    }
+    QVERIFY(passes > 0);
+    QCOMPARE(plan.value(u"mindestens"_s), first);
+}
+
 void TestPlannerCli::textSentenceAndTable()
 {
     const Run r = inDir({u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"13,pruefungen"_s, u"abi.dat"_s, u"abi.dat"_s});
@@ -170,7 +285,7 @@ void TestPlannerCli::textSentenceAndTable()
 
 void TestPlannerCli::fileThatCannotBeEvaluatedIsReportedAsWithoutThePlanner()
 {
-    for (const QString &file : {u"short.dat"_s, u"unchosen.dat"_s, u"absent.dat"_s}) {
+    for (const QString &file : {u"short.dat"_s, u"unchosen.dat"_s, u"absent.dat"_s, u"invalid.json"_s}) {
         for (const bool json : {true, false}) {
             QStringList plain{file};
             if (json)

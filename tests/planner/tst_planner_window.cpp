@@ -3,12 +3,15 @@
 // sheet, follows the sheet's changes and the user's choices, and never
 // changes the sheet or tells its dialogs anything.
 
+#include "abipro2010/DocumentFile.h"
 #include "evaluation/Errechnen.h"
+#include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
 #include "storage/DataFile.h"
 #include "ui/planner/PlannerChart.h"
+#include "ui/planner/PlannerPanel.h"
 #include "ui/planner/PlannerWindow.h"
 
 #include "PlannerFixtures.h"
@@ -40,6 +43,8 @@ private slots:
     void followsTheChoices();
     void sheetThatCannotBeEvaluatedSaysWhy();
     void hiddenWindowAnswersWhenShown();
+    void panelPlansTodaysRules();
+    void openedFromTheMainWindowBesideIt();
 
 private:
     QString sentence() const { return m_window->findChild<QLabel *>(u"sentenceLabel"_s)->text(); }
@@ -214,6 +219,64 @@ void TestPlannerWindow::hiddenWindowAnswersWhenShown()
     m_window->show();
     QVERIFY(!m_window->updatePending());
     QCOMPARE(sentence(), u"Mit 5 Punkten in jedem offenen Feld (13, Prüfungen) ist das Bestehen erreichbar."_s);
+}
+
+// The same panel as a side panel of today's rules: handed a new rule set per
+// change of the document, it answers at once.
+void TestPlannerWindow::panelPlansTodaysRules()
+{
+    const abipro2010::LoadResult load =
+        abipro2010::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+    QVERIFY(load.valid());
+    PlannerPanel panel;
+    panel.show();
+    QSignalSpy answers(&panel, &PlannerPanel::answered);
+    auto *box = panel.findChild<QComboBox *>(u"targetBox"_s);
+    box->setCurrentIndex(box->findText(u"2,5"_s));
+    panel.setRuleSet(std::make_shared<DocumentRuleSet>(*load.document));
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(panel.sentence(), u"Mit 10 Punkten in jedem offenen Feld (13, Prüfungen) ist 2,5 erreichbar."_s);
+    const Plan expected = makePlan(DocumentRuleSet(*load.document), panel.openGroups(), Target::grade(25));
+    QCOMPARE(panel.plan()->mindestens, expected.mindestens);
+    for (int k = 0; k <= 15; ++k)
+        QCOMPARE(panel.plan()->rows[size_t(k)].outcome, expected.rows[size_t(k)].outcome);
+    const auto *chart = panel.findChild<PlannerChart *>(u"planChart"_s);
+    QCOMPARE(chart->threshold(), 553);
+    QCOMPARE(chart->maximumTotal(), 900);
+
+    // An invalid document: the panel says why and keeps no answer.
+    panel.setUnavailable(u"faecher: nicht genau drei Leistungsfächer"_s);
+    QVERIFY(!panel.plan());
+    QCOMPARE(panel.sentence(), u"faecher: nicht genau drei Leistungsfächer"_s);
+    QCOMPARE(chart->maximumTotal(), 0);
+}
+
+void TestPlannerWindow::openedFromTheMainWindowBesideIt()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 40, 300, 200);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    m_sheet->setText(u"EADD"_s, m_file);
+    PLaden(*m_sheet);
+
+    PlannerWindow *window = PlannerWindow::open(*m_sheet, &mainWindow);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QCOMPARE(window->windowTitle(), u"Was brauche ich noch?"_s);
+    QVERIFY(mainWindow.isVisible());
+    QVERIFY(window->x() >= mainWindow.frameGeometry().right());
+    // It answers at once for the sheet as it is.
+    QVERIFY(!window->updatePending());
+    QVERIFY(window->plan());
+
+    // Opened again: the same window, where the user left it.
+    window->move(500, 300);
+    window->hide();
+    QCOMPARE(PlannerWindow::open(*m_sheet, &mainWindow), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->pos(), QPoint(500, 300));
 }
 
 QTEST_MAIN(TestPlannerWindow)

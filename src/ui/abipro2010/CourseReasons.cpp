@@ -30,14 +30,14 @@ QString fullDuty(const DutySubjects &duties, const QString &name)
         return u"die vier Kurse Mathematik (§ 10 Abs. 2 Nr. 1 c AbiPrO)"_s;
     if (name == duties.naturwissenschaft)
         return u"vier Kurse einer Naturwissenschaft (§ 10 Abs. 2 Nr. 1 d AbiPrO)"_s;
-    if (name == duties.gesellschaft)
+    if (name == duties.gesellschaftswissenschaft)
         return u"vier Kurse eines gesellschaftswissenschaftlichen Fachs (§ 10 Abs. 2 Nr. 1 e AbiPrO)"_s;
     return {};
 }
 
 QString partDuty(const DutySubjects &duties, const QString &name)
 {
-    if (name == duties.zweitesFach)
+    if (name == duties.secondSubject)
         return u"mindestens ein Kurs einer zweiten Fremdsprache, einer zweiten Naturwissenschaft oder Informatik "
                u"(§ 10 Abs. 2 Nr. 1 f AbiPrO)"_s;
     if (name == duties.kunst)

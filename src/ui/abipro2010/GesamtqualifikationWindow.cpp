@@ -4,15 +4,16 @@
 #include "CourseDelegates.h"
 #include "CourseReasons.h"
 #include "CourseTableModel.h"
-#include "PlannerPanel.h"
 #include "ReportPage.h"
 #include "WindowDialogs.h"
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/RuleTable.h"
+#include "planner/DocumentRuleSet.h"
 #include "sheet/Failure.h"
 #include "ui/ErrorReport.h"
+#include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,7 +83,8 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
 
     auto *dock = new QDockWidget(u"Was brauche ich noch?"_s, this);
     dock->setObjectName(u"plannerDock"_s);
-    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    dock->setFeatures(
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     m_planner = new PlannerPanel(dock);
     dock->setWidget(m_planner);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
@@ -495,7 +497,13 @@ void GesamtqualifikationWindow::documentChanged()
     showBelowTable();
     showResult();
     showSubjectReasons();
-    m_planner->setDocument(d);
+    // The planner answers over a copy of the document; it never writes into it.
+    try {
+        m_planner->setRuleSet(std::make_shared<const planner::DocumentRuleSet>(d));
+    } catch (const Failure &) {
+        m_planner->setUnavailable(
+            u"Noch nicht planbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis)."_s);
+    }
 }
 
 void GesamtqualifikationWindow::showBelowTable()

@@ -29,6 +29,8 @@ void PlannerChart::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
+    if (m_maximumTotal <= 0)
+        return; // nothing to plan over
     p.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics fm(font());
     const QColor ink = palette().text().color();

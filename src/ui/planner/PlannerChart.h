@@ -17,11 +17,12 @@ class PlannerChart : public QWidget {
 public:
     explicit PlannerChart(QWidget *parent = nullptr);
 
-    // Nothing: an empty chart (no answer).
+    // Nothing: no line of totals; a maximum of 0: an empty chart (no document).
     void setPlan(const std::optional<planner::Plan> &plan, int threshold, int maximumTotal, const QString &target);
 
     const std::optional<planner::Plan> &plan() const { return m_plan; }
     int threshold() const { return m_threshold; }
+    int maximumTotal() const { return m_maximumTotal; }
 
     QSize sizeHint() const override { return {420, 240}; }
     QSize minimumSizeHint() const override { return {240, 160}; }

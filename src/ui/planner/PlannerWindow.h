@@ -5,19 +5,14 @@
 #include "storage/Notendatensatz.h"
 
 #include <QWidget>
-#include <array>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QTableWidget;
 class QTimer;
 
 namespace zensoria {
 
 class Notenblatt;
-class PlannerChart;
+class PlannerPanel;
 
 // "Was brauche ich noch?" for the 840-point sheet: an ordinary window beside
 // the main window. It plans over the record the sheet would save ("Speichern")
@@ -29,39 +24,36 @@ class PlannerWindow : public QWidget {
 public:
     explicit PlannerWindow(Notenblatt &sheet, QWidget *parent = nullptr);
 
+    // What the menu item "Was brauche ich noch?" does: shows the main window's
+    // planner window (made on first use, beside it) and brings it to the front.
+    // The main window stays as it is.
+    static PlannerWindow *open(Notenblatt &sheet, QWidget *mainWindow);
+
     // Computes the answer now (the tests call it after driving the sheet).
     void refresh();
-    // A change of the sheet or of the window's choices waits for its answer.
+    // A change of the sheet waits for its answer.
     bool updatePending() const { return m_pending; }
 
+    PlannerPanel *panel() const { return m_panel; }
     planner::Target target() const;
     planner::OpenGroups openGroups() const;
     // The last answer; nothing when the sheet cannot be evaluated or no group is open.
-    const std::optional<planner::Plan> &plan() const { return m_plan; }
+    const std::optional<planner::Plan> &plan() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void scheduleUpdate();
-    void showPlan();
 
-    Notenblatt &m_sheet;
-    QComboBox *m_target;
-    std::array<QCheckBox *, 5> m_groups{};
-    QLabel *m_sentence;
-    QTableWidget *m_table;
-    PlannerChart *m_chart;
+    Notenblatt *m_sheet;
+    PlannerPanel *m_panel;
     QTimer *m_timer;
-
     bool m_pending = true;
     bool m_placed = false;
-    // What the last answer was computed from: a change that leaves the record
-    // as it was ("Errechnen" writes only results) needs no new answer.
+    // The record of the last answer: a change that leaves it as it was
+    // ("Errechnen" writes only results) needs no new answer.
     std::optional<record::Bytes> m_lastRecord;
-    planner::Target m_lastTarget;
-    planner::OpenGroups m_lastGroups;
-    std::optional<planner::Plan> m_plan;
 };
 
 } // namespace zensoria

@@ -13,8 +13,8 @@
 #include "ui/abipro2010/CourseTableModel.h"
 #include "ui/abipro2010/GesamtqualifikationEntry.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
-#include "ui/abipro2010/PlannerPanel.h"
 #include "ui/abipro2010/WindowDialogs.h"
+#include "ui/planner/PlannerPanel.h"
 
 #include "PupilFixture.h"
 
@@ -596,12 +596,13 @@ void TestGesamtqualifikationWindow::plannerPanelFollowsTheDocument()
 {
     QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
     PlannerPanel &panel = m_window->plannerPanel();
-    QVERIFY(!panel.plan());
-    m_window->findChild<QCheckBox *>(u"plannerOpen_13"_s)->setChecked(true);
-    m_window->findChild<QCheckBox *>(u"plannerOpen_pruefungen"_s)->setChecked(true);
-    auto *target = m_window->findChild<QComboBox *>(u"plannerTarget"_s);
-    target->setCurrentIndex(target->findData(u"2,0"_s));
+    for (planner::OpenGroup g : planner::kAllGroups)
+        m_window->findChild<QCheckBox *>(u"open"_s + planner::groupKey(g))
+            ->setChecked(g == planner::OpenGroup::Semester13 || g == planner::OpenGroup::Pruefungen);
+    auto *target = m_window->findChild<QComboBox *>(u"targetBox"_s);
+    target->setCurrentIndex(target->findText(u"2,0"_s));
     QVERIFY(panel.plan());
+    QCOMPARE(panel.openGroups(), (planner::OpenGroups{planner::OpenGroup::Semester13, planner::OpenGroup::Pruefungen}));
 
     // Each row is the file filled in its JSON text and evaluated as loaded.
     const auto check = [&](const QByteArray &json) {
@@ -643,6 +644,12 @@ void TestGesamtqualifikationWindow::plannerPanelFollowsTheDocument()
     check(changed);
     QCOMPARE(m_window->document().subjects.at(7).semesters, (std::array<std::optional<int>, 4>{1, 10, 12, 13}));
     QCOMPARE(m_window->document().subjects.at(0).examination->written, 9);
+
+    // A document that cannot be evaluated has no plan, and the panel says why.
+    m_window->model().setData(
+        m_window->model().index(0, CourseTableModel::Leistungsfach), Qt::Unchecked, Qt::CheckStateRole);
+    QVERIFY(!panel.plan());
+    QVERIFY(panel.sentence().startsWith(u"Noch nicht planbar"_s));
 }
 
 void TestGesamtqualifikationWindow::entryRecognisesOnlyDocumentsOfTodaysRules()
