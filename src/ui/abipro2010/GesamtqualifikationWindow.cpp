@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -88,6 +89,8 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     m_planner = new PlannerPanel(dock);
     dock->setWidget(m_planner);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // The course table keeps most of the height; the planner's table scrolls.
+    resizeDocks({dock}, {fontMetrics().height() * 17}, Qt::Vertical);
 
     m_inputHint = new QLabel(this);
     m_inputHint->setObjectName(u"inputHint"_s);
@@ -100,7 +103,9 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &GesamtqualifikationWindow::showSubjectReasons);
 
-    resize(1180, 820);
+    // Room for a certificate's rows and the planner, within the screen.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(1180, screen.width() * 19 / 20), std::min(900, screen.height() * 19 / 20));
     newDocument(Rules::Bis2026);
 }
 
