@@ -177,8 +177,10 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     m_bllFach->setPlaceholderText(u"keine"_s);
     m_bllPunkte = new QLineEdit(below);
     m_bllPunkte->setObjectName(u"bllPunkte"_s);
-    m_bllEingebracht = new QCheckBox(u"ei&ngebracht"_s, below);
+    m_bllEingebracht = new QCheckBox(u"ein&gebracht"_s, below);
     m_bllEingebracht->setObjectName(u"bllEingebracht"_s);
+    // As in the data file, a BLL counts unless the pupil decides otherwise.
+    m_bllEingebracht->setChecked(true);
     for (QLineEdit *edit : {m_facharbeitPunkte, m_bllPunkte}) {
         auto *validator = new PointsValidator(edit);
         connect(validator, &PointsValidator::refused, this, &GesamtqualifikationWindow::refuse);
@@ -188,7 +190,7 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     }
     auto *fLabel = new QLabel(u"&Facharbeit im Leistungsfach:"_s, below);
     fLabel->setBuddy(m_facharbeitFach);
-    auto *bLabel = new QLabel(u"&Besondere Lernleistung im Fach:"_s, below);
+    auto *bLabel = new QLabel(u"Besondere &Lernleistung im Fach:"_s, below);
     bLabel->setBuddy(m_bllFach);
     grid->addWidget(fLabel, 0, 0);
     grid->addWidget(m_facharbeitFach, 0, 1);
@@ -314,11 +316,22 @@ bool GesamtqualifikationWindow::hasUnsavedChanges() const
     return m_model->document() != m_saved;
 }
 
+void GesamtqualifikationWindow::replaceDocument(const Document &document)
+{
+    // What was typed below the table for the old document goes with it.
+    m_updating = true;
+    for (QLineEdit *edit : {m_facharbeitPunkte, m_bllFach, m_bllPunkte})
+        edit->clear();
+    m_bllEingebracht->setChecked(true);
+    m_updating = false;
+    m_model->setDocument(document);
+}
+
 void GesamtqualifikationWindow::newDocument(Rules rules)
 {
     Document d;
     d.rules = rules;
-    m_model->setDocument(d);
+    replaceDocument(d);
     setSaved({});
 }
 
@@ -330,7 +343,7 @@ bool GesamtqualifikationWindow::openFile(const QString &path)
         if (!loaded.document)
             throw Failure(u"Die Datei „%1“ kann nicht geladen werden: %2"_s.arg(
                 QFileInfo(path).fileName(), loaded.errors.join(u" "_s)));
-        m_model->setDocument(*loaded.document);
+        replaceDocument(*loaded.document);
         setSaved(path);
         if (m_model->rowCount() > 0)
             m_table->setCurrentIndex(m_model->index(0, 0));
@@ -444,6 +457,7 @@ void GesamtqualifikationWindow::print()
     guarded([&] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(document().name);
+        printer.setPageLayout(reportPageLayout());
         if (m_windowDialogs.print(this, printer))
             printReport(document(), m_model->result(), printer);
     });
@@ -494,6 +508,7 @@ void GesamtqualifikationWindow::refuse(const QString &reason)
 void GesamtqualifikationWindow::documentChanged()
 {
     const Document &d = document();
+    m_inputHint->clear();
     const QString fileName = m_path.isEmpty() ? u"Unbenannt"_s : QFileInfo(m_path).fileName();
     setWindowTitle(u"%1[*] – %2 – Zensoria"_s.arg(fileName, rulesTitle(d.rules)));
     setWindowModified(hasUnsavedChanges());

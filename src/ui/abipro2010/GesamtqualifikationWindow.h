@@ -70,6 +70,7 @@ private:
     // Asks about unsaved changes; true when the current document may go.
     bool mayDiscard();
     bool saveTo(const QString &path);
+    void replaceDocument(const abipro2010::Document &document);
     void setSaved(const QString &path);
     void documentChanged();
     void showResult();

@@ -28,10 +28,13 @@ constexpr qreal kSmallestScale = 0.75;
 
 } // namespace
 
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
+}
+
 int printReport(const abipro2010::Document &document, const abipro2010::Result &result, QPagedPaintDevice &device)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15)));
-
     QTextDocument text;
     text.setDocumentMargin(0);
     text.setHtml(fromCp1252(abipro2010::htmlReport(document, result)));
@@ -75,6 +78,7 @@ QByteArray reportPdf(const abipro2010::Document &document, const abipro2010::Res
         pdf.setTitle(document.name);
         pdf.setCreator(u"Zensoria"_s);
         pdf.setResolution(300);
+        pdf.setPageLayout(reportPageLayout());
         printReport(document, result, pdf);
     }
     return buffer.data();

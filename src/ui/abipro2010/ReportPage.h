@@ -5,16 +5,21 @@
 #include "abipro2010/Evaluation.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
 
 namespace zensoria {
 
-// The report page of the core ("Speichern als HTML") on paper: A4 upright,
-// drawn on one page, scaled down where it would not fit; only a report far
-// longer than a page (more than a third too long) goes on to further pages.
-// Returns the number of pages drawn.
+// A4 upright with margins of 15 mm: the page of the PDF and the printer's
+// first choice.
+QPageLayout reportPageLayout();
+
+// The report page of the core ("Speichern als HTML") on the device's page
+// (the printer's as chosen in the print dialog): drawn on one page, scaled
+// down where it would not fit; only a report far longer than a page (more
+// than a third too long) goes on to further pages. Returns the pages drawn.
 int printReport(const abipro2010::Document &document, const abipro2010::Result &result, QPagedPaintDevice &device);
 
 // The page as the bytes of a PDF file.

@@ -492,7 +492,7 @@ void TestGesamtqualifikationWindow::saveAndReopenGivesTheSameModel()
     key(Qt::Key_Tab);
     type(u"11"_s);
     const Document edited = m_window->document();
-    QCOMPARE(edited.bll, (Bll{u"Chemie"_s, 11, false}));
+    QCOMPARE(edited.bll, (Bll{u"Chemie"_s, 11, true}));
 
     const QString copy = m_dir.filePath(u"kopie.json"_s);
     m_windowDialogs->fileNames.enqueue(copy);
@@ -507,6 +507,12 @@ void TestGesamtqualifikationWindow::saveAndReopenGivesTheSameModel()
     QCOMPARE(reopened.document(), edited);
     QCOMPARE(toJson(reopened.document()), toJson(edited));
     QVERIFY(!reopened.hasUnsavedChanges());
+
+    // Another file replaces everything, the fields below the table too.
+    QVERIFY(m_window->openFile(m_dir.filePath(u"lea.json"_s)));
+    QCOMPARE(m_window->document(), pupil());
+    QVERIFY(m_window->findChild<QLineEdit *>(u"bllFach"_s)->text().isEmpty());
+    QVERIFY(m_window->findChild<QLineEdit *>(u"bllPunkte"_s)->text().isEmpty());
 }
 
 void TestGesamtqualifikationWindow::fileThatCannotBeReadIsReportedAndKeepsTheWindow()
