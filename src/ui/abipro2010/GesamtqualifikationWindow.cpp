@@ -159,8 +159,9 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 10);
     layout->addWidget(m_table, 1);
 
-    auto *legend = new QLabel(u"Fett mit ✓: eingebracht. Leere Zelle „–“: nicht belegt. Warum ein Kurs zählt, steht "
-                              u"rechts unter „Warum?“ und im Tooltip."_s,
+    auto *legend = new QLabel(u"Einfg: neues Fach, Strg+Entf: Fach entfernen, Alt+↑/↓: verschieben. Fett mit ✓: "
+                              u"eingebracht; „–“: nicht belegt. Warum ein Kurs zählt, steht rechts unter „Warum?“ und "
+                              u"im Tooltip."_s,
         pane);
     legend->setObjectName(u"legend"_s);
     legend->setWordWrap(true);
