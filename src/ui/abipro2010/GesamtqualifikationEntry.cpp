@@ -7,6 +7,8 @@
 #include "abipro2010/DocumentFile.h"
 #include "storage/FileAccess.h"
 
+#include <QApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
@@ -53,6 +55,17 @@ GesamtqualifikationWindow *openGesamtqualifikationFile(const QString &path, Dial
     }
     window->show();
     return window;
+}
+
+bool closeAllGesamtqualifikationWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows) {
+        auto *window = qobject_cast<GesamtqualifikationWindow *>(widget);
+        if (window && window->isVisible() && !window->close())
+            return false;
+    }
+    return true;
 }
 
 } // namespace zensoria

@@ -29,4 +29,9 @@ bool isGesamtqualifikationFile(const QString &path);
 // is told through the error report and no window stays (nothing returned).
 GesamtqualifikationWindow *openGesamtqualifikationFile(const QString &path, Dialogs &dialogs);
 
+// Closes every open window of today's rules, each asking about its unsaved
+// changes first; false as soon as one stays open ("Abbrechen"). The program
+// calls it before it ends with the main window, so that no entry is lost.
+bool closeAllGesamtqualifikationWindows();
+
 } // namespace zensoria

@@ -677,6 +677,18 @@ void TestGesamtqualifikationWindow::entryRecognisesOnlyDocumentsOfTodaysRules()
 
     QVERIFY(!openGesamtqualifikationFile(m_dir.filePath(u"fehlt.json"_s), *m_dialogs));
     QCOMPARE(m_dialogs->log().size(), 1);
+
+    // Before the program ends every window asks about its unsaved changes:
+    // Abbrechen keeps it open and stops the end.
+    QVERIFY(m_window->openFile(m_dir.filePath(u"a.json"_s)));
+    editCell(0, CourseTableModel::Semester13, u"14"_s);
+    QVERIFY(m_window->hasUnsavedChanges());
+    m_windowDialogs->unsavedAnswers.enqueue(WindowDialogs::UnsavedAnswer::Cancel);
+    QVERIFY(!closeAllGesamtqualifikationWindows());
+    QVERIFY(m_window->isVisible());
+    m_windowDialogs->unsavedAnswers.enqueue(WindowDialogs::UnsavedAnswer::Discard);
+    QVERIFY(closeAllGesamtqualifikationWindows());
+    QVERIFY(!m_window->isVisible());
 }
 
 QTEST_MAIN(TestGesamtqualifikationWindow)
