@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -140,6 +141,7 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     m_table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
         | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     m_table->setTabKeyNavigation(true);
+    m_table->installEventFilter(this);
     m_table->setAlternatingRowColors(true);
     auto *points = new PointsDelegate(m_table);
     connect(points, &PointsDelegate::refused, this, &GesamtqualifikationWindow::refuse);
@@ -624,6 +626,22 @@ void GesamtqualifikationWindow::showSubjectReasons()
     const QString name = document().subjects.at(current.row()).name.toHtmlEscaped();
     m_subjectReasons->setText(
         u"<b>%1</b><br>"_s.arg(name) + bulletList(subjectReasons(document(), m_model->result(), current.row())));
+}
+
+bool GesamtqualifikationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Entf or the backspace key on a points cell empties it ("nicht belegt"),
+    // as in a spreadsheet; an open editor has the focus and its keys as usual.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QModelIndex current = m_table->currentIndex();
+        if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) && key->modifiers() == Qt::NoModifier
+            && current.isValid() && current.column() >= CourseTableModel::Semester11_2) {
+            m_model->setData(current, QString());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void GesamtqualifikationWindow::closeEvent(QCloseEvent *event)

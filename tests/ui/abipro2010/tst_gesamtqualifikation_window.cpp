@@ -402,6 +402,12 @@ void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason()
     QVERIFY(label(u"inputHint"_s).contains(u"von 0 bis 15"_s));
     key(Qt::Key_Escape);
     QCOMPARE(m_window->document(), before);
+
+    // Entf empties a points cell: the course is "nicht belegt".
+    key(Qt::Key_Delete);
+    QCOMPARE(m_window->document().subjects.at(0).semesters[3], std::nullopt);
+    QCOMPARE(m_window->model().index(0, CourseTableModel::Semester13).data(Qt::AccessibleTextRole).toString(),
+        u"nicht belegt"_s);
 }
 
 void TestGesamtqualifikationWindow::repeatedOrEmptyNameIsRefused()
