@@ -37,7 +37,14 @@ int printReport(const abipro2010::Document &document, const abipro2010::Result &
 {
     QTextDocument text;
     text.setDocumentMargin(0);
-    text.setHtml(fromCp1252(abipro2010::htmlReport(document, result)));
+    // The page's tables say width="0" and height="0", which a browser takes
+    // as "as wide as the content" but Qt's text layout takes literally (the
+    // columns would collapse to one letter each); and a browser reads "</br>"
+    // as a line break, Qt's parser not at all.
+    QString html = fromCp1252(abipro2010::htmlReport(document, result));
+    html.replace(u" width=\"0\""_s, QString()).replace(u" height=\"0\""_s, QString());
+    html.replace(u"</br>"_s, u"<br>"_s, Qt::CaseInsensitive);
+    text.setHtml(html);
     text.setTextWidth(kLayoutWidth);
     const qreal height = text.documentLayout()->documentSize().height();
 
@@ -52,18 +59,21 @@ int printReport(const abipro2010::Document &document, const abipro2010::Result &
         painter.scale(fitScale, fitScale);
         text.drawContents(&painter);
     } else {
-        // Far too long for one page: full width, page after page.
+        // Far too long for one page: full width, page after page. With a page
+        // size the layout moves a line or a table row that would be cut onto
+        // the next page.
         const qreal pageHeight = page.height() / widthScale;
-        for (qreal top = 0; top < height; top += pageHeight, ++pages) {
-            if (top > 0 && !device.newPage())
-                break;
+        text.setPageSize(QSizeF(kLayoutWidth, pageHeight));
+        pages = text.pageCount();
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0 && !device.newPage())
+                throw Failure(u"Die Seite konnte nicht ausgegeben werden"_s);
             painter.save();
             painter.scale(widthScale, widthScale);
-            painter.translate(0, -top);
-            text.drawContents(&painter, QRectF(0, top, kLayoutWidth, pageHeight));
+            painter.translate(0, -i * pageHeight);
+            text.drawContents(&painter, QRectF(0, i * pageHeight, kLayoutWidth, pageHeight));
             painter.restore();
         }
-        --pages;
     }
     painter.end();
     return pages;

@@ -13,6 +13,7 @@
 #include "ui/abipro2010/CourseTableModel.h"
 #include "ui/abipro2010/GesamtqualifikationEntry.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
+#include "ui/abipro2010/ReportPage.h"
 #include "ui/abipro2010/WindowDialogs.h"
 #include "ui/planner/PlannerPanel.h"
 
@@ -163,6 +164,19 @@ int pdfPages(const QString &path)
     return pages;
 }
 
+// The text of a PDF file as pdftotext reads it; nothing without poppler-utils.
+std::optional<QString> pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        return std::nullopt;
+    QProcess text;
+    text.start(pdftotext, {u"-layout"_s, path, u"-"_s});
+    if (!text.waitForFinished() || text.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
 QString pointsText(std::optional<int> p)
 {
     return p ? QString::number(*p) : QString();
@@ -187,6 +201,7 @@ private slots:
     void saveAndReopenGivesTheSameModel();
     void fileThatCannotBeReadIsReportedAndKeepsTheWindow();
     void htmlAndOnePagePdf();
+    void reportTooLongForOnePageLosesNothing();
     void newDocumentAsksForTheRulesAndChangingThemKeepsTheEntries();
     void plannerPanelFollowsTheDocument();
     void entryRecognisesOnlyDocumentsOfTodaysRules();
@@ -560,6 +575,13 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
     QCOMPARE(h.readAll(), htmlReport(pupil(), evaluate(pupil())));
 
     QCOMPARE(pdfPages(pdf), 1);
+    // The page is laid out like the HTML page: whole names in their rows, the figures readable.
+    if (const std::optional<QString> text = pdfText(pdf)) {
+        for (const Subject &s : pupil().subjects)
+            QVERIFY2(text->contains(s.name), qPrintable(s.name));
+        QVERIFY(text->contains(u"Gesamtpunktzahl: 510"_s));
+        QVERIFY(text->contains(u"Durchschnittsnote: 2,8"_s));
+    }
 
     // "Drucken…" prints the same page; a cancelled print dialog prints nothing.
     const QString printed = m_dir.filePath(u"gedruckt.pdf"_s);
@@ -569,6 +591,27 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
     trigger(u"actionPrint"_s);
     QVERIFY2(m_dialogs->log().isEmpty(), qPrintable(m_dialogs->texts().join(u"\n"_s)));
     QCOMPARE(pdfPages(printed), 1);
+}
+
+void TestGesamtqualifikationWindow::reportTooLongForOnePageLosesNothing()
+{
+    // Fifty more subjects: the page would shrink past reading, so it goes on
+    // to further pages, and every subject is on one of them.
+    Document d = pupil();
+    for (int i = 1; i <= 50; ++i) {
+        Subject s;
+        s.name = u"Wahlfach %1"_s.arg(i);
+        s.semesters = {7, 8, 9, 10};
+        d.subjects.append(s);
+    }
+    const Result r = evaluate(d);
+    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"\n"_s)));
+    const QString path = m_dir.filePath(u"lang.pdf"_s);
+    writeReportPdf(d, r, path);
+    QVERIFY(pdfPages(path) > 1);
+    if (const std::optional<QString> all = pdfText(path))
+        for (const Subject &s : d.subjects)
+            QVERIFY2(all->contains(s.name), qPrintable(s.name));
 }
 
 void TestGesamtqualifikationWindow::newDocumentAsksForTheRulesAndChangingThemKeepsTheEntries()
