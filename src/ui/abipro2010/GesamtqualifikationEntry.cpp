@@ -15,22 +15,27 @@ namespace zensoria {
 
 namespace {
 
-GesamtqualifikationWindow *makeWindow(Dialogs &dialogs)
+WindowDialogs &orStandard(WindowDialogs *windowDialogs)
 {
-    auto *window = new GesamtqualifikationWindow(dialogs, StandardWindowDialogs::instance());
+    return windowDialogs ? *windowDialogs : StandardWindowDialogs::instance();
+}
+
+GesamtqualifikationWindow *makeWindow(Dialogs &dialogs, WindowDialogs &windowDialogs)
+{
+    auto *window = new GesamtqualifikationWindow(dialogs, windowDialogs);
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
 
 } // namespace
 
-GesamtqualifikationWindow *newGesamtqualifikationDocument(Dialogs &dialogs, QWidget *near)
+GesamtqualifikationWindow *newGesamtqualifikationDocument(Dialogs &dialogs, QWidget *near, WindowDialogs *windowDialogs)
 {
     const std::optional<abipro2010::Rules> rules =
-        StandardWindowDialogs::instance().chooseRules(near, u"Welche Regeln gelten für das neue Dokument?"_s);
+        orStandard(windowDialogs).chooseRules(near, u"Welche Regeln gelten für das neue Dokument?"_s);
     if (!rules)
         return nullptr;
-    GesamtqualifikationWindow *window = makeWindow(dialogs);
+    GesamtqualifikationWindow *window = makeWindow(dialogs, orStandard(windowDialogs));
     window->newDocument(*rules);
     window->show();
     return window;
@@ -46,9 +51,10 @@ bool isGesamtqualifikationFile(const QString &path)
     return bytes && abipro2010::detectFormat(*bytes).has_value();
 }
 
-GesamtqualifikationWindow *openGesamtqualifikationFile(const QString &path, Dialogs &dialogs)
+GesamtqualifikationWindow *openGesamtqualifikationFile(
+    const QString &path, Dialogs &dialogs, WindowDialogs *windowDialogs)
 {
-    GesamtqualifikationWindow *window = makeWindow(dialogs);
+    GesamtqualifikationWindow *window = makeWindow(dialogs, orStandard(windowDialogs));
     if (!window->openFile(path)) {
         delete window;
         return nullptr;

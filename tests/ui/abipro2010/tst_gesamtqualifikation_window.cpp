@@ -714,7 +714,20 @@ void TestGesamtqualifikationWindow::entryRecognisesOnlyDocumentsOfTodaysRules()
     QVERIFY(!isGesamtqualifikationFile(write(QByteArray(424, '\x05'), u"abi.dat"_s)));
     QVERIFY(!isGesamtqualifikationFile(m_dir.filePath(u"fehlt.json"_s)));
 
-    GesamtqualifikationWindow *window = openGesamtqualifikationFile(m_dir.filePath(u"a.json"_s), *m_dialogs);
+    // "Neues Dokument (900 Punkte)…": cancelled, no window; else one under the chosen rules.
+    QVERIFY(!newGesamtqualifikationDocument(*m_dialogs, m_window.get(), m_windowDialogs.get()));
+    m_windowDialogs->rulesAnswers.enqueue(Rules::Ab2027);
+    std::unique_ptr<GesamtqualifikationWindow> made(
+        newGesamtqualifikationDocument(*m_dialogs, m_window.get(), m_windowDialogs.get()));
+    QVERIFY(made);
+    QVERIFY(made->isVisible());
+    QCOMPARE(made->document().rules, Rules::Ab2027);
+    QCOMPARE(made->document().subjects.size(), 0);
+    QVERIFY(!made->hasUnsavedChanges());
+    made.reset();
+
+    GesamtqualifikationWindow *window =
+        openGesamtqualifikationFile(m_dir.filePath(u"a.json"_s), *m_dialogs, m_windowDialogs.get());
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
