@@ -192,6 +192,8 @@ private slots:
     void keyboardEntryGivesTheCoresFigures_data();
     void keyboardEntryGivesTheCoresFigures();
     void oneCellUpdatesTheResultAndTheMarks();
+    void everyFailedConditionIsShownInWords_data();
+    void everyFailedConditionIsShownInWords();
     void invalidInputIsRefusedWithTheReason_data();
     void invalidInputIsRefusedWithTheReason();
     void repeatedOrEmptyNameIsRefused();
@@ -386,6 +388,41 @@ void TestGesamtqualifikationWindow::oneCellUpdatesTheResultAndTheMarks()
     QVERIFY(label(u"subjectReasons"_s).contains(u"Informatik"_s));
     QVERIFY(m_window->isWindowModified());
     QVERIFY(m_window->windowTitle().startsWith(u"lea.json[*]"_s));
+}
+
+void TestGesamtqualifikationWindow::everyFailedConditionIsShownInWords_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("expected");
+    // A compulsory course with 0 points: Block I fails, and with it the admission.
+    QTest::newRow("Leistungsfach 0 Punkte") << 1 << int(CourseTableModel::Semester12_1) << u"0"_s << u"0 Punkten"_s;
+    // Block II: 0 in two written examinations leaves too few sufficient components.
+    QTest::newRow("Prüfung 0 Punkte") << 0 << int(CourseTableModel::Written) << u"0"_s << u"Block II"_s;
+}
+
+void TestGesamtqualifikationWindow::everyFailedConditionIsShownInWords()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, points);
+    QFETCH(QString, expected);
+    QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
+    editCell(row, column, points);
+    if (column == CourseTableModel::Written)
+        editCell(1, CourseTableModel::Written, points);
+
+    const Result r = evaluate(m_window->document());
+    QVERIFY(r.errors.isEmpty());
+    QVERIFY(!r.passed);
+    QVERIFY(!r.reasons.isEmpty());
+    QCOMPARE(label(u"resultPassed"_s), u"nein"_s);
+    QCOMPARE(label(u"resultGrade"_s), u"--"_s);
+    const QString shown = label(u"reasons"_s);
+    QVERIFY(shown.contains(expected));
+    for (const QString &reason : r.reasons)
+        QVERIFY2(shown.contains(reason.toHtmlEscaped()), qPrintable(reason));
 }
 
 void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason_data()
