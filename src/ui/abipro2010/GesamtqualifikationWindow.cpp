@@ -273,7 +273,7 @@ void GesamtqualifikationWindow::buildMenus()
     connect(menuAction(file, u"actionSaveAs"_s, u"Speichern &unter…"_s, QKeySequence::SaveAs), &QAction::triggered,
         this, &GesamtqualifikationWindow::fileSaveAs);
     file->addSeparator();
-    connect(menuAction(file, u"actionSaveHtml"_s, u"Speichern als &HTML…"_s), &QAction::triggered, this,
+    connect(menuAction(file, u"actionSaveHtml"_s, u"Speichern als &HTML"_s), &QAction::triggered, this,
         &GesamtqualifikationWindow::saveHtml);
     connect(menuAction(file, u"actionSavePdf"_s, u"Als &PDF speichern…"_s), &QAction::triggered, this,
         &GesamtqualifikationWindow::savePdf);

@@ -29,6 +29,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QQueue>
@@ -189,6 +191,8 @@ class TestGesamtqualifikationWindow : public QObject {
 private slots:
     void init();
     void cleanup();
+    void menuItemsAndShortcuts_data();
+    void menuItemsAndShortcuts();
     void keyboardEntryGivesTheCoresFigures_data();
     void keyboardEntryGivesTheCoresFigures();
     void oneCellUpdatesTheResultAndTheMarks();
@@ -326,6 +330,40 @@ void TestGesamtqualifikationWindow::compareWithCore(const Document &expected)
             QCOMPARE(cell.data(Qt::FontRole).value<QFont>().bold(), in);
             QCOMPARE(cell.data().toString().endsWith(u"✓"_s), in);
         }
+}
+
+void TestGesamtqualifikationWindow::menuItemsAndShortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Neu") << u"actionNew"_s << u"&Neu…"_s << QKeySequence(QKeySequence::New);
+    QTest::newRow("Öffnen") << u"actionOpen"_s << u"Ö&ffnen…"_s << QKeySequence(QKeySequence::Open);
+    QTest::newRow("Speichern") << u"actionSave"_s << u"&Speichern"_s << QKeySequence(QKeySequence::Save);
+    QTest::newRow("Speichern unter") << u"actionSaveAs"_s << u"Speichern &unter…"_s
+                                     << QKeySequence(QKeySequence::SaveAs);
+    QTest::newRow("HTML") << u"actionSaveHtml"_s << u"Speichern als &HTML"_s << QKeySequence();
+    QTest::newRow("PDF") << u"actionSavePdf"_s << u"Als &PDF speichern…"_s << QKeySequence();
+    QTest::newRow("Drucken") << u"actionPrint"_s << u"&Drucken…"_s << QKeySequence(QKeySequence::Print);
+    QTest::newRow("Regeln") << u"actionChangeRules"_s << u"&Regeln wechseln…"_s << QKeySequence();
+    QTest::newRow("Schließen") << u"actionClose"_s << u"S&chließen"_s << QKeySequence(QKeySequence::Quit);
+    QTest::newRow("Fach hinzufügen") << u"actionAddSubject"_s << u"Fach &hinzufügen"_s << QKeySequence(Qt::Key_Insert);
+}
+
+void TestGesamtqualifikationWindow::menuItemsAndShortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    auto *a = m_window->findChild<QAction *>(action);
+    QVERIFY(a);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->shortcut(), keys);
+    // Every item sits in one of the window's own menus.
+    bool inMenu = false;
+    for (QAction *menu : m_window->menuBar()->actions())
+        inMenu = inMenu || menu->menu()->actions().contains(a);
+    QVERIFY(inMenu);
 }
 
 void TestGesamtqualifikationWindow::keyboardEntryGivesTheCoresFigures_data()
