@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "abipro2010/Document.h"
+#include "abipro2010/Evaluation.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zensoria {
+
+// Why a subject's courses count or not, in words, from the document and the
+// result the core computed for it: which obligation of § 10 AbiPrO holds a
+// course, that it was chosen as one of the best free courses, or why it was
+// left out.
+QStringList subjectReasons(const abipro2010::Document &document, const abipro2010::Result &result, int subject);
+// One course (semester 0..3) of a subject, one sentence.
+QString courseReason(const abipro2010::Document &document, const abipro2010::Result &result, int subject, int semester);
+// The Facharbeit's line; empty without a Facharbeit.
+QString facharbeitReason(const abipro2010::Document &document, const abipro2010::Result &result);
+
+} // namespace zensoria

@@ -1,0 +1,655 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GesamtqualifikationWindow.h"
+
+#include "CourseDelegates.h"
+#include "CourseReasons.h"
+#include "CourseTableModel.h"
+#include "ReportPage.h"
+#include "WindowDialogs.h"
+
+#include "abipro2010/DocumentFile.h"
+#include "abipro2010/HtmlReport.h"
+#include "abipro2010/RuleTable.h"
+#include "planner/DocumentRuleSet.h"
+#include "sheet/Failure.h"
+#include "ui/ErrorReport.h"
+#include "ui/planner/PlannerPanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria {
+
+using namespace abipro2010;
+
+namespace {
+
+const QString kDocumentFilter = u"Zensoria-Dokumente (*.json);;Alle Dateien (*)"_s;
+
+enum ResultLine { LineP, LineEI, LineCourses, LineUnder, LineEII, LineTotal, LineGrade, LinePassed, LineCount };
+
+const char16_t *const kResultNames[LineCount] = {u"resultP", u"resultEI", u"resultCourses", u"resultUnder",
+    u"resultEII", u"resultTotal", u"resultGrade", u"resultPassed"};
+
+QAction *menuAction(QMenu *menu, const QString &name, const QString &text, const QKeySequence &keys = {})
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(name);
+    if (!keys.isEmpty())
+        action->setShortcut(keys);
+    return action;
+}
+
+QString bulletList(const QStringList &lines)
+{
+    QString out;
+    for (const QString &line : lines)
+        out += u"• "_s + line.toHtmlEscaped() + u"<br>"_s;
+    return out;
+}
+
+} // namespace
+
+GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDialogs &windowDialogs, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_windowDialogs(windowDialogs), m_model(new CourseTableModel(this))
+{
+    setObjectName(u"GesamtqualifikationWindow"_s);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(buildTablePane());
+    splitter->addWidget(buildResultPane());
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+
+    auto *dock = new QDockWidget(u"Was brauche ich noch?"_s, this);
+    dock->setObjectName(u"plannerDock"_s);
+    dock->setFeatures(
+        QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_planner = new PlannerPanel(dock);
+    dock->setWidget(m_planner);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // The course table keeps most of the height; the planner's table scrolls.
+    resizeDocks({dock}, {fontMetrics().height() * 17}, Qt::Vertical);
+
+    m_inputHint = new QLabel(this);
+    m_inputHint->setObjectName(u"inputHint"_s);
+    statusBar()->addWidget(m_inputHint, 1);
+
+    buildMenus();
+
+    connect(m_model, &CourseTableModel::documentChanged, this, &GesamtqualifikationWindow::documentChanged);
+    connect(m_model, &CourseTableModel::refused, this, &GesamtqualifikationWindow::refuse);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &GesamtqualifikationWindow::showSubjectReasons);
+
+    // Room for a certificate's rows and the planner, within the screen.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(1180, screen.width() * 19 / 20), std::min(900, screen.height() * 19 / 20));
+    newDocument(Rules::Bis2026);
+}
+
+GesamtqualifikationWindow::~GesamtqualifikationWindow() = default;
+
+QWidget *GesamtqualifikationWindow::buildTablePane()
+{
+    auto *pane = new QWidget(this);
+    auto *layout = new QVBoxLayout(pane);
+
+    m_rulesNote = new QLabel(pane);
+    m_rulesNote->setObjectName(u"rulesNote"_s);
+    m_rulesNote->setWordWrap(true);
+    QFont bold = m_rulesNote->font();
+    bold.setBold(true);
+    m_rulesNote->setFont(bold);
+    layout->addWidget(m_rulesNote);
+
+    auto *nameRow = new QFormLayout;
+    m_pupilName = new QLineEdit(pane);
+    m_pupilName->setObjectName(u"pupilName"_s);
+    m_pupilName->setPlaceholderText(u"Vor- und Nachname"_s);
+    nameRow->addRow(u"&Name:"_s, m_pupilName);
+    layout->addLayout(nameRow);
+    connect(m_pupilName, &QLineEdit::textEdited, this, [this](const QString &text) { m_model->setPupilName(text); });
+
+    m_table = new QTableView(pane);
+    m_table->setObjectName(u"courseTable"_s);
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+        | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    m_table->setTabKeyNavigation(true);
+    m_table->installEventFilter(this);
+    m_table->setAlternatingRowColors(true);
+    auto *points = new PointsDelegate(m_table);
+    connect(points, &PointsDelegate::refused, this, &GesamtqualifikationWindow::refuse);
+    for (int c = CourseTableModel::Semester11_2; c < CourseTableModel::ColumnCount; ++c)
+        m_table->setItemDelegateForColumn(c, points);
+    m_table->setItemDelegateForColumn(CourseTableModel::Kind, new KindDelegate(m_table));
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(CourseTableModel::Name, QHeaderView::Stretch);
+    const QFontMetrics metrics(font());
+    m_table->setColumnWidth(CourseTableModel::Kind, metrics.horizontalAdvance(u"Gesellschaftswissenschaft"_s) + 40);
+    m_table->setColumnWidth(CourseTableModel::Leistungsfach, metrics.horizontalAdvance(u"LF"_s) + 34);
+    m_table->setColumnWidth(CourseTableModel::Freiwillig, metrics.horizontalAdvance(u"(f)"_s) + 34);
+    for (int c = CourseTableModel::Semester11_2; c < CourseTableModel::ColumnCount; ++c)
+        m_table->setColumnWidth(c, metrics.horizontalAdvance(u"schriftl."_s) + 16);
+    header->setMinimumSectionSize(metrics.horizontalAdvance(u"(f)"_s) + 20);
+    m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 10);
+    layout->addWidget(m_table, 1);
+
+    auto *legend = new QLabel(u"Einfg: neues Fach, Strg+Entf: Fach entfernen, Alt+↑/↓: verschieben. Fett mit ✓: "
+                              u"eingebracht; „–“: nicht belegt. Warum ein Kurs zählt, steht rechts unter „Warum?“ und "
+                              u"im Tooltip."_s,
+        pane);
+    legend->setObjectName(u"legend"_s);
+    legend->setWordWrap(true);
+    layout->addWidget(legend);
+
+    auto *below = new QGroupBox(u"Facharbeit und besondere Lernleistung"_s, pane);
+    auto *grid = new QGridLayout(below);
+    m_facharbeitFach = new QComboBox(below);
+    m_facharbeitFach->setObjectName(u"facharbeitFach"_s);
+    m_facharbeitPunkte = new QLineEdit(below);
+    m_facharbeitPunkte->setObjectName(u"facharbeitPunkte"_s);
+    m_bllFach = new QLineEdit(below);
+    m_bllFach->setObjectName(u"bllFach"_s);
+    m_bllFach->setPlaceholderText(u"keine"_s);
+    m_bllPunkte = new QLineEdit(below);
+    m_bllPunkte->setObjectName(u"bllPunkte"_s);
+    m_bllEingebracht = new QCheckBox(u"ein&gebracht"_s, below);
+    m_bllEingebracht->setObjectName(u"bllEingebracht"_s);
+    // As in the data file, a BLL counts unless the pupil decides otherwise.
+    m_bllEingebracht->setChecked(true);
+    for (QLineEdit *edit : {m_facharbeitPunkte, m_bllPunkte}) {
+        auto *validator = new PointsValidator(edit);
+        connect(validator, &PointsValidator::refused, this, &GesamtqualifikationWindow::refuse);
+        edit->setValidator(validator);
+        edit->setPlaceholderText(u"Punkte"_s);
+        edit->setMaximumWidth(metrics.horizontalAdvance(u"Punkte"_s) + 24);
+    }
+    auto *fLabel = new QLabel(u"&Facharbeit im Leistungsfach:"_s, below);
+    fLabel->setBuddy(m_facharbeitFach);
+    auto *bLabel = new QLabel(u"Besondere &Lernleistung im Fach:"_s, below);
+    bLabel->setBuddy(m_bllFach);
+    grid->addWidget(fLabel, 0, 0);
+    grid->addWidget(m_facharbeitFach, 0, 1);
+    grid->addWidget(m_facharbeitPunkte, 0, 2);
+    grid->addWidget(bLabel, 1, 0);
+    grid->addWidget(m_bllFach, 1, 1);
+    grid->addWidget(m_bllPunkte, 1, 2);
+    grid->addWidget(m_bllEingebracht, 1, 3);
+    grid->setColumnStretch(1, 1);
+    layout->addWidget(below);
+    connect(m_facharbeitFach, &QComboBox::currentIndexChanged, this, &GesamtqualifikationWindow::takeBelowTable);
+    for (QLineEdit *edit : {m_facharbeitPunkte, m_bllFach, m_bllPunkte})
+        connect(edit, &QLineEdit::textEdited, this, &GesamtqualifikationWindow::takeBelowTable);
+    connect(m_bllEingebracht, &QCheckBox::toggled, this, &GesamtqualifikationWindow::takeBelowTable);
+    return pane;
+}
+
+QWidget *GesamtqualifikationWindow::buildResultPane()
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    // The texts wrap to the pane's width; only a long list of reasons scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *pane = new QWidget(scroll);
+    auto *layout = new QVBoxLayout(pane);
+
+    auto *box = new QGroupBox(u"Ergebnis"_s, pane);
+    auto *form = new QFormLayout(box);
+    const QString captions[LineCount] = {u"Block I: Punktsumme P"_s, u"Block I: E I"_s, u"Kurse eingebracht"_s,
+        u"davon unter 5 Punkten"_s, u"Block II: E II"_s, u"Gesamtpunktzahl"_s, u"Durchschnittsnote"_s, u"Bestanden"_s};
+    for (int i = 0; i < LineCount; ++i) {
+        m_resultLabels[i] = new QLabel(box);
+        m_resultLabels[i]->setObjectName(QString::fromUtf16(kResultNames[i]));
+        m_resultLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_resultLabels[i]->setWordWrap(true);
+        form->addRow(captions[i] + u":"_s, m_resultLabels[i]);
+    }
+    QFont big = m_resultLabels[LineGrade]->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    m_resultLabels[LineGrade]->setFont(big);
+    m_resultLabels[LinePassed]->setFont(big);
+    layout->addWidget(box);
+
+    m_reasons = new QLabel(pane);
+    m_reasons->setObjectName(u"reasons"_s);
+    m_reasons->setWordWrap(true);
+    m_reasons->setTextFormat(Qt::RichText);
+    m_reasons->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_reasons);
+
+    auto *why = new QGroupBox(u"Warum?"_s, pane);
+    auto *whyLayout = new QVBoxLayout(why);
+    m_subjectReasons = new QLabel(why);
+    m_subjectReasons->setObjectName(u"subjectReasons"_s);
+    m_subjectReasons->setWordWrap(true);
+    m_subjectReasons->setTextFormat(Qt::RichText);
+    m_subjectReasons->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    whyLayout->addWidget(m_subjectReasons);
+    layout->addWidget(why);
+    layout->addStretch();
+
+    scroll->setWidget(pane);
+    scroll->setMinimumWidth(320);
+    return scroll;
+}
+
+void GesamtqualifikationWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(u"&Datei"_s);
+    connect(menuAction(file, u"actionNew"_s, u"&Neu…"_s, QKeySequence::New), &QAction::triggered, this,
+        &GesamtqualifikationWindow::fileNew);
+    connect(menuAction(file, u"actionOpen"_s, u"Ö&ffnen…"_s, QKeySequence::Open), &QAction::triggered, this,
+        &GesamtqualifikationWindow::fileOpen);
+    connect(menuAction(file, u"actionSave"_s, u"&Speichern"_s, QKeySequence::Save), &QAction::triggered, this,
+        &GesamtqualifikationWindow::fileSave);
+    connect(menuAction(file, u"actionSaveAs"_s, u"Speichern &unter…"_s, QKeySequence::SaveAs), &QAction::triggered,
+        this, &GesamtqualifikationWindow::fileSaveAs);
+    file->addSeparator();
+    connect(menuAction(file, u"actionSaveHtml"_s, u"Speichern als &HTML"_s), &QAction::triggered, this,
+        &GesamtqualifikationWindow::saveHtml);
+    connect(menuAction(file, u"actionSavePdf"_s, u"Als &PDF speichern…"_s), &QAction::triggered, this,
+        &GesamtqualifikationWindow::savePdf);
+    connect(menuAction(file, u"actionPrint"_s, u"&Drucken…"_s, QKeySequence::Print), &QAction::triggered, this,
+        &GesamtqualifikationWindow::print);
+    file->addSeparator();
+    connect(menuAction(file, u"actionChangeRules"_s, u"&Regeln wechseln…"_s), &QAction::triggered, this,
+        &GesamtqualifikationWindow::changeRules);
+    file->addSeparator();
+    QAction *close = menuAction(file, u"actionClose"_s, u"S&chließen"_s);
+    close->setShortcuts({QKeySequence(QKeySequence::Quit), QKeySequence(QKeySequence::Close)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *edit = menuBar()->addMenu(u"&Bearbeiten"_s);
+    connect(menuAction(edit, u"actionAddSubject"_s, u"Fach &hinzufügen"_s, QKeySequence(Qt::Key_Insert)),
+        &QAction::triggered, this, &GesamtqualifikationWindow::addSubject);
+    connect(menuAction(edit, u"actionRemoveSubject"_s, u"Fach &entfernen"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete)),
+        &QAction::triggered, this, &GesamtqualifikationWindow::removeSubject);
+    connect(menuAction(edit, u"actionMoveUp"_s, u"Fach nach &oben"_s, QKeySequence(Qt::ALT | Qt::Key_Up)),
+        &QAction::triggered, this, [this] { moveSubject(-1); });
+    connect(menuAction(edit, u"actionMoveDown"_s, u"Fach nach &unten"_s, QKeySequence(Qt::ALT | Qt::Key_Down)),
+        &QAction::triggered, this, [this] { moveSubject(+1); });
+
+    QMenu *view = menuBar()->addMenu(u"&Ansicht"_s);
+    QAction *planner = findChild<QDockWidget *>(u"plannerDock"_s)->toggleViewAction();
+    planner->setText(u"&Was brauche ich noch?"_s);
+    planner->setObjectName(u"actionPlanner"_s);
+    view->addAction(planner);
+}
+
+void GesamtqualifikationWindow::guarded(const std::function<void()> &handler)
+{
+    runGuarded(m_dialogs, handler);
+}
+
+const Document &GesamtqualifikationWindow::document() const
+{
+    return m_model->document();
+}
+
+bool GesamtqualifikationWindow::hasUnsavedChanges() const
+{
+    return m_model->document() != m_saved;
+}
+
+void GesamtqualifikationWindow::replaceDocument(const Document &document)
+{
+    // What was typed below the table for the old document goes with it.
+    m_updating = true;
+    for (QLineEdit *edit : {m_facharbeitPunkte, m_bllFach, m_bllPunkte})
+        edit->clear();
+    m_bllEingebracht->setChecked(true);
+    m_updating = false;
+    m_model->setDocument(document);
+}
+
+void GesamtqualifikationWindow::newDocument(Rules rules)
+{
+    Document d;
+    d.rules = rules;
+    replaceDocument(d);
+    setSaved({});
+}
+
+bool GesamtqualifikationWindow::openFile(const QString &path)
+{
+    bool opened = false;
+    guarded([&] {
+        const LoadResult loaded = loadDocumentFile(path);
+        if (!loaded.document)
+            throw Failure(u"Die Datei „%1“ kann nicht geladen werden: %2"_s.arg(
+                QFileInfo(path).fileName(), loaded.errors.join(u" "_s)));
+        replaceDocument(*loaded.document);
+        setSaved(path);
+        if (m_model->rowCount() > 0)
+            m_table->setCurrentIndex(m_model->index(0, 0));
+        opened = true;
+    });
+    return opened;
+}
+
+void GesamtqualifikationWindow::setSaved(const QString &path)
+{
+    m_path = path;
+    m_saved = m_model->document();
+    documentChanged();
+}
+
+bool GesamtqualifikationWindow::mayDiscard()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const QString name = m_path.isEmpty() ? u"Das neue Dokument"_s : u"„%1“"_s.arg(QFileInfo(m_path).fileName());
+    switch (m_windowDialogs.unsavedChanges(
+        this, u"%1 wurde geändert. Sollen die Änderungen gespeichert werden?"_s.arg(name))) {
+    case WindowDialogs::UnsavedAnswer::Save:
+        return fileSave();
+    case WindowDialogs::UnsavedAnswer::Discard:
+        return true;
+    case WindowDialogs::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void GesamtqualifikationWindow::fileNew()
+{
+    if (!mayDiscard())
+        return;
+    const std::optional<Rules> rules =
+        m_windowDialogs.chooseRules(this, u"Welche Regeln gelten für das neue Dokument?"_s);
+    if (rules)
+        newDocument(*rules);
+}
+
+void GesamtqualifikationWindow::fileOpen()
+{
+    if (!mayDiscard())
+        return;
+    const QString path = m_windowDialogs.openFileName(this, u"Öffnen"_s, kDocumentFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+QString GesamtqualifikationWindow::suggestedName(const QString &suffix) const
+{
+    QString base = m_path.isEmpty() ? document().name.trimmed() : QFileInfo(m_path).completeBaseName();
+    if (base.isEmpty())
+        base = u"Unbenannt"_s;
+    const QString dir = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath() + u"/"_s;
+    return dir + base + suffix;
+}
+
+bool GesamtqualifikationWindow::saveTo(const QString &path)
+{
+    bool saved = false;
+    guarded([&] {
+        // Only what the data file can be read back from is written: a pupil
+        // entered half way is fine, a file that would not load again is not.
+        const LoadResult check = loadDocument(toJson(document()));
+        if (!check.document)
+            throw Failure(u"So kann das Dokument nicht gespeichert werden: %1"_s.arg(check.errors.join(u" "_s)));
+        saveDocument(document(), path);
+        setSaved(path);
+        saved = true;
+    });
+    return saved;
+}
+
+bool GesamtqualifikationWindow::fileSave()
+{
+    if (m_path.isEmpty())
+        return fileSaveAs();
+    return saveTo(m_path);
+}
+
+bool GesamtqualifikationWindow::fileSaveAs()
+{
+    const QString path =
+        m_windowDialogs.saveFileName(this, u"Speichern unter"_s, suggestedName(u".json"_s), kDocumentFilter);
+    return !path.isEmpty() && saveTo(path);
+}
+
+void GesamtqualifikationWindow::saveHtml()
+{
+    const QString path = m_windowDialogs.saveFileName(
+        this, u"Speichern als HTML"_s, suggestedName(u".html"_s), u"HTML-Seiten (*.html *.htm)"_s);
+    if (path.isEmpty())
+        return;
+    guarded([&] { writeHtmlReport(document(), m_model->result(), path); });
+}
+
+void GesamtqualifikationWindow::savePdf()
+{
+    const QString path =
+        m_windowDialogs.saveFileName(this, u"Als PDF speichern"_s, suggestedName(u".pdf"_s), u"PDF-Dateien (*.pdf)"_s);
+    if (path.isEmpty())
+        return;
+    guarded([&] { writeReportPdf(document(), m_model->result(), path); });
+}
+
+void GesamtqualifikationWindow::print()
+{
+    guarded([&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(document().name);
+        printer.setPageLayout(reportPageLayout());
+        if (m_windowDialogs.print(this, printer))
+            printReport(document(), m_model->result(), printer);
+    });
+}
+
+void GesamtqualifikationWindow::changeRules()
+{
+    const Rules other = document().rules == Rules::Bis2026 ? Rules::Ab2027 : Rules::Bis2026;
+    const QString text = u"Die Regeln wechseln zu „%1“?\n\nAlle Eingaben bleiben, wie sie sind; nur die Regeln "
+                         u"ändern sich. Das Ergebnis kann sich dabei ändern (Facharbeit, Sport, 35 Kurse oder 36 "
+                         u"Ergebnisse)."_s.arg(rulesTitle(other));
+    if (m_windowDialogs.confirm(this, u"Regeln wechseln"_s, text))
+        m_model->setRules(other);
+}
+
+void GesamtqualifikationWindow::addSubject()
+{
+    const QModelIndex current = m_table->currentIndex();
+    const int row = m_model->insertSubject(current.isValid() ? current.row() + 1 : m_model->rowCount());
+    const QModelIndex name = m_model->index(row, CourseTableModel::Name);
+    m_table->setFocus();
+    m_table->setCurrentIndex(name);
+    m_table->edit(name);
+}
+
+void GesamtqualifikationWindow::removeSubject()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid())
+        return;
+    m_model->removeSubject(current.row());
+    if (m_model->rowCount() > 0)
+        m_table->setCurrentIndex(m_model->index(std::min(current.row(), m_model->rowCount() - 1), current.column()));
+}
+
+void GesamtqualifikationWindow::moveSubject(int step)
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (current.isValid() && m_model->moveSubject(current.row(), step))
+        m_table->setCurrentIndex(m_model->index(current.row() + step, current.column()));
+}
+
+void GesamtqualifikationWindow::refuse(const QString &reason)
+{
+    m_inputHint->setText(u"Nicht übernommen: %1."_s.arg(reason));
+}
+
+void GesamtqualifikationWindow::documentChanged()
+{
+    const Document &d = document();
+    m_inputHint->clear();
+    const QString fileName = m_path.isEmpty() ? u"Unbenannt"_s : QFileInfo(m_path).fileName();
+    setWindowTitle(u"%1[*] – %2 – Zensoria"_s.arg(fileName, rulesTitle(d.rules)));
+    setWindowModified(hasUnsavedChanges());
+    const QString note = rulesProvisionalNote(d.rules);
+    m_rulesNote->setText(note.isEmpty() ? rulesTitle(d.rules) : note);
+    showBelowTable();
+    showResult();
+    showSubjectReasons();
+    // The planner answers over a copy of the document; it never writes into it.
+    try {
+        m_planner->setRuleSet(std::make_shared<const planner::DocumentRuleSet>(d));
+    } catch (const Failure &) {
+        m_planner->setUnavailable(
+            u"Noch nicht planbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis)."_s);
+    }
+}
+
+void GesamtqualifikationWindow::showBelowTable()
+{
+    const Document &d = document();
+    m_updating = true;
+    if (m_pupilName->text() != d.name)
+        m_pupilName->setText(d.name);
+
+    m_facharbeitFach->clear();
+    m_facharbeitFach->addItem(u"keine"_s, QString());
+    for (const Subject &s : d.subjects)
+        if (s.leistungsfach)
+            m_facharbeitFach->addItem(s.name, s.name);
+    if (d.facharbeit) {
+        int i = m_facharbeitFach->findData(d.facharbeit->fach);
+        if (i < 0) {
+            // A file may name a subject that is no Leistungsfach: it stays, and the result says so.
+            m_facharbeitFach->addItem(d.facharbeit->fach, d.facharbeit->fach);
+            i = m_facharbeitFach->count() - 1;
+        }
+        m_facharbeitFach->setCurrentIndex(i);
+        if (CourseTableModel::pointsValue(m_facharbeitPunkte->text()) != d.facharbeit->punkte)
+            m_facharbeitPunkte->setText(QString::number(d.facharbeit->punkte));
+    }
+    if (d.bll) {
+        if (m_bllFach->text().trimmed() != d.bll->fach)
+            m_bllFach->setText(d.bll->fach);
+        if (CourseTableModel::pointsValue(m_bllPunkte->text()) != d.bll->punkte)
+            m_bllPunkte->setText(QString::number(d.bll->punkte));
+        m_bllEingebracht->setChecked(d.bll->eingebracht);
+    } else if (!m_bllFach->text().trimmed().isEmpty() && !m_bllFach->hasFocus()) {
+        m_bllFach->clear();
+    }
+    m_updating = false;
+}
+
+void GesamtqualifikationWindow::takeBelowTable()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    const QString fach = m_facharbeitFach->currentData().toString();
+    std::optional<Facharbeit> facharbeit;
+    if (!fach.isEmpty())
+        facharbeit = Facharbeit{fach, CourseTableModel::pointsValue(m_facharbeitPunkte->text()).value_or(0)};
+    std::optional<Bll> bll;
+    if (!m_bllFach->text().trimmed().isEmpty())
+        bll = Bll{m_bllFach->text().trimmed(), CourseTableModel::pointsValue(m_bllPunkte->text()).value_or(0),
+            m_bllEingebracht->isChecked()};
+    m_updating = false;
+    m_model->setFacharbeit(facharbeit);
+    m_model->setBll(bll);
+}
+
+void GesamtqualifikationWindow::showResult()
+{
+    const Result &r = m_model->result();
+    const auto show = [this](ResultLine line, const QString &text) { m_resultLabels[line]->setText(text); };
+    const Selection *sel = r.errors.isEmpty() && r.blockOne.selection ? &*r.blockOne.selection : nullptr;
+    const QString none = u"–"_s;
+    const RuleTable &rules = ruleTable(r.rules);
+    show(LineP, sel ? QString::number(sel->p) : none);
+    show(LineEI, sel ? u"%1 (P × 40 / %2)"_s.arg(sel->ei).arg(rules.weightings) : none);
+    QString courses = sel ? QString::number(sel->courses) : none;
+    if (sel && sel->facharbeit && sel->facharbeit->broughtIn)
+        courses += rules.facharbeitOnTop   ? u" + Facharbeit"_s
+            : sel->facharbeit->places == 2 ? u" + Facharbeit (2 Plätze)"_s
+                                           : u" + Facharbeit (1 Platz)"_s;
+    show(LineCourses, courses);
+    show(LineUnder, sel ? u"%1 (höchstens %2)"_s.arg(sel->underCourses).arg(rules.underLimit) : none);
+    show(LineEII, r.errors.isEmpty() ? QString::number(r.blockTwo.eii) : none);
+    show(LineTotal, r.total ? QString::number(*r.total) : none);
+    show(LineGrade, r.note ? *r.note : u"--"_s);
+    show(LinePassed, !r.errors.isEmpty() ? u"noch nicht auswertbar"_s : r.passed ? u"ja"_s : u"nein"_s);
+
+    QString text;
+    if (!r.errors.isEmpty())
+        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(r.errors);
+    else if (!r.reasons.isEmpty())
+        text = u"<b>Nicht bestanden, weil:</b><br>"_s + bulletList(r.reasons);
+    else
+        text = u"Alle Bedingungen sind erfüllt."_s;
+    if (const QString f = facharbeitReason(document(), r); !f.isEmpty() && r.errors.isEmpty())
+        text += u"<br>"_s + f.toHtmlEscaped();
+    m_reasons->setText(text);
+}
+
+void GesamtqualifikationWindow::showSubjectReasons()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) {
+        m_subjectReasons->setText(
+            u"Eine Zeile der Tabelle wählen: hier steht dann, warum ihre Kurse zählen oder nicht."_s);
+        return;
+    }
+    const QString name = document().subjects.at(current.row()).name.toHtmlEscaped();
+    m_subjectReasons->setText(
+        u"<b>%1</b><br>"_s.arg(name) + bulletList(subjectReasons(document(), m_model->result(), current.row())));
+}
+
+bool GesamtqualifikationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Entf or the backspace key on a points cell empties it ("nicht belegt"),
+    // as in a spreadsheet; an open editor has the focus and its keys as usual.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QModelIndex current = m_table->currentIndex();
+        if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) && key->modifiers() == Qt::NoModifier
+            && current.isValid() && current.column() >= CourseTableModel::Semester11_2) {
+            m_model->setData(current, QString());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GesamtqualifikationWindow::closeEvent(QCloseEvent *event)
+{
+    if (mayDiscard())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace zensoria
