@@ -3,7 +3,9 @@
 
 #include "sheet/Dialogs.h"
 #include "sheet/Notenblatt.h"
+#include "ui/ErrorReport.h"
 #include "ui/TFAnwendung.h"
+#include "ui/abipro2010/GesamtqualifikationEntry.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +26,12 @@ void loadAtStart(TFAnwendung &window, const QString &path)
 {
     Notenblatt &sheet = window.sheet();
     Dialogs &shown = sheet.dialogs();
+    // A document of today's rules opens in its own window; the 840 sheet
+    // keeps even its path.
+    if (isGesamtqualifikationFile(path)) {
+        runGuarded(shown, [&] { openGesamtqualifikationFile(path, shown); });
+        return;
+    }
     WithoutResetQuestion quiet(shown);
     sheet.setText(u"EADD"_s, path);
     sheet.setDialogs(quiet);

@@ -59,6 +59,7 @@ constexpr Item kAnsicht[] = {
     {u"AbiturPrfungen1", u"Abitur Prüfungen", &TFAnwendung::AbiturPrfungen1Click},
 };
 constexpr Item kExtras[] = {
+    {u"newGesamtqualifikation", u"Neues Dokument (900 Punkte)…", &TFAnwendung::newGesamtqualifikation},
     {u"openReport", u"Bericht im Browser öffnen", &TFAnwendung::openReport},
     {u"openPlanner", u"Was brauche ich noch?", &TFAnwendung::openPlanner},
     {u"openClassWindow", u"Klasse auswerten…", &TFAnwendung::openClassWindow},

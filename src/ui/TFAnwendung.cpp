@@ -7,6 +7,7 @@
 #include "ui/MainWindowPages.h"
 #include "ui/OuterSizeKeeper.h"
 #include "ui/TFName.h"
+#include "ui/abipro2010/GesamtqualifikationEntry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -140,7 +141,13 @@ void TFAnwendung::focusPage(int index)
 
 void TFAnwendung::closeEvent(QCloseEvent *event)
 {
-    // Nothing is asked and nothing is saved: the program simply ends.
+    // The sheet of the 840 points is neither asked about nor saved: the
+    // program simply ends. A window of today's rules with unsaved entries
+    // asks first, and "Abbrechen" keeps the program running.
+    if (!closeAllGesamtqualifikationWindows()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closed();

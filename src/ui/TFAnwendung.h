@@ -22,6 +22,7 @@ class TFKombination;
 class TFName;
 class TFReadMe;
 class TFUeber;
+class WindowDialogs;
 
 // The main window: the grade sheet on four pages, the main menu with the two
 // option groups and the buttons of the settings page. It owns the sheet; its
@@ -101,6 +102,12 @@ public slots:
     void openPlanner();
     // "Extras" > "Klasse auswerten…": the class window beside this one.
     void openClassWindow();
+    // "Extras" > "Neues Dokument (900 Punkte)…": asks which rules hold and
+    // opens an empty document of today's rules in a window of its own.
+    void newGesamtqualifikation();
+    // The file, print and unsaved-changes dialogs of the windows for today's
+    // rules (the real ones unless a test hands in its own).
+    void setWindowDialogs(WindowDialogs *dialogs) { m_windowDialogs = dialogs; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -113,6 +120,7 @@ private:
     void focusPage(int index);
 
     Dialogs &m_dialogs;
+    WindowDialogs *m_windowDialogs = nullptr;
     Notenblatt m_sheet;
     // After the sheet, so it goes first and takes its links to the sheet along.
     SheetBinding m_binding;

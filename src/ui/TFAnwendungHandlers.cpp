@@ -10,6 +10,7 @@
 #include "ui/TFName.h"
 #include "ui/TFReadMe.h"
 #include "ui/TFUeber.h"
+#include "ui/abipro2010/GesamtqualifikationEntry.h"
 #include "ui/classoverview/ClassWindow.h"
 #include "ui/planner/PlannerWindow.h"
 
@@ -60,7 +61,15 @@ void TFAnwendung::Pspeichern()
 
 void TFAnwendung::PLaden()
 {
-    guarded([this] { zensoria::PLaden(m_sheet); });
+    guarded([this] {
+        // A document of today's rules opens in its own window; the sheet of
+        // the 840 points stays as it is.
+        const QString path = m_sheet.text(u"EADD"_s);
+        if (isGesamtqualifikationFile(path))
+            openGesamtqualifikationFile(path, m_dialogs, m_windowDialogs);
+        else
+            zensoria::PLaden(m_sheet);
+    });
 }
 
 void TFAnwendung::Errechnen1Click()
@@ -125,6 +134,11 @@ void TFAnwendung::openPlanner()
 void TFAnwendung::openClassWindow()
 {
     guarded([this] { ClassWindow::open(this); });
+}
+
+void TFAnwendung::newGesamtqualifikation()
+{
+    guarded([this] { newGesamtqualifikationDocument(m_dialogs, this, m_windowDialogs); });
 }
 
 void TFAnwendung::choosePath()

@@ -7,10 +7,12 @@
 #include "start/StartFile.h"
 #include "start/StartOptions.h"
 #include "ui/TFAnwendung.h"
+#include "ui/abipro2010/GesamtqualifikationWindow.h"
 
 #include "cli/DataFiles.h"
 #include "sheet/SheetSnapshot.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -66,6 +68,7 @@ private slots:
     void fileThatCannotBeLoadedLeavesTheEmptySheet_data();
     void fileThatCannotBeLoadedLeavesTheEmptySheet();
     void laterQuestionsAreAskedAgain();
+    void documentOfTodaysRulesOpensInItsOwnWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -227,6 +230,30 @@ void TestStart::laterQuestionsAreAskedAgain()
     QCOMPARE(dialogs.log().size(), 1);
     QCOMPARE(dialogs.log().first().kind, Kind::Ask);
     QCOMPARE(dialogs.log().first().caption, u"Noten zurücksetzen"_s);
+}
+
+// `zensoria anna.json`: a document of today's rules opens in a window of its
+// own; the 840 sheet stays as at a start without a file, its path included.
+void TestStart::documentOfTodaysRulesOpensInItsOwnWindow()
+{
+    const QString file = path(u"anna.json"_s);
+    QFile::remove(file);
+    QVERIFY(QFile::copy(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2014-beispiel.json"_s, file));
+    ScriptedDialogs fresh;
+    TFAnwendung empty(fresh);
+    ScriptedDialogs dialogs;
+    TFAnwendung window(dialogs);
+    loadAtStart(window, file);
+    QCOMPARE(dialogs.log(), QList<ScriptedDialogs::Entry>{});
+    QCOMPARE(test::sorted(test::SheetSnapshot(empty.sheet()).diff(window.sheet())), QStringList{});
+    QList<GesamtqualifikationWindow *> opened;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *g = qobject_cast<GesamtqualifikationWindow *>(w))
+            opened.append(g);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first()->isVisible());
+    QCOMPARE(opened.first()->document().rules, abipro2010::Rules::Bis2026);
+    qDeleteAll(opened);
 }
 
 QTEST_MAIN(TestStart)

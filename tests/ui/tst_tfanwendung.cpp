@@ -588,9 +588,10 @@ void TestTFAnwendung::mainMenuItems_data()
                              << QStringList{"Einstellungen", "Leistungskurse", "Grundkurse", u"Abitur Prüfungen"_s}
                              << QStringList{} << QStringList{};
     // The opener stays disabled until a report has been written.
-    QTest::newRow("Extras") << "MExtras" << QStringList{"openReport", "openPlanner", "openClassWindow"}
-                            << QStringList{u"Bericht im Browser öffnen"_s, u"Was brauche ich noch?"_s,
-                                   u"Klasse auswerten…"_s}
+    QTest::newRow("Extras") << "MExtras"
+                            << QStringList{"newGesamtqualifikation", "openReport", "openPlanner", "openClassWindow"}
+                            << QStringList{u"Neues Dokument (900 Punkte)…"_s, u"Bericht im Browser öffnen"_s,
+                                   u"Was brauche ich noch?"_s, u"Klasse auswerten…"_s}
                             << QStringList{} << QStringList{"openReport"};
     QTest::newRow("Info") << "Info1" << QStringList{"Informationen", "Beachten", "Ueber"}
                           << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{} << QStringList{};
