@@ -90,9 +90,10 @@ public:
     int places() const { return places_; }
 
     // The best admissible choice; without the limit of seven under-5 results when `limit` is false.
-    Choice best(bool limit = true)
+    Choice best(bool limit = true, bool zeros = false)
     {
         limit_ = limit;
+        zeros_ = zeros;
         best_ = Choice{};
         minUnder_ = 1000;
         std::vector<int> faOptions{0};
@@ -146,7 +147,7 @@ private:
             for (int h = 0; h < kSemesterCount; ++h)
                 if (in[size_t(i)][size_t(h)]) {
                     const int pts = *subj(i).semesters[size_t(h)];
-                    if (pts == 0)
+                    if (pts == 0 && !zeros_)
                         return; // a course with 0 points is never brought in (§ 9 Abs. 2)
                     p += weight_[size_t(i)] * pts;
                     under += pts < 5 ? 1 : 0;
@@ -259,6 +260,7 @@ private:
     int places_ = 0;
     int fa_ = 0;
     bool limit_ = true;
+    bool zeros_ = false;
     int minUnder_ = 1000;
     Choice best_;
 };
@@ -411,6 +413,7 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
                 eth.semesters[0] = eth.semesters[1] = std::nullopt;
                 s << ev << eth;
             } else {
+                ev.freiwillig = rng.bounded(5) == 0;
                 s << ev;
             }
         }
@@ -498,6 +501,17 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
             d.bll = Bll{u"Chemie"_s, points(rng), rng.bounded(3) != 0};
         return d;
     }
+}
+
+// A course that must come in (Leistungsfach, oral subject, Deutsch, Mathematik) is missing or has 0 points.
+bool fixedFails(const Document &d)
+{
+    for (const Subject &s : d.subjects)
+        if (isFixed(s) || s.kind == Kind::Deutsch || s.kind == Kind::Mathematik)
+            for (const auto &p : s.semesters)
+                if (!p || *p == 0)
+                    return true;
+    return false;
 }
 
 QString describe(const Document &d)
@@ -596,8 +610,6 @@ private slots:
                     QFAIL(context.constData());
                 QCOMPARE(r.blockOne.passed, (20 * want.p + 11) / 22 >= 200);
             } else {
-                if (qEnvironmentVariableIsSet("REFDEBUG"))
-                    qInfo("%s", qPrintable(r.blockOne.reasons.value(0).left(60)));
                 QVERIFY2(!r.blockOne.passed, context.constData());
                 const Choice unlimited = ref.best(false);
                 QVERIFY2(r.blockOne.withoutUnderLimit.has_value() == unlimited.admissible, context.constData());
@@ -611,6 +623,12 @@ private slots:
                     QVERIFY2(std::any_of(r.blockOne.reasons.begin(), r.blockOne.reasons.end(),
                                  [&](const QString &t) { return t.contains(n); }),
                         qPrintable(r.blockOne.reasons.join(u" | "_s)));
+                } else if (!fixedFails(d)) {
+                    // Only 0-point courses stand in the way: the reason says so, and only then.
+                    const bool zerosOnly = ref.best(false, true).admissible;
+                    const bool saysZeros = std::any_of(r.blockOne.reasons.begin(), r.blockOne.reasons.end(),
+                        [](const QString &t) { return t.contains(u"müsste einen Kurs mit 0 Punkten enthalten"_s); });
+                    QVERIFY2(zerosOnly == saysZeros, qPrintable(r.blockOne.reasons.join(u" | "_s)));
                 }
             }
 
