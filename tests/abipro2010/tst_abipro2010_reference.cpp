@@ -6,7 +6,8 @@
 // written out once more. On small random pupils of both tables it must agree
 // with evaluate() on every figure: P, EI, the chosen courses, the under-5
 // count, the Facharbeit's places, each Block II component, EII, the total,
-// the grade and the result. ZENSORIA_REFERENCE_CASES runs more pupils.
+// the grade and the result. ZENSORIA_REFERENCE_CASES runs more pupils,
+// ZENSORIA_REFERENCE_SLACK larger ones.
 
 #include "abipro2010/Evaluation.h"
 
@@ -27,6 +28,14 @@ int caseCount()
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("ZENSORIA_REFERENCE_CASES", &ok);
     return ok && n > 0 ? n : 200;
+}
+
+// How many more free courses than free places a pupil may have; ZENSORIA_REFERENCE_SLACK makes the pupils larger.
+int slack(Rules rules)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("ZENSORIA_REFERENCE_SLACK", &ok);
+    return ok && n > 0 ? n : rules == Rules::Ab2027 ? 3 : 4;
 }
 
 bool isFixed(const Subject &s)
@@ -595,7 +604,7 @@ private slots:
         QRandomGenerator rng(seed);
         int admissible = 0, limitOnly = 0, passed = 0, faTwo = 0;
         for (int n = 0; n < caseCount(); ++n) {
-            const Document d = randomPupil(rng, Rules(rules), Rules(rules) == Rules::Ab2027 ? 3 : 4);
+            const Document d = randomPupil(rng, Rules(rules), slack(Rules(rules)));
             const QByteArray context = u"Fall %1: %2"_s.arg(n).arg(describe(d)).toUtf8();
             const Result r = evaluate(d);
             QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s) + u" / "_s + QString::fromUtf8(context)));
