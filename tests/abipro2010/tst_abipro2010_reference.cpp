@@ -7,7 +7,7 @@
 // with evaluate() on every figure: P, EI, the chosen courses, the under-5
 // count, the Facharbeit's places, each Block II component, EII, the total,
 // the grade and the result. ZENSORIA_REFERENCE_CASES runs more pupils,
-// ZENSORIA_REFERENCE_SLACK larger ones.
+// ZENSORIA_REFERENCE_SLACK larger ones (with QTEST_FUNCTION_TIMEOUT raised for long runs).
 
 #include "abipro2010/Evaluation.h"
 
