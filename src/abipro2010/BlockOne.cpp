@@ -158,6 +158,7 @@ public:
 
     std::optional<Found> run(Mode mode) const;
     bool dutyClaimable(int duty) const { return m_lastClaimer[size_t(duty)] >= 0; }
+    bool secondSubjectApart() const;
     Selection selection(const Found &found) const;
     QStringList fixedReasons() const { return m_fixedReasons; }
     QStringList zeroCourses(const Found &found) const;
@@ -576,6 +577,37 @@ Selection Optimiser::selection(const Found &found) const
     return s;
 }
 
+// Whether some subject may fulfil f beside the subjects of b and d: a
+// subject claims one duty only, so a pupil whose only language and science
+// are those of b and d cannot fulfil f however many courses there are.
+bool Optimiser::secondSubjectApart() const
+{
+    const QList<Subject> &subjects = m_doc.subjects;
+    const auto throughout = [](const Subject &s) {
+        return std::all_of(s.semesters.begin(), s.semesters.end(), [](const auto &p) { return p.has_value(); });
+    };
+    const auto taken = [](const Subject &s) {
+        return std::any_of(s.semesters.begin(), s.semesters.end(), [](const auto &p) { return p.has_value(); });
+    };
+    for (qsizetype b = 0; b < subjects.size(); ++b) {
+        if (subjects.at(b).kind != Kind::Fremdsprache || subjects.at(b).freiwillig || !throughout(subjects.at(b)))
+            continue;
+        for (qsizetype d = 0; d < subjects.size(); ++d) {
+            if (subjects.at(d).kind != Kind::Naturwissenschaft || subjects.at(d).freiwillig
+                || !throughout(subjects.at(d)))
+                continue;
+            for (qsizetype f = 0; f < subjects.size(); ++f) {
+                const Subject &s = subjects.at(f);
+                const bool second = s.kind == Kind::FremdspracheNeu || s.kind == Kind::Informatik
+                    || ((s.kind == Kind::Fremdsprache || s.kind == Kind::Naturwissenschaft) && f != b && f != d);
+                if (second && !s.freiwillig && taken(s))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 QStringList Optimiser::zeroCourses(const Found &found) const
 {
     QStringList names;
@@ -641,7 +673,10 @@ BlockOne evaluateBlockOne(const Document &document)
     }
     bool dutyMissing = false;
     for (int duty = 0; duty < DutyCount; ++duty) {
-        if (!optimiser.dutyClaimable(duty)) {
+        // f in a subject of its own: not the one of b or of d.
+        const bool fApart = duty != DutyF || !optimiser.dutyClaimable(DutyB) || !optimiser.dutyClaimable(DutyD)
+            || optimiser.secondSubjectApart();
+        if (!optimiser.dutyClaimable(duty) || !fApart) {
             block.reasons.append(dutyReason(duty));
             dutyMissing = true;
         }

@@ -214,6 +214,24 @@ private slots:
                })
             << QStringList{
                    u"Deutsch: der Kurs 12/1 fehlt; alle vier Kurse sind einzubringen (§ 10 Abs. 2 Nr. 1 a AbiPrO)."_s};
+        // Englisch and Biologie fulfil b and d; f needs another language or science, or Informatik.
+        QTest::newRow("Pflicht f nur im Fach von b und d")
+            << int(Rules::Bis2026) << Change([](Document &d) {
+                   d.subjects.removeIf(
+                       [](const Subject &s) { return s.name == u"Latein"_s || s.name == u"Informatik"_s; });
+                   d.subjects.append(subject(u"Philosophie"_s, Kind::Sonstiges, {9, 9, 9, 9}));
+                   d.subjects.append(subject(u"Erdkunde"_s, Kind::Gesellschaftswissenschaft, {9, 9, 9, 9}));
+               })
+            << QStringList{
+                   u"Einbringungspflicht nicht erfüllbar: kein Kurs einer zweiten Fremdsprache, einer zweiten Naturwissenschaft oder in Informatik innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 f)."_s};
+        // Latein (f) cannot fulfil a duty: again only Englisch and Biologie, each needed for b or d.
+        QTest::newRow("Pflicht f nur im Fach von b oder d ab 2027")
+            << int(Rules::Ab2027) << Change([](Document &d) {
+                   named(d, u"Latein"_s).freiwillig = true;
+                   named(d, u"Informatik"_s).semesters = {};
+               })
+            << QStringList{
+                   u"Einbringungspflicht nicht erfüllbar: kein Kurs einer zweiten Fremdsprache, einer zweiten Naturwissenschaft oder in Informatik innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 f)."_s};
         QTest::newRow("Pflicht f nur mit 0 Punkten")
             << int(Rules::Bis2026) << Change([](Document &d) {
                    named(d, u"Latein"_s).semesters[3] = 0;
