@@ -6,6 +6,8 @@
 #include "sheet/NumberConversion.h"
 #include "sheet/SubjectMenus.h"
 
+#include <QHash>
+
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,11 +21,18 @@ QString cellName(const QString &rowPrefix, int semester)
 
 namespace {
 
-Field textField(const QString &name, const QString &text, const QString &menu, Rule rule = Rule::None, int ruleArg = 0,
-    bool readOnly = false)
+// A field's name from the table: raw data of the static literal, so neither
+// the name nor a copy of it ever allocates.
+QString tableName(size_t index)
+{
+    const std::u16string_view name = kFieldNames[index];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(name.data()), qsizetype(name.size()));
+}
+
+Field textField(
+    const QString &text, const QString &menu, Rule rule = Rule::None, int ruleArg = 0, bool readOnly = false)
 {
     Field f;
-    f.name = name;
     f.kind = FieldKind::TextField;
     f.text = text;
     f.menu = menu;
@@ -33,11 +42,9 @@ Field textField(const QString &name, const QString &text, const QString &menu, R
     return f;
 }
 
-Field indicator(const QString &name, const QString &text, bool shown = false, TextColour colour = TextColour::Black,
-    bool bold = false)
+Field indicator(const QString &text, bool shown = false, TextColour colour = TextColour::Black, bool bold = false)
 {
     Field f;
-    f.name = name;
     f.kind = FieldKind::Indicator;
     f.text = text;
     f.shown = shown;
@@ -46,10 +53,9 @@ Field indicator(const QString &name, const QString &text, bool shown = false, Te
     return f;
 }
 
-Field checkable(FieldKind kind, const QString &name, const QString &caption, const QString &group, bool checked = false)
+Field checkable(FieldKind kind, const QString &caption, const QString &group, bool checked = false)
 {
     Field f;
-    f.name = name;
     f.kind = kind;
     f.text = caption;
     f.group = group;
@@ -57,108 +63,143 @@ Field checkable(FieldKind kind, const QString &name, const QString &caption, con
     return f;
 }
 
-} // namespace
-
-Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_dialogs(&dialogs)
+// Every field of a new sheet, in the order of kFieldNames. Built once; each
+// sheet starts as a copy. Every text in it is a literal, so the copy shares
+// no counted string between sheets (or threads).
+std::vector<Field> buildInitialFields()
 {
+    std::vector<Field> fields;
+    fields.reserve(kFieldNames.size());
+    const auto add = [&](Field f) {
+        f.name = tableName(fields.size());
+        fields.push_back(std::move(f));
+    };
     const QString pmnon = u"PMnon"_s;
     const QString punkte = u"PMPunkte"_s;
+    static const QString leistungskurs[] = {u"Leistungskurs 1"_s, u"Leistungskurs 2"_s, u"Leistungskurs 3"_s};
+    static const QString grundkurs[] = {
+        u"Grundkurs 1"_s, u"Grundkurs 2"_s, u"Grundkurs 3"_s, u"Grundkurs 4"_s, u"Grundkurs 5"_s, u"Grundkurs 6"_s};
+    static const QString wahlkurs[] = {u"Wahlkurs 1"_s, u"Wahlkurs 2"_s};
 
     // Settings page.
-    add(textField(u"EADD"_s, u"C:\\abi.dat"_s, {}));
-    add(textField(u"EKN"_s, u"1"_s, {}, Rule::ChangeKN));
+    add(textField(u"C:\\abi.dat"_s, {}));
+    add(textField(u"1"_s, {}, Rule::ChangeKN));
     for (int n = 1; n <= 3; ++n) {
-        const QString lk = u"Leistungskurs %1"_s.arg(n);
-        add(indicator(composed(u"LLK", n, u"N"), lk, true));
-        add(textField(composed(u"ELK", n, u"N"), u"Name"_s, pmnon, Rule::RepeatLK, n, true));
+        add(indicator(leistungskurs[n - 1], true));
+        add(textField(u"Name"_s, pmnon, Rule::RepeatLK, n, true));
     }
     // Grundkurs and Wahlkurs names.
     for (int n = 1; n <= 6; ++n)
-        add(textField(composed(u"EGK", n), u"Grundkurs %1"_s.arg(n), pmnon, Rule::RepeatGK, n, true));
+        add(textField(grundkurs[n - 1], pmnon, Rule::RepeatGK, n, true));
     for (int n = 1; n <= 2; ++n)
-        add(textField(composed(u"EWK", n), u"Wahlkurs %1"_s.arg(n), u"PMFsNwInfKfPhi"_s, Rule::None, 0, true));
+        add(textField(wahlkurs[n - 1], u"PMFsNwInfKfPhi"_s, Rule::None, 0, true));
     // Repeats of the names on the other pages.
     for (int n = 1; n <= 3; ++n) {
-        const QString lk = u"Leistungskurs %1"_s.arg(n);
-        add(indicator(composed(u"LLK", n), lk, true));
-        add(indicator(composed(u"LALK", n), lk, true));
-        add(checkable(FieldKind::ChoiceButton, composed(u"RBLK", n), lk, u"RBLK"_s));
+        add(indicator(leistungskurs[n - 1], true));
+        add(indicator(leistungskurs[n - 1], true));
+        add(checkable(FieldKind::ChoiceButton, leistungskurs[n - 1], u"RBLK"_s));
     }
     for (int n = 1; n <= 6; ++n)
-        add(checkable(FieldKind::ChoiceButton, composed(u"RBGK", n), u"Grundkurs %1"_s.arg(n), u"RBGK"_s));
+        add(checkable(FieldKind::ChoiceButton, grundkurs[n - 1], u"RBGK"_s));
     // Point cells, rows in order, semesters in order; the Grundkurs and
     // Wahlkurs cells also carry the bold flag (initially off).
-    for (const char16_t *row : kRows)
-        for (int s = 1; s <= 4; ++s)
-            add(textField(cellName(row, s), u"0"_s, punkte, Rule::Change));
+    for (size_t i = 0; i < kRows.size() * kSemester.size(); ++i)
+        add(textField(u"0"_s, punkte, Rule::Change));
     // Examination cells.
-    for (int n = 1; n <= 3; ++n)
-        add(textField(composed(u"EALK", n), u"0"_s, punkte, Rule::Change));
-    add(textField(u"EAGK4"_s, u"0"_s, punkte, Rule::Change));
+    for (int n = 1; n <= 4; ++n)
+        add(textField(u"0"_s, punkte, Rule::Change));
     {
-        Field bll = textField(u"EBLL"_s, u"0"_s, punkte, Rule::Change);
+        Field bll = textField(u"0"_s, punkte, Rule::Change);
         bll.shown = false;
         add(bll);
     }
     {
-        Field cb = checkable(FieldKind::CheckField, u"CBBLL"_s, u"Besondere Lernleistung (BLL)"_s, {});
+        Field cb = checkable(FieldKind::CheckField, u"Besondere Lernleistung (BLL)"_s, {});
         cb.rule = Rule::CBBLLClick;
         add(cb);
     }
     // Result indicators.
     const TextColour red = TextColour::Red, green = TextColour::Green, black = TextColour::Black;
-    add(indicator(u"LLKqu"_s, u"Leistungskursqualifikation:"_s));
-    add(indicator(u"LLKqup"_s, u"0"_s));
-    add(indicator(u"LLkqumax"_s, u"von 210 (min 70 zum Bestehen)"_s));
-    add(indicator(u"Lbest"_s, u"Bestanden!"_s, false, green, true));
-    add(indicator(u"Ldurch"_s, u"Durchgefallen"_s, false, red));
-    add(indicator(u"LGKqua"_s, u"Grundkursqualifikation:"_s));
-    add(indicator(u"LGKp"_s, u"0"_s, false, black, true));
-    add(indicator(u"Label1"_s, u"von 330 zu erreichenden Punkten"_s));
-    add(indicator(u"LGKqub"_s, u"(110 zum bestehen)"_s));
-    add(indicator(u"Lgrbest"_s, u"Bestanden!"_s, false, green, true));
-    add(indicator(u"Lgrdurch"_s, u"Leider Durchgefallen,"_s, false, red));
-    add(indicator(u"Lpr"_s, u"Prüfungsqualifikation:"_s));
-    add(indicator(u"Lprp"_s, u"0"_s));
-    add(indicator(u"Lprq"_s, u"von 300 (min 100 zum Bestehen)"_s));
-    add(indicator(u"Lprbe"_s, u"Bestanden!"_s, false, green, true));
-    add(indicator(u"Lprdurch"_s, u"Durchgefallen"_s, false, red));
-    add(indicator(u"Lprdurch2"_s, QString(), false, red));
-    add(indicator(u"LBLL"_s, u"Es ist besser mit Verwendung der BLL"_s));
-    add(indicator(u"Ldurchschnitt"_s, u"Durchschnittsnote:"_s));
-    add(indicator(u"Ldurchschnittp"_s, u"0"_s));
+    add(indicator(u"Leistungskursqualifikation:"_s));
+    add(indicator(u"0"_s));
+    add(indicator(u"von 210 (min 70 zum Bestehen)"_s));
+    add(indicator(u"Bestanden!"_s, false, green, true));
+    add(indicator(u"Durchgefallen"_s, false, red));
+    add(indicator(u"Grundkursqualifikation:"_s));
+    add(indicator(u"0"_s, false, black, true));
+    add(indicator(u"von 330 zu erreichenden Punkten"_s));
+    add(indicator(u"(110 zum bestehen)"_s));
+    add(indicator(u"Bestanden!"_s, false, green, true));
+    add(indicator(u"Leider Durchgefallen,"_s, false, red));
+    add(indicator(u"Prüfungsqualifikation:"_s));
+    add(indicator(u"0"_s));
+    add(indicator(u"von 300 (min 100 zum Bestehen)"_s));
+    add(indicator(u"Bestanden!"_s, false, green, true));
+    add(indicator(u"Durchgefallen"_s, false, red));
+    add(indicator(QString(), false, red));
+    add(indicator(u"Es ist besser mit Verwendung der BLL"_s));
+    add(indicator(u"Durchschnittsnote:"_s));
+    add(indicator(u"0"_s));
     {
-        Field laabg = indicator(u"Laabg"_s, u"abgestuft"_s, true);
+        Field laabg = indicator(u"abgestuft"_s, true);
         laabg.line = 1;
         add(laabg);
     }
-    add(indicator(u"LAGK4"_s, u"mündliches Prüfungsfach"_s, true));
+    add(indicator(u"mündliches Prüfungsfach"_s, true));
     // Options.
-    add(checkable(FieldKind::OptionItem, u"NautoNachfrage"_s, u"Nachfrage"_s, u"Nauto"_s, true));
-    add(checkable(FieldKind::OptionItem, u"NautoEin"_s, u"Ein"_s, u"Nauto"_s));
-    add(checkable(FieldKind::OptionItem, u"NautoAus"_s, u"Aus"_s, u"Nauto"_s));
-    add(checkable(FieldKind::OptionItem, u"BFalschein"_s, u"Ein"_s, u"BFalsch"_s, true));
-    add(checkable(FieldKind::OptionItem, u"BFalschaus"_s, u"Aus"_s, u"BFalsch"_s));
+    add(checkable(FieldKind::OptionItem, u"Nachfrage"_s, u"Nauto"_s, true));
+    add(checkable(FieldKind::OptionItem, u"Ein"_s, u"Nauto"_s));
+    add(checkable(FieldKind::OptionItem, u"Aus"_s, u"Nauto"_s));
+    add(checkable(FieldKind::OptionItem, u"Ein"_s, u"BFalsch"_s, true));
+    add(checkable(FieldKind::OptionItem, u"Aus"_s, u"BFalsch"_s));
+    if (fields.size() != kFieldNames.size())
+        throw std::logic_error("Notenblatt: the initial fields do not match the table of names");
+    return fields;
 }
 
-void Notenblatt::add(Field f)
+const std::vector<Field> &initialFields()
 {
-    const QString name = f.name;
-    m_index.insert(name, int(m_fields.size()));
-    m_fields.push_back(std::move(f));
+    static const std::vector<Field> fields = buildInitialFields();
+    return fields;
 }
 
-const Field &Notenblatt::field(const QString &name) const
+const QHash<QString, uint16_t> &nameIndex()
 {
-    const auto it = m_index.constFind(name);
-    if (it == m_index.constEnd())
+    static const QHash<QString, uint16_t> index = [] {
+        QHash<QString, uint16_t> out;
+        out.reserve(qsizetype(kFieldNames.size()));
+        for (size_t i = 0; i < kFieldNames.size(); ++i)
+            out.insert(tableName(i), uint16_t(i));
+        return out;
+    }();
+    return index;
+}
+
+} // namespace
+
+Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent)
+    : QObject(parent), m_fields(initialFields()), m_dialogs(&dialogs)
+{
+}
+
+void Notenblatt::restoreInitialState()
+{
+    m_fields = initialFields();
+    m_kombinationsnummer = 0;
+}
+
+bool Notenblatt::has(const QString &name)
+{
+    return nameIndex().contains(name);
+}
+
+FieldHandle Notenblatt::handle(const QString &name)
+{
+    const QHash<QString, uint16_t> &index = nameIndex();
+    const auto it = index.constFind(name);
+    if (it == index.constEnd())
         throw std::out_of_range("Notenblatt: no field named " + name.toStdString());
-    return m_fields[size_t(*it)];
-}
-
-Field &Notenblatt::mutableField(const QString &name)
-{
-    return const_cast<Field &>(field(name));
+    return FieldHandle{*it};
 }
 
 QStringList Notenblatt::names() const
@@ -170,24 +211,25 @@ QStringList Notenblatt::names() const
     return out;
 }
 
-void Notenblatt::setText(const QString &name, const QString &text)
+void Notenblatt::setText(FieldHandle h, const QString &text)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.text == text)
         return;
     f.text = text;
     notify(f);
-    runRule(f);
+    runRule(h);
 }
 
-void Notenblatt::runRule(const Field &f)
+void Notenblatt::runRule(FieldHandle h)
 {
+    const Field &f = m_fields[h.index];
     switch (f.rule) {
     case Rule::None:
     case Rule::CBBLLClick:
         break;
     case Rule::Change:
-        Change(*this, f.name);
+        Change(*this, h);
         break;
     case Rule::ChangeKN:
         changeKN(*this);
@@ -201,26 +243,26 @@ void Notenblatt::runRule(const Field &f)
     }
 }
 
-int32_t Notenblatt::value(const QString &name) const
+int32_t Notenblatt::value(FieldHandle h) const
 {
-    const QString &t = field(name).text;
+    const QString &t = m_fields[h.index].text;
     if (const auto v = parseNumber(t))
         return *v;
     throw Failure(u"'%1' ist kein gültiger Integerwert"_s.arg(t));
 }
 
-void Notenblatt::setShown(const QString &name, bool shown)
+void Notenblatt::setShown(FieldHandle h, bool shown)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.shown == shown)
         return;
     f.shown = shown;
     notify(f);
 }
 
-void Notenblatt::setChecked(const QString &name, bool checked)
+void Notenblatt::setChecked(FieldHandle h, bool checked)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.checked == checked)
         return;
     f.checked = checked;
@@ -237,45 +279,45 @@ void Notenblatt::setChecked(const QString &name, bool checked)
         CBBLLClick(*this);
 }
 
-void Notenblatt::setEnabled(const QString &name, bool enabled)
+void Notenblatt::setEnabled(FieldHandle h, bool enabled)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.enabled == enabled)
         return;
     f.enabled = enabled;
     notify(f);
 }
 
-void Notenblatt::setBold(const QString &name, bool bold)
+void Notenblatt::setBold(FieldHandle h, bool bold)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.bold == bold)
         return;
     f.bold = bold;
     notify(f);
 }
 
-void Notenblatt::setColour(const QString &name, TextColour colour)
+void Notenblatt::setColour(FieldHandle h, TextColour colour)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.colour == colour)
         return;
     f.colour = colour;
     notify(f);
 }
 
-void Notenblatt::setMenu(const QString &name, const QString &menu)
+void Notenblatt::setMenu(FieldHandle h, const QString &menu)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.menu == menu)
         return;
     f.menu = menu;
     notify(f);
 }
 
-void Notenblatt::setLine(const QString &name, int line)
+void Notenblatt::setLine(FieldHandle h, int line)
 {
-    Field &f = mutableField(name);
+    Field &f = m_fields[h.index];
     if (f.line == line)
         return;
     f.line = line;
@@ -284,6 +326,11 @@ void Notenblatt::setLine(const QString &name, int line)
 
 int Notenblatt::checkedIn(const char16_t *prefix, int count) const
 {
+    const std::u16string_view group(prefix);
+    if (group == u"RBLK" && count == 3)
+        return checkedIn(field::kRBLK);
+    if (group == u"RBGK" && count == 6)
+        return checkedIn(field::kRBGK);
     for (int n = 1; n <= count; ++n)
         if (checked(composed(prefix, n)))
             return n;
@@ -298,89 +345,88 @@ namespace {
 // Shared by Change and changeKN: a text that is no number or lies outside
 // [low, high] falls back to `fallback`; the message follows only while the
 // option "Benachrichtigung bei Falscheingabe" is "Ein".
-void checkRange(
-    Notenblatt &sheet, const QString &name, int low, int high, const QString &fallback, const QString &message)
+void checkRange(Notenblatt &sheet, FieldHandle h, int low, int high, const QString &fallback, const QString &message)
 {
-    const int32_t v = parseNumber(sheet.text(name)).value_or(-10);
+    const int32_t v = parseNumber(sheet.text(h)).value_or(-10);
     if (v < low || v > high) {
-        sheet.setText(name, fallback);
-        if (sheet.checked(u"BFalschein"_s))
+        sheet.setText(h, fallback);
+        if (sheet.checked(field::BFalschein))
             sheet.dialogs().message(message);
     }
 }
 
 } // namespace
 
-void Change(Notenblatt &sheet, const QString &cell)
+void Change(Notenblatt &sheet, FieldHandle cell)
 {
     checkRange(sheet, cell, 0, 15, u"0"_s, u"Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"_s);
 }
 
 void changeKN(Notenblatt &sheet)
 {
-    checkRange(sheet, u"EKN"_s, 1, 27, u"1"_s,
+    checkRange(sheet, field::EKN, 1, 27, u"1"_s,
         u"Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"_s);
 }
 
 void CBBLLClick(Notenblatt &sheet)
 {
-    sheet.setShown(u"EBLL"_s, sheet.checked(u"CBBLL"_s));
+    sheet.setShown(field::EBLL, sheet.checked(field::CBBLL));
 }
 
 void BnotenClick(Notenblatt &sheet)
 {
     const QString zero = u"0"_s;
-    for (const char16_t *row : kRows)
+    for (int r = 0; r < field::kCourseRows; ++r)
         for (int s = 1; s <= 4; ++s)
-            sheet.setText(cellName(row, s), zero);
-    for (const char16_t *exam : {u"EALK1", u"EALK2", u"EALK3", u"EAGK4", u"EBLL"})
-        sheet.setText(QString::fromUtf16(exam), zero);
+            sheet.setText(field::cell(r, s), zero);
+    for (int n = 1; n <= 3; ++n)
+        sheet.setText(field::EALK(n), zero);
+    sheet.setText(field::EAGK4, zero);
+    sheet.setText(field::EBLL, zero);
 }
 
 void pAuswahlZuruecksetzen(Notenblatt &sheet)
 {
     // 1. Points, by the option "Noten automatisch zurücksetzen".
-    if (sheet.checked(u"NautoNachfrage"_s)) {
+    if (sheet.checked(field::NautoNachfrage)) {
         if (sheet.dialogs().ask(u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
                                 "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?"_s,
                 u"Noten zurücksetzen"_s))
             BnotenClick(sheet);
-    } else if (sheet.checked(u"NautoEin"_s)) {
+    } else if (sheet.checked(field::NautoEin)) {
         BnotenClick(sheet);
     }
     // 2. Both choice groups.
-    for (int n = 1; n <= 3; ++n) {
-        const QString rb = composed(u"RBLK", n);
+    for (const FieldHandle rb : field::kRBLK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, true);
     }
-    for (int n = 1; n <= 6; ++n) {
-        const QString rb = composed(u"RBGK", n);
+    for (const FieldHandle rb : field::kRBGK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, false);
     }
     // 3. Result indicators hidden, the four number indicators back to "0".
-    static const char16_t *const indicators[] = {u"LLKqu", u"LLKqup", u"LLkqumax", u"Lbest", u"Ldurch", u"LGKqua",
-        u"LGKp", u"Label1", u"LGKqub", u"Lgrbest", u"Lgrdurch", u"Lpr", u"Lprp", u"Lprq", u"Lprbe", u"Lprdurch",
-        u"Lprdurch2", u"LBLL", u"Ldurchschnitt", u"Ldurchschnittp"};
-    for (const char16_t *name : indicators) {
-        const QString n = QString::fromUtf16(name);
-        sheet.setShown(n, false);
-        if (n == u"LLKqup" || n == u"LGKp" || n == u"Lprp" || n == u"Ldurchschnittp")
-            sheet.setText(n, u"0"_s);
+    static constexpr FieldHandle indicators[] = {field::LLKqu, field::LLKqup, field::LLkqumax, field::Lbest,
+        field::Ldurch, field::LGKqua, field::LGKp, field::Label1, field::LGKqub, field::Lgrbest, field::Lgrdurch,
+        field::Lpr, field::Lprp, field::Lprq, field::Lprbe, field::Lprdurch, field::Lprdurch2, field::LBLL,
+        field::Ldurchschnitt, field::Ldurchschnittp};
+    for (const FieldHandle h : indicators) {
+        sheet.setShown(h, false);
+        if (h == field::LLKqup || h == field::LGKp || h == field::Lprp || h == field::Ldurchschnittp)
+            sheet.setText(h, u"0"_s);
     }
     // 4. Bold marks of the Grundkurs and Wahlkurs cells.
-    for (size_t r = 3; r < kRows.size(); ++r)
+    for (int r = 3; r < field::kCourseRows; ++r)
         for (int s = 1; s <= 4; ++s)
-            sheet.setBold(cellName(kRows[r], s), false);
+            sheet.setBold(field::cell(r, s), false);
     // 5. The BLL switch (its rule hides EBLL).
-    sheet.setChecked(u"CBBLL"_s, false);
+    sheet.setChecked(field::CBBLL, false);
 }
 
 void Pnummer(Notenblatt &sheet)
 {
     pAuswahlZuruecksetzen(sheet);
-    const int32_t n = sheet.value(u"EKN"_s);
+    const int32_t n = sheet.value(field::EKN);
     sheet.setKombinationsnummer(static_cast<uint8_t>(n));
     if (n >= 1 && n <= 27)
         pKombinationSetzen(sheet);
@@ -390,22 +436,21 @@ void Pnummer(Notenblatt &sheet)
 
 void TabbedNotebook1Change(Notenblatt &sheet)
 {
-    const QString laabg = u"Laabg"_s;
-    sheet.setShown(laabg, true);
-    if (const int lk = sheet.checkedIn(u"RBLK", 3))
-        sheet.setLine(laabg, lk);
+    sheet.setShown(field::Laabg, true);
+    if (const int lk = sheet.checkedIn(field::kRBLK))
+        sheet.setLine(field::Laabg, lk);
     else
-        sheet.setShown(laabg, false);
+        sheet.setShown(field::Laabg, false);
 
     bool found = false;
     for (int n = 1; n <= 6; ++n) {
-        if (sheet.checked(composed(u"RBGK", n))) {
-            sheet.setText(u"LAGK4"_s, sheet.text(composed(u"EGK", n)));
+        if (sheet.checked(field::RBGK(n))) {
+            sheet.setText(field::LAGK4, sheet.text(field::EGK(n)));
             found = true;
         }
     }
     if (!found)
-        sheet.setText(u"LAGK4"_s, u"mündliches Prüfungsfach"_s);
+        sheet.setText(field::LAGK4, u"mündliches Prüfungsfach"_s);
 }
 
 } // namespace zensoria
