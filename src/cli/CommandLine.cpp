@@ -30,7 +30,7 @@ bool isSpecialFile(const QString &path)
 
 QString usageLine()
 {
-    return u"Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] DATENDATEI..."_s;
+    return u"Aufruf: zensoria-auswertung [--json] [--html DATEI] [--name NAME] [-j N] DATENDATEI..."_s;
 }
 
 QString helpText()
@@ -45,6 +45,9 @@ QString helpText()
           "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
           "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
           "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"
+          "  -j N           mit N Threads auswerten (Vorgabe: einer je Prozessor; -j 1\n"
+          "                 wertet eine Datei nach der anderen aus); die Ausgabe steht\n"
+          "                 immer in der Reihenfolge der Datendateien\n"
           "  --help         diese Hilfe\n"
           "\n"
           "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
@@ -76,6 +79,20 @@ ParseResult parseCommandLine(const QStringList &arguments)
         }
         if (arg == u"--json") {
             o.json = true;
+            continue;
+        }
+        if (arg.startsWith(u"-j")) {
+            // "-j N" or "-jN".
+            const QString count = arg.size() > 2 ? arg.mid(2)
+                : i + 1 < arguments.size()       ? arguments.at(++i)
+                                                 : QString();
+            bool ok = false;
+            const int threads = count.toInt(&ok);
+            if (count.isEmpty() || !count.at(0).isDigit() || !ok || threads < 1) {
+                r.error = u"-j braucht eine Anzahl von 1 an"_s;
+                return r;
+            }
+            o.threads = threads;
             continue;
         }
 

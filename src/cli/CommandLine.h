@@ -15,6 +15,7 @@ struct Options {
     std::optional<QString> htmlPath;
     QString name = u"Ihr Name"_s;
     QStringList dataFiles;
+    std::optional<int> threads; // -j N; without it every processor
 };
 
 struct ParseResult {

@@ -2,6 +2,7 @@
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
+#include "cli/BatchEvaluation.h"
 #include "cli/CommandLine.h"
 #include "cli/FileEvaluation.h"
 #include "cli/Report.h"
@@ -20,6 +21,12 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 {
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
     return std::fflush(stream) == 0 && written;
+}
+
+// The same without the flush: for the results, which are flushed at the end.
+bool writeBuffered(std::FILE *stream, QByteArrayView bytes)
+{
+    return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
 void complain(const QString &text)
@@ -56,27 +63,32 @@ int main(int argc, char *argv[])
     if (options.htmlPath)
         html = HtmlRequest{*options.htmlPath, options.name};
 
+    // Reports are made on the worker threads; here they are written in the
+    // order of the arguments. Standard output is flushed once at the end, and
+    // a failed write stops the batch.
+    const OutputFormat format = options.json
+        ? OutputFormat(jsonLine)
+        : OutputFormat([](const FileEvaluation &r) { return textReport(r).toUtf8(); });
     int status = 0;
     bool first = true;
     bool outputWritten = true;
-    for (const QString &file : options.dataFiles) {
-        const FileEvaluation result = evaluateFile(file, html ? &*html : nullptr);
-        if (result.error || result.stop)
-            status = 1;
-        if (options.json) {
-            outputWritten = write(stdout, jsonLine(result)) && outputWritten;
-        } else {
-            outputWritten =
-                write(stdout, ((first ? QString() : u"\n"_s) + textReport(result)).toUtf8()) && outputWritten;
+    evaluateInOrder(options.dataFiles, options.threads.value_or(defaultThreadCount()), html ? &*html : nullptr, format,
+        [&](const FileEvaluation &result, const QByteArray &output) {
+            if (result.error || result.stop)
+                status = 1;
+            if (!options.json && !first)
+                outputWritten = writeBuffered(stdout, "\n") && outputWritten;
             first = false;
-        }
-        if (html && !result.htmlWritten) {
-            complain(u"Der HTML-Bericht %1 wurde nicht geschrieben: %2"_s.arg(
-                html->path, result.htmlError.value_or(u"die Datendatei wurde nicht ausgewertet."_s)));
-            status = 1;
-        }
-        if (!outputWritten)
-            break; // nothing further would reach the reader either
-    }
+            outputWritten = writeBuffered(stdout, output) && outputWritten;
+            if (html && !result.htmlWritten) {
+                // The report's result first, as a reader of both streams expects.
+                outputWritten = std::fflush(stdout) == 0 && outputWritten;
+                complain(u"Der HTML-Bericht %1 wurde nicht geschrieben: %2"_s.arg(
+                    html->path, result.htmlError.value_or(u"die Datendatei wurde nicht ausgewertet."_s)));
+                status = 1;
+            }
+            return outputWritten; // nothing further would reach the reader either
+        });
+    outputWritten = std::fflush(stdout) == 0 && outputWritten;
     return outputWritten ? status : outputLost();
 }

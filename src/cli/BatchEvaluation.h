@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/FileEvaluation.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <functional>
+
+namespace zensoria::cli {
+
+// What a worker makes of a file's result for the output (text, JSON, ...).
+using OutputFormat = std::function<QByteArray(const FileEvaluation &)>;
+// Takes one file's result and its output on the calling thread; false stops
+// the batch (nothing further would reach the reader): no file is started
+// after that, and the files under way are dropped.
+using Delivery = std::function<bool(const FileEvaluation &, const QByteArray &output)>;
+
+// Evaluates the files on `threads` threads (1: on the calling thread alone)
+// and delivers the results strictly in the order of `files`, so the output
+// is the same for any number of threads. A file that fails is a result like
+// any other and never stops the others. Only a bounded number of results
+// waits for delivery at any time, however many files there are.
+void evaluateInOrder(const QStringList &files, int threads, const HtmlRequest *html, const OutputFormat &format,
+    const Delivery &deliver);
+
+// The number of threads -j uses by default: the processors this process may run on.
+int defaultThreadCount();
+
+} // namespace zensoria::cli
