@@ -31,7 +31,7 @@ struct Finished {
 class OrderedBatch {
 public:
     OrderedBatch(const QStringList &files, int threads, const HtmlRequest *html, const OutputFormat &format)
-        : m_files(files), m_html(html), m_format(format), m_window(kChunk * 4 * threads), m_ring(size_t(m_window))
+        : m_files(files), m_html(html), m_format(format), m_window(kChunk * 16 * threads), m_ring(size_t(m_window))
     {
         m_workers.reserve(size_t(threads));
         for (int t = 0; t < threads; ++t)

@@ -2,9 +2,7 @@
 #include "cli/Report.h"
 
 #include "cli/FileEvaluation.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "cli/JsonText.h"
 
 #include <algorithm>
 
@@ -15,57 +13,81 @@ namespace zensoria::cli {
 namespace {
 
 // --- text ---
+// Built by appending into one string: a report per file of a whole year's
+// files is on the hot path of the batch.
 
-QString partLine(const QString &label, const PartResult &part, int maximum)
+void appendNumber(QString &out, int number)
 {
-    QString verdict = u"Bestanden!"_s;
+    out.append(QString::number(number));
+}
+
+void appendPartLine(QString &out, QStringView label, const PartResult &part, int maximum)
+{
+    out.append(u"  ").append(label).append(u": ");
+    appendNumber(out, part.points);
+    out.append(u" von ");
+    appendNumber(out, maximum);
+    out.append(u" - ");
     if (part.reason) {
-        verdict = *part.reason;
+        out.append(*part.reason);
         if (part.reason2)
-            verdict += u' ' + *part.reason2;
+            out.append(u' ').append(*part.reason2);
+    } else {
+        out.append(u"Bestanden!");
     }
-    return u"  %1: %2 von %3 - %4\n"_s.arg(label).arg(part.points).arg(maximum).arg(verdict);
+    out.append(u'\n');
+}
+
+// Ends the line begun at `start` without its trailing blanks.
+void endLine(QString &out, qsizetype start)
+{
+    qsizetype end = out.size();
+    while (end > start && out.at(end - 1) == u' ')
+        --end;
+    out.truncate(end);
+    out.append(u'\n');
 }
 
 // A cell of the course table: brought-in points in brackets, the others plain,
 // so the columns line up either way.
-QString cell(const QString &points, bool broughtIn)
+void appendCell(QString &out, const QString &points, bool broughtIn)
 {
-    const QString p = points.rightJustified(2);
-    return broughtIn ? u'[' + p + u']' : u' ' + p + u' ';
+    out.append(broughtIn ? u'[' : u' ');
+    if (points.size() < 2)
+        out.append(QString(2 - points.size(), u' '));
+    out.append(points);
+    out.append(broughtIn ? u']' : u' ');
 }
 
-QString trimmedRight(QString line)
-{
-    while (line.endsWith(u' '))
-        line.chop(1);
-    return line;
-}
-
-QString courseTable(const FileEvaluation &r)
+void appendCourseTable(QString &out, const FileEvaluation &r)
 {
     qsizetype width = 0;
     for (const CourseRow &row : r.courses)
         width = std::max(width, row.name.size());
 
-    QString out = u"  Grund- und Wahlkurse, eingebracht in [ ]:\n"_s;
-    out += trimmedRight(u"    "_s + QString(width, u' ') + u"  11/2 12/1 12/2  13 "_s) + u'\n';
+    out.append(u"  Grund- und Wahlkurse, eingebracht in [ ]:\n");
+    qsizetype start = out.size();
+    out.append(u"    ").append(QString(width, u' ')).append(u"  11/2 12/1 12/2  13 ");
+    endLine(out, start);
     for (const CourseRow &row : r.courses) {
-        QString line = u"    "_s + row.name.leftJustified(width) + u" "_s;
-        for (int s = 0; s < 4; ++s)
-            line += u' ' + cell(row.points[s], row.broughtIn[s]);
-        out += trimmedRight(line) + u'\n';
+        start = out.size();
+        out.append(u"    ").append(row.name);
+        out.append(QString(width - row.name.size() + 1, u' '));
+        for (int s = 0; s < 4; ++s) {
+            out.append(u' ');
+            appendCell(out, row.points[s], row.broughtIn[s]);
+        }
+        endLine(out, start);
     }
-    return out;
 }
 
 // --- JSON ---
 
-// A JSON string literal, escaped by Qt's own writer.
 QByteArray quoted(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    QByteArray out;
+    appendJsonString(out, text);
+    return out;
 }
 
 QByteArray stringOrNull(const std::optional<QString> &text)
@@ -75,7 +97,9 @@ QByteArray stringOrNull(const std::optional<QString> &text)
 
 QByteArray list(const QStringList &texts)
 {
-    return QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact);
+    QByteArray out;
+    appendJsonStringArray(out, texts);
+    return out;
 }
 
 QByteArray boolean(bool b)
@@ -114,28 +138,36 @@ ObjectWriter partObject(const PartResult &part)
 
 QString textReport(const FileEvaluation &r)
 {
+    QString out;
+    out.reserve(1024);
+    out.append(r.file).append(u": ");
     if (r.error)
-        return u"%1: %2\n"_s.arg(r.file, *r.error);
+        return out.append(*r.error).append(u'\n');
 
-    // One pass: a "%2" in the file's name must stay as it is.
-    QString out = u"%1: Kombination %2\n"_s.arg(r.file, QString::number(r.kombination));
+    // The file's name goes in as it is: a "%2" in it stays "%2".
+    out.append(u"Kombination ");
+    appendNumber(out, r.kombination);
+    out.append(u'\n');
     // What loading had to say (a stored value the input rules rejected) is
     // worth seeing; the final message of the run is the Gesamt line.
     for (int i = 0; i < r.loadMessageCount; ++i)
-        out += u"  Hinweis: %1\n"_s.arg(r.messages.at(i));
+        out.append(u"  Hinweis: ").append(r.messages.at(i)).append(u'\n');
     if (r.stop)
-        return out + u"  Abbruch: %1\n"_s.arg(*r.stop);
+        return out.append(u"  Abbruch: ").append(*r.stop).append(u'\n');
 
-    out += partLine(u"Leistungskursqualifikation"_s, r.leistungskurse, 210);
-    out += partLine(u"Prüfungsqualifikation"_s, r.pruefungen, 300);
-    out += partLine(u"Grundkursqualifikation"_s, r.grundkurse, 330);
-    if (r.total)
-        out += u"  Gesamt: %1 von 840 - Durchschnittsnote %2\n"_s.arg(*r.total).arg(r.grade);
-    else
-        out += u"  Gesamt: %1\n"_s.arg(r.grade);
+    appendPartLine(out, u"Leistungskursqualifikation", r.leistungskurse, 210);
+    appendPartLine(out, u"Prüfungsqualifikation", r.pruefungen, 300);
+    appendPartLine(out, u"Grundkursqualifikation", r.grundkurse, 330);
+    out.append(u"  Gesamt: ");
+    if (r.total) {
+        appendNumber(out, *r.total);
+        out.append(u" von 840 - Durchschnittsnote ");
+    }
+    out.append(r.grade).append(u'\n');
     if (r.bll)
-        out += u"  BLL: %1\n"_s.arg(*r.bll);
-    return out + courseTable(r);
+        out.append(u"  BLL: ").append(*r.bll).append(u'\n');
+    appendCourseTable(out, r);
+    return out;
 }
 
 QByteArray jsonLine(const FileEvaluation &r)

@@ -182,9 +182,35 @@ Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent)
 {
 }
 
+namespace {
+
+// Assigns only when the text is another one: most fields still hold their
+// initial literal, and skipping those keeps the reset of a whole sheet cheap.
+void restoreText(QString &text, const QString &initial)
+{
+    if (text.constData() != initial.constData() || text.size() != initial.size())
+        text = initial;
+}
+
+} // namespace
+
 void Notenblatt::restoreInitialState()
 {
-    m_fields = initialFields();
+    // Names, kinds, groups and rules never change; the rest goes back.
+    const std::vector<Field> &initial = initialFields();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        Field &f = m_fields[i];
+        const Field &g = initial[i];
+        restoreText(f.text, g.text);
+        restoreText(f.menu, g.menu);
+        f.shown = g.shown;
+        f.checked = g.checked;
+        f.enabled = g.enabled;
+        f.bold = g.bold;
+        f.readOnly = g.readOnly;
+        f.colour = g.colour;
+        f.line = g.line;
+    }
     m_kombinationsnummer = 0;
 }
 
