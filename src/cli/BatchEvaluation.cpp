@@ -2,8 +2,7 @@
 #include "cli/BatchEvaluation.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -15,23 +14,23 @@ namespace zensoria::cli {
 
 namespace {
 
-// A worker claims this many files at a time, so the lock is taken once per
-// chunk rather than once per file.
-constexpr qsizetype kChunk = 8;
-
-struct Finished {
-    FileEvaluation result;
-    QByteArray output;
-    bool ready = false;
-};
+FileOutcome outcome(const FileEvaluation &result, const OutputFormat &format)
+{
+    return FileOutcome{format(result), result.error || result.stop, result.htmlWritten, result.htmlError};
+}
 
 // The files in flight live in a ring of `window` places: file i goes to place
-// i % window, and a worker claims a chunk only when all its places have been
-// delivered, so memory stays bounded whatever the number of files.
+// i % window. Workers take the files one at a time, so a worker that the
+// system holds back (the machine may be busy with other work) delays only
+// the one file it holds, while the others go on as far as the ring reaches;
+// a file whose place has not been delivered yet waits for it, so memory
+// stays bounded whatever the number of files. No lock: a counter hands out
+// the files, and each place and the delivered count are atomics that the
+// waiting side sleeps on.
 class OrderedBatch {
 public:
     OrderedBatch(const QStringList &files, int threads, const HtmlRequest *html, const OutputFormat &format)
-        : m_files(files), m_html(html), m_format(format), m_window(kChunk * 16 * threads), m_ring(size_t(m_window))
+        : m_files(files), m_html(html), m_format(format), m_window(kPlacesPerThread * threads), m_ring(size_t(m_window))
     {
         m_workers.reserve(size_t(threads));
         for (int t = 0; t < threads; ++t)
@@ -39,7 +38,10 @@ public:
     }
     ~OrderedBatch()
     {
-        stop();
+        // Lets every worker past its wait for a place; none takes a new file.
+        m_stopped.store(true);
+        m_delivered.store(m_files.size() + m_window);
+        m_delivered.notify_all();
         for (std::thread &worker : m_workers)
             worker.join();
     }
@@ -47,63 +49,47 @@ public:
     void deliverAll(const Delivery &deliver)
     {
         for (qsizetype i = 0; i < m_files.size(); ++i) {
-            Finished done;
-            {
-                std::unique_lock lock(m_mutex);
-                Finished &place = m_ring[size_t(i % m_window)];
-                m_ready.wait(lock, [&] { return place.ready; });
-                done = std::move(place);
-                place = Finished();
-                m_delivered = i + 1;
-            }
-            // Places come free for a worker a whole chunk at a time.
-            if ((i + 1) % kChunk == 0)
-                m_room.notify_all();
-            if (!deliver(done.result, done.output))
+            Place &place = m_ring[size_t(i % m_window)];
+            while (!place.ready.load(std::memory_order_acquire))
+                place.ready.wait(false, std::memory_order_acquire);
+            const FileOutcome done = std::move(place.outcome);
+            place.outcome = FileOutcome();
+            place.ready.store(false, std::memory_order_relaxed);
+            m_delivered.store(i + 1, std::memory_order_release);
+            m_delivered.notify_all();
+            if (!deliver(done))
                 return;
         }
     }
 
 private:
-    void stop()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopped = true;
-        }
-        m_room.notify_all();
-    }
+    // Enough for the others to go on while one worker is held back for a
+    // while, and little enough memory: an outcome is a report of about 1 KB.
+    static constexpr qsizetype kPlacesPerThread = 256;
+
+    struct Place {
+        FileOutcome outcome;
+        std::atomic<bool> ready{false};
+    };
 
     void work()
     {
         FileEvaluator evaluator;
-        std::vector<Finished> chunk(kChunk);
         for (;;) {
-            qsizetype start = 0;
-            {
-                std::unique_lock lock(m_mutex);
-                m_room.wait(lock,
-                    [&] { return m_stopped || m_next >= m_files.size() || m_next + kChunk <= m_delivered + m_window; });
-                if (m_stopped || m_next >= m_files.size())
-                    return;
-                start = m_next;
-                m_next += kChunk;
-            }
-            const qsizetype end = std::min(start + kChunk, m_files.size());
-            for (qsizetype i = start; i < end; ++i) {
-                Finished &f = chunk[size_t(i - start)];
-                f.result = evaluator.evaluate(m_files.at(i), m_html);
-                f.output = m_format(f.result);
-            }
-            {
-                std::lock_guard lock(m_mutex);
-                for (qsizetype i = start; i < end; ++i) {
-                    Finished &place = m_ring[size_t(i % m_window)];
-                    place = std::move(chunk[size_t(i - start)]);
-                    place.ready = true;
-                }
-            }
-            m_ready.notify_one(); // only the delivering thread waits for results
+            const qsizetype i = m_next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= m_files.size() || m_stopped.load(std::memory_order_relaxed))
+                return;
+            // The place of file i is free once file i - window has been delivered.
+            for (qsizetype delivered = m_delivered.load(std::memory_order_acquire); i >= delivered + m_window;
+                 delivered = m_delivered.load(std::memory_order_acquire))
+                m_delivered.wait(delivered, std::memory_order_acquire);
+            if (m_stopped.load(std::memory_order_relaxed))
+                return;
+            FileOutcome result = outcome(evaluator.evaluate(m_files.at(i), m_html), m_format);
+            Place &place = m_ring[size_t(i % m_window)];
+            place.outcome = std::move(result);
+            place.ready.store(true, std::memory_order_release);
+            place.ready.notify_one(); // only the delivering thread waits on a place
         }
     }
 
@@ -112,13 +98,10 @@ private:
     const OutputFormat &m_format;
     const qsizetype m_window;
 
-    std::mutex m_mutex;
-    std::condition_variable m_ready; // a chunk of results has arrived
-    std::condition_variable m_room;  // places in the ring have been delivered
-    std::vector<Finished> m_ring;
-    qsizetype m_next = 0;      // the first file no worker has claimed
-    qsizetype m_delivered = 0; // the files handed to the delivery
-    bool m_stopped = false;
+    std::vector<Place> m_ring;
+    std::atomic<qsizetype> m_next{0};      // the first file no worker has taken
+    std::atomic<qsizetype> m_delivered{0}; // the files handed to the delivery
+    std::atomic<bool> m_stopped{false};
     std::vector<std::thread> m_workers; // last: they start once everything else is set
 };
 
@@ -127,13 +110,12 @@ private:
 void evaluateInOrder(
     const QStringList &files, int threads, const HtmlRequest *html, const OutputFormat &format, const Delivery &deliver)
 {
-    const qsizetype chunks = (files.size() + kChunk - 1) / kChunk;
-    threads = int(std::clamp<qsizetype>(threads, 1, std::max<qsizetype>(chunks, 1)));
+    // No more threads than files, and no more than a few per processor.
+    threads = int(std::clamp<qsizetype>(threads, 1, std::min<qsizetype>(files.size(), 4 * defaultThreadCount())));
     if (threads == 1) {
         FileEvaluator evaluator;
         for (const QString &file : files) {
-            const FileEvaluation result = evaluator.evaluate(file, html);
-            if (!deliver(result, format(result)))
+            if (!deliver(outcome(evaluator.evaluate(file, html), format)))
                 return;
         }
         return;

@@ -11,10 +11,21 @@ namespace zensoria::cli {
 
 // What a worker makes of a file's result for the output (text, JSON, ...).
 using OutputFormat = std::function<QByteArray(const FileEvaluation &)>;
-// Takes one file's result and its output on the calling thread; false stops
-// the batch (nothing further would reach the reader): no file is started
-// after that, and the files under way are dropped.
-using Delivery = std::function<bool(const FileEvaluation &, const QByteArray &output)>;
+
+// What the delivery needs of a file. The result itself stays with the thread
+// that made it, which also frees it: memory freed by another thread than the
+// one that took it slows both down.
+struct FileOutcome {
+    QByteArray output;
+    bool failed = false; // not loaded, not evaluated, or stopped before the stages
+    bool htmlWritten = false;
+    std::optional<QString> htmlError;
+};
+
+// Takes one file's outcome on the calling thread; false stops the batch
+// (nothing further would reach the reader): no file is started after that,
+// and the files under way are dropped.
+using Delivery = std::function<bool(const FileOutcome &)>;
 
 // Evaluates the files on `threads` threads (1: on the calling thread alone)
 // and delivers the results strictly in the order of `files`, so the output

@@ -73,13 +73,13 @@ int main(int argc, char *argv[])
     bool first = true;
     bool outputWritten = true;
     evaluateInOrder(options.dataFiles, options.threads.value_or(defaultThreadCount()), html ? &*html : nullptr, format,
-        [&](const FileEvaluation &result, const QByteArray &output) {
-            if (result.error || result.stop)
+        [&](const FileOutcome &result) {
+            if (result.failed)
                 status = 1;
             if (!options.json && !first)
                 outputWritten = writeBuffered(stdout, "\n") && outputWritten;
             first = false;
-            outputWritten = writeBuffered(stdout, output) && outputWritten;
+            outputWritten = writeBuffered(stdout, result.output) && outputWritten;
             if (html && !result.htmlWritten) {
                 // The report's result first, as a reader of both streams expects.
                 outputWritten = std::fflush(stdout) == 0 && outputWritten;

@@ -1,11 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// make_data_files FOLDER COUNT [SEED]: writes COUNT data files into FOLDER for
-// the benchmarks and for comparing the output of two builds. Most are sheets
-// filled the way a user fills them (any of the 27 combinations, refined names,
-// random points, both choices, now and then the BLL) and saved by the
-// program's own writer; some are raw records with values no window writes
-// (points above 15, combinations outside 1..27, stray choices); a few are
-// broken (short, or a name length above 30), so every path of the load runs.
+#include "DataFileMaker.h"
 
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
@@ -13,17 +7,15 @@
 #include "storage/DataFile.h"
 #include "storage/Notendatensatz.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
 
-using namespace zensoria;
+namespace zensoria::bench {
 
 namespace {
 
@@ -141,31 +133,24 @@ QByteArray brokenRecord(Random &random)
 
 } // namespace
 
-int main(int argc, char *argv[])
+QStringList makeDataFiles(const QString &folder, int count, uint32_t seed)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: make_data_files FOLDER COUNT [SEED]\n");
-        return 2;
-    }
-    const QDir folder(args.at(1));
-    const int count = args.at(2).toInt();
-    Random random(args.size() > 3 ? args.at(3).toUInt() : 20261222u);
-    if (!folder.mkpath(u"."_s)) {
-        std::fprintf(stderr, "make_data_files: cannot create %s\n", qPrintable(args.at(1)));
-        return 1;
-    }
+    Random random(seed);
+    const QDir dir(folder);
+    if (!dir.mkpath(u"."_s))
+        return {};
+    QStringList files;
     for (int i = 0; i < count; ++i) {
-        const QString path = folder.filePath(u"s%1.dat"_s.arg(i, 6, 10, QLatin1Char('0')));
+        const QString path = dir.filePath(u"s%1.dat"_s.arg(i, 6, 10, QLatin1Char('0')));
         const int kind = uniform(random, 0, 99);
         const bool ok = kind < 80 ? writeSheet(path, random)
             : kind < 97           ? writeBytes(path, rawRecord(random))
                                   : writeBytes(path, brokenRecord(random));
-        if (!ok) {
-            std::fprintf(stderr, "make_data_files: cannot write %s\n", qPrintable(path));
-            return 1;
-        }
+        if (!ok)
+            return {};
+        files.append(path);
     }
-    return 0;
+    return files;
 }
+
+} // namespace zensoria::bench
