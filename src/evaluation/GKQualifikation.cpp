@@ -36,22 +36,22 @@ uint8_t deficitWeight(int32_t p)
 
 bool isNaturwissenschaft(QStringView name)
 {
-    return name == u"Naturwissenschaft" || name == u"Physik" || name == u"Biologie" || name == u"Chemie";
+    return name == u"Naturwissenschaft"_s || name == u"Physik"_s || name == u"Biologie"_s || name == u"Chemie"_s;
 }
 
 bool isFremdsprache(QStringView name)
 {
-    static constexpr const char16_t *names[] = {u"Fremdsprache", u"Englisch", u"Französisch", u"Latein", u"Griechisch",
+    static constexpr QStringView names[] = {u"Fremdsprache", u"Englisch", u"Französisch", u"Latein", u"Griechisch",
         u"Russisch", u"Spanisch", u"Italienisch", u"Chinesisch", u"Japanisch"};
-    for (const char16_t *n : names)
-        if (name == QStringView(n))
+    for (const QStringView n : names)
+        if (name == n)
             return true;
     return false;
 }
 
 bool isKuenstlerisch(QStringView name)
 {
-    return name == u"Künstlerisches Fach" || name == u"Bildende Kunst" || name == u"Musik";
+    return name == u"Künstlerisches Fach"_s || name == u"Bildende Kunst"_s || name == u"Musik"_s;
 }
 
 // Base totals: a zero sets the deficit count to 30 (not adds), anything
@@ -139,9 +139,9 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
     // A Leistungskurs covers its group only by the group name of its label.
     for (int n = 1; n <= 3; ++n) {
         const QString &label = sheet.text(field::LLKN(n));
-        if (label == u"Naturwissenschaft")
+        if (label == u"Naturwissenschaft"_s)
             nw.counter += 20;
-        else if (label == u"Fremdsprache")
+        else if (label == u"Fremdsprache"_s)
             fs.counter += 20;
     }
 
@@ -151,7 +151,7 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
         const QStringView name = sheet.text(field::EGK(n));
         names[size_t(n - 1)] = name;
         bool &in = broughtIn[size_t(n - 1)];
-        if ((name == u"Deutsch" || name == u"Mathe") && !in) {
+        if ((name == u"Deutsch"_s || name == u"Mathe"_s) && !in) {
             for (int semester = 1; semester <= 4; ++semester)
                 base.addCell(sheet.value(field::EGK(n, semester)));
             base.courses += 4;
@@ -208,7 +208,7 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
             continue;
         auto &opt = options[size_t(n - 1)];
         const QStringView name = names[size_t(n - 1)];
-        if (name == u"Sport") {
+        if (name == u"Sport"_s) {
             opt[4].weight = kForbidden;
         } else if (isKuenstlerisch(name)) {
             opt[0].weight = kForbidden;
@@ -256,7 +256,7 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
                 if ((name == fsWorking || name == nwWorking) && !in) {
                     pEinbringen(4, opt[4].points, opt[4].weight, false, pass.sum, pass.deficits, pass.courses);
                     in = true;
-                } else if (name == other || name == u"FS/NW/INF") {
+                } else if (name == other || name == u"FS/NW/INF"_s) {
                     // Kept for the later passes as well.
                     opt[0].weight = kForbidden;
                 }

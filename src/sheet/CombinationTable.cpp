@@ -76,32 +76,32 @@ QString groupName(char key)
 
 QString menuForLeistungskurs(const QString &name)
 {
-    if (name == u"Fremdsprache")
+    if (name == u"Fremdsprache"_s)
         return u"PMLKFremdsprache"_s;
-    if (name == u"Gemeinschaftskunde")
+    if (name == u"Gemeinschaftskunde"_s)
         return u"PMLKGK"_s;
-    if (name == u"Naturwissenschaft")
+    if (name == u"Naturwissenschaft"_s)
         return u"PMNaturwissen"_s;
-    if (name == u"Künstlerisches Fach")
+    if (name == u"Künstlerisches Fach"_s)
         return u"PMKF"_s;
-    if (name == u"Religion")
+    if (name == u"Religion"_s)
         return u"PMLKReli"_s;
     return u"PMnon"_s;
 }
 
 QString menuForGrundkurs(const QString &name)
 {
-    if (name == u"Fremdsprache")
+    if (name == u"Fremdsprache"_s)
         return u"PMGKFremdsprache"_s;
-    if (name == u"Künstlerisches Fach")
+    if (name == u"Künstlerisches Fach"_s)
         return u"PMKF"_s;
-    if (name == u"Naturwissenschaft")
+    if (name == u"Naturwissenschaft"_s)
         return u"PMNaturwissen"_s;
-    if (name == u"Religion")
+    if (name == u"Religion"_s)
         return u"PMGKReli"_s;
-    if (name == u"FS/NW/INF")
+    if (name == u"FS/NW/INF"_s)
         return u"PMFsNwInf"_s;
-    if (name == u"FS/NW/INF/KF/Phi")
+    if (name == u"FS/NW/INF/KF/Phi"_s)
         return u"PMFsNwInfKfPhi"_s;
     return u"PMnon"_s;
 }
@@ -127,7 +127,7 @@ void pKombinationSetzen(Notenblatt &sheet)
         if (row.gkChecked)
             sheet.setChecked(field::RBGK(row.gkChecked), true);
     }
-    if (sheet.text(field::EGK(6)) == u"FS/NW/INF/KF/Phi")
+    if (sheet.text(field::EGK(6)) == u"FS/NW/INF/KF/Phi"_s)
         sheet.setText(field::EGK(6), u"Künstlerisches Fach"_s);
     for (int n = 1; n <= 3; ++n)
         sheet.setText(field::ELKN(n), sheet.text(field::LLKN(n)));

@@ -7,6 +7,7 @@
 #include "sheet/SubjectMenus.h"
 
 #include <QHash>
+#include <QMetaMethod>
 
 #include <stdexcept>
 
@@ -163,6 +164,27 @@ const std::vector<Field> &initialFields()
     return fields;
 }
 
+// The radio group of each field as a small number (0 for none), so checking
+// a button finds the others of its group without comparing texts.
+const std::vector<uint8_t> &groupNumbers()
+{
+    static const std::vector<uint8_t> numbers = [] {
+        std::vector<uint8_t> out;
+        QStringList groups;
+        for (const Field &f : initialFields()) {
+            if (f.group.isEmpty()) {
+                out.push_back(0);
+                continue;
+            }
+            if (!groups.contains(f.group))
+                groups.append(f.group);
+            out.push_back(uint8_t(groups.indexOf(f.group) + 1));
+        }
+        return out;
+    }();
+    return numbers;
+}
+
 const QHash<QString, uint16_t> &nameIndex()
 {
     static const QHash<QString, uint16_t> index = [] {
@@ -184,25 +206,22 @@ Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent)
 
 namespace {
 
-// Assigns only when the text is another one: most fields still hold their
-// initial literal, and skipping those keeps the reset of a whole sheet cheap.
-void restoreText(QString &text, const QString &initial)
+// Assigns only when the text is another one: most fields of a reused sheet
+// still hold their initial literal, and skipping those keeps a reset cheap.
+void copyText(QString &text, const QString &from)
 {
-    if (text.constData() != initial.constData() || text.size() != initial.size())
-        text = initial;
+    if (text.constData() != from.constData() || text.size() != from.size())
+        text = from;
 }
 
-} // namespace
-
-void Notenblatt::restoreInitialState()
+// Names, kinds, groups and rules are the same in every sheet; the rest is copied.
+void copyState(std::vector<Field> &fields, const std::vector<Field> &from)
 {
-    // Names, kinds, groups and rules never change; the rest goes back.
-    const std::vector<Field> &initial = initialFields();
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        Field &f = m_fields[i];
-        const Field &g = initial[i];
-        restoreText(f.text, g.text);
-        restoreText(f.menu, g.menu);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        Field &f = fields[i];
+        const Field &g = from[i];
+        copyText(f.text, g.text);
+        copyText(f.menu, g.menu);
         f.shown = g.shown;
         f.checked = g.checked;
         f.enabled = g.enabled;
@@ -211,7 +230,36 @@ void Notenblatt::restoreInitialState()
         f.colour = g.colour;
         f.line = g.line;
     }
+}
+
+} // namespace
+
+void Notenblatt::restoreInitialState()
+{
+    copyState(m_fields, initialFields());
     m_kombinationsnummer = 0;
+}
+
+void Notenblatt::copyStateFrom(const Notenblatt &other)
+{
+    if (&other == this)
+        return;
+    copyState(m_fields, other.m_fields);
+    m_kombinationsnummer = other.m_kombinationsnummer;
+}
+
+void Notenblatt::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
+        m_observed = true;
+}
+
+void Notenblatt::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid method stands for a disconnect of everything; whether any
+    // connection is left is asked of the object itself.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
+        m_observed = isSignalConnected(QMetaMethod::fromSignal(&Notenblatt::fieldChanged));
 }
 
 bool Notenblatt::has(const QString &name)
@@ -293,9 +341,11 @@ void Notenblatt::setChecked(FieldHandle h, bool checked)
         return;
     f.checked = checked;
     notify(f);
-    if (checked && !f.group.isEmpty()) {
-        for (Field &other : m_fields) {
-            if (&other != &f && other.group == f.group && other.checked) {
+    const std::vector<uint8_t> &group = groupNumbers();
+    if (checked && group[h.index] != 0) {
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            Field &other = m_fields[i];
+            if (i != h.index && group[i] == group[h.index] && other.checked) {
                 other.checked = false;
                 notify(other);
             }

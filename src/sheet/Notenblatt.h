@@ -72,6 +72,10 @@ public:
     // Puts every field and the combination back to the state of a new sheet,
     // without telling observers: for reusing one sheet for file after file.
     void restoreInitialState();
+    // Makes every field and the combination what they are in `other` (which
+    // keeps its own dialogs and observers), again without telling observers:
+    // for starting from a prepared sheet many times over.
+    void copyStateFrom(const Notenblatt &other);
 
     static bool has(const QString &name);
     // The handle of a field name; an unknown name is a bug and throws std::out_of_range.
@@ -147,11 +151,20 @@ signals:
 
 private:
     void runRule(FieldHandle h);
-    void notify(const Field &f) { emit fieldChanged(f.name); }
+    // Only while someone listens: a batch sheet has no observer, and the
+    // emission would cost as much as the write it reports.
+    void notify(const Field &f)
+    {
+        if (m_observed)
+            emit fieldChanged(f.name);
+    }
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
     std::vector<Field> m_fields;
     Dialogs *m_dialogs;
     uint8_t m_kombinationsnummer = 0;
+    bool m_observed = false;
 };
 
 // The input rules and operations on the sheet.

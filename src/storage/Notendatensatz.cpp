@@ -128,7 +128,7 @@ void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFr
     // The record does not keep CBBLL. BLL points that come back are shown, and
     // CBBLL is checked with them, so that what the sheet shows also counts.
     constexpr FieldHandle bll = field::EBLL;
-    if (sheet.text(bll) != u"0") {
+    if (sheet.text(bll) != u"0"_s) {
         sheet.setShown(bll, true);
         sheet.setChecked(field::CBBLL, true);
     } else {
