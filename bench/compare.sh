@@ -107,7 +107,18 @@ fi
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# Runs old and new in turn, RUNS times each; prints wall seconds and peak KiB.
+# One run: wall seconds (the shell's clock, finer than time's) and peak KiB.
+timed() { # output file, command ...
+  local out=$1 t0 t1 mem
+  shift
+  t0=$EPOCHREALTIME
+  /usr/bin/time -f '%M' -o "$work/mem" "$@" > /dev/null 2>&1 || true
+  t1=$EPOCHREALTIME
+  mem=$(tail -1 "$work/mem")
+  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}') $mem" >> "$out"
+}
+
+# Runs old and new in turn, RUNS times each; prints medians and the ratio.
 race() { # label, new arguments before the files
   local label=$1
   shift
@@ -115,14 +126,14 @@ race() { # label, new arguments before the files
   : > "$work/t.new"
   "$old_cli" "${data[@]}" > /dev/null 2>&1 || true # warm-up of the page cache
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %M' -a -o "$work/t.old" "$old_cli" "${data[@]}" > /dev/null 2>&1 || true
-    /usr/bin/time -f '%e %M' -a -o "$work/t.new" "$new_cli" "$@" "${data[@]}" > /dev/null 2>&1 || true
+    timed "$work/t.old" "$old_cli" "${data[@]}"
+    timed "$work/t.new" "$new_cli" "$@" "${data[@]}"
   done
   local ow nw om nm
-  ow=$(grep -v '^Command' "$work/t.old" | cut -d' ' -f1 | median)
-  nw=$(grep -v '^Command' "$work/t.new" | cut -d' ' -f1 | median)
-  om=$(grep -v '^Command' "$work/t.old" | cut -d' ' -f2 | median)
-  nm=$(grep -v '^Command' "$work/t.new" | cut -d' ' -f2 | median)
+  ow=$(cut -d' ' -f1 "$work/t.old" | median)
+  nw=$(cut -d' ' -f1 "$work/t.new" | median)
+  om=$(cut -d' ' -f2 "$work/t.old" | median)
+  nm=$(cut -d' ' -f2 "$work/t.new" | median)
   awk -v l="$label" -v ow="$ow" -v nw="$nw" -v om="$om" -v nm="$nm" -v n="$files" 'BEGIN {
     printf "  %-28s alt %7.3f s (%5.1f µs/Datei, %5.1f MiB)  neu %7.3f s (%5.1f µs/Datei, %5.1f MiB)  %6.1fx\n",
       l, ow, ow / n * 1e6, om / 1024, nw, nw / n * 1e6, nm / 1024, (nw > 0 ? ow / nw : 0) }'

@@ -15,7 +15,7 @@ for purpose in "$@"; do
   case "$purpose" in
     run) packages+=(qt6-translations-l10n) ;; # Qt's own buttons and texts in German
     test) needs_iconv=yes ;;
-    bench) packages+=(libbenchmark-dev) ;;
+    bench) packages+=(libbenchmark-dev time) ;; # time: peak memory in bench/compare.sh
     fuzz) packages+=(clang libclang-rt-14-dev) ;; # libFuzzer and clang's sanitizers
     ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format); needs_iconv=yes ;;
     *)

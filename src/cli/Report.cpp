@@ -38,6 +38,11 @@ void appendPartLine(QString &out, QStringView label, const PartResult &part, int
     out.append(u'\n');
 }
 
+void appendBlanks(QString &out, qsizetype count)
+{
+    out.resize(out.size() + count, u' ');
+}
+
 // Ends the line begun at `start` without its trailing blanks.
 void endLine(QString &out, qsizetype start)
 {
@@ -54,7 +59,7 @@ void appendCell(QString &out, const QString &points, bool broughtIn)
 {
     out.append(broughtIn ? u'[' : u' ');
     if (points.size() < 2)
-        out.append(QString(2 - points.size(), u' '));
+        appendBlanks(out, 2 - points.size());
     out.append(points);
     out.append(broughtIn ? u']' : u' ');
 }
@@ -67,12 +72,14 @@ void appendCourseTable(QString &out, const FileEvaluation &r)
 
     out.append(u"  Grund- und Wahlkurse, eingebracht in [ ]:\n");
     qsizetype start = out.size();
-    out.append(u"    ").append(QString(width, u' ')).append(u"  11/2 12/1 12/2  13 ");
+    out.append(u"    ");
+    appendBlanks(out, width);
+    out.append(u"  11/2 12/1 12/2  13 ");
     endLine(out, start);
     for (const CourseRow &row : r.courses) {
         start = out.size();
         out.append(u"    ").append(row.name);
-        out.append(QString(width - row.name.size() + 1, u' '));
+        appendBlanks(out, width - row.name.size() + 1);
         for (int s = 0; s < 4; ++s) {
             out.append(u' ');
             appendCell(out, row.points[s], row.broughtIn[s]);
