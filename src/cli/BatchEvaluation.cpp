@@ -30,7 +30,8 @@ FileOutcome outcome(const FileEvaluation &result, const OutputFormat &format)
 class OrderedBatch {
 public:
     OrderedBatch(const QStringList &files, int threads, const HtmlRequest *html, const OutputFormat &format)
-        : m_files(files), m_html(html), m_format(format), m_window(kPlacesPerThread * threads), m_ring(size_t(m_window))
+        : m_files(files), m_html(html), m_format(format),
+          m_window(std::max<qsizetype>(kPlaces, kPlacesPerThread * threads)), m_ring(size_t(m_window))
     {
         m_workers.reserve(size_t(threads));
         for (int t = 0; t < threads; ++t)
@@ -64,8 +65,10 @@ public:
 
 private:
     // Enough for the others to go on while one worker is held back for a
-    // while, and little enough memory: an outcome is a report of about 1 KB.
-    static constexpr qsizetype kPlacesPerThread = 256;
+    // moment, and little memory: an outcome is a report of about 1 KB (on 15
+    // threads, 100,000 files take some 2 MB more at their peak than on one).
+    static constexpr qsizetype kPlaces = 256;
+    static constexpr qsizetype kPlacesPerThread = 32;
 
     struct Place {
         FileOutcome outcome;
