@@ -231,6 +231,7 @@ private slots:
     void handlesReachTheFieldsOfTheirNames_data();
     void handlesReachTheFieldsOfTheirNames();
     void restoredSheetIsANewSheet();
+    void copiedSheetIsItsSource();
 
     void equalWriteRunsNothing_data();
     void equalWriteRunsNothing();
@@ -450,6 +451,25 @@ void TestNotenblatt::restoredSheetIsANewSheet()
         Pnummer(*sheet);
     }
     QCOMPARE(sorted(SheetSnapshot(other).diff(s)), QStringList());
+}
+
+// A sheet that takes the state of another equals it in every attribute, and
+// goes on from there as the source would; the source stays as it was.
+void TestNotenblatt::copiedSheetIsItsSource()
+{
+    ScriptedDialogs d;
+    Notenblatt source(d);
+    dirty(source);
+    const SheetSnapshot before(source);
+    Notenblatt copy(d);
+    copy.setText(u"EGK3_13"_s, u"4"_s); // something the source does not have
+    copy.copyStateFrom(source);
+    QCOMPARE(sorted(before.diff(copy)), QStringList());
+    QCOMPARE(sorted(before.diff(source)), QStringList());
+
+    for (Notenblatt *sheet : {&source, &copy})
+        sheet->setChecked(u"RBLK3"_s, true);
+    QCOMPARE(sorted(SheetSnapshot(source).diff(copy)), QStringList());
 }
 
 void TestNotenblatt::equalWriteRunsNothing_data()
