@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
@@ -31,14 +34,19 @@ QString g_path;
 
 void writeFile(const QByteArray &data)
 {
-    QFile f(g_path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+    // Plain system calls: the harness, not the program, writes this file.
+    const QByteArray path = QFile::encodeName(g_path);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fault("cannot write the input file");
+    const bool written = ::write(fd, data.constData(), size_t(data.size())) == data.size();
+    if (::close(fd) != 0 || !written)
         fault("cannot write the input file");
 }
 
 // A sheet in the middle of its use: a combination applied, names refined,
 // points entered, results shown, the BLL on, a few bold cells.
-void setUp(Notenblatt &s)
+void prepare(Notenblatt &s)
 {
     s.setChecked(u"NautoEin"_s, true);
     s.setText(u"EKN"_s, u"12"_s);
@@ -56,6 +64,23 @@ void setUp(Notenblatt &s)
     s.setText(u"LLKqup"_s, u"150"_s);
     s.setBold(u"EGK2_12_2"_s, true);
     s.setText(u"EADD"_s, g_path);
+}
+
+// The set-up is the same every time: prepared once, then copied.
+const Notenblatt &untouchedSheet()
+{
+    static ScriptedDialogs dialogs(true);
+    static const Notenblatt *sheet = [] {
+        auto *s = new Notenblatt(dialogs);
+        prepare(*s);
+        return s;
+    }();
+    return *sheet;
+}
+
+void setUp(Notenblatt &s)
+{
+    s.copyStateFrom(untouchedSheet());
 }
 
 QString difference(const Notenblatt &a, const Notenblatt &b)
@@ -96,16 +121,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     writeFile(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
 
-    static ScriptedDialogs untouchedDialogs(true);
-    static Notenblatt *untouchedSheet = [] {
-        auto *s = new Notenblatt(untouchedDialogs);
-        setUp(*s);
-        return s;
-    }();
-    const Notenblatt &untouched = *untouchedSheet; // the set-up is the same every time
+    const Notenblatt &untouched = untouchedSheet();
 
-    ScriptedDialogs dialogs(true);
-    Notenblatt sheet(dialogs);
+    // Sheets for the load and the round trips, kept from run to run. Each run
+    // puts them back at its end, so that it frees all it allocated and the
+    // fuzzer sees no reason to look for a leak.
+    static ScriptedDialogs dialogs(true);
+    static Notenblatt sheet(dialogs);
+    static ScriptedDialogs once(true);
+    static Notenblatt normalised(once);
+    static ScriptedDialogs again(true);
+    static Notenblatt reloaded(again);
+    struct PutBack {
+        ~PutBack()
+        {
+            for (Notenblatt *s : {&sheet, &normalised, &reloaded})
+                s->restoreInitialState();
+        }
+    } putBack;
     setUp(sheet);
     dialogs.clear();
 
@@ -120,14 +153,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (size < size_t(record::kSize))
         fault("a short file was accepted");
-    for (const Field &f : sheet.fields()) {
+    for (size_t i = 0; i < sheet.fields().size(); ++i) {
+        const Field &f = sheet.fields()[i];
         if (f.rule == Rule::Change) {
-            const int32_t v = sheet.value(f.name);
+            const int32_t v = sheet.value(FieldHandle{uint16_t(i)});
             if (v < 0 || v > 15)
                 fault("cell out of range", f.name);
         }
     }
-    const int32_t kn = sheet.value(u"EKN"_s);
+    const int32_t kn = sheet.value(field::EKN);
     if (kn < 1 || kn > 27)
         fault("EKN out of range");
 
@@ -141,14 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (refused(d))
             fault("the program's own record was refused");
     };
-    ScriptedDialogs once(true);
-    Notenblatt normalised(once);
+    once.clear();
     const bool noRow = data[421] < 1 || data[421] > 27;
     if (noRow)
         reload(sheet, normalised, once);
     const Notenblatt &first = noRow ? normalised : sheet;
-    ScriptedDialogs again(true);
-    Notenblatt reloaded(again);
+    again.clear();
     reload(first, reloaded, again);
     const QString d = difference(first, reloaded);
     if (!d.isEmpty())

@@ -16,7 +16,7 @@ for purpose in "$@"; do
   case "$purpose" in
     run) packages+=(qt6-translations-l10n) ;; # Qt's own buttons and texts in German
     test) packages+=(poppler-utils); needs_iconv=yes ;; # pdfinfo reads the page count of the PDF
-    bench) packages+=(libbenchmark-dev) ;;
+    bench) packages+=(libbenchmark-dev time) ;; # time: peak memory in bench/compare.sh
     fuzz) packages+=(clang libclang-rt-14-dev) ;; # libFuzzer and clang's sanitizers
     # The Debian package: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), file
     # (CPack finds the programs with it), and what a distribution checks with.

@@ -1,65 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One call of zensoria-auswertung on 1,000 data files, as a teacher would
-// check a whole year's sheets at once.
+// One call of zensoria-auswertung on 10,000 data files of every combination,
+// as a coordinator checks a whole year's sheets at once: the whole process,
+// one thread (-j 1) and every processor (no -j), text and JSON.
 
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
+#include "DataFileMaker.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 using namespace Qt::Literals::StringLiterals;
-
-using namespace zensoria;
 
 namespace {
 
-constexpr int kFiles = 1000;
+constexpr int kFiles = 10000;
 
-// Sheets of combination 1 with both choices made and varied points (mostly
-// passing, some failing), written by the program's own writer.
-QStringList makeDataFiles(const QTemporaryDir &dir)
+const QStringList &dataFiles()
 {
-    std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> points(3, 15);
-    QStringList files;
-    for (int i = 0; i < kFiles; ++i) {
-        ScriptedDialogs dialogs(false);
-        Notenblatt sheet(dialogs);
-        sheet.setChecked(u"NautoAus"_s, true);
-        sheet.setText(u"EKN"_s, u"1"_s);
-        Pnummer(sheet);
-        for (const char16_t *row : kRows)
-            for (int s = 1; s <= 4; ++s)
-                sheet.setText(cellName(row, s), QString::number(points(random)));
-        for (const char16_t *exam : {u"EALK1", u"EALK2", u"EALK3", u"EAGK4"})
-            sheet.setText(QString::fromUtf16(exam), QString::number(points(random)));
-        sheet.setChecked(u"RBLK3"_s, true);
-        const QString file = dir.filePath(u"schueler%1.dat"_s.arg(i, 4, 10, QLatin1Char('0')));
-        sheet.setText(u"EADD"_s, file);
-        Pspeichern(sheet);
-        files.append(file);
-    }
+    static QTemporaryDir dir;
+    static const QStringList files = zensoria::bench::makeDataFiles(dir.path(), kFiles);
     return files;
 }
 
-void BM_ThousandDataFilesInOneCall(benchmark::State &state)
+// range(0): 1 for --json; range(1): the -j value, 0 for none (every processor).
+void BM_TenThousandDataFilesInOneCall(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QStringList files = makeDataFiles(dir);
-    if (!QFileInfo::exists(files.first())) {
+    const QStringList &files = dataFiles();
+    if (files.size() != kFiles) {
         state.SkipWithError("the data files could not be written");
         return;
     }
-    QStringList arguments = files;
+    QStringList arguments;
     if (state.range(0))
-        arguments.prepend(u"--json"_s);
+        arguments.append(u"--json"_s);
+    if (state.range(1))
+        arguments << u"-j"_s << QString::number(state.range(1));
+    arguments += files;
 
     for (auto _ : state) {
         QProcess p;
@@ -70,17 +47,17 @@ void BM_ThousandDataFilesInOneCall(benchmark::State &state)
         }
         const QByteArray out = p.readAllStandardOutput();
         benchmark::DoNotOptimize(out.data());
-        if (p.exitCode() != 0 || out.count('\n') < kFiles) {
+        // Some of the files fail or cannot be loaded (status 1); each still has its result.
+        if (p.exitCode() > 1 || (state.range(0) && out.count('\n') != kFiles)) {
             state.SkipWithError("zensoria-auswertung did not evaluate every file");
             return;
         }
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
-BENCHMARK(BM_ThousandDataFilesInOneCall)
-    ->ArgName("json")
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BM_TenThousandDataFilesInOneCall)
+    ->ArgNames({"json", "j"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

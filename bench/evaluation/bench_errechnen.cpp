@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run time of the Grundkurs search (full enumeration and fast search on the
-// same sheets) and of a whole evaluation run. Sheet 0: the worked example
+// same sheets) and of a whole evaluation run, also on the sheets as loaded
+// from their data files. Sheet 0: the worked example
 // summing to 211; 1: every cell at 15; 2: six passes; 3: nothing admissible.
 
 #include "ExampleSheets.h"
+#include "SilentDialogs.h"
 
 #include "evaluation/Errechnen.h"
 #include "evaluation/GKQualifikation.h"
+#include "storage/DataFile.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +23,7 @@ using zensoria::test::EvaluationSheet;
 
 namespace {
 
-// Answers nothing and keeps nothing, so repeated runs do not pile up a log.
-class SilentDialogs : public Dialogs {
-public:
-    bool ask(const QString &, const QString &) override { return false; }
-    void message(const QString &) override { }
-    void errorBox(const QString &, const QString &) override { }
-};
+using zensoria::bench::SilentDialogs;
 
 std::unique_ptr<EvaluationSheet> makeSheet(int which)
 {
@@ -94,11 +93,31 @@ void BM_pErrechnen(benchmark::State &state)
         pErrechnen(s->sheet);
 }
 
+// The same sheets saved and loaded into a sheet of their own first, as the
+// command line and "Laden" leave them.
+void BM_pErrechnenLoaded(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    auto s = makeSheet(int(state.range(0)));
+    const QString path = dir.filePath(u"blatt.dat"_s);
+    s->sheet.setText(u"EADD"_s, path);
+    Pspeichern(s->sheet);
+    SilentDialogs silent;
+    Notenblatt loaded(silent);
+    loaded.setChecked(u"NautoAus"_s, true);
+    loaded.setText(u"EADD"_s, path);
+    PLaden(loaded);
+    state.SetLabel(kSheetNames[state.range(0)]);
+    for (auto _ : state)
+        pErrechnen(loaded);
+}
+
 } // namespace
 
 BENCHMARK(BM_GKQualifikation_FullEnumeration)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GKQualifikation_FastSearch)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pGKQualifikation)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pErrechnen)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_pErrechnenLoaded)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -29,6 +29,17 @@ void ClassExport::add(const AbiPro2010Evaluation &result)
         m_rows.append(classRow(result));
 }
 
+void ClassExport::add(classoverview::ClassRow row)
+{
+    if (wanted())
+        m_rows.append(std::move(row));
+}
+
+bool ClassExport::wanted() const
+{
+    return m_options.csv || m_options.uebersichtPath.has_value();
+}
+
 ClassExport::Outcome ClassExport::finish(
     const std::function<bool(const QByteArray &)> &writeOut, const std::function<void(const QString &)> &complain) const
 {

@@ -22,6 +22,9 @@ public:
 
     void add(const FileEvaluation &result);
     void add(const AbiPro2010Evaluation &result);
+    void add(classoverview::ClassRow row);
+    // Whether the rows are wanted at all (--csv or --uebersicht).
+    bool wanted() const;
 
     struct Outcome {
         bool failed = false;       // a file was not written: status 1

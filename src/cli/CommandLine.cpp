@@ -31,7 +31,7 @@ bool isSpecialFile(const QString &path)
 QString usageLine()
 {
     return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
-           "[--uebersicht DATEI] DATENDATEI...\n"
+           "[--uebersicht DATEI] [-j N] DATENDATEI...\n"
            "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS"_s;
 }
 
@@ -46,7 +46,10 @@ QString helpText()
           "  --json         je Datendatei eine JSON-Zeile statt des Textes\n"
           "  --html DATEI   danach den HTML-Bericht nach DATEI schreiben (nur mit genau\n"
           "                 einer Datendatei; eine vorhandene DATEI wird ersetzt)\n"
-          "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"_s
+          "  --name NAME    der Name im HTML-Bericht (Vorgabe: \"Ihr Name\")\n"
+          "  -j N           mit N Threads auswerten (Vorgabe: einer je Prozessor; -j 1\n"
+          "                 wertet eine Datei nach der anderen aus); die Ausgabe steht\n"
+          "                 immer in der Reihenfolge der Datendateien\n"_s
         + classOptionsHelp() + planningHelp()
         + u"  --help         diese Hilfe\n"
           "\n"
@@ -95,6 +98,20 @@ ParseResult parseCommandLine(const QStringList &arguments)
         }
         if (arg == u"--csv") {
             o.csv = true;
+            continue;
+        }
+        if (arg.startsWith(u"-j")) {
+            // "-j N" or "-jN".
+            const QString count = arg.size() > 2 ? arg.mid(2)
+                : i + 1 < arguments.size()       ? arguments.at(++i)
+                                                 : QString();
+            bool ok = false;
+            const int threads = count.toInt(&ok);
+            if (count.isEmpty() || !count.at(0).isDigit() || !ok || threads < 1) {
+                r.error = u"-j braucht eine Anzahl von 1 an"_s;
+                return r;
+            }
+            o.threads = threads;
             continue;
         }
 

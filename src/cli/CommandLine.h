@@ -21,6 +21,7 @@ struct Options {
     // The planner: --ziel and --offen as given (checked by parseCommandLine).
     std::optional<QString> ziel;
     std::optional<QString> offen;
+    std::optional<int> threads; // -j N; without it every processor
 };
 
 struct ParseResult {

@@ -15,68 +15,69 @@ namespace zensoria::cli {
 
 namespace {
 
-std::optional<QString> shownText(const Notenblatt &sheet, const QString &name)
+std::optional<QString> shownText(const Notenblatt &sheet, FieldHandle name)
 {
     if (sheet.shown(name))
         return sheet.text(name);
     return std::nullopt;
 }
 
-// A part's total, whether it passed, and the lines of its reason while shown.
-PartResult readPart(const Notenblatt &sheet, ResultPart part)
+PartResult readPart(const Notenblatt &sheet, FieldHandle points, FieldHandle pass, FieldHandle fail)
 {
-    PartResult out;
-    out.points = sheet.value(resultIndicators(part, IndicatorRole::Points).constFirst());
-    out.passed = sheet.shown(resultIndicators(part, IndicatorRole::Passed).constFirst());
-    const QStringList reason = resultIndicators(part, IndicatorRole::Failed);
-    out.reason = shownText(sheet, reason.at(0));
-    if (reason.size() > 1)
-        out.reason2 = shownText(sheet, reason.at(1));
-    return out;
+    PartResult part;
+    part.points = sheet.value(points);
+    part.passed = sheet.shown(pass);
+    part.reason = shownText(sheet, fail);
+    return part;
 }
 
 // Whether any stage of "Errechnen" has shown its indicators. Loading hid them
 // all, so after a refused run every one is still hidden.
 bool stagesRan(const Notenblatt &sheet)
 {
-    for (const ResultIndicator &r : kResultIndicators)
-        if (r.role == IndicatorRole::Caption && sheet.shown(QString::fromUtf16(r.name)))
+    for (size_t i = 0; i < kResultIndicators.size(); ++i)
+        if (kResultIndicators[i].role == IndicatorRole::Caption && sheet.shown(kResultIndicatorHandles[i]))
             return true;
     return false;
 }
 
 void readResults(const Notenblatt &sheet, FileEvaluation &out)
 {
-    out.leistungskurse = readPart(sheet, ResultPart::Leistungskurse);
-    out.pruefungen = readPart(sheet, ResultPart::Pruefungen);
-    out.bll = shownText(sheet, resultIndicators(ResultPart::Pruefungen, IndicatorRole::Verdict).constFirst());
-    out.grundkurse = readPart(sheet, ResultPart::Grundkurse);
+    out.leistungskurse = readPart(sheet, field::LLKqup, field::Lbest, field::Ldurch);
+    out.pruefungen = readPart(sheet, field::Lprp, field::Lprbe, field::Lprdurch);
+    out.pruefungen.reason2 = shownText(sheet, field::Lprdurch2);
+    out.bll = shownText(sheet, field::LBLL);
+    out.grundkurse = readPart(sheet, field::LGKp, field::Lgrbest, field::Lgrdurch);
 
-    for (int r = 3; r < int(kRows.size()); ++r) {
+    // Course rows EGK1 .. EWK2; the names come from the sheet's own fields,
+    // so neither a prefix nor a cell name is built here.
+    out.courses.reserve(qsizetype(kRows.size()) - 3);
+    for (int r = 3; r < field::kCourseRows; ++r) {
         CourseRow row;
-        row.prefix = QString::fromUtf16(kRows[r]);
-        row.name = sheet.text(row.prefix);
+        const FieldHandle nameField = r < 9 ? field::EGK(r - 2) : field::EWK(r - 8);
+        row.prefix = sheet.field(nameField).name;
+        row.name = sheet.text(nameField);
         for (int s = 1; s <= 4; ++s) {
-            const QString cell = cellName(row.prefix, s);
-            row.points[s - 1] = sheet.text(cell);
-            row.broughtIn[s - 1] = sheet.bold(cell);
-            if (row.broughtIn[s - 1])
-                out.eingebracht.append(cell);
+            const Field &cell = sheet.field(field::cell(r, s));
+            row.points[s - 1] = cell.text;
+            row.broughtIn[s - 1] = cell.bold;
+            if (cell.bold)
+                out.eingebracht.append(cell.name);
         }
-        out.courses.append(row);
+        out.courses.append(std::move(row));
     }
 
     if (out.leistungskurse.passed && out.pruefungen.passed && out.grundkurse.passed && !out.leistungskurse.reason
         && !out.pruefungen.reason && !out.grundkurse.reason)
         out.total = out.leistungskurse.points + out.pruefungen.points + out.grundkurse.points;
-    out.grade = sheet.text(u"Ldurchschnittp"_s);
+    out.grade = sheet.text(field::Ldurchschnittp);
 }
 
 void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const HtmlRequest *html, FileEvaluation &out)
 {
-    sheet.setChecked(u"NautoAus"_s, true);
-    sheet.setChecked(u"BFalschein"_s, true);
-    sheet.setText(u"EADD"_s, path);
+    sheet.setChecked(field::NautoAus, true);
+    sheet.setChecked(field::BFalschein, true);
+    sheet.setText(field::EADD, path);
 
     PLaden(sheet);
     for (const ScriptedDialogs::Entry &e : dialogs.log()) {
@@ -99,14 +100,14 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
         if (!out.stop)
             out.stop = u"Die Auswertung hat kein Ergebnis geliefert."_s;
         // The grade label keeps what the load left in it.
-        out.grade = sheet.text(u"Ldurchschnittp"_s);
+        out.grade = sheet.text(field::Ldurchschnittp);
         return;
     }
     readResults(sheet, out);
 
     if (html) {
         try {
-            sheet.setText(u"EADD"_s, html->path);
+            sheet.setText(field::EADD, html->path);
             pHTMLschreiben(sheet, html->name);
             out.htmlWritten = true;
         } catch (const Failure &f) {
@@ -119,14 +120,19 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
 
 } // namespace
 
-FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html)
+FileEvaluator::FileEvaluator() : m_dialogs(false), m_sheet(m_dialogs)
+{
+}
+
+FileEvaluation FileEvaluator::evaluate(const QString &path, const HtmlRequest *html)
 {
     FileEvaluation out;
     out.file = path;
-    ScriptedDialogs dialogs(false);
-    Notenblatt sheet(dialogs);
+    m_sheet.restoreInitialState();
+    m_dialogs.clear();
+    Notenblatt &sheet = m_sheet;
     try {
-        run(sheet, dialogs, path, html, out);
+        run(sheet, m_dialogs, path, html, out);
     } catch (const Failure &f) {
         // What the window would hand to its standard error report.
         out.error = f.text();
@@ -134,6 +140,11 @@ FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html)
         out.error = QString::fromLocal8Bit(e.what());
     }
     return out;
+}
+
+FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html)
+{
+    return FileEvaluator().evaluate(path, html);
 }
 
 } // namespace zensoria::cli

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sheet/Notenblatt.h"
+#include "sheet/ScriptedDialogs.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,9 +54,23 @@ struct HtmlRequest {
     QString name;
 };
 
-// Loads the data file into a fresh sheet exactly as "Laden" does, switches the
-// page once, runs "Errechnen" and reads the result off the indicators. With a
-// request, the report of that sheet is written afterwards. Never throws.
+// Evaluates file after file on one sheet of its own, which it puts back to the
+// state of a new sheet before each file: the same result as a fresh sheet per
+// file, without building one. One evaluator per thread.
+class FileEvaluator {
+public:
+    FileEvaluator();
+    // Loads the data file exactly as "Laden" does, switches the page once,
+    // runs "Errechnen" and reads the result off the indicators. With a
+    // request, the report of that sheet is written afterwards. Never throws.
+    FileEvaluation evaluate(const QString &path, const HtmlRequest *html = nullptr);
+
+private:
+    ScriptedDialogs m_dialogs;
+    Notenblatt m_sheet;
+};
+
+// The same with a fresh sheet.
 FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html = nullptr);
 
 } // namespace zensoria::cli

@@ -2,13 +2,11 @@
 #include "cli/Report.h"
 
 #include "cli/FileEvaluation.h"
+#include "cli/JsonText.h"
 #include "cli/VisibleText.h"
-#include "storage/FileAccess.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,64 +15,95 @@ namespace zensoria::cli {
 namespace {
 
 // --- text ---
+// Built by appending into one string: a report per file of a whole year's
+// files is on the hot path of the batch.
 
-QString partLine(const QString &label, const PartResult &part, int maximum)
+void appendNumber(QString &out, int number)
 {
-    QString verdict = u"Bestanden!"_s;
+    out.append(QString::number(number));
+}
+
+void appendPartLine(QString &out, QStringView label, const PartResult &part, int maximum)
+{
+    out.append(u"  ").append(label).append(u": ");
+    appendNumber(out, part.points);
+    out.append(u" von ");
+    appendNumber(out, maximum);
+    out.append(u" - ");
     if (part.reason) {
-        verdict = visibleText(*part.reason);
+        out.append(visibleText(*part.reason));
         if (part.reason2)
-            verdict += u' ' + visibleText(*part.reason2);
+            out.append(u' ').append(visibleText(*part.reason2));
+    } else {
+        out.append(u"Bestanden!");
     }
-    return u"  %1: %2 von %3 - %4\n"_s.arg(label).arg(part.points).arg(maximum).arg(verdict);
+    out.append(u'\n');
+}
+
+void appendBlanks(QString &out, qsizetype count)
+{
+    out.resize(out.size() + count, u' ');
+}
+
+// Ends the line begun at `start` without its trailing blanks.
+void endLine(QString &out, qsizetype start)
+{
+    qsizetype end = out.size();
+    while (end > start && out.at(end - 1) == u' ')
+        --end;
+    out.truncate(end);
+    out.append(u'\n');
 }
 
 // A cell of the course table: brought-in points in brackets, the others plain,
 // so the columns line up either way.
-QString cell(const QString &points, bool broughtIn)
+void appendCell(QString &out, const QString &points, bool broughtIn)
 {
-    const QString p = points.rightJustified(2);
-    return broughtIn ? u'[' + p + u']' : u' ' + p + u' ';
+    out.append(broughtIn ? u'[' : u' ');
+    if (points.size() < 2)
+        appendBlanks(out, 2 - points.size());
+    out.append(points);
+    out.append(broughtIn ? u']' : u' ');
 }
 
-QString trimmedRight(QString line)
-{
-    while (line.endsWith(u' '))
-        line.chop(1);
-    return line;
-}
-
-QString courseTable(const FileEvaluation &r)
+void appendCourseTable(QString &out, const FileEvaluation &r)
 {
     // Names as the terminal shows them: a control character in a stored
     // name is escaped, never let loose.
-    QStringList names;
+    std::array<QString, 8> names;
     qsizetype width = 0;
-    for (const CourseRow &row : r.courses) {
-        names.append(visibleText(row.name));
-        width = std::max(width, names.last().size());
+    for (qsizetype i = 0; i < r.courses.size() && i < qsizetype(names.size()); ++i) {
+        names[size_t(i)] = visibleText(r.courses.at(i).name);
+        width = std::max(width, names[size_t(i)].size());
     }
 
-    QString out = u"  Grund- und Wahlkurse, eingebracht in [ ]:\n"_s;
-    out += trimmedRight(u"    "_s + QString(width, u' ') + u"  11/2 12/1 12/2  13 "_s) + u'\n';
-    for (qsizetype i = 0; i < r.courses.size(); ++i) {
+    out.append(u"  Grund- und Wahlkurse, eingebracht in [ ]:\n");
+    qsizetype start = out.size();
+    out.append(u"    ");
+    appendBlanks(out, width);
+    out.append(u"  11/2 12/1 12/2  13 ");
+    endLine(out, start);
+    for (qsizetype i = 0; i < r.courses.size() && i < qsizetype(names.size()); ++i) {
         const CourseRow &row = r.courses.at(i);
-        QString line = u"    "_s + names.at(i).leftJustified(width) + u" "_s;
-        for (int s = 0; s < 4; ++s)
-            line += u' ' + cell(row.points[s], row.broughtIn[s]);
-        out += trimmedRight(line) + u'\n';
+        const QString &name = names[size_t(i)];
+        start = out.size();
+        out.append(u"    ").append(name);
+        appendBlanks(out, width - name.size() + 1);
+        for (int s = 0; s < 4; ++s) {
+            out.append(u' ');
+            appendCell(out, row.points[s], row.broughtIn[s]);
+        }
+        endLine(out, start);
     }
-    return out;
 }
 
 // --- JSON ---
 
-// A JSON string literal, escaped by Qt's own writer. A file name's byte that
-// is no UTF-8 shows as U+FFFD, since JSON text is UTF-8 throughout.
 QByteArray quoted(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{pathForDisplay(text)}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    QByteArray out;
+    appendJsonString(out, text);
+    return out;
 }
 
 QByteArray stringOrNull(const std::optional<QString> &text)
@@ -84,7 +113,9 @@ QByteArray stringOrNull(const std::optional<QString> &text)
 
 QByteArray list(const QStringList &texts)
 {
-    return QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact);
+    QByteArray out;
+    appendJsonStringArray(out, texts);
+    return out;
 }
 
 QByteArray boolean(bool b)
@@ -123,31 +154,38 @@ ObjectWriter partObject(const PartResult &part)
 
 QString textReport(const FileEvaluation &r)
 {
+    QString out;
+    out.reserve(1024);
     // Every text from a file or its name is shown escaped, so that none can
     // forge a line of the report or steer the terminal.
-    const QString file = visibleText(r.file);
+    out.append(visibleText(r.file)).append(u": ");
     if (r.error)
-        return u"%1: %2\n"_s.arg(file, visibleText(*r.error));
+        return out.append(visibleText(*r.error)).append(u'\n');
 
-    // One pass: a "%2" in the file's name must stay as it is.
-    QString out = u"%1: Kombination %2\n"_s.arg(file, QString::number(r.kombination));
+    // The file's name goes in as it is: a "%2" in it stays "%2".
+    out.append(u"Kombination ");
+    appendNumber(out, r.kombination);
+    out.append(u'\n');
     // What loading had to say (a stored value the input rules rejected) is
     // worth seeing; the final message of the run is the Gesamt line.
     for (int i = 0; i < r.loadMessageCount; ++i)
-        out += u"  Hinweis: %1\n"_s.arg(visibleText(r.messages.at(i)));
+        out.append(u"  Hinweis: ").append(visibleText(r.messages.at(i))).append(u'\n');
     if (r.stop)
-        return out + u"  Abbruch: %1\n"_s.arg(visibleText(*r.stop));
+        return out.append(u"  Abbruch: ").append(visibleText(*r.stop)).append(u'\n');
 
-    out += partLine(u"Leistungskursqualifikation"_s, r.leistungskurse, 210);
-    out += partLine(u"Prüfungsqualifikation"_s, r.pruefungen, 300);
-    out += partLine(u"Grundkursqualifikation"_s, r.grundkurse, 330);
-    if (r.total)
-        out += u"  Gesamt: %1 von 840 - Durchschnittsnote %2\n"_s.arg(*r.total).arg(visibleText(r.grade));
-    else
-        out += u"  Gesamt: %1\n"_s.arg(visibleText(r.grade));
+    appendPartLine(out, u"Leistungskursqualifikation", r.leistungskurse, 210);
+    appendPartLine(out, u"Prüfungsqualifikation", r.pruefungen, 300);
+    appendPartLine(out, u"Grundkursqualifikation", r.grundkurse, 330);
+    out.append(u"  Gesamt: ");
+    if (r.total) {
+        appendNumber(out, *r.total);
+        out.append(u" von 840 - Durchschnittsnote ");
+    }
+    out.append(visibleText(r.grade)).append(u'\n');
     if (r.bll)
-        out += u"  BLL: %1\n"_s.arg(visibleText(*r.bll));
-    return out + courseTable(r);
+        out.append(u"  BLL: ").append(visibleText(*r.bll)).append(u'\n');
+    appendCourseTable(out, r);
+    return out;
 }
 
 QByteArray jsonLine(const FileEvaluation &r)

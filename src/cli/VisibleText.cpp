@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/VisibleText.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
@@ -16,6 +18,14 @@ QString hex(uint value, int digits)
 
 QString visibleText(const QString &text)
 {
+    // Most texts hold nothing to escape and are shown as they are, unchanged.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u < 0x7F ? true : u >= 0xA0 && u < 0x2000 && !c.isSurrogate();
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
+
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -3,6 +3,7 @@
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
 #include "cli/AbiPro2010Evaluation.h"
+#include "cli/BatchEvaluation.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
 #include "cli/FileEvaluation.h"
@@ -26,6 +27,12 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 {
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
     return std::fflush(stream) == 0 && written;
+}
+
+// The same without the flush: for the results, which are flushed at the end.
+bool writeBuffered(std::FILE *stream, QByteArrayView bytes)
+{
+    return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
 void complain(const QString &text)
@@ -72,56 +79,47 @@ int main(int argc, char *argv[])
     if (options.htmlPath)
         html = HtmlRequest{*options.htmlPath, options.name};
 
+    // Reports are made on the worker threads; here they are written in the
+    // order of the arguments. Standard output is flushed once at the end, and
+    // a failed write stops the batch. With --csv the table follows once every
+    // file has its row.
     ClassExport classExport(options);
+    OutputFormat format;
+    if (options.csv) {
+        format.mss840 = [](const FileEvaluation &) { return QByteArray(); };
+        format.abipro2010 = [](const AbiPro2010Evaluation &) { return QByteArray(); };
+    } else if (options.json) {
+        format.mss840 = jsonLine;
+        format.abipro2010 = abiPro2010JsonLine;
+    } else {
+        format.mss840 = [](const FileEvaluation &r) { return textReport(r).toUtf8(); };
+        format.abipro2010 = [](const AbiPro2010Evaluation &r) { return abiPro2010Text(r).toUtf8(); };
+    }
+    format.classRows = classExport.wanted();
+    const bool textBlocks = !options.csv && !options.json;
     int status = 0;
     bool first = true;
     bool outputWritten = true;
-    for (const QString &file : options.dataFiles) {
-        // A document of today's rules, told apart by its content.
-        if (const auto rules = abiPro2010Rules(file)) {
-            const AbiPro2010Evaluation result = evaluateAbiPro2010File(file, *rules, html ? &html->path : nullptr);
-            if (result.failed())
+    evaluateInOrder(options.dataFiles, options.threads.value_or(defaultThreadCount()), html ? &*html : nullptr, format,
+        [&](const FileOutcome &result) {
+            if (result.failed)
                 status = 1;
-            classExport.add(result);
-            if (options.csv) {
-                // the table follows once every file has its row
-            } else if (options.json) {
-                outputWritten = write(stdout, abiPro2010JsonLine(result)) && outputWritten;
-            } else {
-                outputWritten =
-                    write(stdout, ((first ? QString() : u"\n"_s) + abiPro2010Text(result)).toUtf8()) && outputWritten;
-                first = false;
-            }
+            if (result.row)
+                classExport.add(*result.row);
+            if (textBlocks && !first)
+                outputWritten = writeBuffered(stdout, "\n") && outputWritten;
+            first = false;
+            outputWritten = writeBuffered(stdout, result.output) && outputWritten;
             if (html && !result.htmlWritten) {
+                // The report's result first, as a reader of both streams expects.
+                outputWritten = std::fflush(stdout) == 0 && outputWritten;
                 complain(u"Der HTML-Bericht %1 wurde nicht geschrieben: %2"_s.arg(
                     html->path, result.htmlError.value_or(u"die Datendatei wurde nicht ausgewertet."_s)));
                 status = 1;
             }
-            if (!outputWritten)
-                break;
-            continue;
-        }
-        const FileEvaluation result = evaluateFile(file, html ? &*html : nullptr);
-        if (result.error || result.stop)
-            status = 1;
-        classExport.add(result);
-        if (options.csv) {
-            // the table follows once every file has its row
-        } else if (options.json) {
-            outputWritten = write(stdout, jsonLine(result)) && outputWritten;
-        } else {
-            outputWritten =
-                write(stdout, ((first ? QString() : u"\n"_s) + textReport(result)).toUtf8()) && outputWritten;
-            first = false;
-        }
-        if (html && !result.htmlWritten) {
-            complain(u"Der HTML-Bericht %1 wurde nicht geschrieben: %2"_s.arg(
-                html->path, result.htmlError.value_or(u"die Datendatei wurde nicht ausgewertet."_s)));
-            status = 1;
-        }
-        if (!outputWritten)
-            break; // nothing further would reach the reader either
-    }
+            return outputWritten; // nothing further would reach the reader either
+        });
+    outputWritten = std::fflush(stdout) == 0 && outputWritten;
     if (outputWritten) {
         const ClassExport::Outcome done =
             classExport.finish([](const QByteArray &bytes) { return write(stdout, bytes); }, complain);

@@ -31,10 +31,10 @@ void pErrechnen(Notenblatt &sheet)
     // says at once which of the two choices is missing.
     int count = 0;
     for (int n = 1; n <= 3; ++n)
-        if (sheet.checked(composed(u"RBLK", n)))
+        if (sheet.checked(field::RBLK(n)))
             count += 2;
     for (int n = 1; n <= 6; ++n)
-        if (sheet.checked(composed(u"RBGK", n)))
+        if (sheet.checked(field::RBGK(n)))
             count += 1;
 
     switch (count) {

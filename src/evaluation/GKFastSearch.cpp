@@ -16,37 +16,39 @@ void gkSearchFast(const GKOptionTable &options, const GKPass &pass, GKBest &best
         return;
 
     // most[r][n][b]: the most points rows r .. 7 can add with exactly n courses
-    // and a weight of at most b; -1 when they cannot.
-    constexpr int kNone = -1;
+    // and a weight of at most b; below zero when they cannot. Impossible is a
+    // value so far down that adding the points of all rows keeps it below
+    // zero, so the maximum needs no test, and the weight of an option bounds
+    // the loop over b instead of being tested in it.
+    constexpr int16_t kImpossible = -16000;
     int16_t most[kSearchRows + 1][kMaxCourses + 1][kDeficitLimit + 1];
     for (int n = 0; n <= need; ++n)
         for (int b = 0; b <= budget; ++b)
-            most[kSearchRows][n][b] = n == 0 ? 0 : kNone;
+            most[kSearchRows][n][b] = n == 0 ? 0 : kImpossible;
     for (int r = kSearchRows - 1; r >= 0; --r) {
         const auto &opt = options[size_t(r)];
         const bool in = gkBroughtIn(pass, r);
         for (int n = 0; n <= need; ++n) {
-            for (int b = 0; b <= budget; ++b) {
-                int m = kNone;
-                if (in) {
-                    m = most[r + 1][n][b];
-                } else {
-                    for (int k = 0; k <= std::min(4, n); ++k) {
-                        const int w = opt[size_t(k)].weight;
-                        if (w > b)
-                            continue;
-                        const int rest = most[r + 1][n - k][b - w];
-                        if (rest != kNone)
-                            m = std::max(m, opt[size_t(k)].points + rest);
-                    }
-                }
-                most[r][n][b] = int16_t(m);
+            int16_t *m = most[r][n];
+            if (in) {
+                for (int b = 0; b <= budget; ++b)
+                    m[b] = most[r + 1][n][b];
+                continue;
+            }
+            for (int b = 0; b <= budget; ++b)
+                m[b] = kImpossible;
+            for (int k = 0; k <= std::min(4, n); ++k) {
+                const int w = opt[size_t(k)].weight;
+                const int16_t points = int16_t(opt[size_t(k)].points);
+                const int16_t *rest = most[r + 1][n - k];
+                for (int b = w; b <= budget; ++b)
+                    m[b] = std::max(m[b], int16_t(points + rest[b - w]));
             }
         }
     }
 
     const int top = most[0][need][budget];
-    if (top == kNone || pass.sum + top <= best.sum)
+    if (top < 0 || pass.sum + top <= best.sum)
         return;
 
     // The full enumeration keeps the first choice that reaches the top sum in
@@ -65,7 +67,7 @@ void gkSearchFast(const GKOptionTable &options, const GKPass &pass, GKBest &best
             if (w > b)
                 continue;
             const int rest = most[r + 1][n - k][b - w];
-            if (rest != kNone && got + opt[size_t(k)].points + rest == top) {
+            if (rest >= 0 && got + opt[size_t(k)].points + rest == top) {
                 c[size_t(r)] = uint8_t(k);
                 got += opt[size_t(k)].points;
                 n -= k;

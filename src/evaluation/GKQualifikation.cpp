@@ -2,6 +2,7 @@
 #include "evaluation/GKQualifikation.h"
 
 #include "evaluation/Errechnen.h"
+#include "sheet/DecimalText.h"
 #include "sheet/Notenblatt.h"
 
 #include <QString>
@@ -33,21 +34,24 @@ uint8_t deficitWeight(int32_t p)
     return p < 5 ? 1 : 0;
 }
 
-bool isNaturwissenschaft(const QString &name)
+bool isNaturwissenschaft(QStringView name)
 {
-    return name == u"Naturwissenschaft" || name == u"Physik" || name == u"Biologie" || name == u"Chemie";
+    return name == u"Naturwissenschaft"_s || name == u"Physik"_s || name == u"Biologie"_s || name == u"Chemie"_s;
 }
 
-bool isFremdsprache(const QString &name)
+bool isFremdsprache(QStringView name)
 {
-    static const QStringList names = {u"Fremdsprache"_s, u"Englisch"_s, u"Französisch"_s, u"Latein"_s, u"Griechisch"_s,
-        u"Russisch"_s, u"Spanisch"_s, u"Italienisch"_s, u"Chinesisch"_s, u"Japanisch"_s};
-    return names.contains(name);
+    static constexpr QStringView names[] = {u"Fremdsprache", u"Englisch", u"Französisch", u"Latein", u"Griechisch",
+        u"Russisch", u"Spanisch", u"Italienisch", u"Chinesisch", u"Japanisch"};
+    for (const QStringView n : names)
+        if (name == n)
+            return true;
+    return false;
 }
 
-bool isKuenstlerisch(const QString &name)
+bool isKuenstlerisch(QStringView name)
 {
-    return name == u"Künstlerisches Fach" || name == u"Bildende Kunst" || name == u"Musik";
+    return name == u"Künstlerisches Fach"_s || name == u"Bildende Kunst"_s || name == u"Musik"_s;
 }
 
 // Base totals: a zero sets the deficit count to 30 (not adds), anything
@@ -84,13 +88,19 @@ struct Candidates {
     }
     // The alternatives of the passes: candidate numbers from the highest down,
     // or the single "none" (0).
-    QList<int> alternatives() const
+    struct Alternatives {
+        std::array<int, 3> number{};
+        int count = 0;
+        const int *begin() const { return number.data(); }
+        const int *end() const { return number.data() + count; }
+    };
+    Alternatives alternatives() const
     {
-        QList<int> out;
+        Alternatives out;
         for (int c = counter; c >= 1; --c)
-            out.append(c);
-        if (out.isEmpty())
-            out.append(0);
+            out.number[size_t(out.count++)] = c;
+        if (out.count == 0)
+            out.count = 1; // the single "none"
         return out;
     }
 };
@@ -107,10 +117,9 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
 
     // The abgestuft Leistungskurs brings in its semesters 1 to 3.
     for (int n = 1; n <= 3; ++n) {
-        if (sheet.checked(composed(u"RBLK", n))) {
-            const QString row = composed(u"ELK", n);
+        if (sheet.checked(field::RBLK(n))) {
             for (int semester = 1; semester <= 3; ++semester)
-                base.addCell(sheet.value(cellName(row, semester)));
+                base.addCell(sheet.value(field::ELK(n, semester)));
             base.courses += 3;
         }
     }
@@ -118,10 +127,9 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
     // So does the oral subject; its 13 belongs to the examination part.
     int oralRow = 0;
     for (int n = 1; n <= kGKRows; ++n) {
-        if (sheet.checked(composed(u"RBGK", n))) {
-            const QString row = composed(u"EGK", n);
+        if (sheet.checked(field::RBGK(n))) {
             for (int semester = 1; semester <= 3; ++semester)
-                base.addCell(sheet.value(cellName(row, semester)));
+                base.addCell(sheet.value(field::EGK(n, semester)));
             base.courses += 3;
             broughtIn[size_t(n - 1)] = true;
             oralRow = n;
@@ -130,22 +138,22 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
 
     // A Leistungskurs covers its group only by the group name of its label.
     for (int n = 1; n <= 3; ++n) {
-        const QString label = sheet.text(composed(u"LLK", n, u"N"));
-        if (label == u"Naturwissenschaft")
+        const QString &label = sheet.text(field::LLKN(n));
+        if (label == u"Naturwissenschaft"_s)
             nw.counter += 20;
-        else if (label == u"Fremdsprache")
+        else if (label == u"Fremdsprache"_s)
             fs.counter += 20;
     }
 
-    std::array<QString, kGKRows> names;
+    // Views of the sheet's names, which stay as they are during the stage.
+    std::array<QStringView, kGKRows> names;
     for (int n = 1; n <= kGKRows; ++n) {
-        const QString name = sheet.text(composed(u"EGK", n));
+        const QStringView name = sheet.text(field::EGK(n));
         names[size_t(n - 1)] = name;
         bool &in = broughtIn[size_t(n - 1)];
-        if ((name == u"Deutsch" || name == u"Mathe") && !in) {
-            const QString row = composed(u"EGK", n);
+        if ((name == u"Deutsch"_s || name == u"Mathe"_s) && !in) {
             for (int semester = 1; semester <= 4; ++semester)
-                base.addCell(sheet.value(cellName(row, semester)));
+                base.addCell(sheet.value(field::EGK(n, semester)));
             base.courses += 4;
             in = true;
         } else if (isNaturwissenschaft(name)) {
@@ -158,10 +166,9 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
     // Grundkurs options: the 13 first, then the best of 11/2 .. 12/2, the
     // later semester on equal points.
     for (int n = 1; n <= kGKRows; ++n) {
-        const QString row = composed(u"EGK", n);
         std::array<int32_t, 5> p{};
         for (int semester = 1; semester <= 4; ++semester)
-            p[size_t(semester)] = sheet.value(cellName(row, semester));
+            p[size_t(semester)] = sheet.value(field::EGK(n, semester));
         auto &opt = options[size_t(n - 1)];
         opt[1] = {uint8_t(p[4]), deficitWeight(p[4]), 4};
         std::array<bool, 4> taken{};
@@ -179,10 +186,9 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
     // Wahlkurs options: all four semesters alike, most points first, the
     // earlier semester on equal points.
     for (int m = 1; m <= 2; ++m) {
-        const QString row = composed(u"EWK", m);
         std::array<int32_t, 5> p{};
         for (int semester = 1; semester <= 4; ++semester)
-            p[size_t(semester)] = sheet.value(cellName(row, semester));
+            p[size_t(semester)] = sheet.value(field::EWK(m, semester));
         auto &opt = options[size_t(kGKRows + m - 1)];
         std::array<bool, 5> taken{};
         for (int k = 1; k <= 4; ++k) {
@@ -201,8 +207,8 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
         if (broughtIn[size_t(n - 1)])
             continue;
         auto &opt = options[size_t(n - 1)];
-        const QString &name = names[size_t(n - 1)];
-        if (name == u"Sport") {
+        const QStringView name = names[size_t(n - 1)];
+        if (name == u"Sport"_s) {
             opt[4].weight = kForbidden;
         } else if (isKuenstlerisch(name)) {
             opt[0].weight = kForbidden;
@@ -217,15 +223,15 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
         fs.counter = 0;
 
     GKResult result;
-    const QString fsWorking = u"Fremdsprache"_s;
-    const QString nwWorking = u"Naturwissenschaft"_s;
-    const QString other = u"FS/NW/Inf"_s;
+    const QStringView fsWorking = u"Fremdsprache";
+    const QStringView nwWorking = u"Naturwissenschaft";
+    const QStringView other = u"FS/NW/Inf";
     for (const int fsAlt : fs.alternatives()) {
         for (const int nwAlt : nw.alternatives()) {
             ++result.passes;
             // Working names: the candidates not chosen in this pass become
             // "FS/NW/Inf", so they need at least one semester.
-            std::array<QString, kGKRows> working = names;
+            std::array<QStringView, kGKRows> working = names;
             if (fsAlt != 0) {
                 for (int c = 1; c <= fs.counter; ++c)
                     working[size_t(fs.row[size_t(c - 1)] - 1)] = other;
@@ -244,13 +250,13 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
             pass.broughtIn = broughtIn;
             pass.oralRow = oralRow;
             for (int n = 1; n <= kGKRows; ++n) {
-                const QString &name = working[size_t(n - 1)];
+                const QStringView name = working[size_t(n - 1)];
                 auto &opt = options[size_t(n - 1)];
                 bool &in = pass.broughtIn[size_t(n - 1)];
                 if ((name == fsWorking || name == nwWorking) && !in) {
                     pEinbringen(4, opt[4].points, opt[4].weight, false, pass.sum, pass.deficits, pass.courses);
                     in = true;
-                } else if (name == other || name == u"FS/NW/INF") {
+                } else if (name == other || name == u"FS/NW/INF"_s) {
                     // Kept for the later passes as well.
                     opt[0].weight = kForbidden;
                 }
@@ -275,19 +281,20 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
 
 void pGKQualifikation(Notenblatt &sheet, GKSearch search)
 {
-    const QString punkte = u"LGKp"_s;
+    constexpr FieldHandle punkte = field::LGKp;
     sheet.setText(punkte, u"0"_s);
     const GKResult result = gkQualifikationBerechnen(sheet, search);
-    sheet.setText(punkte, QString::number(result.best.sum));
+    sheet.setText(punkte, decimalText(result.best.sum));
 
-    auto rowName = [](int r) { return r < kGKRows ? composed(u"EGK", r + 1) : composed(u"EWK", r - kGKRows + 1); };
+    // Search row r is course row r + 3: EGK1 .. EGK6, EWK1, EWK2.
+    const auto cell = [](int r, int semester) { return field::cell(r + 3, semester); };
     for (int r = 0; r < kSearchRows; ++r)
         for (int semester = 1; semester <= 4; ++semester)
-            sheet.setBold(cellName(rowName(r), semester), false);
+            sheet.setBold(cell(r, semester), false);
     for (int r = 0; r < kSearchRows; ++r)
         for (int semester = 1; semester <= 4; ++semester)
             if (result.bold[size_t(r)][size_t(semester - 1)])
-                sheet.setBold(cellName(rowName(r), semester), true);
+                sheet.setBold(cell(r, semester), true);
 }
 
 void pGKQualifikation(Notenblatt &sheet)
@@ -297,18 +304,18 @@ void pGKQualifikation(Notenblatt &sheet)
 
 void pGKErgebnis(Notenblatt &sheet)
 {
-    const QString durch = u"Lgrdurch"_s;
-    const QString best = u"Lgrbest"_s;
+    constexpr FieldHandle durch = field::Lgrdurch;
+    constexpr FieldHandle best = field::Lgrbest;
     sheet.setShown(durch, false);
     sheet.setShown(best, false);
-    sheet.setShown(u"LGKqua"_s, true);
-    sheet.setShown(u"Label1"_s, true);
-    sheet.setShown(u"LGKqub"_s, true);
-    sheet.setShown(u"LGKp"_s, true);
+    sheet.setShown(field::LGKqua, true);
+    sheet.setShown(field::Label1, true);
+    sheet.setShown(field::LGKqub, true);
+    sheet.setShown(field::LGKp, true);
 
     // "0" stands for "no admissible choice", which includes a 0 among the
     // courses that must be brought in.
-    const int32_t v = sheet.value(u"LGKp"_s);
+    const int32_t v = sheet.value(field::LGKp);
     if (v == 0) {
         sheet.setText(durch, u"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."_s);
         sheet.setShown(durch, true);

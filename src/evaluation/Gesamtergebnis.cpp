@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/Errechnen.h"
 
+#include "sheet/DecimalText.h"
 #include "sheet/Notenblatt.h"
 
 #include <array>
@@ -13,8 +14,8 @@ namespace {
 
 struct Notenbereich {
     int from;
-    int to; // inclusive
-    const char16_t *grade;
+    int to;                // inclusive
+    const char16_t *grade; // always three characters
 };
 
 // Closed ranges of totals; the value 17/3 - T/168 cut to one decimal, with
@@ -59,7 +60,7 @@ std::optional<QString> averageGrade(int total)
 {
     for (const Notenbereich &b : kNotentabelle)
         if (total >= b.from && total <= b.to)
-            return QString::fromUtf16(b.grade);
+            return QString::fromRawData(reinterpret_cast<const QChar *>(b.grade), 3);
     return std::nullopt;
 }
 
@@ -67,27 +68,32 @@ void pGesamtergebnis(Notenblatt &sheet)
 {
     // Passed only when every part shows its pass and none its fail; a sheet in
     // any other state is never reported as a success.
-    const bool passed = sheet.shown(u"Lbest"_s) && sheet.shown(u"Lgrbest"_s) && sheet.shown(u"Lprbe"_s)
-        && !sheet.shown(u"Ldurch"_s) && !sheet.shown(u"Lgrdurch"_s) && !sheet.shown(u"Lprdurch"_s);
+    const bool passed = sheet.shown(field::Lbest) && sheet.shown(field::Lgrbest) && sheet.shown(field::Lprbe)
+        && !sheet.shown(field::Ldurch) && !sheet.shown(field::Lgrdurch) && !sheet.shown(field::Lprdurch);
 
     const QString failed = u"Leider durchgefallen!"_s;
     QString grade = failed;
     QString message = failed;
     if (passed) {
-        const int32_t total = sheet.value(u"LLKqup"_s) + sheet.value(u"LGKp"_s) + sheet.value(u"Lprp"_s);
+        const int32_t total = sheet.value(field::LLKqup) + sheet.value(field::LGKp) + sheet.value(field::Lprp);
         if (const auto g = averageGrade(total)) {
             grade = *g;
-            message = u"Herzlichen Glückwunsch! Sie haben "_s + QString::number(total)
-                + u" Punkte (von 840 zu erreichenden) erreicht."_s + u" Dies entspricht einem Schnitt von "_s + grade;
+            const QString head = u"Herzlichen Glückwunsch! Sie haben "_s;
+            const QString middle = u" Punkte (von 840 zu erreichenden) erreicht."_s;
+            const QString tail = u" Dies entspricht einem Schnitt von "_s;
+            const QString points = decimalText(total);
+            message.clear();
+            message.reserve(head.size() + points.size() + middle.size() + tail.size() + grade.size());
+            message.append(head).append(points).append(middle).append(tail).append(grade);
         }
     }
 
     sheet.dialogs().message(message);
 
     // The grade appears only once the message has been closed.
-    sheet.setShown(u"Ldurchschnitt"_s, true);
-    sheet.setShown(u"Ldurchschnittp"_s, true);
-    sheet.setText(u"Ldurchschnittp"_s, grade);
+    sheet.setShown(field::Ldurchschnitt, true);
+    sheet.setShown(field::Ldurchschnittp, true);
+    sheet.setText(field::Ldurchschnittp, grade);
 }
 
 } // namespace zensoria

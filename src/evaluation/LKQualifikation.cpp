@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/Errechnen.h"
 
+#include "sheet/DecimalText.h"
 #include "sheet/Notenblatt.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,19 +16,18 @@ void pLKQualifikation(Notenblatt &sheet)
     int32_t k = 0;
     bool found = false;
     for (int n = 1; n <= 3; ++n) {
-        const QString row = composed(u"ELK", n);
-        if (sheet.checked(composed(u"RBLK", n))) {
+        if (sheet.checked(field::RBLK(n))) {
             // The abgestuft Leistungskurs counts only 12/1 and 12/2, singly.
             found = true;
             for (int semester = 2; semester <= 3; ++semester) {
-                const int32_t v = sheet.value(cellName(row, semester));
+                const int32_t v = sheet.value(field::ELK(n, semester));
                 if (v == 0)
                     k = 20;
                 points += v;
             }
         } else {
             for (int semester = 1; semester <= 3; ++semester) {
-                const int32_t v = sheet.value(cellName(row, semester));
+                const int32_t v = sheet.value(field::ELK(n, semester));
                 if (v == 0)
                     k = 20;
                 else if (v < 5)
@@ -42,9 +42,9 @@ void pLKQualifikation(Notenblatt &sheet)
         return;
     }
 
-    const QString best = u"Lbest"_s;
-    const QString durch = u"Ldurch"_s;
-    const QString punkte = u"LLKqup"_s;
+    constexpr FieldHandle best = field::Lbest;
+    constexpr FieldHandle durch = field::Ldurch;
+    constexpr FieldHandle punkte = field::LLKqup;
     if (k >= 3) {
         sheet.setShown(durch, true);
         sheet.setShown(best, false);
@@ -63,10 +63,10 @@ void pLKQualifikation(Notenblatt &sheet)
         sheet.setText(durch, u"Leider Durchgefallen, da Sie zu wenige Punkte haben!"_s);
     }
 
-    sheet.setText(punkte, QString::number(points));
+    sheet.setText(punkte, decimalText(points));
     sheet.setShown(punkte, true);
-    sheet.setShown(u"LLKqu"_s, true);
-    sheet.setShown(u"LLkqumax"_s, true);
+    sheet.setShown(field::LLKqu, true);
+    sheet.setShown(field::LLkqumax, true);
 }
 
 } // namespace zensoria

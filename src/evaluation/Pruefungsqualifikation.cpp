@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/Errechnen.h"
 
+#include "sheet/DecimalText.h"
 #include "sheet/Notenblatt.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,35 +17,35 @@ void pPruefungsqualifikation(Notenblatt &sheet)
     int32_t s = 0;
     int32_t z = 0;
     for (int n = 1; n <= 3; ++n) {
-        const int32_t c13 = sheet.value(composed(u"ELK", n, u"_13"));
-        const int32_t v = c13 + 4 * sheet.value(composed(u"EALK", n));
+        const int32_t c13 = sheet.value(field::ELK(n, 4));
+        const int32_t v = c13 + 4 * sheet.value(field::EALK(n));
         if (v >= 25)
-            z += sheet.checked(composed(u"RBLK", n)) ? 1 : 5;
+            z += sheet.checked(field::RBLK(n)) ? 1 : 5;
         t += v;
         if (c13 == 0)
             z = -50;
     }
-    const QString oralExam = u"EAGK4"_s;
+    constexpr FieldHandle oralExam = field::EAGK4;
     for (int k = 1; k <= 6; ++k) {
-        if (sheet.checked(composed(u"RBGK", k))) {
-            const int32_t v = sheet.value(composed(u"EGK", k, u"_13")) + 4 * sheet.value(oralExam);
+        if (sheet.checked(field::RBGK(k))) {
+            const int32_t v = sheet.value(field::EGK(k, 4)) + 4 * sheet.value(oralExam);
             t += v;
             if (v >= 25)
                 z += 1;
         }
     }
 
-    if (sheet.checked(u"CBBLL"_s)) {
+    if (sheet.checked(field::CBBLL)) {
         for (int n = 1; n <= 3; ++n)
-            s += sheet.value(composed(u"ELK", n, u"_13")) + 3 * sheet.value(composed(u"EALK", n));
+            s += sheet.value(field::ELK(n, 4)) + 3 * sheet.value(field::EALK(n));
         for (int k = 1; k <= 6; ++k)
-            if (sheet.checked(composed(u"RBGK", k)))
-                s += sheet.value(composed(u"EGK", k, u"_13")) + 3 * sheet.value(oralExam);
-        s += 4 * sheet.value(u"EBLL"_s);
+            if (sheet.checked(field::RBGK(k)))
+                s += sheet.value(field::EGK(k, 4)) + 3 * sheet.value(oralExam);
+        s += 4 * sheet.value(field::EBLL);
     }
 
     // The comparison always runs, so its text changes even while it stays hidden.
-    const QString bll = u"LBLL"_s;
+    constexpr FieldHandle bll = field::LBLL;
     if (s > t) {
         sheet.setText(bll, u"Sie erhalten die bessere Note durch Verwendung der BLL"_s);
         sheet.setShown(bll, true);
@@ -59,10 +60,10 @@ void pPruefungsqualifikation(Notenblatt &sheet)
     if (s == 0)
         sheet.setShown(bll, false);
 
-    const QString best = u"Lprbe"_s;
-    const QString durch = u"Lprdurch"_s;
-    const QString durch2 = u"Lprdurch2"_s;
-    const QString punkte = u"Lprp"_s;
+    constexpr FieldHandle best = field::Lprbe;
+    constexpr FieldHandle durch = field::Lprdurch;
+    constexpr FieldHandle durch2 = field::Lprdurch2;
+    constexpr FieldHandle punkte = field::Lprp;
     if (z >= 6 && t >= 100) {
         sheet.setShown(best, true);
         sheet.setShown(durch, false);
@@ -84,10 +85,10 @@ void pPruefungsqualifikation(Notenblatt &sheet)
         }
     }
 
-    sheet.setText(punkte, QString::number(t));
-    sheet.setShown(u"Lpr"_s, true);
+    sheet.setText(punkte, decimalText(t));
+    sheet.setShown(field::Lpr, true);
     sheet.setShown(punkte, true);
-    sheet.setShown(u"Lprq"_s, true);
+    sheet.setShown(field::Lprq, true);
 }
 
 } // namespace zensoria

@@ -76,32 +76,32 @@ QString groupName(char key)
 
 QString menuForLeistungskurs(const QString &name)
 {
-    if (name == u"Fremdsprache")
+    if (name == u"Fremdsprache"_s)
         return u"PMLKFremdsprache"_s;
-    if (name == u"Gemeinschaftskunde")
+    if (name == u"Gemeinschaftskunde"_s)
         return u"PMLKGK"_s;
-    if (name == u"Naturwissenschaft")
+    if (name == u"Naturwissenschaft"_s)
         return u"PMNaturwissen"_s;
-    if (name == u"Künstlerisches Fach")
+    if (name == u"Künstlerisches Fach"_s)
         return u"PMKF"_s;
-    if (name == u"Religion")
+    if (name == u"Religion"_s)
         return u"PMLKReli"_s;
     return u"PMnon"_s;
 }
 
 QString menuForGrundkurs(const QString &name)
 {
-    if (name == u"Fremdsprache")
+    if (name == u"Fremdsprache"_s)
         return u"PMGKFremdsprache"_s;
-    if (name == u"Künstlerisches Fach")
+    if (name == u"Künstlerisches Fach"_s)
         return u"PMKF"_s;
-    if (name == u"Naturwissenschaft")
+    if (name == u"Naturwissenschaft"_s)
         return u"PMNaturwissen"_s;
-    if (name == u"Religion")
+    if (name == u"Religion"_s)
         return u"PMGKReli"_s;
-    if (name == u"FS/NW/INF")
+    if (name == u"FS/NW/INF"_s)
         return u"PMFsNwInf"_s;
-    if (name == u"FS/NW/INF/KF/Phi")
+    if (name == u"FS/NW/INF/KF/Phi"_s)
         return u"PMFsNwInfKfPhi"_s;
     return u"PMnon"_s;
 }
@@ -113,41 +113,37 @@ void pKombinationSetzen(Notenblatt &sheet)
         const CombinationRow &row = kCombinations[size_t(nr - 1)];
         // The three group names first, then the RBLK buttons the row doesn't keep.
         for (int n = 1; n <= 3; ++n)
-            sheet.setText(composed(u"LLK", n, u"N"), groupName(row.lk[n - 1]));
+            sheet.setText(field::LLKN(n), groupName(row.lk[n - 1]));
         for (int n = 1; n <= 3; ++n)
             if (!(row.lkEnabled & (1u << (n - 1))))
-                sheet.setEnabled(composed(u"RBLK", n), false);
+                sheet.setEnabled(field::RBLK(n), false);
         if (row.lkChecked)
-            sheet.setChecked(composed(u"RBLK", row.lkChecked), true);
+            sheet.setChecked(field::RBLK(row.lkChecked), true);
         for (int n = 1; n <= 6; ++n)
-            sheet.setText(composed(u"EGK", n), groupName(row.gk[n - 1]));
+            sheet.setText(field::EGK(n), groupName(row.gk[n - 1]));
         for (int n = 1; n <= 6; ++n)
             if (row.gkEnabled & (1u << (n - 1)))
-                sheet.setEnabled(composed(u"RBGK", n), true);
+                sheet.setEnabled(field::RBGK(n), true);
         if (row.gkChecked)
-            sheet.setChecked(composed(u"RBGK", row.gkChecked), true);
+            sheet.setChecked(field::RBGK(row.gkChecked), true);
     }
-    if (sheet.text(u"EGK6"_s) == u"FS/NW/INF/KF/Phi")
-        sheet.setText(u"EGK6"_s, u"Künstlerisches Fach"_s);
+    if (sheet.text(field::EGK(6)) == u"FS/NW/INF/KF/Phi"_s)
+        sheet.setText(field::EGK(6), u"Künstlerisches Fach"_s);
     for (int n = 1; n <= 3; ++n)
-        sheet.setText(composed(u"ELK", n, u"N"), sheet.text(composed(u"LLK", n, u"N")));
+        sheet.setText(field::ELKN(n), sheet.text(field::LLKN(n)));
     for (int n = 1; n <= 3; ++n)
-        sheet.setText(composed(u"LLK", n), sheet.text(composed(u"ELK", n, u"N")));
+        sheet.setText(field::LLK(n), sheet.text(field::ELKN(n)));
     for (int n = 1; n <= 3; ++n)
-        sheet.setText(composed(u"RBLK", n), sheet.text(composed(u"LLK", n, u"N")));
+        sheet.setText(field::RBLK(n), sheet.text(field::LLKN(n)));
     const QString pmnon = u"PMnon"_s;
     for (int n = 1; n <= 3; ++n)
-        sheet.setMenu(composed(u"ELK", n, u"N"), pmnon);
-    for (int n = 1; n <= 3; ++n) {
-        const QString f = composed(u"ELK", n, u"N");
-        sheet.setMenu(f, menuForLeistungskurs(sheet.text(f)));
-    }
+        sheet.setMenu(field::ELKN(n), pmnon);
+    for (int n = 1; n <= 3; ++n)
+        sheet.setMenu(field::ELKN(n), menuForLeistungskurs(sheet.text(field::ELKN(n))));
     for (int n = 1; n <= 6; ++n)
-        sheet.setMenu(composed(u"EGK", n), pmnon);
-    for (int n = 1; n <= 6; ++n) {
-        const QString f = composed(u"EGK", n);
-        sheet.setMenu(f, menuForGrundkurs(sheet.text(f)));
-    }
+        sheet.setMenu(field::EGK(n), pmnon);
+    for (int n = 1; n <= 6; ++n)
+        sheet.setMenu(field::EGK(n), menuForGrundkurs(sheet.text(field::EGK(n))));
 }
 
 } // namespace zensoria

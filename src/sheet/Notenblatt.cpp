@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMetaMethod>
 #include <QStandardPaths>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -16,6 +19,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
+
+QString cellName(const QString &rowPrefix, int semester)
+{
+    return rowPrefix + QString::fromUtf16(kSemester.at(size_t(semester - 1)));
+}
 
 QString defaultDataPath()
 {
@@ -51,11 +59,6 @@ QStringList resultIndicators(ResultPart part, IndicatorRole role)
     return out;
 }
 
-QString cellName(const QString &rowPrefix, int semester)
-{
-    return rowPrefix + QString::fromUtf16(kSemester.at(size_t(semester - 1)));
-}
-
 namespace {
 
 // A text of a constant table, used in place: the table lives as long as the program.
@@ -65,11 +68,18 @@ QString tableText(const char16_t *text)
         reinterpret_cast<const QChar *>(text), qsizetype(std::char_traits<char16_t>::length(text)));
 }
 
-Field textField(const QString &name, const QString &text, const QString &menu, Rule rule = Rule::None, int ruleArg = 0,
-    bool readOnly = false)
+// A field's name from the table: raw data of the static literal, so neither
+// the name nor a copy of it ever allocates.
+QString tableName(size_t index)
+{
+    const std::u16string_view name = kFieldNames[index];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(name.data()), qsizetype(name.size()));
+}
+
+Field textField(
+    const QString &text, const QString &menu, Rule rule = Rule::None, int ruleArg = 0, bool readOnly = false)
 {
     Field f;
-    f.name = name;
     f.kind = FieldKind::TextField;
     f.text = text;
     f.menu = menu;
@@ -79,11 +89,9 @@ Field textField(const QString &name, const QString &text, const QString &menu, R
     return f;
 }
 
-Field indicator(const QString &name, const QString &text, bool shown = false, TextColour colour = TextColour::Black,
-    bool bold = false)
+Field indicator(const QString &text, bool shown = false, TextColour colour = TextColour::Black, bool bold = false)
 {
     Field f;
-    f.name = name;
     f.kind = FieldKind::Indicator;
     f.text = text;
     f.shown = shown;
@@ -92,10 +100,9 @@ Field indicator(const QString &name, const QString &text, bool shown = false, Te
     return f;
 }
 
-Field checkable(FieldKind kind, const QString &name, const QString &caption, const QString &group, bool checked = false)
+Field checkable(FieldKind kind, const QString &caption, const QString &group, bool checked = false)
 {
     Field f;
-    f.name = name;
     f.kind = kind;
     f.text = caption;
     f.group = group;
@@ -103,89 +110,212 @@ Field checkable(FieldKind kind, const QString &name, const QString &caption, con
     return f;
 }
 
-} // namespace
-
-Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent) : QObject(parent), m_dialogs(&dialogs)
+// Every field of a new sheet, in the order of kFieldNames. Built once; each
+// sheet starts as a copy. Every text in it is a literal, so the copy shares
+// no counted string between sheets (or threads).
+std::vector<Field> buildInitialFields()
 {
+    std::vector<Field> fields;
+    fields.reserve(kFieldNames.size());
+    const auto add = [&](Field f) {
+        f.name = tableName(fields.size());
+        fields.push_back(std::move(f));
+    };
     const QString pmnon = u"PMnon"_s;
     const QString punkte = u"PMPunkte"_s;
+    static const QString leistungskurs[] = {u"Leistungskurs 1"_s, u"Leistungskurs 2"_s, u"Leistungskurs 3"_s};
+    static const QString grundkurs[] = {
+        u"Grundkurs 1"_s, u"Grundkurs 2"_s, u"Grundkurs 3"_s, u"Grundkurs 4"_s, u"Grundkurs 5"_s, u"Grundkurs 6"_s};
+    static const QString wahlkurs[] = {u"Wahlkurs 1"_s, u"Wahlkurs 2"_s};
 
     // Settings page.
-    add(textField(u"EADD"_s, defaultDataPath(), {}));
-    add(textField(u"EKN"_s, u"1"_s, {}, Rule::ChangeKN));
+    add(textField(u"C:\\abi.dat"_s, {})); // the default path is set per sheet, see defaultDataPath()
+    add(textField(u"1"_s, {}, Rule::ChangeKN));
     for (int n = 1; n <= 3; ++n) {
-        const QString lk = u"Leistungskurs %1"_s.arg(n);
-        add(indicator(composed(u"LLK", n, u"N"), lk, true));
-        add(textField(composed(u"ELK", n, u"N"), u"Name"_s, pmnon, Rule::RepeatLK, n, true));
+        add(indicator(leistungskurs[n - 1], true));
+        add(textField(u"Name"_s, pmnon, Rule::RepeatLK, n, true));
     }
     // Grundkurs and Wahlkurs names.
     for (int n = 1; n <= 6; ++n)
-        add(textField(composed(u"EGK", n), u"Grundkurs %1"_s.arg(n), pmnon, Rule::RepeatGK, n, true));
+        add(textField(grundkurs[n - 1], pmnon, Rule::RepeatGK, n, true));
     for (int n = 1; n <= 2; ++n)
-        add(textField(composed(u"EWK", n), u"Wahlkurs %1"_s.arg(n), u"PMFsNwInfKfPhi"_s, Rule::None, 0, true));
+        add(textField(wahlkurs[n - 1], u"PMFsNwInfKfPhi"_s, Rule::None, 0, true));
     // Repeats of the names on the other pages.
     for (int n = 1; n <= 3; ++n) {
-        const QString lk = u"Leistungskurs %1"_s.arg(n);
-        add(indicator(composed(u"LLK", n), lk, true));
-        add(indicator(composed(u"LALK", n), lk, true));
-        add(checkable(FieldKind::ChoiceButton, composed(u"RBLK", n), lk, u"RBLK"_s));
+        add(indicator(leistungskurs[n - 1], true));
+        add(indicator(leistungskurs[n - 1], true));
+        add(checkable(FieldKind::ChoiceButton, leistungskurs[n - 1], u"RBLK"_s));
     }
     for (int n = 1; n <= 6; ++n)
-        add(checkable(FieldKind::ChoiceButton, composed(u"RBGK", n), u"Grundkurs %1"_s.arg(n), u"RBGK"_s));
+        add(checkable(FieldKind::ChoiceButton, grundkurs[n - 1], u"RBGK"_s));
     // Point cells, rows in order, semesters in order; the Grundkurs and
     // Wahlkurs cells also carry the bold flag (initially off).
-    for (const char16_t *row : kRows)
-        for (int s = 1; s <= 4; ++s)
-            add(textField(cellName(row, s), u"0"_s, punkte, Rule::Change));
+    for (size_t i = 0; i < kRows.size() * kSemester.size(); ++i)
+        add(textField(u"0"_s, punkte, Rule::Change));
     // Examination cells.
-    for (int n = 1; n <= 3; ++n)
-        add(textField(composed(u"EALK", n), u"0"_s, punkte, Rule::Change));
-    add(textField(u"EAGK4"_s, u"0"_s, punkte, Rule::Change));
+    for (int n = 1; n <= 4; ++n)
+        add(textField(u"0"_s, punkte, Rule::Change));
     {
-        Field bll = textField(u"EBLL"_s, u"0"_s, punkte, Rule::Change);
+        Field bll = textField(u"0"_s, punkte, Rule::Change);
         bll.shown = false;
         add(bll);
     }
     {
-        Field cb = checkable(FieldKind::CheckField, u"CBBLL"_s, u"Besondere Lernleistung (BLL)"_s, {});
+        Field cb = checkable(FieldKind::CheckField, u"Besondere Lernleistung (BLL)"_s, {});
         cb.rule = Rule::CBBLLClick;
         add(cb);
     }
     // Result indicators.
-    for (const ResultIndicator &r : kResultIndicators)
-        add(indicator(tableText(r.name), tableText(r.text), false, r.colour, r.bold));
+    for (size_t i = 0; i < kResultIndicators.size(); ++i) {
+        const ResultIndicator &r = kResultIndicators[i];
+        if (fields.size() != kResultIndicatorHandles[i].index)
+            throw std::logic_error("Notenblatt: the result indicators are out of their order in the table of names");
+        add(indicator(tableText(r.text), false, r.colour, r.bold));
+    }
     {
-        Field laabg = indicator(u"Laabg"_s, u"abgestuft"_s, true);
+        Field laabg = indicator(u"abgestuft"_s, true);
         laabg.line = 1;
         add(laabg);
     }
-    add(indicator(u"LAGK4"_s, u"mündliches Prüfungsfach"_s, true));
+    add(indicator(u"mündliches Prüfungsfach"_s, true));
     // Options.
-    add(checkable(FieldKind::OptionItem, u"NautoNachfrage"_s, u"Nachfrage"_s, u"Nauto"_s, true));
-    add(checkable(FieldKind::OptionItem, u"NautoEin"_s, u"Ein"_s, u"Nauto"_s));
-    add(checkable(FieldKind::OptionItem, u"NautoAus"_s, u"Aus"_s, u"Nauto"_s));
-    add(checkable(FieldKind::OptionItem, u"BFalschein"_s, u"Ein"_s, u"BFalsch"_s, true));
-    add(checkable(FieldKind::OptionItem, u"BFalschaus"_s, u"Aus"_s, u"BFalsch"_s));
+    add(checkable(FieldKind::OptionItem, u"Nachfrage"_s, u"Nauto"_s, true));
+    add(checkable(FieldKind::OptionItem, u"Ein"_s, u"Nauto"_s));
+    add(checkable(FieldKind::OptionItem, u"Aus"_s, u"Nauto"_s));
+    add(checkable(FieldKind::OptionItem, u"Ein"_s, u"BFalsch"_s, true));
+    add(checkable(FieldKind::OptionItem, u"Aus"_s, u"BFalsch"_s));
+    if (fields.size() != kFieldNames.size())
+        throw std::logic_error("Notenblatt: the initial fields do not match the table of names");
+    return fields;
 }
 
-void Notenblatt::add(Field f)
+const std::vector<Field> &initialFields()
 {
-    const QString name = f.name;
-    m_index.insert(name, int(m_fields.size()));
-    m_fields.push_back(std::move(f));
+    static const std::vector<Field> fields = buildInitialFields();
+    return fields;
 }
 
-const Field &Notenblatt::field(const QString &name) const
+// The radio group of each field as a small number (0 for none), so checking
+// a button finds the others of its group without comparing texts.
+const std::vector<uint8_t> &groupNumbers()
 {
-    const auto it = m_index.constFind(name);
-    if (it == m_index.constEnd())
+    static const std::vector<uint8_t> numbers = [] {
+        std::vector<uint8_t> out;
+        QStringList groups;
+        for (const Field &f : initialFields()) {
+            if (f.group.isEmpty()) {
+                out.push_back(0);
+                continue;
+            }
+            if (!groups.contains(f.group))
+                groups.append(f.group);
+            out.push_back(uint8_t(groups.indexOf(f.group) + 1));
+        }
+        return out;
+    }();
+    return numbers;
+}
+
+const QHash<QString, uint16_t> &nameIndex()
+{
+    static const QHash<QString, uint16_t> index = [] {
+        QHash<QString, uint16_t> out;
+        out.reserve(qsizetype(kFieldNames.size()));
+        for (size_t i = 0; i < kFieldNames.size(); ++i)
+            out.insert(tableName(i), uint16_t(i));
+        return out;
+    }();
+    return index;
+}
+
+} // namespace
+
+template <class T> bool Notenblatt::assign(Field &f, T Field::*member, const T &value)
+{
+    if (f.*member == value)
+        return false;
+    f.*member = value;
+    notify(f);
+    return true;
+}
+
+Notenblatt::Notenblatt(Dialogs &dialogs, QObject *parent)
+    : QObject(parent), m_fields(initialFields()), m_dialogs(&dialogs)
+{
+    m_fields[field::EADD.index].text = defaultDataPath();
+}
+
+namespace {
+
+// Assigns only when the text is another one: most fields of a reused sheet
+// still hold their initial literal, and skipping those keeps a reset cheap.
+void copyText(QString &text, const QString &from)
+{
+    if (text.constData() != from.constData() || text.size() != from.size())
+        text = from;
+}
+
+// Names, kinds, groups and rules are the same in every sheet; the rest is copied.
+void copyState(std::vector<Field> &fields, const std::vector<Field> &from)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        Field &f = fields[i];
+        const Field &g = from[i];
+        copyText(f.text, g.text);
+        copyText(f.menu, g.menu);
+        f.shown = g.shown;
+        f.checked = g.checked;
+        f.enabled = g.enabled;
+        f.bold = g.bold;
+        f.readOnly = g.readOnly;
+        f.colour = g.colour;
+        f.line = g.line;
+    }
+}
+
+} // namespace
+
+void Notenblatt::restoreInitialState()
+{
+    copyState(m_fields, initialFields());
+    m_fields[field::EADD.index].text = defaultDataPath();
+    m_kombinationsnummer = 0;
+}
+
+void Notenblatt::copyStateFrom(const Notenblatt &other)
+{
+    if (&other == this)
+        return;
+    copyState(m_fields, other.m_fields);
+    m_kombinationsnummer = other.m_kombinationsnummer;
+}
+
+void Notenblatt::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
+        m_observed = true;
+}
+
+void Notenblatt::disconnectNotify(const QMetaMethod &signal)
+{
+    // An invalid method stands for a disconnect of everything; whether any
+    // connection is left is asked of the object itself.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
+        m_observed = isSignalConnected(QMetaMethod::fromSignal(&Notenblatt::fieldChanged));
+}
+
+bool Notenblatt::has(const QString &name)
+{
+    return nameIndex().contains(name);
+}
+
+FieldHandle Notenblatt::handle(const QString &name)
+{
+    const QHash<QString, uint16_t> &index = nameIndex();
+    const auto it = index.constFind(name);
+    if (it == index.constEnd())
         throw std::out_of_range("Notenblatt: no field named " + name.toStdString());
-    return m_fields[size_t(*it)];
-}
-
-Field &Notenblatt::mutableField(const QString &name)
-{
-    return const_cast<Field &>(field(name));
+    return FieldHandle{*it};
 }
 
 QStringList Notenblatt::names() const
@@ -197,30 +327,21 @@ QStringList Notenblatt::names() const
     return out;
 }
 
-template <class T> bool Notenblatt::assign(Field &f, T Field::*member, const T &value)
+void Notenblatt::setText(FieldHandle h, const QString &text)
 {
-    if (f.*member == value)
-        return false;
-    f.*member = value;
-    notify(f);
-    return true;
+    if (assign(m_fields[h.index], &Field::text, text))
+        runRule(h);
 }
 
-void Notenblatt::setText(const QString &name, const QString &text)
+void Notenblatt::runRule(FieldHandle h)
 {
-    Field &f = mutableField(name);
-    if (assign(f, &Field::text, text))
-        runRule(f);
-}
-
-void Notenblatt::runRule(const Field &f)
-{
+    const Field &f = m_fields[h.index];
     switch (f.rule) {
     case Rule::None:
     case Rule::CBBLLClick:
         break;
     case Rule::Change:
-        Change(*this, f.name);
+        Change(*this, h);
         break;
     case Rule::ChangeKN:
         changeKN(*this);
@@ -234,63 +355,69 @@ void Notenblatt::runRule(const Field &f)
     }
 }
 
-int32_t Notenblatt::value(const QString &name) const
+int32_t Notenblatt::value(FieldHandle h) const
 {
-    const QString &t = field(name).text;
+    const QString &t = m_fields[h.index].text;
     if (const auto v = parseNumber(t))
         return *v;
     throw Failure(u"'%1' ist kein gültiger Integerwert"_s.arg(t));
 }
 
-void Notenblatt::setShown(const QString &name, bool shown)
+void Notenblatt::setShown(FieldHandle h, bool shown)
 {
-    assign(mutableField(name), &Field::shown, shown);
+    assign(m_fields[h.index], &Field::shown, shown);
 }
 
-void Notenblatt::setChecked(const QString &name, bool checked)
+void Notenblatt::setChecked(FieldHandle h, bool checked)
 {
-    Field &f = mutableField(name);
-    if (!assign(f, &Field::checked, checked))
+    if (!assign(m_fields[h.index], &Field::checked, checked))
         return;
-    if (checked && !f.group.isEmpty()) {
-        for (Field &other : m_fields) {
-            if (&other != &f && other.group == f.group && other.checked) {
+    const std::vector<uint8_t> &group = groupNumbers();
+    if (checked && group[h.index] != 0) {
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            Field &other = m_fields[i];
+            if (i != h.index && group[i] == group[h.index] && other.checked) {
                 other.checked = false;
                 notify(other);
             }
         }
     }
-    if (f.rule == Rule::CBBLLClick)
+    if (m_fields[h.index].rule == Rule::CBBLLClick)
         CBBLLClick(*this);
 }
 
-void Notenblatt::setEnabled(const QString &name, bool enabled)
+void Notenblatt::setEnabled(FieldHandle h, bool enabled)
 {
-    assign(mutableField(name), &Field::enabled, enabled);
+    assign(m_fields[h.index], &Field::enabled, enabled);
 }
 
-void Notenblatt::setBold(const QString &name, bool bold)
+void Notenblatt::setBold(FieldHandle h, bool bold)
 {
-    assign(mutableField(name), &Field::bold, bold);
+    assign(m_fields[h.index], &Field::bold, bold);
 }
 
-void Notenblatt::setColour(const QString &name, TextColour colour)
+void Notenblatt::setColour(FieldHandle h, TextColour colour)
 {
-    assign(mutableField(name), &Field::colour, colour);
+    assign(m_fields[h.index], &Field::colour, colour);
 }
 
-void Notenblatt::setMenu(const QString &name, const QString &menu)
+void Notenblatt::setMenu(FieldHandle h, const QString &menu)
 {
-    assign(mutableField(name), &Field::menu, menu);
+    assign(m_fields[h.index], &Field::menu, menu);
 }
 
-void Notenblatt::setLine(const QString &name, int line)
+void Notenblatt::setLine(FieldHandle h, int line)
 {
-    assign(mutableField(name), &Field::line, line);
+    assign(m_fields[h.index], &Field::line, line);
 }
 
 int Notenblatt::checkedIn(const char16_t *prefix, int count) const
 {
+    const std::u16string_view group(prefix);
+    if (group == u"RBLK" && count == 3)
+        return checkedIn(field::kRBLK);
+    if (group == u"RBGK" && count == 6)
+        return checkedIn(field::kRBGK);
     for (int n = 1; n <= count; ++n)
         if (checked(composed(prefix, n)))
             return n;
@@ -305,86 +432,85 @@ namespace {
 // Shared by Change and changeKN: a text that is no number or lies outside
 // [low, high] falls back to `fallback`; the message follows only while the
 // option "Benachrichtigung bei Falscheingabe" is "Ein".
-void checkRange(
-    Notenblatt &sheet, const QString &name, int low, int high, const QString &fallback, const QString &message)
+void checkRange(Notenblatt &sheet, FieldHandle h, int low, int high, const QString &fallback, const QString &message)
 {
-    const int32_t v = parseNumber(sheet.text(name)).value_or(-10);
+    const int32_t v = parseNumber(sheet.text(h)).value_or(-10);
     if (v < low || v > high) {
-        sheet.setText(name, fallback);
-        if (sheet.checked(u"BFalschein"_s))
+        sheet.setText(h, fallback);
+        if (sheet.checked(field::BFalschein))
             sheet.dialogs().message(message);
     }
 }
 
 } // namespace
 
-void Change(Notenblatt &sheet, const QString &cell)
+void Change(Notenblatt &sheet, FieldHandle cell)
 {
     checkRange(sheet, cell, 0, 15, u"0"_s, u"Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"_s);
 }
 
 void changeKN(Notenblatt &sheet)
 {
-    checkRange(sheet, u"EKN"_s, 1, 27, u"1"_s,
+    checkRange(sheet, field::EKN, 1, 27, u"1"_s,
         u"Falsche Eingabe, bitte geben Sie noch mal eine richtige Kombinationsnummer ein!"_s);
 }
 
 void CBBLLClick(Notenblatt &sheet)
 {
-    sheet.setShown(u"EBLL"_s, sheet.checked(u"CBBLL"_s));
+    sheet.setShown(field::EBLL, sheet.checked(field::CBBLL));
 }
 
 void BnotenClick(Notenblatt &sheet)
 {
     const QString zero = u"0"_s;
-    for (const char16_t *row : kRows)
+    for (int r = 0; r < field::kCourseRows; ++r)
         for (int s = 1; s <= 4; ++s)
-            sheet.setText(cellName(row, s), zero);
-    for (const char16_t *exam : {u"EALK1", u"EALK2", u"EALK3", u"EAGK4", u"EBLL"})
-        sheet.setText(QString::fromUtf16(exam), zero);
+            sheet.setText(field::cell(r, s), zero);
+    for (int n = 1; n <= 3; ++n)
+        sheet.setText(field::EALK(n), zero);
+    sheet.setText(field::EAGK4, zero);
+    sheet.setText(field::EBLL, zero);
 }
 
 void pAuswahlZuruecksetzen(Notenblatt &sheet)
 {
     // 1. Points, by the option "Noten automatisch zurücksetzen".
-    if (sheet.checked(u"NautoNachfrage"_s)) {
+    if (sheet.checked(field::NautoNachfrage)) {
         if (sheet.dialogs().ask(u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
                                 "zurückgesetzt. Sollen auch die Noten zurückgesetzt werden?"_s,
                 u"Noten zurücksetzen"_s))
             BnotenClick(sheet);
-    } else if (sheet.checked(u"NautoEin"_s)) {
+    } else if (sheet.checked(field::NautoEin)) {
         BnotenClick(sheet);
     }
     // 2. Both choice groups.
-    for (int n = 1; n <= 3; ++n) {
-        const QString rb = composed(u"RBLK", n);
+    for (const FieldHandle rb : field::kRBLK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, true);
     }
-    for (int n = 1; n <= 6; ++n) {
-        const QString rb = composed(u"RBGK", n);
+    for (const FieldHandle rb : field::kRBGK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, false);
     }
     // 3. Result indicators hidden, the four point totals back to "0".
-    for (const ResultIndicator &r : kResultIndicators) {
-        const QString n = QString::fromUtf16(r.name);
-        sheet.setShown(n, false);
-        if (r.role == IndicatorRole::Points)
-            sheet.setText(n, u"0"_s);
+    for (size_t i = 0; i < kResultIndicators.size(); ++i) {
+        const FieldHandle h = kResultIndicatorHandles[i];
+        sheet.setShown(h, false);
+        if (kResultIndicators[i].role == IndicatorRole::Points)
+            sheet.setText(h, u"0"_s);
     }
     // 4. Bold marks of the Grundkurs and Wahlkurs cells.
-    for (size_t r = 3; r < kRows.size(); ++r)
+    for (int r = 3; r < field::kCourseRows; ++r)
         for (int s = 1; s <= 4; ++s)
-            sheet.setBold(cellName(kRows[r], s), false);
+            sheet.setBold(field::cell(r, s), false);
     // 5. The BLL switch (its rule hides EBLL).
-    sheet.setChecked(u"CBBLL"_s, false);
+    sheet.setChecked(field::CBBLL, false);
 }
 
 void Pnummer(Notenblatt &sheet)
 {
     pAuswahlZuruecksetzen(sheet);
-    const int32_t n = sheet.value(u"EKN"_s);
+    const int32_t n = sheet.value(field::EKN);
     sheet.setKombinationsnummer(static_cast<uint8_t>(n));
     if (n >= 1 && n <= 27)
         pKombinationSetzen(sheet);
@@ -394,22 +520,21 @@ void Pnummer(Notenblatt &sheet)
 
 void TabbedNotebook1Change(Notenblatt &sheet)
 {
-    const QString laabg = u"Laabg"_s;
-    sheet.setShown(laabg, true);
-    if (const int lk = sheet.checkedIn(u"RBLK", 3))
-        sheet.setLine(laabg, lk);
+    sheet.setShown(field::Laabg, true);
+    if (const int lk = sheet.checkedIn(field::kRBLK))
+        sheet.setLine(field::Laabg, lk);
     else
-        sheet.setShown(laabg, false);
+        sheet.setShown(field::Laabg, false);
 
     bool found = false;
     for (int n = 1; n <= 6; ++n) {
-        if (sheet.checked(composed(u"RBGK", n))) {
-            sheet.setText(u"LAGK4"_s, sheet.text(composed(u"EGK", n)));
+        if (sheet.checked(field::RBGK(n))) {
+            sheet.setText(field::LAGK4, sheet.text(field::EGK(n)));
             found = true;
         }
     }
     if (!found)
-        sheet.setText(u"LAGK4"_s, u"mündliches Prüfungsfach"_s);
+        sheet.setText(field::LAGK4, u"mündliches Prüfungsfach"_s);
 }
 
 } // namespace zensoria

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "sheet/Dialogs.h"
+#include "sheet/FieldHandle.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,6 +42,17 @@ struct Field {
 inline constexpr std::array<const char16_t *, 4> kSemester = {u"_11_2", u"_12_1", u"_12_2", u"_13"};
 inline constexpr std::array<const char16_t *, 11> kRows = {
     u"ELK1", u"ELK2", u"ELK3", u"EGK1", u"EGK2", u"EGK3", u"EGK4", u"EGK5", u"EGK6", u"EWK1", u"EWK2"};
+
+// Name composition used throughout: "EGK" + 3 + "_12_1" and so on.
+QString cellName(const QString &rowPrefix, int semester /* 1..4 */);
+inline QString cellName(const char16_t *rowPrefix, int semester)
+{
+    return cellName(QString::fromUtf16(rowPrefix), semester);
+}
+inline QString composed(const char16_t *prefix, int n, const char16_t *suffix = u"")
+{
+    return QString::fromUtf16(prefix) + QString::number(n) + QString::fromUtf16(suffix);
+}
 
 // The result indicators: which part of the result each belongs to and what
 // it shows there. The sheet creates them from this table, the reset hides
@@ -86,6 +97,14 @@ inline constexpr std::array<ResultIndicator, 20> kResultIndicators = {{
     {u"Ldurchschnittp", u"0", ResultPart::Durchschnitt, IndicatorRole::Points},
 }};
 
+// Their fields' handles, in table order.
+inline constexpr auto kResultIndicatorHandles = [] {
+    std::array<FieldHandle, kResultIndicators.size()> out{};
+    for (size_t i = 0; i < kResultIndicators.size(); ++i)
+        out[i] = detail::find(kResultIndicators[i].name);
+    return out;
+}();
+
 // The names of the result indicators of `part` with `role`, in table order.
 QStringList resultIndicators(ResultPart part, IndicatorRole role);
 
@@ -95,20 +114,13 @@ QStringList resultIndicators(ResultPart part, IndicatorRole role);
 // folder there.
 QString defaultDataPath();
 
-// Name composition used throughout: "EGK" + 3 + "_12_1" and so on.
-QString cellName(const QString &rowPrefix, int semester /* 1..4 */);
-inline QString cellName(const char16_t *rowPrefix, int semester)
-{
-    return cellName(QString::fromUtf16(rowPrefix), semester);
-}
-inline QString composed(const char16_t *prefix, int n, const char16_t *suffix = u"")
-{
-    return QString::fromUtf16(prefix) + QString::number(n) + QString::fromUtf16(suffix);
-}
-
 // The grade sheet: the one store of everything the user enters and the
 // program works out. Every item is a named field; writes run the field's
 // change rule, and observers learn of every change through fieldChanged().
+//
+// Fields are read and written either by name (the windows, the tests) or by
+// handle (the rules and the evaluation, see FieldHandle.h); both reach the
+// same field, a handle without building or hashing its name.
 class Notenblatt : public QObject {
     Q_OBJECT
 public:
@@ -117,36 +129,64 @@ public:
     Dialogs &dialogs() const { return *m_dialogs; }
     void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
 
-    bool has(const QString &name) const { return m_index.contains(name); }
+    // Puts every field and the combination back to the state of a new sheet,
+    // without telling observers: for reusing one sheet for file after file.
+    void restoreInitialState();
+    // Makes every field and the combination what they are in `other` (which
+    // keeps its own dialogs and observers), again without telling observers:
+    // for starting from a prepared sheet many times over.
+    void copyStateFrom(const Notenblatt &other);
+
+    static bool has(const QString &name);
+    // The handle of a field name; an unknown name is a bug and throws std::out_of_range.
+    static FieldHandle handle(const QString &name);
     // Looks a field up; every composed name exists, an unknown one is a bug and throws.
-    const Field &field(const QString &name) const;
+    const Field &field(const QString &name) const { return field(handle(name)); }
+    const Field &field(FieldHandle h) const { return m_fields[h.index]; }
     const std::vector<Field> &fields() const { return m_fields; }
 
     QString text(const QString &name) const { return field(name).text; }
+    const QString &text(FieldHandle h) const { return field(h).text; }
     // Writing a different text stores it, notifies and runs the field's rule
     // before returning; writing the text the field holds does nothing.
-    void setText(const QString &name, const QString &text);
+    void setText(const QString &name, const QString &text) { setText(handle(name), text); }
+    void setText(FieldHandle h, const QString &text);
 
     // The field's text read by the program's number conversion; throws Failure
     // when the text is not a number.
-    int32_t value(const QString &name) const;
+    int32_t value(const QString &name) const { return value(handle(name)); }
+    int32_t value(FieldHandle h) const;
 
     bool shown(const QString &name) const { return field(name).shown; }
-    void setShown(const QString &name, bool shown);
+    bool shown(FieldHandle h) const { return field(h).shown; }
+    void setShown(const QString &name, bool shown) { setShown(handle(name), shown); }
+    void setShown(FieldHandle h, bool shown);
     bool checked(const QString &name) const { return field(name).checked; }
+    bool checked(FieldHandle h) const { return field(h).checked; }
     // Checking a choice button or option item unchecks the others of its group;
     // a change of CBBLL runs CBBLLClick.
-    void setChecked(const QString &name, bool checked);
+    void setChecked(const QString &name, bool checked) { setChecked(handle(name), checked); }
+    void setChecked(FieldHandle h, bool checked);
     bool enabled(const QString &name) const { return field(name).enabled; }
-    void setEnabled(const QString &name, bool enabled);
+    bool enabled(FieldHandle h) const { return field(h).enabled; }
+    void setEnabled(const QString &name, bool enabled) { setEnabled(handle(name), enabled); }
+    void setEnabled(FieldHandle h, bool enabled);
     bool bold(const QString &name) const { return field(name).bold; }
-    void setBold(const QString &name, bool bold);
+    bool bold(FieldHandle h) const { return field(h).bold; }
+    void setBold(const QString &name, bool bold) { setBold(handle(name), bold); }
+    void setBold(FieldHandle h, bool bold);
     TextColour colour(const QString &name) const { return field(name).colour; }
-    void setColour(const QString &name, TextColour colour);
+    TextColour colour(FieldHandle h) const { return field(h).colour; }
+    void setColour(const QString &name, TextColour colour) { setColour(handle(name), colour); }
+    void setColour(FieldHandle h, TextColour colour);
     QString menu(const QString &name) const { return field(name).menu; }
-    void setMenu(const QString &name, const QString &menu);
+    const QString &menu(FieldHandle h) const { return field(h).menu; }
+    void setMenu(const QString &name, const QString &menu) { setMenu(handle(name), menu); }
+    void setMenu(FieldHandle h, const QString &menu);
     int line(const QString &name) const { return field(name).line; }
-    void setLine(const QString &name, int line);
+    int line(FieldHandle h) const { return field(h).line; }
+    void setLine(const QString &name, int line) { setLine(handle(name), line); }
+    void setLine(FieldHandle h, int line);
 
     // The combination in force; 0 until one has been applied.
     uint8_t kombinationsnummer() const { return m_kombinationsnummer; }
@@ -154,6 +194,14 @@ public:
 
     // The checked button of a group ("RBLK" 1..3, "RBGK" 1..6), 0 for none.
     int checkedIn(const char16_t *prefix, int count) const;
+    // The same for a group given by its buttons' handles, numbered from 1.
+    template <size_t Count> int checkedIn(const std::array<FieldHandle, Count> &buttons) const
+    {
+        for (size_t n = 1; n <= Count; ++n)
+            if (checked(buttons[n - 1]))
+                return int(n);
+        return 0;
+    }
 
     // All field names in creation order (settings, names, repeats, cells, ...).
     QStringList names() const;
@@ -162,22 +210,32 @@ signals:
     void fieldChanged(const QString &name);
 
 private:
-    Field &mutableField(const QString &name);
-    void add(Field f);
     // Stores a differing value in one member of the field and notifies;
     // false when the field held the value already.
     template <class T> bool assign(Field &f, T Field::*member, const T &value);
-    void runRule(const Field &f);
-    void notify(const Field &f) { emit fieldChanged(f.name); }
+    void runRule(FieldHandle h);
+    // Only while someone listens: a batch sheet has no observer, and the
+    // emission would cost as much as the write it reports.
+    void notify(const Field &f)
+    {
+        if (m_observed)
+            emit fieldChanged(f.name);
+    }
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
     std::vector<Field> m_fields;
-    QHash<QString, int> m_index;
     Dialogs *m_dialogs;
     uint8_t m_kombinationsnummer = 0;
+    bool m_observed = false;
 };
 
 // The input rules and operations on the sheet.
-void Change(Notenblatt &sheet, const QString &cell);
+void Change(Notenblatt &sheet, FieldHandle cell);
+inline void Change(Notenblatt &sheet, const QString &cell)
+{
+    Change(sheet, Notenblatt::handle(cell));
+}
 void changeKN(Notenblatt &sheet);
 void CBBLLClick(Notenblatt &sheet);
 void BnotenClick(Notenblatt &sheet);

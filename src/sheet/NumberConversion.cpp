@@ -7,6 +7,13 @@ std::optional<int32_t> parseNumber(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
+    // What nearly every cell holds, one or two decimal digits, needs no loop.
+    const auto digit = [&](qsizetype at) { return text[at].unicode() >= u'0' && text[at].unicode() <= u'9'; };
+    if (n == 1 && digit(0))
+        return int32_t(text[0].unicode() - u'0');
+    if (n == 2 && digit(0) && digit(1))
+        return int32_t(10 * (text[0].unicode() - u'0') + (text[1].unicode() - u'0'));
+
     while (i < n && text[i] == u' ')
         ++i;
     if (i == n)

@@ -199,15 +199,15 @@ void pPMPunkte(Notenblatt &s, int i, const QString &t)
 
 void ELKNChange(Notenblatt &sheet, int n)
 {
-    const QString master = composed(u"ELK", n, u"N");
-    sheet.setText(composed(u"RBLK", n), sheet.text(master));
-    sheet.setText(composed(u"LLK", n), sheet.text(master));
-    sheet.setText(composed(u"LALK", n), sheet.text(master));
+    const QString &master = sheet.text(field::ELKN(n));
+    sheet.setText(field::RBLK(n), master);
+    sheet.setText(field::LLK(n), master);
+    sheet.setText(field::LALK(n), master);
 }
 
 void EGKChange(Notenblatt &sheet, int n)
 {
-    sheet.setText(composed(u"RBGK", n), sheet.text(composed(u"EGK", n)));
+    sheet.setText(field::RBGK(n), sheet.text(field::EGK(n)));
 }
 
 } // namespace zensoria

@@ -2,6 +2,7 @@
 #include "storage/Notendatensatz.h"
 
 #include "sheet/CombinationTable.h"
+#include "sheet/DecimalText.h"
 #include "sheet/Notenblatt.h"
 #include "storage/Cp1252.h"
 
@@ -18,6 +19,23 @@ QString decodeName(const Bytes &bytes, const Entry &e)
 {
     const int length = bytes[e.offset];
     return fromCp1252(QByteArrayView(reinterpret_cast<const char *>(bytes.data()) + e.offset + 1, length));
+}
+
+// The field of each entry, resolved once at compile time; a Choice entry
+// names a group of buttons instead (handled by its prefix).
+constexpr std::array<FieldHandle, kLayout.size()> buildHandles()
+{
+    std::array<FieldHandle, kLayout.size()> handles{};
+    for (size_t i = 0; i < kLayout.size(); ++i)
+        if (kLayout[i].slot != Slot::Choice)
+            handles[i] = zensoria::detail::find(kLayout[i].field, -1, kLayout[i].suffix);
+    return handles;
+}
+constexpr auto kHandles = buildHandles();
+
+FieldHandle handleOf(const Entry &e)
+{
+    return kHandles[size_t(&e - kLayout.data())];
 }
 
 bool sameName(const Bytes &bytes, const Entry &e, const std::array<uint8_t, kNameSize> &slot)
@@ -44,12 +62,12 @@ Bytes fromSheet(const Notenblatt &sheet)
     for (const Entry &e : kLayout) {
         switch (e.slot) {
         case Slot::Name: {
-            const auto slot = nameSlot(sheet.text(e.name()));
+            const auto slot = nameSlot(sheet.text(handleOf(e)));
             std::copy(slot.begin(), slot.end(), bytes.begin() + e.offset);
             break;
         }
         case Slot::Number:
-            bytes[e.offset] = uint8_t(uint32_t(sheet.value(e.name())) & 0xFFu);
+            bytes[e.offset] = uint8_t(uint32_t(sheet.value(handleOf(e))) & 0xFFu);
             break;
         case Slot::Choice:
             bytes[e.offset] = uint8_t(sheet.checkedIn(e.field, e.buttons));
@@ -84,7 +102,7 @@ void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFr
     // combination in force is the stored number: no row of the table is
     // applied, and the names, points and choices come from the file alone.
     each(Phase::Combination, [&](const Entry &e) {
-        sheet.setText(e.name(), QString::number(bytes[e.offset]));
+        sheet.setText(handleOf(e), decimalText(bytes[e.offset]));
         sheet.setKombinationsnummer(bytes[e.offset]);
     });
     pKombinationSetzen(sheet);
@@ -93,26 +111,26 @@ void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFr
     // the other pages), then the four points, each write running Change.
     each(Phase::Course, [&](const Entry &e) {
         if (e.slot == Slot::Name)
-            sheet.setText(e.name(), decodeName(bytes, e));
+            sheet.setText(handleOf(e), decodeName(bytes, e));
         else
-            sheet.setText(e.name(), QString::number(bytes[e.offset]));
+            sheet.setText(handleOf(e), decimalText(bytes[e.offset]));
     });
 
     // A value outside the group keeps what the combination may have fixed.
     each(Phase::Choice, [&](const Entry &e) {
         const int n = bytes[e.offset];
         if (n >= 1 && n <= e.buttons)
-            sheet.setChecked(composed(e.field, n), true);
+            sheet.setChecked(std::u16string_view(e.field) == u"RBLK" ? field::RBLK(n) : field::RBGK(n), true);
     });
 
-    each(Phase::Examination, [&](const Entry &e) { sheet.setText(e.name(), QString::number(bytes[e.offset])); });
+    each(Phase::Examination, [&](const Entry &e) { sheet.setText(handleOf(e), decimalText(bytes[e.offset])); });
 
     // The record does not keep CBBLL. BLL points that come back are shown, and
     // CBBLL is checked with them, so that what the sheet shows also counts.
-    const QString bll = u"EBLL"_s;
-    if (sheet.text(bll) != u"0") {
+    constexpr FieldHandle bll = field::EBLL;
+    if (sheet.text(bll) != u"0"_s) {
         sheet.setShown(bll, true);
-        sheet.setChecked(u"CBBLL"_s, true);
+        sheet.setChecked(field::CBBLL, true);
     } else {
         sheet.setShown(bll, false);
     }
@@ -121,9 +139,9 @@ void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFr
     // record makes of the path just loaded from, that full path stays.
     each(Phase::Path, [&](const Entry &e) {
         if (sameName(bytes, e, nameSlot(loadedFrom)))
-            sheet.setText(e.name(), loadedFrom);
+            sheet.setText(handleOf(e), loadedFrom);
         else
-            sheet.setText(e.name(), decodeName(bytes, e));
+            sheet.setText(handleOf(e), decodeName(bytes, e));
     });
 }
 

@@ -123,6 +123,8 @@ private slots:
     void stopsAtPrecondition_data();
     void stopsAtPrecondition();
     void unloadableFileAmongSeveral();
+    void threadsKeepTheOrderOfTheFiles_data();
+    void threadsKeepTheOrderOfTheFiles();
     void htmlReportIsTheWindowExport_data();
     void htmlReportIsTheWindowExport();
     void htmlReportNotWritten_data();
@@ -161,6 +163,8 @@ Run TestZensoriaAuswertung::run(const QStringList &arguments, const QString &out
 void TestZensoriaAuswertung::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    m_dir.setAutoRemove(false);
+    qWarning("DIR %s", qPrintable(m_dir.path()));
     QVERIFY(QFileInfo::exists(QString::fromUtf8(ZENSORIA_AUSWERTUNG)));
 
     QVERIFY(passingSheet(SheetBuilder(1)).saveTo(path(u"bestanden.dat"_s)));
@@ -182,6 +186,21 @@ void TestZensoriaAuswertung::initTestCase()
     QVERIFY(patched.seek(381)); // EWK2_11_2
     QVERIFY(patched.write(QByteArray(1, char(200))) == 1);
     patched.close();
+
+    // A stored combination outside 1..27 applies no row of the table: the
+    // Leistungskurs labels stay those of a new sheet, so no group counts as
+    // covered, and the weak Grundkurs "Physik" must come in whole as the one
+    // Naturwissenschaft. Combination 14 labels two Leistungskurse
+    // "Naturwissenschaft", which would cover the group.
+    QVERIFY(passingSheet(SheetBuilder(1)).row(u"EGK2", {1, 1, 1, 1}).saveTo(path(u"ohne_kombination.dat"_s)));
+    QFile noRow(path(u"ohne_kombination.dat"_s));
+    QVERIFY(noRow.open(QIODevice::ReadWrite));
+    QVERIFY(noRow.seek(4 * 35)); // the name slot of EGK2, after four course blocks
+    QVERIFY(noRow.write(QByteArray("\x06Physik") + QByteArray(24, '\0')) == 31);
+    QVERIFY(noRow.seek(421)); // the combination number
+    QVERIFY(noRow.write(QByteArray(1, char(0))) == 1);
+    noRow.close();
+    QVERIFY(passingSheet(SheetBuilder(14)).saveTo(path(u"kombination14.dat"_s)));
 
     // Combination 3 fixes no choice; combination 1 fixes the oral subject.
     QVERIFY(SheetBuilder(3).saveTo(path(u"ohne_wahl.dat"_s)));
@@ -371,6 +390,53 @@ QByteArray TestZensoriaAuswertung::windowExport(const QString &dataFile, const Q
     return f.readAll();
 }
 
+void TestZensoriaAuswertung::threadsKeepTheOrderOfTheFiles_data()
+{
+    QTest::addColumn<QStringList>("format");
+    QTest::newRow("Text") << QStringList();
+    QTest::newRow("JSON") << QStringList{u"--json"_s};
+}
+
+// Many files of every kind (passed, failed, stopped, unloadable, a stored
+// value out of range, the BLL), each after nearly every other one: with any number of threads the output is byte for
+// byte that of the files evaluated one by one, each in a process of its own, in the order of the arguments; a failing
+// file stops none of the others.
+void TestZensoriaAuswertung::threadsKeepTheOrderOfTheFiles()
+{
+    QFETCH(QStringList, format);
+    const QStringList kinds = {u"bestanden.dat"_s, u"durchgefallen.dat"_s, u"fehlt.dat"_s, u"Jürgen BLL.dat"_s,
+        u"ohne_wahl.dat"_s, u"falscher_wert.dat"_s, u"leer.dat"_s, u"grundkurse_durchgefallen.dat"_s, u"ordner.dat"_s,
+        u"ohne_pruefungsfach.dat"_s, u"100%2 %1.dat"_s, u"kombination14.dat"_s, u"ohne_kombination.dat"_s};
+
+    // Twelve rounds through the thirteen kinds, round r in steps of r: each
+    // kind comes right after nearly every other one.
+    QStringList files;
+    for (int step = 1; step < kinds.size(); ++step)
+        for (int i = 0; i < kinds.size(); ++i)
+            files.append(kinds.at(i * step % kinds.size()));
+    QByteArray expected;
+    QHash<QString, QByteArray> alone;
+    for (const QString &file : kinds) {
+        const Run r = run(format + QStringList{u"-j"_s, u"1"_s, file});
+        QVERIFY(r.exitCode >= 0);
+        alone.insert(file, r.out);
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        if (i > 0 && format.isEmpty())
+            expected += '\n';
+        expected += alone.value(files.at(i));
+    }
+
+    for (const QString &threads : {u"1"_s, u"3"_s, u"64"_s}) {
+        const Run r = run(format + QStringList{u"-j"_s, threads} + files);
+        QCOMPARE(r.exitCode, 1); // some files could not be loaded or evaluated
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, expected);
+    }
+    // Without -j: every processor, the same bytes.
+    QCOMPARE(run(format + files).out, expected);
+}
+
 void TestZensoriaAuswertung::htmlReportIsTheWindowExport_data()
 {
     QTest::addColumn<QString>("file");
@@ -463,6 +529,10 @@ void TestZensoriaAuswertung::wrongUsage_data()
     QTest::newRow("--html auf eine Pipe") << QStringList{u"--html"_s, u"bericht.fifo"_s, u"bestanden.dat"_s};
     QTest::newRow("--html auf einen Verweis zu einer Pipe")
         << QStringList{u"--html=verweis.html"_s, u"bestanden.dat"_s};
+    QTest::newRow("-j ohne Anzahl") << QStringList{u"bestanden.dat"_s, u"-j"_s};
+    QTest::newRow("-j 0") << QStringList{u"-j"_s, u"0"_s, u"bestanden.dat"_s};
+    QTest::newRow("-j mit Vorzeichen") << QStringList{u"-j"_s, u"+2"_s, u"bestanden.dat"_s};
+    QTest::newRow("-j mit Buchstaben") << QStringList{u"-jx"_s, u"bestanden.dat"_s};
 }
 
 void TestZensoriaAuswertung::wrongUsage()
@@ -483,7 +553,7 @@ void TestZensoriaAuswertung::wrongUsage()
     QVERIFY2(r.err.startsWith("zensoria-auswertung: "), r.err.constData());
     QVERIFY2(
         r.err.contains("\nAufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
-                       "[--uebersicht DATEI] DATENDATEI...\n"),
+                       "[--uebersicht DATEI] [-j N] DATENDATEI...\n"),
         r.err.constData());
 
     // Nothing was evaluated or written.
@@ -502,8 +572,8 @@ void TestZensoriaAuswertung::help()
     QCOMPARE(r.err, QByteArray());
     QVERIFY(
         r.out.startsWith("Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
-                         "[--uebersicht DATEI] DATENDATEI...\n"));
-    for (const char *option : {"--json", "--html DATEI", "--name NAME"})
+                         "[--uebersicht DATEI] [-j N] DATENDATEI...\n"));
+    for (const char *option : {"--json", "--html DATEI", "--name NAME", "-j N"})
         QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
 }
 

@@ -23,6 +23,8 @@ using namespace zensoria::test;
 Q_DECLARE_METATYPE(zensoria::FieldKind)
 Q_DECLARE_METATYPE(zensoria::TextColour)
 
+Q_DECLARE_METATYPE(zensoria::FieldHandle)
+
 namespace {
 
 const QString kMsgNote = u"Falsche Eingabe, bitte geben Sie noch mal eine richtige MSS-Note ein!"_s;
@@ -228,6 +230,10 @@ private slots:
     void namesComposeAsTheRulesBuildThem_data();
     void namesComposeAsTheRulesBuildThem();
     void unknownNameThrows();
+    void handlesReachTheFieldsOfTheirNames_data();
+    void handlesReachTheFieldsOfTheirNames();
+    void restoredSheetIsANewSheet();
+    void copiedSheetIsItsSource();
 
     void equalWriteRunsNothing_data();
     void equalWriteRunsNothing();
@@ -365,6 +371,110 @@ void TestNotenblatt::unknownNameThrows()
     QVERIFY(!s.has(u"EGK7"_s));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.setText(u"EGK7_11_2"_s, u"3"_s));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.text(u"egk1"_s));
+}
+
+void TestNotenblatt::handlesReachTheFieldsOfTheirNames_data()
+{
+    // Each family of handles the rules use, against the name composed as the
+    // rules compose it.
+    QTest::addColumn<QList<FieldHandle>>("handles");
+    QTest::addColumn<QStringList>("names");
+    QList<FieldHandle> handles;
+    QStringList names;
+    for (int r = 0; r < field::kCourseRows; ++r) {
+        for (int semester = 1; semester <= 4; ++semester) {
+            handles.append(field::cell(r, semester));
+            names.append(cellName(kRows[size_t(r)], semester));
+        }
+    }
+    QTest::newRow("point cells") << handles << names;
+    const auto family = [](const char *row, const char16_t *prefix, int count, const char16_t *suffix,
+                            FieldHandle (*handle)(int)) {
+        QList<FieldHandle> handles;
+        QStringList names;
+        for (int n = 1; n <= count; ++n) {
+            handles.append(handle(n));
+            names.append(composed(prefix, n, suffix));
+        }
+        QTest::newRow(row) << handles << names;
+    };
+    family("LLKnN", u"LLK", 3, u"N", field::LLKN);
+    family("ELKnN", u"ELK", 3, u"N", field::ELKN);
+    family("LLKn", u"LLK", 3, u"", field::LLK);
+    family("LALKn", u"LALK", 3, u"", field::LALK);
+    family("RBLKn", u"RBLK", 3, u"", field::RBLK);
+    family("EALKn", u"EALK", 3, u"", field::EALK);
+    family("EGKn", u"EGK", 6, u"", field::EGK);
+    family("RBGKn", u"RBGK", 6, u"", field::RBGK);
+    family("EWKn", u"EWK", 2, u"", field::EWK);
+    family("EGKn_13", u"EGK", 6, u"_13", [](int n) { return field::EGK(n, 4); });
+    family("EWKn_11_2", u"EWK", 2, u"_11_2", [](int n) { return field::EWK(n, 1); });
+    family("ELKn_12_2", u"ELK", 3, u"_12_2", [](int n) { return field::ELK(n, 3); });
+    QTest::newRow("single fields") << QList<FieldHandle>{field::EADD, field::EKN, field::EAGK4, field::EBLL,
+        field::CBBLL, field::LLKqup, field::LGKp, field::Lprdurch2, field::Ldurchschnittp, field::Laabg, field::LAGK4,
+        field::NautoAus, field::BFalschaus}
+                                   << QStringList{u"EADD"_s, u"EKN"_s, u"EAGK4"_s, u"EBLL"_s, u"CBBLL"_s, u"LLKqup"_s,
+                                          u"LGKp"_s, u"Lprdurch2"_s, u"Ldurchschnittp"_s, u"Laabg"_s, u"LAGK4"_s,
+                                          u"NautoAus"_s, u"BFalschaus"_s};
+}
+
+// A handle is the same field as its name: the same entry, and a write by
+// handle is a write by name (the field's rule runs).
+void TestNotenblatt::handlesReachTheFieldsOfTheirNames()
+{
+    QFETCH(QList<FieldHandle>, handles);
+    QFETCH(QStringList, names);
+    ScriptedDialogs d;
+    const Notenblatt s(d);
+    QCOMPARE(handles.size(), names.size());
+    for (qsizetype i = 0; i < handles.size(); ++i) {
+        QCOMPARE(s.field(handles.at(i)).name, names.at(i));
+        QCOMPARE(&s.field(handles.at(i)), &s.field(names.at(i)));
+        QCOMPARE(Notenblatt::handle(names.at(i)).index, handles.at(i).index);
+    }
+}
+
+// A sheet put back to its initial state equals a new one in every attribute
+// of every field, whatever was done to it before.
+void TestNotenblatt::restoredSheetIsANewSheet()
+{
+    ScriptedDialogs d;
+    const Notenblatt fresh(d);
+    const SheetSnapshot initial(fresh);
+    Notenblatt s(d);
+    dirty(s);
+    s.setChecked(u"BFalschaus"_s, true);
+    QVERIFY(!initial.diff(s).isEmpty());
+    s.restoreInitialState();
+    QCOMPARE(sorted(initial.diff(s)), QStringList());
+
+    // And it behaves as one: the same combination gives the same sheet.
+    Notenblatt other(d);
+    for (Notenblatt *sheet : {&s, &other}) {
+        sheet->setChecked(u"NautoAus"_s, true);
+        sheet->setText(u"EKN"_s, u"25"_s);
+        Pnummer(*sheet);
+    }
+    QCOMPARE(sorted(SheetSnapshot(other).diff(s)), QStringList());
+}
+
+// A sheet that takes the state of another equals it in every attribute, and
+// goes on from there as the source would; the source stays as it was.
+void TestNotenblatt::copiedSheetIsItsSource()
+{
+    ScriptedDialogs d;
+    Notenblatt source(d);
+    dirty(source);
+    const SheetSnapshot before(source);
+    Notenblatt copy(d);
+    copy.setText(u"EGK3_13"_s, u"4"_s); // something the source does not have
+    copy.copyStateFrom(source);
+    QCOMPARE(sorted(before.diff(copy)), QStringList());
+    QCOMPARE(sorted(before.diff(source)), QStringList());
+
+    for (Notenblatt *sheet : {&source, &copy})
+        sheet->setChecked(u"RBLK3"_s, true);
+    QCOMPARE(sorted(SheetSnapshot(source).diff(copy)), QStringList());
 }
 
 void TestNotenblatt::equalWriteRunsNothing_data()

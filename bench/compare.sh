@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Side by side: an older build and this one on the same data files.
+#
+#   bench/compare.sh OLD_BUILD NEW_BUILD [FILES] [RUNS]
+#   bench/compare.sh OLD_BUILD NEW_BUILD [FILES] [RUNS] --fuzz OLD_FUZZ_BUILD NEW_FUZZ_BUILD [SECONDS]
+#
+# OLD_BUILD and NEW_BUILD are build folders configured with
+# -DCMAKE_BUILD_TYPE=Release -DZENSORIA_BENCH=ON (the new one must have
+# bench/support/make_data_files). The script
+#  1. writes FILES data files (default 10000) of every combination,
+#  2. checks that both builds print the same bytes for them (text, JSON, -j 1
+#     and every processor, the HTML report of the first 200) and stops with
+#     status 1 when they do not,
+#  3. times whole runs of zensoria-auswertung over all files, old and new in
+#     turn, RUNS times each (default 7): the old one against the new one with
+#     -j 1 and without -j (every processor), and prints medians and ratios,
+#  4. runs the pErrechnen benchmark of both builds and prints the ratios,
+#  5. with --fuzz, runs the loader's fuzz target of both fuzz builds for
+#     SECONDS each (default 60) and prints executions per second and peak memory.
+set -euo pipefail
+
+usage() {
+  sed -n '3,6p' "$0" | sed 's/^# \{0,1\}//' >&2
+  exit 2
+}
+[ $# -ge 2 ] || usage
+old=$(realpath "$1")
+new=$(realpath "$2")
+files=${3:-10000}
+runs=${4:-7}
+shift $(($# < 4 ? $# : 4))
+fuzz_old='' fuzz_new='' fuzz_seconds=60
+if [ "${1:-}" = --fuzz ]; then
+  [ $# -ge 3 ] || usage
+  fuzz_old=$(realpath "$2")
+  fuzz_new=$(realpath "$3")
+  fuzz_seconds=${4:-60}
+fi
+
+old_cli=$old/src/zensoria-auswertung
+new_cli=$new/src/zensoria-auswertung
+maker=$new/bench/support/make_data_files
+for f in "$old_cli" "$new_cli" "$maker"; do
+  [ -x "$f" ] || { echo "compare.sh: $f fehlt (mit -DZENSORIA_BENCH=ON bauen)" >&2; exit 2; }
+done
+command -v /usr/bin/time > /dev/null || { echo "compare.sh: /usr/bin/time fehlt (Debian-Paket time)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cores=$(nproc)
+echo "Maschine: $cores Prozessoren, $(uname -m); $files Datendateien, $runs Läufe je Messung"
+
+echo "== Datendateien"
+"$maker" "$work/files" "$files"
+mapfile -t data < <(find "$work/files" -name '*.dat' | sort)
+
+echo "== Ausgabe Byte für Byte"
+same=yes
+check() { # label, old command ..., -- new command ...
+  local label=$1
+  shift
+  local -a a=() b=()
+  while [ "$1" != -- ]; do a+=("$1"); shift; done
+  shift
+  b=("$@")
+  set +e
+  "${a[@]}" > "$work/a" 2> "$work/a.err"; local sa=$?
+  "${b[@]}" > "$work/b" 2> "$work/b.err"; local sb=$?
+  set -e
+  if cmp -s "$work/a" "$work/b" && cmp -s "$work/a.err" "$work/b.err" && [ $sa = $sb ]; then
+    echo "  $label: gleich ($(wc -c < "$work/a") Bytes, Status $sa)"
+  else
+    echo "  $label: VERSCHIEDEN (Status $sa / $sb)"
+    same=no
+  fi
+}
+check "Text, -j 1" "$old_cli" "${data[@]}" -- "$new_cli" -j 1 "${data[@]}"
+check "Text, alle Prozessoren" "$old_cli" "${data[@]}" -- "$new_cli" "${data[@]}"
+check "JSON, -j 1" "$old_cli" --json "${data[@]}" -- "$new_cli" --json -j 1 "${data[@]}"
+check "JSON, alle Prozessoren" "$old_cli" --json "${data[@]}" -- "$new_cli" --json "${data[@]}"
+# The report under the same name for both, each in a folder of its own, so
+# that the messages that name it can be compared too.
+html_differs=0 html_count=0
+mkdir -p "$work/old" "$work/new"
+for f in "${data[@]:0:200}"; do
+  set +e
+  (cd "$work/old" && "$old_cli" --html bericht.html --name "Anna Muster" "$f" > ../a 2>&1); sa=$?
+  (cd "$work/new" && "$new_cli" --html bericht.html --name "Anna Muster" "$f" > ../b 2>&1); sb=$?
+  set -e
+  html_count=$((html_count + 1))
+  ea=$([ -e "$work/old/bericht.html" ] && echo 1 || echo 0)
+  eb=$([ -e "$work/new/bericht.html" ] && echo 1 || echo 0)
+  if ! cmp -s "$work/a" "$work/b" || [ $sa != $sb ] || [ $ea != $eb ] \
+    || { [ $ea = 1 ] && ! cmp -s "$work/old/bericht.html" "$work/new/bericht.html"; }; then
+    html_differs=$((html_differs + 1))
+  fi
+  rm -f "$work/old/bericht.html" "$work/new/bericht.html"
+done
+if [ $html_differs = 0 ]; then
+  echo "  HTML-Bericht: gleich für $html_count Dateien"
+else
+  echo "  HTML-Bericht: VERSCHIEDEN für $html_differs von $html_count Dateien"
+  same=no
+fi
+[ $same = yes ] || { echo "compare.sh: die Ausgaben unterscheiden sich" >&2; exit 1; }
+
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# One run: wall seconds (the shell's clock, finer than time's) and peak KiB.
+timed() { # output file, command ...
+  local out=$1 t0 t1 mem
+  shift
+  t0=$EPOCHREALTIME
+  /usr/bin/time -f '%M' -o "$work/mem" "$@" > /dev/null 2>&1 || true
+  t1=$EPOCHREALTIME
+  mem=$(tail -1 "$work/mem")
+  echo "$(awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}') $mem" >> "$out"
+}
+
+# Runs old and new in turn, RUNS times each; prints medians and the ratio.
+race() { # label, new arguments before the files
+  local label=$1
+  shift
+  : > "$work/t.old"
+  : > "$work/t.new"
+  "$old_cli" "${data[@]}" > /dev/null 2>&1 || true # warm-up of the page cache
+  for _ in $(seq "$runs"); do
+    timed "$work/t.old" "$old_cli" "${data[@]}"
+    timed "$work/t.new" "$new_cli" "$@" "${data[@]}"
+  done
+  local ow nw om nm
+  ow=$(cut -d' ' -f1 "$work/t.old" | median)
+  nw=$(cut -d' ' -f1 "$work/t.new" | median)
+  om=$(cut -d' ' -f2 "$work/t.old" | median)
+  nm=$(cut -d' ' -f2 "$work/t.new" | median)
+  awk -v l="$label" -v ow="$ow" -v nw="$nw" -v om="$om" -v nm="$nm" -v n="$files" 'BEGIN {
+    printf "  %-28s alt %7.3f s (%5.1f µs/Datei, %5.1f MiB)  neu %7.3f s (%5.1f µs/Datei, %5.1f MiB)  %6.1fx\n",
+      l, ow, ow / n * 1e6, om / 1024, nw, nw / n * 1e6, nm / 1024, (nw > 0 ? ow / nw : 0) }'
+}
+
+echo "== Ganze Läufe über alle Dateien (Median von $runs, Wanduhr, Spitzenspeicher)"
+race "neu -j 1" -j 1
+race "neu ohne -j ($cores Threads)"
+
+echo "== pErrechnen (Google Benchmark, Median von 5)"
+bench_of() { for b in "$1"/bench/evaluation/bench_errechnen "$1"/bench/evaluation/bench_auswertung; do [ -x "$b" ] && { echo "$b"; return; }; done; }
+ob=$(bench_of "$old")
+nb=$(bench_of "$new")
+if [ -n "$ob" ] && [ -n "$nb" ]; then
+  args=(--benchmark_filter='^BM_pErrechnen/' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+    --benchmark_format=csv)
+  "$ob" "${args[@]}" 2> /dev/null | grep '_median"' > "$work/b.old"
+  "$nb" "${args[@]}" 2> /dev/null | grep '_median"' > "$work/b.new"
+  # CSV columns: name, iterations, real_time, cpu_time, time_unit, ..., label (8th).
+  join -t, <(cut -d, -f1,3,8 "$work/b.old" | sort) <(cut -d, -f1,3,5 "$work/b.new" | sort) \
+    | awk -F, '{ gsub(/"/, ""); printf "  %-22s %-18s alt %8.2f %s  neu %8.2f %s  %6.1fx\n", $1, $3, $2, $5, $4, $5, $2 / $4 }'
+else
+  echo "  (kein Benchmark von pErrechnen in beiden Builds)"
+fi
+
+if [ -n "$fuzz_old" ]; then
+  echo "== Fuzzing des Laders ($fuzz_seconds s je Build, ASan/UBSan)"
+  for side in old new; do
+    dir=$fuzz_old
+    [ $side = new ] && dir=$fuzz_new
+    target=$(ls "$dir"/fuzz/fuzz_pladen "$dir"/fuzz/fuzz_laden 2> /dev/null | head -1)
+    src=$(grep -m1 '^CMAKE_HOME_DIRECTORY' "$dir/CMakeCache.txt" | cut -d= -f2)
+    seeds=$(ls -d "$src"/fuzz/corpus/pladen "$src"/fuzz/corpus/laden 2> /dev/null | head -1)
+    mkdir -p "$work/corpus-$side"
+    ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$fuzz_seconds" -max_len=1024 -print_final_stats=1 \
+      "$work/corpus-$side" "$seeds" > "$work/fuzz-$side.log" 2>&1 || true
+    echo "  $side: $(grep -m1 'average_exec_per_sec' "$work/fuzz-$side.log" | awk '{print $2}') Ausführungen/s," \
+      "Spitze $(grep -m1 'peak_rss_mb' "$work/fuzz-$side.log" | awk '{print $2}') MiB"
+  done
+fi
