@@ -32,6 +32,8 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 // The same without the flush: for the results, which are flushed at the end.
 bool writeBuffered(std::FILE *stream, QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return true; // nothing for this file (the CSV table comes at the end)
     return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 

@@ -23,11 +23,15 @@ using namespace zensoria::abipro2010;
 
 namespace {
 
+#ifndef ZENSORIA_REFERENCE_DEFAULT_CASES
+#define ZENSORIA_REFERENCE_DEFAULT_CASES 200
+#endif
+
 int caseCount()
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("ZENSORIA_REFERENCE_CASES", &ok);
-    return ok && n > 0 ? n : 200;
+    return ok && n > 0 ? n : ZENSORIA_REFERENCE_DEFAULT_CASES;
 }
 
 // How many more free courses than free places a pupil may have; ZENSORIA_REFERENCE_SLACK makes the pupils larger.
