@@ -415,9 +415,9 @@ int Notenblatt::checkedIn(const char16_t *prefix, int count) const
 {
     const std::u16string_view group(prefix);
     if (group == u"RBLK" && count == 3)
-        return checkedIn(field::kRBLK);
+        return checkedIn(field::RBLK);
     if (group == u"RBGK" && count == 6)
-        return checkedIn(field::kRBGK);
+        return checkedIn(field::RBGK);
     for (int n = 1; n <= count; ++n)
         if (checked(composed(prefix, n)))
             return n;
@@ -484,11 +484,11 @@ void pAuswahlZuruecksetzen(Notenblatt &sheet)
         BnotenClick(sheet);
     }
     // 2. Both choice groups.
-    for (const FieldHandle rb : field::kRBLK) {
+    for (const FieldHandle rb : field::RBLK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, true);
     }
-    for (const FieldHandle rb : field::kRBGK) {
+    for (const FieldHandle rb : field::RBGK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, false);
     }
@@ -521,7 +521,7 @@ void Pnummer(Notenblatt &sheet)
 void TabbedNotebook1Change(Notenblatt &sheet)
 {
     sheet.setShown(field::Laabg, true);
-    if (const int lk = sheet.checkedIn(field::kRBLK))
+    if (const int lk = sheet.checkedIn(field::RBLK))
         sheet.setLine(field::Laabg, lk);
     else
         sheet.setShown(field::Laabg, false);
