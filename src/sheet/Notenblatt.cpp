@@ -293,15 +293,18 @@ void Notenblatt::copyStateFrom(const Notenblatt &other)
 void Notenblatt::connectNotify(const QMetaMethod &signal)
 {
     if (signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
-        m_observed = true;
+        ++m_observers;
 }
 
 void Notenblatt::disconnectNotify(const QMetaMethod &signal)
 {
-    // An invalid method stands for a disconnect of everything; whether any
-    // connection is left is asked of the object itself.
-    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
-        m_observed = isSignalConnected(QMetaMethod::fromSignal(&Notenblatt::fieldChanged));
+    // Qt may call this with one of its own locks held (a receiver being
+    // destroyed), so nothing here may ask the object about its connections:
+    // that would wait for the same lock. A disconnect of everything at once
+    // (an invalid method) leaves the count as it is; the sheet then emits to
+    // nobody, which costs time but never loses a change.
+    if (signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged) && m_observers > 0)
+        --m_observers;
 }
 
 bool Notenblatt::has(const QString &name)
