@@ -72,6 +72,45 @@ struct Item {
     std::vector<Option> options;
 };
 
+// The duties (at most two) that `size` courses of a subject of this kind may
+// fulfil inside the Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1); -1 for none. An
+// art subject fulfils its duty when `artCounts` says its courses do.
+std::array<int, 2> dutiesOf(Kind kind, int size, bool artCounts)
+{
+    const bool all = size == kSemesterCount;
+    switch (kind) {
+    case Kind::Fremdsprache:
+        return {all ? DutyB : -1, DutyF};
+    case Kind::Naturwissenschaft:
+        return {all ? DutyD : -1, DutyF};
+    case Kind::FremdspracheNeu:
+    case Kind::Informatik:
+        return {DutyF, -1};
+    case Kind::Gesellschaftswissenschaft:
+        return {all ? DutyE : -1, -1};
+    case Kind::Kunst:
+        return {artCounts ? DutyG : -1, -1};
+    default:
+        return {-1, -1};
+    }
+}
+
+// The option once for each duty it may claim, or once without a duty.
+void addOptions(Item &item, const Option &o, const std::array<int, 2> &duties)
+{
+    bool claimed = false;
+    for (const int duty : duties) {
+        if (duty < 0)
+            continue;
+        Option withDuty = o;
+        withDuty.duty = duty;
+        item.options.push_back(withDuty);
+        claimed = true;
+    }
+    if (!claimed)
+        item.options.push_back(o);
+}
+
 // The value of a state; plain data, so that the tables need no initialising.
 struct Value {
     int negZeros;
@@ -216,42 +255,9 @@ void Optimiser::addSubsets(const std::vector<Course> &courses, int subject, bool
             has121 = has121 || c.semester == 1;
             has122 = has122 || c.semester == 2;
         }
-        // The duties this subset may fulfil (§ 10 Abs. 2 Nr. 1, only inside the Pflichtstundenzahl).
-        std::array<int, 2> duties{-1, -1};
-        if (!freiwillig && size > 0) {
-            switch (kind) {
-            case Kind::Fremdsprache:
-                duties = {size == kSemesterCount ? DutyB : -1, DutyF};
-                break;
-            case Kind::Naturwissenschaft:
-                duties = {size == kSemesterCount ? DutyD : -1, DutyF};
-                break;
-            case Kind::FremdspracheNeu:
-            case Kind::Informatik:
-                duties = {DutyF, -1};
-                break;
-            case Kind::Gesellschaftswissenschaft:
-                duties = {size == kSemesterCount ? DutyE : -1, -1};
-                break;
-            case Kind::Kunst:
-                // Without continuous attendance only 12/1 and 12/2 fulfil it.
-                duties = {(durchgehend ? size >= 2 : has121 && has122) ? DutyG : -1, -1};
-                break;
-            default:
-                break;
-            }
-        }
-        bool claimed = false;
-        for (const int duty : duties) {
-            if (duty < 0)
-                continue;
-            Option withDuty = o;
-            withDuty.duty = duty;
-            item.options.push_back(withDuty);
-            claimed = true;
-        }
-        if (!claimed)
-            item.options.push_back(o);
+        // Art without continuous attendance: only 12/1 and 12/2 fulfil its duty.
+        const bool artCounts = durchgehend ? size >= 2 : has121 && has122;
+        addOptions(item, o, !freiwillig && size > 0 ? dutiesOf(kind, size, artCounts) : std::array<int, 2>{-1, -1});
     }
     m_items.push_back(std::move(item));
 }
@@ -320,39 +326,10 @@ void Optimiser::build()
                         .arg(s.name, semesterName(h)));
         }
         m_fixedCourses += size;
-        std::array<int, 2> duties{-1, -1};
-        if (!s.freiwillig && size == kSemesterCount) {
-            switch (s.kind) {
-            case Kind::Fremdsprache:
-                duties = {DutyB, DutyF};
-                break;
-            case Kind::Naturwissenschaft:
-                duties = {DutyD, DutyF};
-                break;
-            case Kind::FremdspracheNeu:
-            case Kind::Informatik:
-                duties = {DutyF, -1};
-                break;
-            case Kind::Gesellschaftswissenschaft:
-                duties = {DutyE, -1};
-                break;
-            case Kind::Kunst:
-                duties = {DutyG, -1};
-                break;
-            default:
-                break;
-            }
-        }
+        // A fixed subject claims a duty only with all four courses.
         Item item;
-        for (const int duty : duties) {
-            if (duty < 0)
-                continue;
-            Option withDuty = o;
-            withDuty.duty = duty;
-            item.options.push_back(withDuty);
-        }
-        if (item.options.empty())
-            item.options.push_back(o);
+        addOptions(item, o,
+            !s.freiwillig && size == kSemesterCount ? dutiesOf(s.kind, size, true) : std::array<int, 2>{-1, -1});
         m_items.push_back(std::move(item));
     }
     m_target = m_table.results - m_fixedCourses;

@@ -187,27 +187,33 @@ public:
         return ok;
     }
 
-    bool facharbeit(const JsonValue &v, Facharbeit &f)
+    // "fach" and "punkte", which the Facharbeit and the BLL both require.
+    bool subjectAndPoints(const JsonValue &v, const QString &path, QString &fach, int &punkte)
     {
-        const QString path = u"facharbeit"_s;
-        if (!checkObject(v, path, {u"fach", u"punkte"}))
-            return false;
         bool ok = true;
         if (const JsonValue *n = required(v, path, u"fach")) {
             const auto name = text(*n, member(path, u"fach"_s), true);
             ok = ok && name;
-            f.fach = name.value_or(QString());
+            fach = name.value_or(QString());
         } else {
             ok = false;
         }
         if (const JsonValue *p = required(v, path, u"punkte")) {
             const auto value = points(*p, member(path, u"punkte"_s));
             ok = ok && value;
-            f.punkte = value.value_or(0);
+            punkte = value.value_or(0);
         } else {
             ok = false;
         }
         return ok;
+    }
+
+    bool facharbeit(const JsonValue &v, Facharbeit &f)
+    {
+        const QString path = u"facharbeit"_s;
+        if (!checkObject(v, path, {u"fach", u"punkte"}))
+            return false;
+        return subjectAndPoints(v, path, f.fach, f.punkte);
     }
 
     bool bll(const JsonValue &v, Bll &b)
@@ -215,21 +221,7 @@ public:
         const QString path = u"bll"_s;
         if (!checkObject(v, path, {u"fach", u"punkte", u"eingebracht"}))
             return false;
-        bool ok = true;
-        if (const JsonValue *n = required(v, path, u"fach")) {
-            const auto name = text(*n, member(path, u"fach"_s), true);
-            ok = ok && name;
-            b.fach = name.value_or(QString());
-        } else {
-            ok = false;
-        }
-        if (const JsonValue *p = required(v, path, u"punkte")) {
-            const auto value = points(*p, member(path, u"punkte"_s));
-            ok = ok && value;
-            b.punkte = value.value_or(0);
-        } else {
-            ok = false;
-        }
+        bool ok = subjectAndPoints(v, path, b.fach, b.punkte);
         if (const JsonValue *e = find(v, u"eingebracht")) {
             const auto value = boolean(*e, member(path, u"eingebracht"_s));
             ok = ok && value;

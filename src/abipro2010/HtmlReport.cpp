@@ -15,6 +15,14 @@ class Page {
 public:
     void line(const QString &text) { m_text += text + u"\r\n"_s; }
     void cell(const QString &escapedText) { line(u"<td><font size=\"4\">"_s + escapedText + u"</font></td>"_s); }
+    // Each text escaped, as one item of a list.
+    void list(const QStringList &texts)
+    {
+        line(u"<ul>"_s);
+        for (const QString &text : texts)
+            line(u"<li><font size=\"4\">"_s + htmlEscaped(text) + u"</font></li>"_s);
+        line(u"</ul>"_s);
+    }
     QByteArray bytes() const { return toCp1252(m_text); }
 
 private:
@@ -110,10 +118,7 @@ QByteArray htmlReport(const Document &d, const Result &r)
 
     if (!r.errors.isEmpty()) {
         page.line(u"</br><i><u><font size=\"5\">Eingabefehler</font></u></i></p>"_s);
-        page.line(u"<ul>"_s);
-        for (const QString &error : r.errors)
-            page.line(u"<li><font size=\"4\">"_s + e(error) + u"</font></li>"_s);
-        page.line(u"</ul>"_s);
+        page.list(r.errors);
         page.line(u"</body></html>"_s);
         return page.bytes();
     }
@@ -158,10 +163,7 @@ QByteArray htmlReport(const Document &d, const Result &r)
         u"&nbsp;"_s.repeated(38) + u"Durchschnittsnote: <b>"_s + (r.note ? *r.note : u"--"_s) + u"</b></font></p>"_s);
     if (!r.passed) {
         page.line(u"<font size=\"5\">Nicht bestanden:</font>"_s);
-        page.line(u"<ul>"_s);
-        for (const QString &reason : r.reasons)
-            page.line(u"<li><font size=\"4\">"_s + e(reason) + u"</font></li>"_s);
-        page.line(u"</ul>"_s);
+        page.list(r.reasons);
     }
     page.line(u"</body></html>"_s);
     return page.bytes();

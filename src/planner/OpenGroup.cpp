@@ -2,51 +2,60 @@
 #include "planner/OpenGroup.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::planner {
 
+namespace {
+
+struct GroupNames {
+    const char16_t *key;
+    const char16_t *caption;
+};
+
+// In the order of OpenGroup.
+constexpr GroupNames kGroupNames[] = {
+    {u"11_2", u"11/2"},
+    {u"12_1", u"12/1"},
+    {u"12_2", u"12/2"},
+    {u"13", u"13"},
+    {u"pruefungen", u"Prüfungen"},
+};
+static_assert(std::size(kGroupNames) == kAllGroups.size());
+
+const GroupNames &namesOf(OpenGroup group)
+{
+    return kGroupNames[size_t(group)];
+}
+
+QStringList each(const OpenGroups &groups, QString (*name)(OpenGroup))
+{
+    QStringList out;
+    for (OpenGroup g : groups)
+        out.append(name(g));
+    return out;
+}
+
+} // namespace
+
 QString groupKey(OpenGroup group)
 {
-    switch (group) {
-    case OpenGroup::Semester11_2:
-        return u"11_2"_s;
-    case OpenGroup::Semester12_1:
-        return u"12_1"_s;
-    case OpenGroup::Semester12_2:
-        return u"12_2"_s;
-    case OpenGroup::Semester13:
-        return u"13"_s;
-    case OpenGroup::Pruefungen:
-        break;
-    }
-    return u"pruefungen"_s;
+    return QString::fromUtf16(namesOf(group).key);
 }
 
 std::optional<OpenGroup> groupFromKey(QStringView key)
 {
     for (OpenGroup g : kAllGroups)
-        if (key == groupKey(g))
+        if (key == namesOf(g).key)
             return g;
     return std::nullopt;
 }
 
 QString groupCaption(OpenGroup group)
 {
-    switch (group) {
-    case OpenGroup::Semester11_2:
-        return u"11/2"_s;
-    case OpenGroup::Semester12_1:
-        return u"12/1"_s;
-    case OpenGroup::Semester12_2:
-        return u"12/2"_s;
-    case OpenGroup::Semester13:
-        return u"13"_s;
-    case OpenGroup::Pruefungen:
-        break;
-    }
-    return u"Prüfungen"_s;
+    return QString::fromUtf16(namesOf(group).caption);
 }
 
 std::optional<int> semesterIndex(OpenGroup group)
@@ -65,18 +74,12 @@ OpenGroups normalised(OpenGroups groups)
 
 QStringList groupKeys(const OpenGroups &groups)
 {
-    QStringList out;
-    for (OpenGroup g : groups)
-        out.append(groupKey(g));
-    return out;
+    return each(groups, groupKey);
 }
 
 QStringList groupCaptions(const OpenGroups &groups)
 {
-    QStringList out;
-    for (OpenGroup g : groups)
-        out.append(groupCaption(g));
-    return out;
+    return each(groups, groupCaption);
 }
 
 } // namespace zensoria::planner

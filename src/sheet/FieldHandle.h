@@ -201,53 +201,6 @@ inline constexpr FieldHandle NautoAus = detail::find(u"NautoAus");
 inline constexpr FieldHandle BFalschein = detail::find(u"BFalschein");
 inline constexpr FieldHandle BFalschaus = detail::find(u"BFalschaus");
 
-inline constexpr auto kLLKN = detail::numbered<3>(u"LLK", u"N");
-inline constexpr auto kELKN = detail::numbered<3>(u"ELK", u"N");
-inline constexpr auto kLLK = detail::numbered<3>(u"LLK");
-inline constexpr auto kLALK = detail::numbered<3>(u"LALK");
-inline constexpr auto kRBLK = detail::numbered<3>(u"RBLK");
-inline constexpr auto kEALK = detail::numbered<3>(u"EALK");
-inline constexpr auto kEGK = detail::numbered<6>(u"EGK");
-inline constexpr auto kRBGK = detail::numbered<6>(u"RBGK");
-inline constexpr auto kEWK = detail::numbered<2>(u"EWK");
-
-constexpr FieldHandle LLKN(int n)
-{
-    return kLLKN[size_t(n - 1)];
-}
-constexpr FieldHandle ELKN(int n)
-{
-    return kELKN[size_t(n - 1)];
-}
-constexpr FieldHandle LLK(int n)
-{
-    return kLLK[size_t(n - 1)];
-}
-constexpr FieldHandle LALK(int n)
-{
-    return kLALK[size_t(n - 1)];
-}
-constexpr FieldHandle RBLK(int n)
-{
-    return kRBLK[size_t(n - 1)];
-}
-constexpr FieldHandle EALK(int n)
-{
-    return kEALK[size_t(n - 1)];
-}
-constexpr FieldHandle EGK(int n)
-{
-    return kEGK[size_t(n - 1)];
-}
-constexpr FieldHandle RBGK(int n)
-{
-    return kRBGK[size_t(n - 1)];
-}
-constexpr FieldHandle EWK(int n)
-{
-    return kEWK[size_t(n - 1)];
-}
-
 // The 44 point cells lie in one block, rows in order, semesters in order.
 inline constexpr FieldHandle kFirstCell = detail::find(u"ELK", 1, u"_11_2");
 inline constexpr int kCourseRows = 11;
@@ -255,18 +208,33 @@ constexpr FieldHandle cell(int row, int semester)
 {
     return FieldHandle{uint16_t(kFirstCell.index + 4 * row + (semester - 1))};
 }
+
+// The handles of a numbered name in order: LLKN(n) is the handle of
+// "LLK" + n + "N", and the table iterates like the array it is.
+template <size_t Count> struct Numbered : std::array<FieldHandle, Count> {
+    constexpr FieldHandle operator()(int n) const { return (*this)[size_t(n - 1)]; }
+};
+// A numbered course row that also names its point cells: EGK(n) is "EGK" + n,
+// EGK(n, s) its cell of semester s.
+template <size_t Count> struct NumberedRow : Numbered<Count> {
+    int firstRow = 0;
+    using Numbered<Count>::operator();
+    constexpr FieldHandle operator()(int n, int semester) const { return cell(firstRow + n - 1, semester); }
+};
+
+inline constexpr Numbered<3> LLKN{detail::numbered<3>(u"LLK", u"N")};
+inline constexpr Numbered<3> ELKN{detail::numbered<3>(u"ELK", u"N")};
+inline constexpr Numbered<3> LLK{detail::numbered<3>(u"LLK")};
+inline constexpr Numbered<3> LALK{detail::numbered<3>(u"LALK")};
+inline constexpr Numbered<3> RBLK{detail::numbered<3>(u"RBLK")};
+inline constexpr Numbered<3> EALK{detail::numbered<3>(u"EALK")};
+inline constexpr Numbered<6> RBGK{detail::numbered<6>(u"RBGK")};
 // Row r of ELK1 .. ELK3 is n - 1, of EGK1 .. EGK6 n + 2, of EWK1, EWK2 n + 8.
+inline constexpr NumberedRow<6> EGK{{detail::numbered<6>(u"EGK")}, 3};
+inline constexpr NumberedRow<2> EWK{{detail::numbered<2>(u"EWK")}, 9};
 constexpr FieldHandle ELK(int n, int semester)
 {
     return cell(n - 1, semester);
-}
-constexpr FieldHandle EGK(int n, int semester)
-{
-    return cell(n + 2, semester);
-}
-constexpr FieldHandle EWK(int n, int semester)
-{
-    return cell(n + 8, semester);
 }
 
 } // namespace field

@@ -293,15 +293,18 @@ void Notenblatt::copyStateFrom(const Notenblatt &other)
 void Notenblatt::connectNotify(const QMetaMethod &signal)
 {
     if (signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
-        m_observed = true;
+        ++m_observers;
 }
 
 void Notenblatt::disconnectNotify(const QMetaMethod &signal)
 {
-    // An invalid method stands for a disconnect of everything; whether any
-    // connection is left is asked of the object itself.
-    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged))
-        m_observed = isSignalConnected(QMetaMethod::fromSignal(&Notenblatt::fieldChanged));
+    // Qt may call this with one of its own locks held (a receiver being
+    // destroyed), so nothing here may ask the object about its connections:
+    // that would wait for the same lock. A disconnect of everything at once
+    // (an invalid method) leaves the count as it is; the sheet then emits to
+    // nobody, which costs time but never loses a change.
+    if (signal == QMetaMethod::fromSignal(&Notenblatt::fieldChanged) && m_observers > 0)
+        --m_observers;
 }
 
 bool Notenblatt::has(const QString &name)
@@ -415,9 +418,9 @@ int Notenblatt::checkedIn(const char16_t *prefix, int count) const
 {
     const std::u16string_view group(prefix);
     if (group == u"RBLK" && count == 3)
-        return checkedIn(field::kRBLK);
+        return checkedIn(field::RBLK);
     if (group == u"RBGK" && count == 6)
-        return checkedIn(field::kRBGK);
+        return checkedIn(field::RBGK);
     for (int n = 1; n <= count; ++n)
         if (checked(composed(prefix, n)))
             return n;
@@ -484,11 +487,11 @@ void pAuswahlZuruecksetzen(Notenblatt &sheet)
         BnotenClick(sheet);
     }
     // 2. Both choice groups.
-    for (const FieldHandle rb : field::kRBLK) {
+    for (const FieldHandle rb : field::RBLK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, true);
     }
-    for (const FieldHandle rb : field::kRBGK) {
+    for (const FieldHandle rb : field::RBGK) {
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, false);
     }
@@ -521,7 +524,7 @@ void Pnummer(Notenblatt &sheet)
 void TabbedNotebook1Change(Notenblatt &sheet)
 {
     sheet.setShown(field::Laabg, true);
-    if (const int lk = sheet.checkedIn(field::kRBLK))
+    if (const int lk = sheet.checkedIn(field::RBLK))
         sheet.setLine(field::Laabg, lk);
     else
         sheet.setShown(field::Laabg, false);

@@ -218,7 +218,7 @@ private:
     // emission would cost as much as the write it reports.
     void notify(const Field &f)
     {
-        if (m_observed)
+        if (m_observers > 0)
             emit fieldChanged(f.name);
     }
     void connectNotify(const QMetaMethod &signal) override;
@@ -227,7 +227,9 @@ private:
     std::vector<Field> m_fields;
     Dialogs *m_dialogs;
     uint8_t m_kombinationsnummer = 0;
-    bool m_observed = false;
+    // At least as many as there are connections to fieldChanged: Qt reports
+    // each one made, and at least one of those each disconnect takes away.
+    int m_observers = 0;
 };
 
 // The input rules and operations on the sheet.

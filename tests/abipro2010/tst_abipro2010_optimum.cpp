@@ -7,6 +7,7 @@
 #include "abipro2010/Evaluation.h"
 
 #include "BruteForce.h"
+#include "PupilDescription.h"
 #include "RandomPupils.h"
 
 #include <QtTest>
@@ -33,21 +34,6 @@ bool fixedCourseFails(const Document &d)
                 if (!p || *p == 0)
                     return true;
     return false;
-}
-
-QString describe(const Document &d)
-{
-    QString out;
-    for (const Subject &s : d.subjects) {
-        out += s.name + (s.leistungsfach ? u" LF"_s : QString()) + (s.isOralExamSubject() ? u" mdl"_s : QString())
-            + (s.freiwillig ? u" (f)"_s : QString()) + u':';
-        for (const auto &p : s.semesters)
-            out += u' ' + (p ? QString::number(*p) : u"-"_s);
-        out += u"; "_s;
-    }
-    if (d.facharbeit)
-        out += u"FA %1 %2"_s.arg(d.facharbeit->fach).arg(d.facharbeit->punkte);
-    return out;
 }
 
 void compareSelection(const Document &d, const Selection &got, const BruteSelection &want)
@@ -89,7 +75,7 @@ private slots:
             QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s)));
             BruteForce brute(d);
             const std::optional<BruteSelection> want = brute.best();
-            const QByteArray context = u"Fall %1: %2"_s.arg(n).arg(describe(d)).toUtf8();
+            const QByteArray context = u"Fall %1: %2"_s.arg(n).arg(describePupil(d)).toUtf8();
             if (fixedCourseFails(d)) {
                 QVERIFY2(!r.blockOne.selection, context.constData());
                 continue;

@@ -11,6 +11,8 @@
 
 #include "abipro2010/Evaluation.h"
 
+#include "PupilDescription.h"
+
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -20,6 +22,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zensoria::abipro2010;
+using namespace zensoria::abipro2010::testing;
 
 namespace {
 
@@ -527,26 +530,6 @@ bool fixedFails(const Document &d)
     return false;
 }
 
-QString describe(const Document &d)
-{
-    QString out;
-    for (const Subject &s : d.subjects) {
-        out += s.name + (s.leistungsfach ? u" LF"_s : QString()) + (s.isOralExamSubject() ? u" mdl"_s : QString())
-            + (s.freiwillig ? u" (f)"_s : QString()) + u':';
-        for (const auto &p : s.semesters)
-            out += u' ' + (p ? QString::number(*p) : u"-"_s);
-        if (s.examination)
-            out += u" [%1/%2]"_s.arg(s.examination->written ? QString::number(*s.examination->written) : u"-"_s,
-                s.examination->oral ? QString::number(*s.examination->oral) : u"-"_s);
-        out += u"; "_s;
-    }
-    if (d.facharbeit)
-        out += u"FA %1 %2; "_s.arg(d.facharbeit->fach).arg(d.facharbeit->punkte);
-    if (d.bll)
-        out += u"BLL %1 %2"_s.arg(d.bll->punkte).arg(d.bll->eingebracht);
-    return out;
-}
-
 void compareChoice(const Document &d, const Selection &got, const Choice &want)
 {
     QCOMPARE(got.p, want.p);
@@ -609,7 +592,7 @@ private slots:
         int admissible = 0, limitOnly = 0, passed = 0, faTwo = 0;
         for (int n = 0; n < caseCount(); ++n) {
             const Document d = randomPupil(rng, Rules(rules), slack(Rules(rules)));
-            const QByteArray context = u"Fall %1: %2"_s.arg(n).arg(describe(d)).toUtf8();
+            const QByteArray context = u"Fall %1: %2"_s.arg(n).arg(describePupil(d)).toUtf8();
             const Result r = evaluate(d);
             QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s) + u" / "_s + QString::fromUtf8(context)));
             Reference ref(d);

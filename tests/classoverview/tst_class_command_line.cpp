@@ -8,8 +8,8 @@
 #include "cli/ClassRows.h"
 
 #include "ClassFixture.h"
+#include "cli/ProgramRun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,18 +21,6 @@ using namespace zensoria;
 using namespace zensoria::testing;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -57,25 +45,11 @@ private:
     {
         return m_rows.at(classFixtureFiles().indexOf(file));
     }
-    Run run(const QStringList &arguments) const;
+    ProgramRun run(const QStringList &arguments) const { return runAuswertung(arguments, m_dir.path()); }
 
     QTemporaryDir m_dir;
     QList<classoverview::ClassRow> m_rows;
 };
-
-Run TestClassCommandLine::run(const QStringList &arguments) const
-{
-    QProcess p;
-    p.setWorkingDirectory(m_dir.path());
-    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
-    Run r;
-    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 void TestClassCommandLine::initTestCase()
 {
@@ -91,7 +65,7 @@ void TestClassCommandLine::initTestCase()
 
 void TestClassCommandLine::csvOnStandardOutput()
 {
-    const Run r = run(QStringList{u"--csv"_s} + classFixtureFiles());
+    const ProgramRun r = run(QStringList{u"--csv"_s} + classFixtureFiles());
     // The unreadable file and the stopped run make the status 1, as with text.
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, QByteArray());
@@ -105,11 +79,11 @@ void TestClassCommandLine::csvIntoAFile()
     old.close();
 
     // Files in the order given, both rule sets in one table.
-    const Run r =
+    const ProgramRun r =
         run({u"--csv"_s, u"--ausgabe=klasse.csv"_s, u"anna.dat"_s, u"kaputt.dat"_s, u"hanna.json"_s, u"emil.dat"_s});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QByteArray());
-    QCOMPARE(contents(path(u"klasse.csv"_s)),
+    QCOMPARE(fileBytes(path(u"klasse.csv"_s)),
         classoverview::classCsv({row(u"anna.dat"_s), row(u"kaputt.dat"_s), row(u"hanna.json"_s), row(u"emil.dat"_s)}));
     QCOMPARE(
         QDir(m_dir.path()).entryList({u"klasse.csv*"_s}, QDir::Files | QDir::Hidden), QStringList{u"klasse.csv"_s});
@@ -117,7 +91,7 @@ void TestClassCommandLine::csvIntoAFile()
 
 void TestClassCommandLine::csvFileNotWritable()
 {
-    const Run r = run({u"--csv"_s, u"--ausgabe"_s, u"fehlt/klasse.csv"_s, u"anna.dat"_s});
+    const ProgramRun r = run({u"--csv"_s, u"--ausgabe"_s, u"fehlt/klasse.csv"_s, u"anna.dat"_s});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(
@@ -138,26 +112,26 @@ void TestClassCommandLine::overviewBesideEachOutput()
 {
     QFETCH(QStringList, output);
     const QString page = u"uebersicht %1.html"_s.arg(output.join(QString()));
-    const Run alone = run(output + classFixtureFiles());
-    const Run r = run(output + QStringList{u"--uebersicht"_s, page} + classFixtureFiles());
+    const ProgramRun alone = run(output + classFixtureFiles());
+    const ProgramRun r = run(output + QStringList{u"--uebersicht"_s, page} + classFixtureFiles());
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.err, alone.err);
     // Standard output stays what it is without the page.
     QCOMPARE(r.out, alone.out);
-    QCOMPARE(contents(path(page)), classoverview::overviewPage(m_rows));
+    QCOMPARE(fileBytes(path(page)), classoverview::overviewPage(m_rows));
 }
 
 void TestClassCommandLine::csvWithHtmlReport()
 {
-    const Run r = run({u"--csv"_s, u"--html"_s, u"bernd.html"_s, u"Bernd BLL.dat"_s});
+    const ProgramRun r = run({u"--csv"_s, u"--html"_s, u"bernd.html"_s, u"Bernd BLL.dat"_s});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, classoverview::classCsv({row(u"Bernd BLL.dat"_s)}));
-    QVERIFY(contents(path(u"bernd.html"_s)).startsWith("<html><head><title>Abiturnoten von Ihr Name</title>"));
+    QVERIFY(fileBytes(path(u"bernd.html"_s)).startsWith("<html><head><title>Abiturnoten von Ihr Name</title>"));
 
-    const Run today = run({u"--csv"_s, u"--html"_s, u"fiona.html"_s, u"fiona.json"_s});
+    const ProgramRun today = run({u"--csv"_s, u"--html"_s, u"fiona.html"_s, u"fiona.json"_s});
     QCOMPARE(today.exitCode, 0);
     QCOMPARE(today.out, classoverview::classCsv({row(u"fiona.json"_s)}));
-    QVERIFY(contents(path(u"fiona.html"_s)).contains("Fiona Gau\xDF"));
+    QVERIFY(fileBytes(path(u"fiona.html"_s)).contains("Fiona Gau\xDF"));
 }
 
 void TestClassCommandLine::lostCsvIsAFailure()
@@ -215,7 +189,7 @@ void TestClassCommandLine::wrongMix()
     QFETCH(QByteArray, message);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    const Run r = run(arguments);
+    const ProgramRun r = run(arguments);
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.startsWith("zensoria-auswertung: " + message), r.err.constData());

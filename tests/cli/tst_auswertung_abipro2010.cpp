@@ -7,12 +7,13 @@
 #include "abipro2010/Evaluation.h"
 #include "storage/Cp1252.h"
 
+#include "ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,20 +21,9 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::abipro2010;
+using namespace zensoria::testing;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -46,10 +36,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QFile::copy(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s, path(u"2027.json"_s)));
         QVERIFY(QFile::copy(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2014-beispiel.json"_s, path(u"2014.json"_s)));
-        QByteArray wrong = readAll(path(u"2014.json"_s));
+        QByteArray wrong = fileBytes(path(u"2014.json"_s));
         wrong.replace("[12, 14, 12, 12]", "[12, 14, 16, 12]");
         write(u"fehler.json"_s, wrong);
-        QByteArray broken = readAll(path(u"2027.json"_s));
+        QByteArray broken = fileBytes(path(u"2027.json"_s));
         broken.replace("\"bll\": null", "\"bll\": null,");
         write(u"kaputt.json"_s, broken);
         write(u"fremd.json"_s, R"({"format": "etwas-anderes", "version": 1})");
@@ -57,7 +47,7 @@ private slots:
 
     void jsonLine()
     {
-        const Run r = run({u"--json"_s, u"2027.json"_s});
+        const ProgramRun r = run({u"--json"_s, u"2027.json"_s});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.endsWith("}\n"));
         QCOMPARE(r.out.count('\n'), 1);
@@ -78,7 +68,7 @@ private slots:
 
     void inputErrors()
     {
-        const Run r = run({u"--json"_s, u"fehler.json"_s, u"kaputt.json"_s, u"2014.json"_s});
+        const ProgramRun r = run({u"--json"_s, u"fehler.json"_s, u"kaputt.json"_s, u"2014.json"_s});
         QCOMPARE(r.exitCode, 1);
         const QList<QByteArray> lines = r.out.split('\n');
         QCOMPARE(lines.size(), 4);
@@ -92,7 +82,7 @@ private slots:
             R"({"datei":"2014.json","regelwerk":"mss2014","format":"zensoria-mss2014-ergebnis","version":1,"block1":{"P":499,"EI":454,)"));
 
         // Too large to be read, but its beginning names our format.
-        QByteArray large = readAll(path(u"2014.json"_s));
+        QByteArray large = fileBytes(path(u"2014.json"_s));
         large.replace("\"bll\":", "\"x\": \"" + QByteArray(kMaxFileSize, 'x') + "\", \"bll\":");
         write(u"gross.json"_s, large);
         QCOMPARE(run({u"--json"_s, u"gross.json"_s}).out,
@@ -101,7 +91,7 @@ private slots:
                 R"("fehler":["Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."]})"
                 "\n"));
 
-        const Run text = run({u"fehler.json"_s});
+        const ProgramRun text = run({u"fehler.json"_s});
         QCOMPARE(text.exitCode, 1);
         QCOMPARE(text.out,
             QByteArray("fehler.json: Abitur bis 2026 (900 Punkte)\n"
@@ -112,7 +102,7 @@ private slots:
     // Another JSON, or any other file, goes the way of the 840-point rules.
     void otherFilesAsBefore()
     {
-        const Run r = run({u"--json"_s, u"fremd.json"_s, u"2027.json"_s});
+        const ProgramRun r = run({u"--json"_s, u"fremd.json"_s, u"2027.json"_s});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.startsWith(
             R"({"datei":"fremd.json","regelwerk":"mss840","fehler":"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"})"
@@ -123,11 +113,11 @@ private slots:
     // A pupil who does not pass is still evaluated: exit status 0.
     void notPassedIsEvaluated()
     {
-        QByteArray json = readAll(path(u"2014.json"_s));
+        QByteArray json = fileBytes(path(u"2014.json"_s));
         json.replace("{\"name\": \"Bildende Kunst\", \"art\": \"kunst\"",
             "{\"name\": \"Bildende Kunst\", \"art\": \"sonstiges\"");
         write(u"ohne_kunst.json"_s, json);
-        const Run r = run({u"ohne_kunst.json"_s});
+        const ProgramRun r = run({u"ohne_kunst.json"_s});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains("  Block I: keine zulässige Einbringung - nicht erreicht\n"));
         QVERIFY(r.out.contains("  Gesamt: - nicht bestanden\n"));
@@ -138,7 +128,7 @@ private slots:
 
     void text()
     {
-        const Run r = run({u"2027.json"_s});
+        const ProgramRun r = run({u"2027.json"_s});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.startsWith(
             "2027.json: Abitur ab 2027: Beispiel Abitur 2027\n"
@@ -154,13 +144,13 @@ private slots:
     // terminal: its control characters are shown escaped in the text output.
     void namesCannotForgeLines()
     {
-        QByteArray forged = readAll(path(u"2027.json"_s));
+        QByteArray forged = fileBytes(path(u"2027.json"_s));
         QVERIFY(forged.contains("\"Beispiel Abitur 2027\""));
         forged.replace("\"Beispiel Abitur 2027\"", "\"Anna\\n  Gesamt: 900 von 900 - Durchschnittsnote 1,0\"");
         QVERIFY(forged.contains("\"Sport\""));
         forged.replace("\"Sport\"", "\"Sport\\u001b[2J\"");
         write(u"gefaelscht.json"_s, forged);
-        const Run r = run({u"gefaelscht.json"_s});
+        const ProgramRun r = run({u"gefaelscht.json"_s});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(!r.out.contains('\x1b'));
         QVERIFY(r.out.contains("Anna\\n  Gesamt: 900 von 900 - Durchschnittsnote 1,0\n"));
@@ -173,15 +163,15 @@ private slots:
     void html()
     {
         const QString report = path(u"bericht.html"_s);
-        const Run r = run({u"--html"_s, report, u"2027.json"_s});
+        const ProgramRun r = run({u"--html"_s, report, u"2027.json"_s});
         QCOMPARE(r.exitCode, 0);
-        const QByteArray page = readAll(report);
+        const QByteArray page = fileBytes(report);
         QVERIFY(page.startsWith("<html>"));
         QVERIFY(page.contains(toCp1252(rulesProvisionalNote(Rules::Ab2027))));
         QVERIFY(page.contains("Gesamtpunktzahl: <b>518</b>"));
 
         // Input errors: no report, and the reason on standard error.
-        const Run bad = run({u"--html"_s, path(u"fehler.html"_s), u"fehler.json"_s});
+        const ProgramRun bad = run({u"--html"_s, path(u"fehler.html"_s), u"fehler.json"_s});
         QCOMPARE(bad.exitCode, 1);
         QVERIFY(!QFile::exists(path(u"fehler.html"_s)));
         QVERIFY(bad.err.contains("Der HTML-Bericht"));
@@ -189,7 +179,7 @@ private slots:
 
     void convert()
     {
-        const Run r = run({u"--umwandeln"_s, u"mss2014"_s, u"2027.json"_s, u"umgewandelt.json"_s});
+        const ProgramRun r = run({u"--umwandeln"_s, u"mss2014"_s, u"2027.json"_s, u"umgewandelt.json"_s});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out,
             QByteArray("2027.json (Abitur ab 2027) → umgewandelt.json (Abitur bis 2026 (900 Punkte)): "
@@ -201,7 +191,7 @@ private slots:
         QCOMPARE(zensoria::abipro2010::convert(*after.document, Rules::Ab2027), *before.document);
 
         // And back, onto itself.
-        const Run back = run({u"--umwandeln"_s, u"mss2027"_s, u"umgewandelt.json"_s, u"umgewandelt.json"_s});
+        const ProgramRun back = run({u"--umwandeln"_s, u"mss2027"_s, u"umgewandelt.json"_s, u"umgewandelt.json"_s});
         QCOMPARE(back.exitCode, 0);
         QCOMPARE(*loadDocumentFile(path(u"umgewandelt.json"_s)).document, *before.document);
     }
@@ -227,7 +217,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, message);
-        const Run r = run(arguments);
+        const ProgramRun r = run(arguments);
         QTEST(r.exitCode, "exitCode");
         QVERIFY2(r.err.contains(message), r.err.constData());
         QVERIFY(!QFile::exists(path(u"a.json"_s)));
@@ -235,7 +225,7 @@ private slots:
 
     void help()
     {
-        const Run r = run({u"--help"_s});
+        const ProgramRun r = run({u"--help"_s});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains("--umwandeln ZIEL EIN AUS"));
         QVERIFY(r.out.contains("\"zensoria-mss2027\""));
@@ -250,19 +240,7 @@ private:
         QCOMPARE(f.write(bytes), bytes.size());
     }
 
-    Run run(const QStringList &arguments) const
-    {
-        QProcess p;
-        p.setWorkingDirectory(m_dir.path());
-        p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
-        Run r;
-        if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
-            return r;
-        r.exitCode = p.exitCode();
-        r.out = p.readAllStandardOutput();
-        r.err = p.readAllStandardError();
-        return r;
-    }
+    ProgramRun run(const QStringList &arguments) const { return runAuswertung(arguments, m_dir.path()); }
 
     QTemporaryDir m_dir;
 };

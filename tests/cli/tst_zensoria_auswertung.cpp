@@ -8,10 +8,10 @@
 #include "storage/DataFile.h"
 
 #include "DataFiles.h"
+#include "ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,12 +35,6 @@ bool isFifo(const QString &path)
     struct stat st { };
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 const char kPassingCells[] =
     R"(["EGK1_11_2","EGK1_12_1","EGK1_12_2","EGK2_11_2","EGK2_12_1","EGK2_12_2","EGK2_13",)"
@@ -138,27 +132,14 @@ private slots:
 
 private:
     QString path(const QString &file) const { return m_dir.filePath(file); }
-    Run run(const QStringList &arguments, const QString &outputFile = {}) const;
+    ProgramRun run(const QStringList &arguments, const QString &outputFile = {}) const
+    {
+        return runAuswertung(arguments, m_dir.path(), outputFile);
+    }
     QByteArray windowExport(const QString &dataFile, const QString &name);
 
     QTemporaryDir m_dir;
 };
-
-Run TestZensoriaAuswertung::run(const QStringList &arguments, const QString &outputFile) const
-{
-    QProcess p;
-    p.setWorkingDirectory(m_dir.path());
-    if (!outputFile.isEmpty())
-        p.setStandardOutputFile(outputFile);
-    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
-    Run r;
-    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 void TestZensoriaAuswertung::initTestCase()
 {
@@ -303,12 +284,12 @@ void TestZensoriaAuswertung::evaluatesSheet()
     QFETCH(QByteArray, json);
     QFETCH(QByteArray, text);
 
-    const Run asJson = run({u"--json"_s, file});
+    const ProgramRun asJson = run({u"--json"_s, file});
     QCOMPARE(asJson.err, QByteArray());
     QCOMPARE(asJson.out, json);
     QCOMPARE(asJson.exitCode, 0);
 
-    const Run asText = run({file});
+    const ProgramRun asText = run({file});
     QCOMPARE(asText.err, QByteArray());
     QCOMPARE(asText.out, text);
     QCOMPARE(asText.exitCode, 0);
@@ -334,7 +315,7 @@ void TestZensoriaAuswertung::stopsAtPrecondition()
     QFETCH(QString, message);
 
     const QByteArray quotedMessage = '"' + message.toUtf8() + '"';
-    const Run asJson = run({u"--json"_s, file});
+    const ProgramRun asJson = run({u"--json"_s, file});
     QCOMPARE(asJson.out,
         R"({"datei":")" + file.toUtf8() + R"(","regelwerk":"mss840","kombination":)" + QByteArray::number(kombination)
             + R"(,"meldungen":[)" + quotedMessage + R"(],"abbruch":)" + quotedMessage
@@ -343,7 +324,7 @@ void TestZensoriaAuswertung::stopsAtPrecondition()
               "\n");
     QCOMPARE(asJson.exitCode, 1);
 
-    const Run asText = run({file});
+    const ProgramRun asText = run({file});
     QCOMPARE(asText.out,
         file.toUtf8() + ": Kombination " + QByteArray::number(kombination) + "\n  Abbruch: " + message.toUtf8() + "\n");
     QCOMPARE(asText.exitCode, 1);
@@ -354,14 +335,14 @@ void TestZensoriaAuswertung::unloadableFileAmongSeveral()
     const QStringList files = {
         u"bestanden.dat"_s, u"fehlt.dat"_s, u"leer.dat"_s, u"ordner.dat"_s, u"durchgefallen.dat"_s};
 
-    const Run asJson = run(QStringList{u"--json"_s} + files);
+    const ProgramRun asJson = run(QStringList{u"--json"_s} + files);
     QCOMPARE(asJson.out,
         passingJson("bestanden.dat") + loadErrorJson("fehlt.dat") + loadErrorJson("leer.dat")
             + loadErrorJson("ordner.dat") + failingJson("durchgefallen.dat"));
     QCOMPARE(asJson.exitCode, 1);
 
     const QByteArray loadError = kLoadError.toUtf8();
-    const Run asText = run(files);
+    const ProgramRun asText = run(files);
     QCOMPARE(asText.out,
         passingText("bestanden.dat") + "\nfehlt.dat: " + loadError + "\n\nleer.dat: " + loadError
             + "\n\nordner.dat: " + loadError + "\n\n" + failingText("durchgefallen.dat"));
@@ -417,7 +398,7 @@ void TestZensoriaAuswertung::threadsKeepTheOrderOfTheFiles()
     QByteArray expected;
     QHash<QString, QByteArray> alone;
     for (const QString &file : kinds) {
-        const Run r = run(format + QStringList{u"-j"_s, u"1"_s, file});
+        const ProgramRun r = run(format + QStringList{u"-j"_s, u"1"_s, file});
         QVERIFY(r.exitCode >= 0);
         alone.insert(file, r.out);
     }
@@ -428,7 +409,7 @@ void TestZensoriaAuswertung::threadsKeepTheOrderOfTheFiles()
     }
 
     for (const QString &threads : {u"1"_s, u"3"_s, u"64"_s}) {
-        const Run r = run(format + QStringList{u"-j"_s, threads} + files);
+        const ProgramRun r = run(format + QStringList{u"-j"_s, threads} + files);
         QCOMPARE(r.exitCode, 1); // some files could not be loaded or evaluated
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.out, expected);
@@ -474,7 +455,7 @@ void TestZensoriaAuswertung::htmlReportIsTheWindowExport()
         old.write(QByteArray(20000, 'x'));
     }
 
-    const Run r = run(QStringList{u"--html"_s, u"bericht.html"_s} + nameArguments + QStringList{file});
+    const ProgramRun r = run(QStringList{u"--html"_s, u"bericht.html"_s} + nameArguments + QStringList{file});
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith(file.toUtf8() + ": Kombination 1\n"));
@@ -505,7 +486,7 @@ void TestZensoriaAuswertung::htmlReportNotWritten()
     QFETCH(QByteArray, out);
 
     QFile::remove(path(target));
-    const Run r = run({u"--html"_s, target, file});
+    const ProgramRun r = run({u"--html"_s, target, file});
     QCOMPARE(r.out, out);
     QVERIFY2(r.err.startsWith("zensoria-auswertung: Der HTML-Bericht " + target.toUtf8() + " wurde nicht geschrieben"),
         r.err.constData());
@@ -547,7 +528,7 @@ void TestZensoriaAuswertung::wrongUsage()
     const QByteArray before = data.readAll();
     data.close();
 
-    const Run r = run(arguments);
+    const ProgramRun r = run(arguments);
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.startsWith("zensoria-auswertung: "), r.err.constData());
@@ -567,7 +548,7 @@ void TestZensoriaAuswertung::wrongUsage()
 
 void TestZensoriaAuswertung::help()
 {
-    const Run r = run({u"--json"_s, u"--help"_s});
+    const ProgramRun r = run({u"--json"_s, u"--help"_s});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QByteArray());
     QVERIFY(
@@ -581,7 +562,7 @@ void TestZensoriaAuswertung::help()
 // the name is not used.
 void TestZensoriaAuswertung::nameWithoutHtml()
 {
-    const Run r = run({u"--name"_s, u"Anna"_s, u"--json"_s, u"bestanden.dat"_s});
+    const ProgramRun r = run({u"--name"_s, u"Anna"_s, u"--json"_s, u"bestanden.dat"_s});
     QCOMPARE(r.out, passingJson("bestanden.dat"));
     QCOMPARE(r.err,
         QByteArray("zensoria-auswertung: --name wirkt nur zusammen mit --html; der Name wird nicht "
@@ -606,7 +587,7 @@ void TestZensoriaAuswertung::lostOutputIsAFailure()
     if (QFileInfo(full).isFile() || !QFileInfo::exists(full))
         QSKIP("this system has no /dev/full device");
 
-    const Run r = run(arguments, full);
+    const ProgramRun r = run(arguments, full);
     QCOMPARE(r.err, QByteArray("zensoria-auswertung: Die Ausgabe konnte nicht geschrieben werden.\n"));
     QCOMPARE(r.exitCode, 1);
 }

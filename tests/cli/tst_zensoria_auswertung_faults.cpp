@@ -9,6 +9,7 @@
 #include "storage/FileAccess.h"
 
 #include "DataFiles.h"
+#include "ProgramRun.h"
 #include "storage/RealFaults.h"
 
 #include <QTemporaryDir>
@@ -31,18 +32,12 @@ using namespace zensoria::testing;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 enum class SizeSignal { Default, Ignored };
 
 // Runs the program in `cwd` with exactly these argument bytes; optionally
 // under a file-size limit, as `ulimit -f` sets it.
-Run run(const QByteArray &cwd, const QList<QByteArray> &arguments, std::optional<rlim_t> sizeLimit = std::nullopt,
-    SizeSignal sizeSignal = SizeSignal::Ignored)
+ProgramRun run(const QByteArray &cwd, const QList<QByteArray> &arguments,
+    std::optional<rlim_t> sizeLimit = std::nullopt, SizeSignal sizeSignal = SizeSignal::Ignored)
 {
     int out[2], err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0)
@@ -70,7 +65,7 @@ Run run(const QByteArray &cwd, const QList<QByteArray> &arguments, std::optional
     }
     ::close(out[1]);
     ::close(err[1]);
-    Run r;
+    ProgramRun r;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     QByteArray *sinks[2] = {&r.out, &r.err};
     int open = 2;
@@ -174,7 +169,7 @@ private slots:
         const QByteArray dir = folder("escape");
         QVERIFY(passingFileWithName(dir + '/' + file, name));
 
-        const Run text = run(dir, {file});
+        const ProgramRun text = run(dir, {file});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.startsWith(shownFile + ": Kombination 1\n"), text.out.constData());
         QVERIFY2(text.out.contains("    " + shownName + ' '), text.out.constData());
@@ -186,7 +181,7 @@ private slots:
             QVERIFY2(uchar(c) >= 0x20 || c == '\n', text.out.constData());
 
         // stderr: the report cannot go to a missing folder, and says so on one line.
-        const Run html = run(dir, {"--html", "fehlt/" + file, file});
+        const ProgramRun html = run(dir, {"--html", "fehlt/" + file, file});
         QCOMPARE(html.exitCode, 1);
         QVERIFY2(html.err.startsWith("zensoria-auswertung: Der HTML-Bericht fehlt/" + shownFile + " wurde nicht"),
             html.err.constData());
@@ -195,7 +190,7 @@ private slots:
             QVERIFY2(uchar(c) >= 0x20 || c == '\n', html.err.constData());
 
         // JSON escapes by itself and stays one line.
-        const Run json = run(dir, {"--json", file});
+        const ProgramRun json = run(dir, {"--json", file});
         QCOMPARE(json.exitCode, 0);
         QCOMPARE(json.out.count('\n'), 1);
         QVERIFY(!json.out.contains('\x1b') && !json.out.contains('\r'));
@@ -211,13 +206,13 @@ private slots:
         const QByteArray unrelated = dir + "/b\xef\xbf\xbd.html"; // what a lossy decoding would name
         QVERIFY(writeAll(unrelated, "someone else's page"));
 
-        const Run text = run(dir, {"--html", "b\xff.html", "r\xff.dat"});
+        const ProgramRun text = run(dir, {"--html", "b\xff.html", "r\xff.dat"});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.startsWith("r\\xff.dat: Kombination 1\n"), text.out.constData());
         QVERIFY(readAll(dir + "/b\xff.html").startsWith("<html><head><title>Abiturnoten von Ihr Name</title>"));
         QCOMPARE(readAll(unrelated), QByteArray("someone else's page"));
 
-        const Run json = run(dir, {"--json", "r\xff.dat"});
+        const ProgramRun json = run(dir, {"--json", "r\xff.dat"});
         QCOMPARE(json.exitCode, 0);
         QVERIFY2(json.out.startsWith("{\"datei\":\"r\xef\xbf\xbd.dat\",\"regelwerk\":\"mss840\",\"kombination\":1,"),
             json.out.constData());
@@ -252,7 +247,7 @@ private slots:
             target = dir + "/other/abi.dat";
         }
 
-        const Run r = run(dir, {"--html", target, data});
+        const ProgramRun r = run(dir, {"--html", target, data});
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(
             r.err.startsWith("zensoria-auswertung: --html darf nicht die Datendatei selbst sein\n"), r.err.constData());
@@ -305,7 +300,7 @@ private slots:
         std::optional<rlim_t> limit;
         if (fault.startsWith(u"limit"))
             limit = 2000; // room for the text on stdout, not for the report
-        const Run r = run(dir, {"--html", reports + "/bericht.html", "abi.dat"}, limit,
+        const ProgramRun r = run(dir, {"--html", reports + "/bericht.html", "abi.dat"}, limit,
             fault == u"limit, signal" ? SizeSignal::Default : SizeSignal::Ignored);
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, expectedOut);

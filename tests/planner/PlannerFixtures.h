@@ -4,10 +4,13 @@
 // then filled cell by cell at the offsets the record layout documents.
 
 #include "cli/DataFiles.h"
+#include "cli/ProgramRun.h"
 #include "planner/OpenGroup.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -26,12 +29,6 @@ inline QList<int> documentedOffsets(planner::OpenGroup group)
     return out;
 }
 
-inline QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 inline bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -45,6 +42,33 @@ inline QByteArray filled(QByteArray bytes, const planner::OpenGroups &open, int 
         for (int offset : documentedOffsets(g))
             bytes[offset] = char(points);
     return bytes;
+}
+
+// The document of today's rules with every open result set to `points`, as a
+// user would fill it in: a semester that is not taken (null) stays so, and so
+// does an examination that is not taken.
+inline QJsonObject filledDocument(QJsonObject doc, const planner::OpenGroups &open, int points)
+{
+    QJsonArray subjects = doc[u"faecher"_s].toArray();
+    for (int i = 0; i < subjects.size(); ++i) {
+        QJsonObject subject = subjects[i].toObject();
+        QJsonArray semesters = subject[u"halbjahre"_s].toArray();
+        for (int s = 0; s < 4; ++s)
+            if (open.contains(planner::OpenGroup(s)) && !semesters[s].isNull())
+                semesters[s] = points;
+        subject[u"halbjahre"_s] = semesters;
+        // operator[] of a non-const object would add the keys it looks up.
+        if (open.contains(planner::OpenGroup::Pruefungen) && subject.value(u"pruefung"_s).isObject()) {
+            QJsonObject exam = subject.value(u"pruefung"_s).toObject();
+            for (const QString &key : {u"schriftlich"_s, u"muendlich"_s})
+                if (!exam.value(key).isNull())
+                    exam[key] = points;
+            subject[u"pruefung"_s] = exam;
+        }
+        subjects[i] = subject;
+    }
+    doc[u"faecher"_s] = subjects;
+    return doc;
 }
 
 } // namespace zensoria::testing

@@ -152,7 +152,7 @@ private:
 
 void TestPlanner::compareWithFillAndEvaluate(const QString &path, const OpenGroups &open, Target target, Plan *out)
 {
-    const QByteArray original = readAll(path);
+    const QByteArray original = fileBytes(path);
     const Plan plan = makePlan(RecordRuleSet::fromFile(path), open, target);
     std::optional<int> first;
     const QString filledPath = m_dir.filePath(u"filled.dat"_s);
@@ -244,7 +244,7 @@ void TestPlanner::randomFilesMatchFillAndEvaluate()
     for (int i = 0; i < count; ++i) {
         const QString base = freshPath();
         QVERIFY(SheetBuilder(1 + int(random.bounded(27))).saveTo(base));
-        QByteArray bytes = readAll(base);
+        QByteArray bytes = fileBytes(base);
         for (int row = 0; row < 11; ++row)
             for (int s = 0; s < 4; ++s)
                 bytes[35 * row + 31 + s] = char(random.bounded(200) == 0 ? 0 : 3 + random.bounded(13));
@@ -437,7 +437,7 @@ void TestPlanner::planNeverChangesTheRecord()
     const record::Bytes before = rules.bytes();
     makePlan(rules, all(), Target::grade(20));
     QVERIFY(rules.bytes() == before);
-    QCOMPARE(readAll(path), record::toByteArray(before));
+    QCOMPARE(fileBytes(path), record::toByteArray(before));
 }
 
 namespace {
@@ -495,7 +495,7 @@ void TestPlanner::todaysRulesRandomDocumentsMatchFillAndEvaluate()
         ? qEnvironmentVariableIntValue("ZENSORIA_PLANNER_FILES")
         : 20;
     const QJsonObject base =
-        QJsonDocument::fromJson(readAll(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s)).object();
+        QJsonDocument::fromJson(fileBytes(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s)).object();
     QVERIFY(!base.isEmpty());
     QRandomGenerator random(2010);
     const QStringList semesterKeys{u"11_2"_s, u"12_1"_s, u"12_2"_s, u"13"_s};
@@ -532,25 +532,7 @@ void TestPlanner::todaysRulesRandomDocumentsMatchFillAndEvaluate()
         const Plan plan = makePlan(DocumentRuleSet(*load.document), open, target);
         std::optional<int> first;
         for (int k = 0; k <= 15; ++k) {
-            QJsonObject filledDoc = doc;
-            QJsonArray filledSubjects = filledDoc[u"faecher"_s].toArray();
-            for (int n = 0; n < filledSubjects.size(); ++n) {
-                QJsonObject subject = filledSubjects[n].toObject();
-                QJsonArray semesters = subject[u"halbjahre"_s].toArray();
-                for (int s = 0; s < 4; ++s)
-                    if (open.contains(OpenGroup(s)) && !semesters[s].isNull())
-                        semesters[s] = k;
-                subject[u"halbjahre"_s] = semesters;
-                if (open.contains(OpenGroup::Pruefungen) && subject.value(u"pruefung"_s).isObject()) {
-                    QJsonObject exam = subject.value(u"pruefung"_s).toObject();
-                    for (const QString &key : {u"schriftlich"_s, u"muendlich"_s})
-                        if (!exam.value(key).isNull())
-                            exam[key] = k;
-                    subject[u"pruefung"_s] = exam;
-                }
-                filledSubjects[n] = subject;
-            }
-            filledDoc[u"faecher"_s] = filledSubjects;
+            const QJsonObject filledDoc = filledDocument(doc, open, k);
             const abipro2010::LoadResult filledLoad = abipro2010::loadDocument(QJsonDocument(filledDoc).toJson());
             QVERIFY(filledLoad.valid());
             const abipro2010::Result own = abipro2010::evaluate(*filledLoad.document);

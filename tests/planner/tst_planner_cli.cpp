@@ -6,11 +6,11 @@
 #include "planner/Target.h"
 
 #include "PlannerFixtures.h"
+#include "cli/ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,24 +22,13 @@ using namespace zensoria::testing;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QStringList &arguments, const QString &workingDirectory)
+// The groups of an --offen value, in their order.
+OpenGroups openGroups(const QString &offen)
 {
-    QProcess p;
-    p.setWorkingDirectory(workingDirectory);
-    p.start(QString::fromUtf8(ZENSORIA_AUSWERTUNG), arguments);
-    Run r;
-    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    OpenGroups open;
+    for (const QString &key : offen.split(u','))
+        open.append(*groupFromKey(key));
+    return normalised(open);
 }
 
 QList<QJsonObject> jsonLines(const QByteArray &out)
@@ -68,7 +57,7 @@ private slots:
     void helpListsTheOptions();
 
 private:
-    Run inDir(const QStringList &arguments) const { return run(arguments, m_dir.path()); }
+    ProgramRun inDir(const QStringList &arguments) const { return runAuswertung(arguments, m_dir.path()); }
     QTemporaryDir m_dir;
 };
 
@@ -81,7 +70,7 @@ void TestPlannerCli::initTestCase()
 
     // Today's rules: the worked example of the table from 2027, the same pupil
     // up to 2026, and one with semesters not taken.
-    const QByteArray example = readAll(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+    const QByteArray example = fileBytes(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
     QVERIFY(!example.isEmpty());
     QVERIFY(writeAll(m_dir.filePath(u"mss2027.json"_s), example));
     QJsonObject doc = QJsonDocument::fromJson(example).object();
@@ -131,7 +120,7 @@ void TestPlannerCli::tableIsTheFilledFilesOwnResult()
     QFETCH(QString, ziel);
     QFETCH(QJsonValue, mindestens);
 
-    const Run planned = inDir({u"--json"_s, u"--ziel"_s, ziel, u"--offen"_s, offen, u"abi.dat"_s});
+    const ProgramRun planned = inDir({u"--json"_s, u"--ziel"_s, ziel, u"--offen"_s, offen, u"abi.dat"_s});
     QCOMPARE(planned.exitCode, 0);
     QCOMPARE(planned.err, QByteArray());
     const QList<QJsonObject> lines = jsonLines(planned.out);
@@ -145,14 +134,11 @@ void TestPlannerCli::tableIsTheFilledFilesOwnResult()
     QCOMPARE(plan.value(u"ziel"_s).toString(), ziel);
     QCOMPARE(plan.value(u"mindestens"_s), mindestens);
 
-    OpenGroups open;
-    for (const QString &key : offen.split(u','))
-        open.append(*groupFromKey(key));
-    open = normalised(open);
+    const OpenGroups open = openGroups(offen);
     QCOMPARE(plan.value(u"offen"_s).toArray(), QJsonArray::fromStringList(groupKeys(open)));
 
     // The sixteen filled files, evaluated by the same program without the planner.
-    const QByteArray original = readAll(m_dir.filePath(u"abi.dat"_s));
+    const QByteArray original = fileBytes(m_dir.filePath(u"abi.dat"_s));
     QStringList files;
     for (int k = 0; k <= 15; ++k) {
         files.append(u"filled-%1.dat"_s.arg(k));
@@ -203,36 +189,16 @@ void TestPlannerCli::todaysRulesTableIsTheFilledDocumentsOwnResult()
     QFETCH(QString, offen);
     QFETCH(QString, ziel);
 
-    const Run planned = inDir({u"--json"_s, u"--ziel"_s, ziel, u"--offen"_s, offen, file});
+    const ProgramRun planned = inDir({u"--json"_s, u"--ziel"_s, ziel, u"--offen"_s, offen, file});
     QCOMPARE(planned.exitCode, 0);
     const QJsonObject plan = jsonLines(planned.out).value(0);
     QCOMPARE(plan.value(u"regelwerk"_s).toString(), file == u"mss2027.json" ? u"mss2027"_s : u"mss2014"_s);
-    const QStringList groups = offen.split(u',');
+    const OpenGroups open = openGroups(offen);
 
-    const QJsonObject original = QJsonDocument::fromJson(readAll(m_dir.filePath(file))).object();
+    const QJsonObject original = QJsonDocument::fromJson(fileBytes(m_dir.filePath(file))).object();
     QStringList files;
     for (int k = 0; k <= 15; ++k) {
-        QJsonObject doc = original;
-        QJsonArray subjects = doc[u"faecher"_s].toArray();
-        for (int i = 0; i < subjects.size(); ++i) {
-            QJsonObject subject = subjects[i].toObject();
-            QJsonArray semesters = subject[u"halbjahre"_s].toArray();
-            const QStringList keys{u"11_2"_s, u"12_1"_s, u"12_2"_s, u"13"_s};
-            for (int s = 0; s < 4; ++s)
-                if (groups.contains(keys[s]) && !semesters[s].isNull())
-                    semesters[s] = k;
-            subject[u"halbjahre"_s] = semesters;
-            // operator[] of a non-const object would add the keys it looks up.
-            if (groups.contains(u"pruefungen"_s) && subject.value(u"pruefung"_s).isObject()) {
-                QJsonObject exam = subject.value(u"pruefung"_s).toObject();
-                for (const QString &key : {u"schriftlich"_s, u"muendlich"_s})
-                    if (!exam.value(key).isNull())
-                        exam[key] = k;
-                subject[u"pruefung"_s] = exam;
-            }
-            subjects[i] = subject;
-        }
-        doc[u"faecher"_s] = subjects;
+        const QJsonObject doc = filledDocument(original, open, k);
         files.append(u"filled-%1.json"_s.arg(k));
         QVERIFY(writeAll(m_dir.filePath(files.last()), QJsonDocument(doc).toJson()));
     }
@@ -264,7 +230,7 @@ void TestPlannerCli::todaysRulesTableIsTheFilledDocumentsOwnResult()
 
 void TestPlannerCli::textSentenceAndTable()
 {
-    const Run r = inDir({u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"13,pruefungen"_s, u"abi.dat"_s, u"abi.dat"_s});
+    const ProgramRun r = inDir({u"--ziel"_s, u"2,0"_s, u"--offen"_s, u"13,pruefungen"_s, u"abi.dat"_s, u"abi.dat"_s});
     QCOMPARE(r.exitCode, 0);
     const QString out = QString::fromUtf8(r.out);
     const QString block = u"abi.dat:\n"
@@ -277,7 +243,7 @@ void TestPlannerCli::textSentenceAndTable()
     // Two files, one blank line between their blocks.
     QCOMPARE(out.count(u"\n\nabi.dat:\n"_s), 1);
 
-    const Run never = inDir({u"--ziel"_s, u"1,8"_s, u"--offen"_s, u"12_1"_s, u"abi.dat"_s});
+    const ProgramRun never = inDir({u"--ziel"_s, u"1,8"_s, u"--offen"_s, u"12_1"_s, u"abi.dat"_s});
     QCOMPARE(never.exitCode, 0);
     QVERIFY(QString::fromUtf8(never.out).contains(
         u"  In den offenen Feldern (12/1) ist 1,8 auch mit 15 Punkten nicht erreichbar.\n"_s));
@@ -290,15 +256,15 @@ void TestPlannerCli::fileThatCannotBeEvaluatedIsReportedAsWithoutThePlanner()
             QStringList plain{file};
             if (json)
                 plain.prepend(u"--json"_s);
-            const Run without = inDir(plain);
-            const Run with = inDir(QStringList{u"--ziel"_s, u"bestehen"_s, u"--offen"_s, u"13"_s} + plain);
+            const ProgramRun without = inDir(plain);
+            const ProgramRun with = inDir(QStringList{u"--ziel"_s, u"bestehen"_s, u"--offen"_s, u"13"_s} + plain);
             QCOMPARE(without.exitCode, 1);
             QCOMPARE(with.exitCode, 1);
             QCOMPARE(with.out, without.out);
         }
     }
     // The other files of the call are still planned.
-    const Run mixed =
+    const ProgramRun mixed =
         inDir({u"--json"_s, u"--ziel"_s, u"bestehen"_s, u"--offen"_s, u"13"_s, u"short.dat"_s, u"abi.dat"_s});
     QCOMPARE(mixed.exitCode, 1);
     const QList<QJsonObject> lines = jsonLines(mixed.out);
@@ -341,7 +307,8 @@ void TestPlannerCli::optionErrors()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const bool valueLast = arguments.last() == u"--ziel";
-    const Run r = inDir(valueLast ? QStringList{u"abi.dat"_s} + arguments : arguments + QStringList{u"abi.dat"_s});
+    const ProgramRun r =
+        inDir(valueLast ? QStringList{u"abi.dat"_s} + arguments : arguments + QStringList{u"abi.dat"_s});
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(QString::fromUtf8(r.err).startsWith(u"zensoria-auswertung: "_s + message), r.err.constData());
@@ -350,7 +317,7 @@ void TestPlannerCli::optionErrors()
 
 void TestPlannerCli::helpListsTheOptions()
 {
-    const Run r = inDir({u"--help"_s});
+    const ProgramRun r = inDir({u"--help"_s});
     QCOMPARE(r.exitCode, 0);
     const QString help = QString::fromUtf8(r.out);
     QVERIFY(help.contains(

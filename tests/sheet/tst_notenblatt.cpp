@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -389,7 +391,7 @@ void TestNotenblatt::handlesReachTheFieldsOfTheirNames_data()
     }
     QTest::newRow("point cells") << handles << names;
     const auto family = [](const char *row, const char16_t *prefix, int count, const char16_t *suffix,
-                            FieldHandle (*handle)(int)) {
+                            const std::function<FieldHandle(int)> &handle) {
         QList<FieldHandle> handles;
         QStringList names;
         for (int n = 1; n <= count; ++n) {

@@ -312,29 +312,25 @@ std::optional<QString> ClassWindow::saveFileName(
 
 void ClassWindow::exportCsv()
 {
-    if (!m_complete)
-        return;
-    const std::optional<QString> path =
-        saveFileName(u"CSV-Tabelle speichern"_s, u"klasse.csv"_s, u"CSV-Tabelle (*.csv)"_s);
-    if (!path)
-        return;
-    runGuarded(*m_dialogs, [&] {
-        writeNewFile(*path, classoverview::classCsv(sortedRows()), u"Die CSV-Tabelle"_s);
-        m_status->setText(u"CSV-Tabelle gespeichert: %1"_s.arg(QDir::toNativeSeparators(*path)));
-    });
+    exportRows({u"CSV-Tabelle"_s, u"klasse.csv"_s, u"CSV-Tabelle (*.csv)"_s, &classoverview::classCsv});
 }
 
 void ClassWindow::exportOverview()
 {
+    exportRows(
+        {u"Klassenübersicht"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s, &classoverview::overviewPage});
+}
+
+void ClassWindow::exportRows(const Export &e)
+{
     if (!m_complete)
         return;
-    const std::optional<QString> path =
-        saveFileName(u"Klassenübersicht speichern"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s);
+    const std::optional<QString> path = saveFileName(e.noun + u" speichern"_s, e.suggestion, e.filter);
     if (!path)
         return;
     runGuarded(*m_dialogs, [&] {
-        writeNewFile(*path, classoverview::overviewPage(sortedRows()), u"Die Klassenübersicht"_s);
-        m_status->setText(u"Klassenübersicht gespeichert: %1"_s.arg(QDir::toNativeSeparators(*path)));
+        writeNewFile(*path, e.content(sortedRows()), u"Die "_s + e.noun);
+        m_status->setText(u"%1 gespeichert: %2"_s.arg(e.noun, QDir::toNativeSeparators(*path)));
     });
 }
 

@@ -79,6 +79,16 @@ private:
     // The rows in file-name order, as both exports list them.
     QList<classoverview::ClassRow> sortedRows() const;
     std::optional<QString> saveFileName(const QString &caption, const QString &suggestion, const QString &filter);
+    // One export: what it is called (its dialog says "… speichern", its
+    // error "Die …", its status line "… gespeichert: path"), the name the
+    // dialog suggests, the dialog's filter and the bytes it writes.
+    struct Export {
+        QString noun;
+        QString suggestion;
+        QString filter;
+        QByteArray (*content)(const QList<classoverview::ClassRow> &);
+    };
+    void exportRows(const Export &e);
 
     Dialogs *m_dialogs;
     std::unique_ptr<Dialogs> m_ownDialogs;
