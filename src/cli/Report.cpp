@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,61 +17,85 @@ namespace zensoria::cli {
 namespace {
 
 // --- text ---
-// Built by appending into one string: a report per file of a whole year's
-// files is on the hot path of the batch.
+// Written straight as UTF-8 into one byte array: a report per file of a whole
+// year's files is on the hot path of the batch. Every text from a file comes
+// through visibleText(), which leaves no lone surrogate, and each piece is
+// whole, so converting piece by piece gives the bytes of converting the whole
+// report at once.
 
-void appendNumber(QString &out, int number)
+void appendUtf8(QByteArray &out, QStringView text)
 {
-    out.append(QString::number(number));
+    qsizetype ascii = 0;
+    while (ascii < text.size() && text[ascii].unicode() < 0x80)
+        ++ascii;
+    const qsizetype at = out.size();
+    out.resize(at + ascii);
+    char *p = out.data() + at;
+    for (qsizetype i = 0; i < ascii; ++i)
+        p[i] = char(text[i].unicode());
+    if (ascii < text.size())
+        out.append(text.sliced(ascii).toUtf8());
 }
 
-void appendPartLine(QString &out, QStringView label, const PartResult &part, int maximum)
+void appendNumber(QByteArray &out, int number)
 {
-    out.append(u"  ").append(label).append(u": ");
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    out.append(digits, end - digits);
+}
+
+void appendPartLine(QByteArray &out, QStringView label, const PartResult &part, int maximum)
+{
+    out.append("  ");
+    appendUtf8(out, label);
+    out.append(": ");
     appendNumber(out, part.points);
-    out.append(u" von ");
+    out.append(" von ");
     appendNumber(out, maximum);
-    out.append(u" - ");
+    out.append(" - ");
     if (part.reason) {
-        out.append(visibleText(*part.reason));
-        if (part.reason2)
-            out.append(u' ').append(visibleText(*part.reason2));
+        appendUtf8(out, visibleText(*part.reason));
+        if (part.reason2) {
+            out.append(' ');
+            appendUtf8(out, visibleText(*part.reason2));
+        }
     } else {
-        out.append(u"Bestanden!");
+        out.append("Bestanden!");
     }
-    out.append(u'\n');
+    out.append('\n');
 }
 
-void appendBlanks(QString &out, qsizetype count)
+void appendBlanks(QByteArray &out, qsizetype count)
 {
-    out.resize(out.size() + count, u' ');
+    out.resize(out.size() + count, ' ');
 }
 
 // Ends the line begun at `start` without its trailing blanks.
-void endLine(QString &out, qsizetype start)
+void endLine(QByteArray &out, qsizetype start)
 {
     qsizetype end = out.size();
-    while (end > start && out.at(end - 1) == u' ')
+    while (end > start && out.at(end - 1) == ' ')
         --end;
     out.truncate(end);
-    out.append(u'\n');
+    out.append('\n');
 }
 
 // A cell of the course table: brought-in points in brackets, the others plain,
 // so the columns line up either way.
-void appendCell(QString &out, const QString &points, bool broughtIn)
+void appendCell(QByteArray &out, const QString &points, bool broughtIn)
 {
-    out.append(broughtIn ? u'[' : u' ');
+    out.append(broughtIn ? '[' : ' ');
     if (points.size() < 2)
         appendBlanks(out, 2 - points.size());
-    out.append(points);
-    out.append(broughtIn ? u']' : u' ');
+    appendUtf8(out, points);
+    out.append(broughtIn ? ']' : ' ');
 }
 
-void appendCourseTable(QString &out, const FileEvaluation &r)
+void appendCourseTable(QByteArray &out, const FileEvaluation &r)
 {
     // Names as the terminal shows them: a control character in a stored
-    // name is escaped, never let loose.
+    // name is escaped, never let loose. The columns line up by characters
+    // (UTF-16 units), as they always have.
     std::array<QString, 8> names;
     qsizetype width = 0;
     for (qsizetype i = 0; i < r.courses.size() && i < qsizetype(names.size()); ++i) {
@@ -77,20 +103,21 @@ void appendCourseTable(QString &out, const FileEvaluation &r)
         width = std::max(width, names[size_t(i)].size());
     }
 
-    out.append(u"  Grund- und Wahlkurse, eingebracht in [ ]:\n");
+    out.append("  Grund- und Wahlkurse, eingebracht in [ ]:\n");
     qsizetype start = out.size();
-    out.append(u"    ");
+    out.append("    ");
     appendBlanks(out, width);
-    out.append(u"  11/2 12/1 12/2  13 ");
+    out.append("  11/2 12/1 12/2  13 ");
     endLine(out, start);
     for (qsizetype i = 0; i < r.courses.size() && i < qsizetype(names.size()); ++i) {
         const CourseRow &row = r.courses.at(i);
         const QString &name = names[size_t(i)];
         start = out.size();
-        out.append(u"    ").append(name);
+        out.append("    ");
+        appendUtf8(out, name);
         appendBlanks(out, width - name.size() + 1);
         for (int s = 0; s < 4; ++s) {
-            out.append(u' ');
+            out.append(' ');
             appendCell(out, row.points[s], row.broughtIn[s]);
         }
         endLine(out, start);
@@ -152,38 +179,51 @@ ObjectWriter partObject(const PartResult &part)
 
 } // namespace
 
-QString textReport(const FileEvaluation &r)
+QByteArray textReport(const FileEvaluation &r)
 {
-    QString out;
+    QByteArray out;
     out.reserve(1024);
     // Every text from a file or its name is shown escaped, so that none can
     // forge a line of the report or steer the terminal.
-    out.append(visibleText(r.file)).append(u": ");
-    if (r.error)
-        return out.append(visibleText(*r.error)).append(u'\n');
+    appendUtf8(out, visibleText(r.file));
+    out.append(": ");
+    if (r.error) {
+        appendUtf8(out, visibleText(*r.error));
+        return out.append('\n');
+    }
 
     // The file's name goes in as it is: a "%2" in it stays "%2".
-    out.append(u"Kombination ");
+    out.append("Kombination ");
     appendNumber(out, r.kombination);
-    out.append(u'\n');
+    out.append('\n');
     // What loading had to say (a stored value the input rules rejected) is
     // worth seeing; the final message of the run is the Gesamt line.
-    for (int i = 0; i < r.loadMessageCount; ++i)
-        out.append(u"  Hinweis: ").append(visibleText(r.messages.at(i))).append(u'\n');
-    if (r.stop)
-        return out.append(u"  Abbruch: ").append(visibleText(*r.stop)).append(u'\n');
+    for (int i = 0; i < r.loadMessageCount; ++i) {
+        out.append("  Hinweis: ");
+        appendUtf8(out, visibleText(r.messages.at(i)));
+        out.append('\n');
+    }
+    if (r.stop) {
+        out.append("  Abbruch: ");
+        appendUtf8(out, visibleText(*r.stop));
+        return out.append('\n');
+    }
 
     appendPartLine(out, u"Leistungskursqualifikation", r.leistungskurse, 210);
     appendPartLine(out, u"Prüfungsqualifikation", r.pruefungen, 300);
     appendPartLine(out, u"Grundkursqualifikation", r.grundkurse, 330);
-    out.append(u"  Gesamt: ");
+    out.append("  Gesamt: ");
     if (r.total) {
         appendNumber(out, *r.total);
-        out.append(u" von 840 - Durchschnittsnote ");
+        out.append(" von 840 - Durchschnittsnote ");
     }
-    out.append(visibleText(r.grade)).append(u'\n');
-    if (r.bll)
-        out.append(u"  BLL: ").append(visibleText(*r.bll)).append(u'\n');
+    appendUtf8(out, visibleText(r.grade));
+    out.append('\n');
+    if (r.bll) {
+        out.append("  BLL: ");
+        appendUtf8(out, visibleText(*r.bll));
+        out.append('\n');
+    }
     appendCourseTable(out, r);
     return out;
 }
