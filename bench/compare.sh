@@ -173,9 +173,10 @@ if [ -n "$fuzz_old" ]; then
   for side in old new; do
     dir=$fuzz_old
     [ $side = new ] && dir=$fuzz_new
-    target=$(ls "$dir"/fuzz/fuzz_pladen "$dir"/fuzz/fuzz_laden 2> /dev/null | head -1)
+    # Either name may be missing (the target was renamed): ls fails then.
+    target=$(ls "$dir"/fuzz/fuzz_pladen "$dir"/fuzz/fuzz_laden 2> /dev/null | head -1 || true)
     src=$(grep -m1 '^CMAKE_HOME_DIRECTORY' "$dir/CMakeCache.txt" | cut -d= -f2)
-    seeds=$(ls -d "$src"/fuzz/corpus/pladen "$src"/fuzz/corpus/laden 2> /dev/null | head -1)
+    seeds=$(ls -d "$src"/fuzz/corpus/pladen "$src"/fuzz/corpus/laden 2> /dev/null | head -1 || true)
     mkdir -p "$work/corpus-$side"
     ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$fuzz_seconds" -max_len=1024 -print_final_stats=1 \
       "$work/corpus-$side" "$seeds" > "$work/fuzz-$side.log" 2>&1 || true
