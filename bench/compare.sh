@@ -11,7 +11,8 @@
 #  1. writes FILES data files (default 10000) of every combination,
 #  2. checks that both builds print the same bytes for them (text, JSON, -j 1
 #     and every processor, the HTML report of the first 200) and stops with
-#     status 1 when they do not,
+#     status 1 when they do not (against a build from before the "regelwerk"
+#     key of the JSON lines, the new lines are compared without that key),
 #  3. times whole runs of zensoria-auswertung over all files, old and new in
 #     turn, RUNS times each (default 7): the old one against the new one with
 #     -j 1 and without -j (every processor), and prints medians and ratios,
@@ -68,8 +69,16 @@ check() { # label, old command ..., -- new command ...
   "${a[@]}" > "$work/a" 2> "$work/a.err"; local sa=$?
   "${b[@]}" > "$work/b" 2> "$work/b.err"; local sb=$?
   set -e
+  local note=''
+  # A build from before the documents of today's rules wrote no "regelwerk"
+  # key in the JSON lines of the 840-point files: the new lines are compared
+  # without that one key then, every other byte as it is.
+  if ! cmp -s "$work/a" "$work/b" && ! grep -q '"regelwerk":' "$work/a" && grep -q '"regelwerk":"mss840"' "$work/b"; then
+    sed -i 's/,"regelwerk":"mss840"//' "$work/b"
+    note=', ohne den Schlüssel "regelwerk", den das alte Build nicht schreibt'
+  fi
   if cmp -s "$work/a" "$work/b" && cmp -s "$work/a.err" "$work/b.err" && [ $sa = $sb ]; then
-    echo "  $label: gleich ($(wc -c < "$work/a") Bytes, Status $sa)"
+    echo "  $label: gleich ($(wc -c < "$work/a") Bytes, Status $sa$note)"
   else
     echo "  $label: VERSCHIEDEN (Status $sa / $sb)"
     same=no
@@ -164,9 +173,10 @@ if [ -n "$fuzz_old" ]; then
   for side in old new; do
     dir=$fuzz_old
     [ $side = new ] && dir=$fuzz_new
-    target=$(ls "$dir"/fuzz/fuzz_pladen "$dir"/fuzz/fuzz_laden 2> /dev/null | head -1)
+    # Either name may be missing (the target was renamed): ls fails then.
+    target=$(ls "$dir"/fuzz/fuzz_pladen "$dir"/fuzz/fuzz_laden 2> /dev/null | head -1 || true)
     src=$(grep -m1 '^CMAKE_HOME_DIRECTORY' "$dir/CMakeCache.txt" | cut -d= -f2)
-    seeds=$(ls -d "$src"/fuzz/corpus/pladen "$src"/fuzz/corpus/laden 2> /dev/null | head -1)
+    seeds=$(ls -d "$src"/fuzz/corpus/pladen "$src"/fuzz/corpus/laden 2> /dev/null | head -1 || true)
     mkdir -p "$work/corpus-$side"
     ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$fuzz_seconds" -max_len=1024 -print_final_stats=1 \
       "$work/corpus-$side" "$seeds" > "$work/fuzz-$side.log" 2>&1 || true

@@ -29,7 +29,7 @@ const QStringList &dataFiles()
 
 QByteArray format(const FileEvaluation &r, bool json)
 {
-    return json ? jsonLine(r) : textReport(r).toUtf8();
+    return json ? jsonLine(r) : textReport(r);
 }
 
 // range(0): 1 for JSON.
@@ -66,7 +66,7 @@ void BM_BatchInOrder(benchmark::State &state)
 {
     const QStringList &files = dataFiles();
     OutputFormat text;
-    text.mss840 = [](const FileEvaluation &r) { return textReport(r).toUtf8(); };
+    text.mss840 = [](const FileEvaluation &r) { return textReport(r); };
     for (auto _ : state) {
         qsizetype bytes = 0;
         evaluateInOrder(files, int(state.range(0)), nullptr, text, [&](const FileOutcome &outcome) {

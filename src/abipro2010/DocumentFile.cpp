@@ -363,13 +363,30 @@ LoadResult loadDocumentFile(const QString &path)
     return loadDocument(*data);
 }
 
-std::optional<Rules> detectFormat(QByteArrayView bytes)
+namespace {
+
+// Where the JSON text proper begins: after a byte order mark and white space.
+qsizetype firstSignificant(QByteArrayView bytes)
 {
     qsizetype i = 0;
     if (bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF)
         i = 3;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
         ++i;
+    return i;
+}
+
+} // namespace
+
+bool mayClaimFormat(QByteArrayView start)
+{
+    const qsizetype i = firstSignificant(start);
+    return i >= start.size() || start[i] == '{';
+}
+
+std::optional<Rules> detectFormat(QByteArrayView bytes)
+{
+    const qsizetype i = firstSignificant(bytes);
     if (i >= bytes.size() || bytes[i] != '{')
         return std::nullopt;
     // Too large to be read: its beginning still says what it wants to be, so

@@ -42,6 +42,11 @@ LoadResult loadDocumentFile(const QString &path);
 // of the 840-point rules never qualifies: its first byte is a length of 30 or
 // less, while a JSON object starts with "{".
 std::optional<Rules> detectFormat(QByteArrayView bytes);
+// False when `start`, the beginning of a file, already shows that
+// detectFormat() finds no format in the whole file: its first byte after a
+// byte order mark and white space is not "{". True when it may still claim
+// one, also when `start` is all white space.
+bool mayClaimFormat(QByteArrayView start);
 
 // The file's text: UTF-8, pretty-printed with two spaces, keys in a fixed
 // order, every optional key written, ending in a newline. Reading it back

@@ -10,6 +10,7 @@
 #include "sheet/Failure.h"
 #include "storage/FileAccess.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -29,6 +30,35 @@ std::optional<Rules> abiPro2010Rules(const QString &path)
     if (!data)
         return std::nullopt;
     return detectFormat(*data);
+}
+
+DataFileReader::Start DataFileReader::read(const QString &path)
+{
+    ExistingFile file(path);
+    if (!file.open())
+        return {};
+    const qint64 got = file.readInto(m_record.data(), record::kSize);
+    if (got < 0) {
+        file.close();
+        return {};
+    }
+    const QByteArrayView start(m_record.data(), got);
+    // The first bytes decide nearly always: a record starts with a length
+    // byte, never with "{".
+    std::optional<abipro2010::Rules> rules;
+    if (mayClaimFormat(start)) {
+        m_document.resize(kMaxFileSize + 1);
+        std::copy(start.begin(), start.end(), m_document.begin());
+        // A shorter read than asked for ended at the end of the file.
+        const qint64 rest = got < record::kSize ? 0 : file.readInto(m_document.data() + got, m_document.size() - got);
+        if (rest >= 0)
+            rules = detectFormat(QByteArrayView(m_document.constData(), got + rest));
+        m_document.clear(); // no megabyte stays with the reader
+    }
+    const bool closed = file.close();
+    if (rules)
+        return {rules, std::nullopt};
+    return {std::nullopt, closed ? std::optional<QByteArrayView>(start) : std::nullopt};
 }
 
 AbiPro2010Evaluation evaluateAbiPro2010File(const QString &path, Rules rules, const QString *htmlPath)

@@ -4,10 +4,13 @@
 #include "abipro2010/Document.h"
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
+#include "storage/Notendatensatz.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 // zensoria-auswertung for documents of today's rules (the 900-point
@@ -18,6 +21,27 @@ namespace zensoria::cli {
 // The table of rules the file at the path claims, or none: then it is a file
 // of the 840-point rules (or no data file at all) and goes the old way.
 std::optional<abipro2010::Rules> abiPro2010Rules(const QString &path);
+
+// A data file read once for both questions: the rules its content calls for,
+// and for a file of the 840-point rules what "Laden" reads of it, so that it
+// is opened and read only once. The same answers as abiPro2010Rules() and
+// the reading of "Laden" one after the other, the same checks and bounds.
+// One reader per thread: `record` points into the reader's own buffer and
+// holds until its next read.
+class DataFileReader {
+public:
+    struct Start {
+        std::optional<abipro2010::Rules> rules; // as abiPro2010Rules() gives them
+        // Unless `rules`: the file's first bytes as "Laden" reads them (see
+        // loadRecord), nothing when reading the file failed.
+        std::optional<QByteArrayView> record;
+    };
+    Start read(const QString &path);
+
+private:
+    std::array<char, record::kSize> m_record;
+    QByteArray m_document; // the whole file, when it may be a document
+};
 
 struct AbiPro2010Evaluation {
     QString file; // as given on the command line

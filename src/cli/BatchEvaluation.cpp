@@ -17,17 +17,25 @@ namespace zensoria::cli {
 
 namespace {
 
-// One file, evaluated by the rules its content calls for.
-FileOutcome outcome(FileEvaluator &evaluator, const QString &file, const HtmlRequest *html, const OutputFormat &format)
+// What each thread keeps from file to file.
+struct Worker {
+    DataFileReader reader;
+    FileEvaluator evaluator;
+};
+
+// One file, evaluated by the rules its content calls for; read only once
+// unless it is a document of today's rules.
+FileOutcome outcome(Worker &worker, const QString &file, const HtmlRequest *html, const OutputFormat &format)
 {
-    if (const auto rules = abiPro2010Rules(file)) {
+    const DataFileReader::Start start = worker.reader.read(file);
+    if (const auto &rules = start.rules) {
         const AbiPro2010Evaluation result = evaluateAbiPro2010File(file, *rules, html ? &html->path : nullptr);
         FileOutcome out{format.abipro2010(result), result.failed(), result.htmlWritten, result.htmlError, {}};
         if (format.classRows)
             out.row = classRow(result);
         return out;
     }
-    const FileEvaluation result = evaluator.evaluate(file, html);
+    const FileEvaluation result = worker.evaluator.evaluateContent(file, start.record, html);
     FileOutcome out{format.mss840(result), result.error || result.stop, result.htmlWritten, result.htmlError, {}};
     if (format.classRows)
         out.row = classRow(result);
@@ -92,7 +100,7 @@ private:
 
     void work()
     {
-        FileEvaluator evaluator;
+        Worker worker;
         for (;;) {
             const qsizetype i = m_next.fetch_add(1, std::memory_order_relaxed);
             if (i >= m_files.size() || m_stopped.load(std::memory_order_relaxed))
@@ -103,7 +111,7 @@ private:
                 m_delivered.wait(delivered, std::memory_order_acquire);
             if (m_stopped.load(std::memory_order_relaxed))
                 return;
-            FileOutcome result = outcome(evaluator, m_files.at(i), m_html, m_format);
+            FileOutcome result = outcome(worker, m_files.at(i), m_html, m_format);
             Place &place = m_ring[size_t(i % m_window)];
             place.outcome = std::move(result);
             place.ready.store(true, std::memory_order_release);
@@ -131,9 +139,9 @@ void evaluateInOrder(
     // No more threads than files, and no more than a few per processor.
     threads = int(std::clamp<qsizetype>(threads, 1, std::min<qsizetype>(files.size(), 4 * defaultThreadCount())));
     if (threads == 1) {
-        FileEvaluator evaluator;
+        Worker worker;
         for (const QString &file : files) {
-            if (!deliver(outcome(evaluator, file, html, format)))
+            if (!deliver(outcome(worker, file, html, format)))
                 return;
         }
         return;

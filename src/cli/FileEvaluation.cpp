@@ -73,13 +73,18 @@ void readResults(const Notenblatt &sheet, FileEvaluation &out)
     out.grade = sheet.text(field::Ldurchschnittp);
 }
 
-void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const HtmlRequest *html, FileEvaluation &out)
+// `start`, when given, is what was already read of the file.
+void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const std::optional<QByteArrayView> *start,
+    const HtmlRequest *html, FileEvaluation &out)
 {
     sheet.setChecked(field::NautoAus, true);
     sheet.setChecked(field::BFalschein, true);
     sheet.setText(field::EADD, path);
 
-    PLaden(sheet);
+    if (start)
+        loadRecord(sheet, *start);
+    else
+        PLaden(sheet);
     for (const ScriptedDialogs::Entry &e : dialogs.log()) {
         if (e.kind == ScriptedDialogs::Kind::ErrorBox) {
             out.error = e.text;
@@ -126,13 +131,25 @@ FileEvaluator::FileEvaluator() : m_dialogs(false), m_sheet(m_dialogs)
 
 FileEvaluation FileEvaluator::evaluate(const QString &path, const HtmlRequest *html)
 {
+    return evaluate(path, nullptr, html);
+}
+
+FileEvaluation FileEvaluator::evaluateContent(
+    const QString &path, std::optional<QByteArrayView> start, const HtmlRequest *html)
+{
+    return evaluate(path, &start, html);
+}
+
+FileEvaluation FileEvaluator::evaluate(
+    const QString &path, const std::optional<QByteArrayView> *start, const HtmlRequest *html)
+{
     FileEvaluation out;
     out.file = path;
     m_sheet.restoreInitialState();
     m_dialogs.clear();
     Notenblatt &sheet = m_sheet;
     try {
-        run(sheet, m_dialogs, path, html, out);
+        run(sheet, m_dialogs, path, start, html, out);
     } catch (const Failure &f) {
         // What the window would hand to its standard error report.
         out.error = f.text();

@@ -4,6 +4,7 @@
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,8 +65,14 @@ public:
     // runs "Errechnen" and reads the result off the indicators. With a
     // request, the report of that sheet is written afterwards. Never throws.
     FileEvaluation evaluate(const QString &path, const HtmlRequest *html = nullptr);
+    // The same with the file already read: `start` is what "Laden" would
+    // read of it (see loadRecord), nothing when reading it failed.
+    FileEvaluation evaluateContent(
+        const QString &path, std::optional<QByteArrayView> start, const HtmlRequest *html = nullptr);
 
 private:
+    FileEvaluation evaluate(const QString &path, const std::optional<QByteArrayView> *start, const HtmlRequest *html);
+
     ScriptedDialogs m_dialogs;
     Notenblatt m_sheet;
 };

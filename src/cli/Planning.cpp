@@ -233,7 +233,7 @@ int runPlanning(const Options &options)
             }
             if (plain.error || plain.stop) {
                 status = 1;
-                answer = options.json ? jsonLine(plain) : textReport(plain).toUtf8();
+                answer = options.json ? jsonLine(plain) : textReport(plain);
             }
         }
         if (!options.json && !first)

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,61 +17,139 @@ namespace zensoria::cli {
 namespace {
 
 // --- text ---
-// Built by appending into one string: a report per file of a whole year's
-// files is on the hot path of the batch.
-
-void appendNumber(QString &out, int number)
-{
-    out.append(QString::number(number));
-}
-
-void appendPartLine(QString &out, QStringView label, const PartResult &part, int maximum)
-{
-    out.append(u"  ").append(label).append(u": ");
-    appendNumber(out, part.points);
-    out.append(u" von ");
-    appendNumber(out, maximum);
-    out.append(u" - ");
-    if (part.reason) {
-        out.append(visibleText(*part.reason));
-        if (part.reason2)
-            out.append(u' ').append(visibleText(*part.reason2));
-    } else {
-        out.append(u"Bestanden!");
+// Written straight as UTF-8 through a pointer into one byte array: a report
+// per file of a whole year's files is on the hot path of the batch. Every
+// text from a file comes through visibleText(), which leaves no lone
+// surrogate, and each piece is whole, so converting piece by piece gives the
+// bytes of converting the whole report at once.
+class Utf8Writer {
+public:
+    Utf8Writer()
+    {
+        m_out.resize(1024);
+        m_begin = m_out.data();
+        m_at = m_begin;
+        m_end = m_begin + m_out.size();
     }
-    out.append(u'\n');
-}
 
-void appendBlanks(QString &out, qsizetype count)
-{
-    out.resize(out.size() + count, u' ');
-}
+    qsizetype size() const { return m_at - m_begin; }
 
-// Ends the line begun at `start` without its trailing blanks.
-void endLine(QString &out, qsizetype start)
+    void put(char c)
+    {
+        room(1);
+        *m_at++ = c;
+    }
+    template <size_t N> void put(const char (&ascii)[N]) { putBytes(ascii, N - 1); }
+    void putBytes(const char *bytes, qsizetype count)
+    {
+        room(count);
+        std::memcpy(m_at, bytes, size_t(count));
+        m_at += count;
+    }
+    void blanks(qsizetype count)
+    {
+        if (count <= 0)
+            return;
+        room(count);
+        std::memset(m_at, ' ', size_t(count));
+        m_at += count;
+    }
+    void number(int value)
+    {
+        room(16);
+        m_at = std::to_chars(m_at, m_at + 16, value).ptr;
+    }
+    // The characters of the plane of the Latin scripts by hand; from the
+    // first surrogate on, the rest by Qt's own conversion.
+    void text(QStringView text)
+    {
+        room(3 * text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < 0x80) {
+                *m_at++ = char(c);
+            } else if (c < 0x800) {
+                *m_at++ = char(0xC0 | (c >> 6));
+                *m_at++ = char(0x80 | (c & 0x3F));
+            } else if (QChar::isSurrogate(c)) {
+                const QByteArray rest = text.sliced(i).toUtf8();
+                putBytes(rest.constData(), rest.size());
+                return;
+            } else {
+                *m_at++ = char(0xE0 | (c >> 12));
+                *m_at++ = char(0x80 | ((c >> 6) & 0x3F));
+                *m_at++ = char(0x80 | (c & 0x3F));
+            }
+        }
+    }
+    // Ends the line begun at `start` without its trailing blanks.
+    void endLine(qsizetype start)
+    {
+        while (size() > start && m_at[-1] == ' ')
+            --m_at;
+        put('\n');
+    }
+
+    QByteArray take()
+    {
+        m_out.truncate(size());
+        return std::move(m_out);
+    }
+
+private:
+    void room(qsizetype count)
+    {
+        if (m_end - m_at >= count)
+            return;
+        const qsizetype used = size();
+        m_out.resize(std::max(2 * m_out.size(), used + count));
+        m_begin = m_out.data();
+        m_at = m_begin + used;
+        m_end = m_begin + m_out.size();
+    }
+
+    QByteArray m_out;
+    char *m_begin;
+    char *m_at;
+    char *m_end;
+};
+
+void appendPartLine(Utf8Writer &out, QStringView label, const PartResult &part, int maximum)
 {
-    qsizetype end = out.size();
-    while (end > start && out.at(end - 1) == u' ')
-        --end;
-    out.truncate(end);
-    out.append(u'\n');
+    out.put("  ");
+    out.text(label);
+    out.put(": ");
+    out.number(part.points);
+    out.put(" von ");
+    out.number(maximum);
+    out.put(" - ");
+    if (part.reason) {
+        out.text(visibleText(*part.reason));
+        if (part.reason2) {
+            out.put(' ');
+            out.text(visibleText(*part.reason2));
+        }
+    } else {
+        out.put("Bestanden!");
+    }
+    out.put('\n');
 }
 
 // A cell of the course table: brought-in points in brackets, the others plain,
 // so the columns line up either way.
-void appendCell(QString &out, const QString &points, bool broughtIn)
+void appendCell(Utf8Writer &out, const QString &points, bool broughtIn)
 {
-    out.append(broughtIn ? u'[' : u' ');
-    if (points.size() < 2)
-        appendBlanks(out, 2 - points.size());
-    out.append(points);
-    out.append(broughtIn ? u']' : u' ');
+    out.put(broughtIn ? '[' : ' ');
+    out.blanks(2 - points.size());
+    out.text(points);
+    out.put(broughtIn ? ']' : ' ');
 }
 
-void appendCourseTable(QString &out, const FileEvaluation &r)
+void appendCourseTable(Utf8Writer &out, const FileEvaluation &r)
 {
     // Names as the terminal shows them: a control character in a stored
-    // name is escaped, never let loose.
+    // name is escaped, never let loose. The columns line up by characters
+    // (UTF-16 units), as they always have.
     std::array<QString, 8> names;
     qsizetype width = 0;
     for (qsizetype i = 0; i < r.courses.size() && i < qsizetype(names.size()); ++i) {
@@ -77,23 +157,24 @@ void appendCourseTable(QString &out, const FileEvaluation &r)
         width = std::max(width, names[size_t(i)].size());
     }
 
-    out.append(u"  Grund- und Wahlkurse, eingebracht in [ ]:\n");
+    out.put("  Grund- und Wahlkurse, eingebracht in [ ]:\n");
     qsizetype start = out.size();
-    out.append(u"    ");
-    appendBlanks(out, width);
-    out.append(u"  11/2 12/1 12/2  13 ");
-    endLine(out, start);
+    out.put("    ");
+    out.blanks(width);
+    out.put("  11/2 12/1 12/2  13 ");
+    out.endLine(start);
     for (qsizetype i = 0; i < r.courses.size() && i < qsizetype(names.size()); ++i) {
         const CourseRow &row = r.courses.at(i);
         const QString &name = names[size_t(i)];
         start = out.size();
-        out.append(u"    ").append(name);
-        appendBlanks(out, width - name.size() + 1);
+        out.put("    ");
+        out.text(name);
+        out.blanks(width - name.size() + 1);
         for (int s = 0; s < 4; ++s) {
-            out.append(u' ');
+            out.put(' ');
             appendCell(out, row.points[s], row.broughtIn[s]);
         }
-        endLine(out, start);
+        out.endLine(start);
     }
 }
 
@@ -152,40 +233,54 @@ ObjectWriter partObject(const PartResult &part)
 
 } // namespace
 
-QString textReport(const FileEvaluation &r)
+QByteArray textReport(const FileEvaluation &r)
 {
-    QString out;
-    out.reserve(1024);
+    Utf8Writer out;
     // Every text from a file or its name is shown escaped, so that none can
     // forge a line of the report or steer the terminal.
-    out.append(visibleText(r.file)).append(u": ");
-    if (r.error)
-        return out.append(visibleText(*r.error)).append(u'\n');
+    out.text(visibleText(r.file));
+    out.put(": ");
+    if (r.error) {
+        out.text(visibleText(*r.error));
+        out.put('\n');
+        return out.take();
+    }
 
     // The file's name goes in as it is: a "%2" in it stays "%2".
-    out.append(u"Kombination ");
-    appendNumber(out, r.kombination);
-    out.append(u'\n');
+    out.put("Kombination ");
+    out.number(r.kombination);
+    out.put('\n');
     // What loading had to say (a stored value the input rules rejected) is
     // worth seeing; the final message of the run is the Gesamt line.
-    for (int i = 0; i < r.loadMessageCount; ++i)
-        out.append(u"  Hinweis: ").append(visibleText(r.messages.at(i))).append(u'\n');
-    if (r.stop)
-        return out.append(u"  Abbruch: ").append(visibleText(*r.stop)).append(u'\n');
+    for (int i = 0; i < r.loadMessageCount; ++i) {
+        out.put("  Hinweis: ");
+        out.text(visibleText(r.messages.at(i)));
+        out.put('\n');
+    }
+    if (r.stop) {
+        out.put("  Abbruch: ");
+        out.text(visibleText(*r.stop));
+        out.put('\n');
+        return out.take();
+    }
 
     appendPartLine(out, u"Leistungskursqualifikation", r.leistungskurse, 210);
     appendPartLine(out, u"Prüfungsqualifikation", r.pruefungen, 300);
     appendPartLine(out, u"Grundkursqualifikation", r.grundkurse, 330);
-    out.append(u"  Gesamt: ");
+    out.put("  Gesamt: ");
     if (r.total) {
-        appendNumber(out, *r.total);
-        out.append(u" von 840 - Durchschnittsnote ");
+        out.number(*r.total);
+        out.put(" von 840 - Durchschnittsnote ");
     }
-    out.append(visibleText(r.grade)).append(u'\n');
-    if (r.bll)
-        out.append(u"  BLL: ").append(visibleText(*r.bll)).append(u'\n');
+    out.text(visibleText(r.grade));
+    out.put('\n');
+    if (r.bll) {
+        out.put("  BLL: ");
+        out.text(visibleText(*r.bll));
+        out.put('\n');
+    }
     appendCourseTable(out, r);
-    return out;
+    return out.take();
 }
 
 QByteArray jsonLine(const FileEvaluation &r)

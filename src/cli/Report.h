@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace zensoria::cli {
 
 struct FileEvaluation;
 
-// The German text block of one file, lines ending in "\n".
-QString textReport(const FileEvaluation &result);
+// The German text block of one file as UTF-8, lines ending in "\n".
+QByteArray textReport(const FileEvaluation &result);
 // One JSON object on one line, keys in their documented order, ending in "\n".
 QByteArray jsonLine(const FileEvaluation &result);
 

@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
         format.mss840 = jsonLine;
         format.abipro2010 = abiPro2010JsonLine;
     } else {
-        format.mss840 = [](const FileEvaluation &r) { return textReport(r).toUtf8(); };
+        format.mss840 = [](const FileEvaluation &r) { return textReport(r); };
         format.abipro2010 = [](const AbiPro2010Evaluation &r) { return abiPro2010Text(r).toUtf8(); };
     }
     format.classRows = classExport.wanted();

@@ -35,22 +35,41 @@ QString fromCp1252(QByteArrayView bytes)
     return out;
 }
 
-QByteArray toCp1252(QStringView text)
+qsizetype toCp1252(QStringView text, char *out, qsizetype max)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size() && written < max; ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ++i; // a character beyond the 16-bit range is one character, so one "?"
-            out.append('?');
+            out[written++] = '?';
         } else if (c.isSurrogate()) {
-            out.append('?');
+            out[written++] = '?';
         } else {
-            out.append(encodeOne(c.unicode()));
+            out[written++] = encodeOne(c.unicode());
         }
     }
+    return written;
+}
+
+QByteArray toCp1252(QStringView text)
+{
+    // Never more bytes than UTF-16 units.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(toCp1252(text, out.data(), out.size()));
     return out;
+}
+
+bool equalsCp1252(QStringView text, QByteArrayView bytes)
+{
+    if (text.size() != bytes.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        if (text[i].unicode() != (u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace zensoria

@@ -15,5 +15,9 @@ namespace zensoria {
 QString fromCp1252(QByteArrayView bytes);
 // One byte per character; a character the code page cannot hold becomes "?".
 QByteArray toCp1252(QStringView text);
+// The same into `out`, at most `max` bytes: the number of bytes written.
+qsizetype toCp1252(QStringView text, char *out, qsizetype max);
+// Whether fromCp1252(bytes) is `text`, without building it.
+bool equalsCp1252(QStringView text, QByteArrayView bytes);
 
 } // namespace zensoria

@@ -24,20 +24,25 @@ void Pspeichern(Notenblatt &sheet)
 
 void PLaden(Notenblatt &sheet)
 {
+    // Reading needs no write access, so a write-protected data file loads
+    // too. Bytes after the record are ignored, and never more is read.
+    const std::optional<QByteArray> data = readRegularFile(sheet.text(u"EADD"_s), record::kSize, Oversize::ReadStart);
+    loadRecord(sheet, data ? std::optional<QByteArrayView>(*data) : std::nullopt);
+}
+
+void loadRecord(Notenblatt &sheet, std::optional<QByteArrayView> start)
+{
     const QString path = sheet.text(u"EADD"_s);
     const auto refuse = [&] {
         sheet.dialogs().errorBox(
             u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s, u"Fehler bei Laden"_s);
     };
 
-    // Reading needs no write access, so a write-protected data file loads
-    // too. Bytes after the record are ignored, and never more is read.
-    const std::optional<QByteArray> data = readRegularFile(path, record::kSize, Oversize::ReadStart);
-    if (!data || data->size() < record::kSize)
+    if (!start || start->size() < record::kSize)
         return refuse();
 
     record::Bytes bytes;
-    std::copy_n(reinterpret_cast<const uint8_t *>(data->constData()), record::kSize, bytes.begin());
+    std::copy_n(reinterpret_cast<const uint8_t *>(start->data()), record::kSize, bytes.begin());
     // A length byte above 30 never comes from this program: the whole file is
     // refused before anything of the sheet changes.
     if (!record::isWellFormed(bytes))

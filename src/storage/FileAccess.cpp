@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -381,27 +382,35 @@ bool ExistingFile::open(Mode mode)
 
 std::optional<QByteArray> ExistingFile::read(qint64 maxBytes)
 {
+    QByteArray data(std::max<qint64>(maxBytes, 0), Qt::Uninitialized);
+    const qint64 got = readInto(data.data(), maxBytes);
+    if (got < 0)
+        return std::nullopt;
+    data.truncate(got);
+    return data;
+}
+
+qint64 ExistingFile::readInto(char *buffer, qint64 maxBytes)
+{
     // A failed read leaves the file open: close() still follows it.
     if (injected(FileStep::Read, m_path)) {
         m_reason = causeOf(kInjectedError);
-        return std::nullopt;
+        return -1;
     }
     if (m_fd < 0 || maxBytes < 0)
-        return std::nullopt;
-    QByteArray data(maxBytes, Qt::Uninitialized);
+        return -1;
     qint64 got = 0;
     while (got < maxBytes) {
-        const ssize_t n = again([&] { return sys().read(m_fd, data.data() + got, size_t(maxBytes - got)); });
+        const ssize_t n = again([&] { return sys().read(m_fd, buffer + got, size_t(maxBytes - got)); });
         if (n < 0) {
             m_reason = causeOf(errno);
-            return std::nullopt;
+            return -1;
         }
         if (n == 0)
             break;
         got += n;
     }
-    data.truncate(got);
-    return data;
+    return got;
 }
 
 bool ExistingFile::close()
@@ -428,12 +437,12 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
             *reason = why;
         return std::nullopt;
     };
-    const QString tooLarge = u"die Datei ist größer als %1 Bytes"_s.arg(maxBytes);
+    const auto tooLarge = [&] { return u"die Datei ist größer als %1 Bytes"_s.arg(maxBytes); };
     ExistingFile file(path);
     if (!file.open())
         return failed(file.reason());
     if (oversize == Oversize::Refuse && file.size() > maxBytes)
-        return failed(tooLarge);
+        return failed(tooLarge());
     // One byte more than allowed shows a file that grew after it was opened.
     const qint64 bound = oversize == Oversize::Refuse ? maxBytes + 1 : maxBytes;
     std::optional<QByteArray> data = file.read(bound);
@@ -444,7 +453,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
     if (!closed)
         return failed(file.reason());
     if (data->size() > maxBytes)
-        return failed(tooLarge);
+        return failed(tooLarge());
     return data;
 }
 

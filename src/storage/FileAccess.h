@@ -88,6 +88,9 @@ public:
     qint64 size() const { return m_size; }
     // At most `maxBytes` from the start; nothing when reading fails.
     std::optional<QByteArray> read(qint64 maxBytes);
+    // The same into `buffer`, which holds at least `maxBytes`: the number of
+    // bytes read (fewer only at the end of the file), -1 when reading fails.
+    qint64 readInto(char *buffer, qint64 maxBytes);
     bool close();
     // Why the failed step failed, in German.
     QString reason() const { return m_reason; }

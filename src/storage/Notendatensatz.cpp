@@ -7,7 +7,6 @@
 #include "storage/Cp1252.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,10 +14,14 @@ namespace zensoria::record {
 
 namespace {
 
+QByteArrayView storedName(const Bytes &bytes, const Entry &e)
+{
+    return QByteArrayView(reinterpret_cast<const char *>(bytes.data()) + e.offset + 1, bytes[e.offset]);
+}
+
 QString decodeName(const Bytes &bytes, const Entry &e)
 {
-    const int length = bytes[e.offset];
-    return fromCp1252(QByteArrayView(reinterpret_cast<const char *>(bytes.data()) + e.offset + 1, length));
+    return fromCp1252(storedName(bytes, e));
 }
 
 // The field of each entry, resolved once at compile time; a Choice entry
@@ -48,11 +51,9 @@ bool sameName(const Bytes &bytes, const Entry &e, const std::array<uint8_t, kNam
 
 std::array<uint8_t, kNameSize> nameSlot(QStringView text)
 {
-    const QByteArray encoded = toCp1252(text);
+    // Only the first kNameMax characters are encoded: the rest would be cut.
     std::array<uint8_t, kNameSize> slot{};
-    const int length = int(std::min<qsizetype>(encoded.size(), kNameMax));
-    slot[0] = uint8_t(length);
-    std::memcpy(slot.data() + 1, encoded.constData(), size_t(length));
+    slot[0] = uint8_t(toCp1252(text, reinterpret_cast<char *>(slot.data() + 1), kNameMax));
     return slot;
 }
 
@@ -110,10 +111,14 @@ void applyToSheet(Notenblatt &sheet, const Bytes &bytes, const QString &loadedFr
     // Record order within a block: the name (whose repeat rules carry it to
     // the other pages), then the four points, each write running Change.
     each(Phase::Course, [&](const Entry &e) {
-        if (e.slot == Slot::Name)
-            sheet.setText(handleOf(e), decodeName(bytes, e));
-        else
+        // A name the field holds already (the combination's own, mostly)
+        // would change nothing: it is not decoded into a new string.
+        if (e.slot == Slot::Name) {
+            if (!equalsCp1252(sheet.text(handleOf(e)), storedName(bytes, e)))
+                sheet.setText(handleOf(e), decodeName(bytes, e));
+        } else {
             sheet.setText(handleOf(e), decimalText(bytes[e.offset]));
+        }
     });
 
     // A value outside the group keeps what the combination may have fixed.

@@ -111,6 +111,16 @@ private slots:
         for (int b = 0; b < 256; ++b)
             all.append(char(b));
         QCOMPARE(toCp1252(fromCp1252(all)), all);
+        // The comparison without decoding agrees with decoding, byte by byte.
+        const QString decoded = fromCp1252(all);
+        QVERIFY(equalsCp1252(decoded, all));
+        QVERIFY(!equalsCp1252(decoded, all.first(255)));
+        QVERIFY(!equalsCp1252(decoded.first(255), all));
+        for (int b = 0; b < 256; ++b) {
+            QByteArray other = all;
+            other[b] = char(b ^ 1);
+            QVERIFY2(!equalsCp1252(decoded, other), qPrintable(QString::number(b)));
+        }
     }
 
     void charactersOutsideTheCodePageBecomeQuestionMarks_data()
@@ -134,6 +144,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QCOMPARE(toCp1252(text), bytes);
+        // With a bound: the first bytes of the same, a pair still one "?".
+        for (qsizetype max = 0; max <= bytes.size() + 1; ++max) {
+            QByteArray bounded(max, '\0');
+            bounded.truncate(toCp1252(text, bounded.data(), max));
+            QCOMPARE(bounded, bytes.first(std::min(max, bytes.size())));
+        }
     }
 };
 
