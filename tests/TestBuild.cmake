@@ -49,6 +49,7 @@ endfunction()
 # The two holders of the precompiled header; the tests reuse theirs.
 function(zensoria_test_pch_holder name)
   add_library(${name} OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/TestPch.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARGN})
   target_compile_options(${name} PRIVATE ${ZENSORIA_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} PRIVATE <QtTest>)
@@ -60,13 +61,20 @@ if(ZENSORIA_TEST_PCH)
   endif()
 endif()
 
-# Called for every test executable with the libraries it links.
+# Called for every test executable with the libraries it links. gold links
+# the tests in a third of the time the default linker takes (the libraries
+# carry debug information); the programs keep the default one.
 function(zensoria_test_build name)
+  target_link_options(${name} PRIVATE -fuse-ld=gold)
   if(name IN_LIST ZENSORIA_OPTIMIZED_TESTS)
     return()
   endif()
   target_compile_options(${name} PRIVATE ${ZENSORIA_TEST_COMPILE_OPTIONS})
   if(ZENSORIA_TEST_PCH)
+    # AUTOMOC's file of a test is empty (the test includes its .moc itself):
+    # reading the precompiled header would cost more than it.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     zensoria_links_widgets(widgets ${ARGN})
     if(widgets)
       target_precompile_headers(${name} REUSE_FROM zensoria_test_pch_widgets)
