@@ -29,6 +29,10 @@ for purpose in "$@"; do
   esac
 done
 
+# The print-layout tests print the program's pages with headless Chromium
+# and read them back with pdftotext (poppler-utils).
+case " $* " in *" test "* | *" ci "*) packages+=(chromium poppler-utils) ;; esac
+
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "Hinweis: kein Debian-System (dpkg-query fehlt); bitte diese Pakete oder ihre" >&2
   echo "Entsprechungen selbst installieren: ${packages[*]}" >&2
