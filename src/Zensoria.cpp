@@ -97,8 +97,11 @@ int main(int argc, char *argv[])
     QObject::connect(&FAnwendung, &zensoria::TFAnwendung::closed, &app, &QApplication::quit);
 
     FAnwendung.show();
-    // After show, so that a failed load's error box stands over the window.
+    // After show, so that a failed load's error box and the rules question
+    // stand over the window.
     if (!options.dataFile.isEmpty())
         zensoria::loadAtStart(FAnwendung, options.dataFile);
+    else if (options.newDocument)
+        FAnwendung.newGesamtqualifikation();
     return QApplication::exec();
 }

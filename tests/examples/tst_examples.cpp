@@ -69,9 +69,9 @@ void TestExamples::everyExampleEvaluates_data()
     QVERIFY(files.contains(u"abi-beispiel.dat"_s));
     for (const QString &file : files)
         QTest::newRow(qPrintable(file)) << file
-                                        << (file.endsWith(u".dat"_s) ? QByteArray("mss840")
-                                                : file.contains(u"2027"_s) ? QByteArray("mss2027")
-                                                                           : QByteArray("mss2014"));
+                                        << (file.endsWith(u".dat"_s)          ? QByteArray("mss840")
+                                                   : file.contains(u"2027"_s) ? QByteArray("mss2027")
+                                                                              : QByteArray("mss2014"));
 }
 
 void TestExamples::everyExampleEvaluates()
