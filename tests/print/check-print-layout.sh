@@ -11,6 +11,8 @@
 #   check-print-layout.sh FILE.html ...
 #     the given pages.
 # Needs chromium and pdftotext (poppler-utils).
+# German quotation marks in the messages are meant.
+# shellcheck disable=SC1111
 set -euo pipefail
 fail() { echo "FEHLER: $*" >&2; exit 1; }
 for tool in chromium pdftotext; do
@@ -55,11 +57,11 @@ check_page_file() {
     [ -n "$last" ] || continue
     while IFS= read -r intro; do
       case "$intro" in
-        *"$last"*) fail "$html: Seite $p von $pages endet mit der Überschrift „$intro“" ;;
+        *"$last"*) fail "$html: Seite $p von $pages endet mit der Überschrift „${intro}“" ;;
       esac
     done <"$work/intro"
     if [ -s "$work/words" ] && ! tr ' ' '\n' <<<"$last" | sed '/^$/d' | grep -qvxFf "$work/words"; then
-      fail "$html: Seite $p von $pages endet mit dem Kopf einer Tabelle („$last“)"
+      fail "$html: Seite $p von $pages endet mit dem Kopf einer Tabelle („${last}“)"
     fi
   done
   echo "$html: $pages Seiten, keine endet mit einer Überschrift oder einem Tabellenkopf"
