@@ -235,7 +235,9 @@ QByteArray overviewPage(const QList<ClassRow> &rows, const QList<SkippedFile> &s
                    "svg.histogram { display: block; width: 100%; max-width: "_s
         + QString::number(kWidth)
         + u"px; height: auto; margin-top: 0.5em; font-family: inherit; }\r\n"
-          "@media print { body { margin: 0; font-size: 10pt; } }\r\n"
+          // A table of the full width would lose its outer borders' outer
+          // half at the edge of the printed area.
+          "@media print { body { margin: 0 1px; font-size: 10pt; } }\r\n"
           "</style></head><body>\r\n"
           "<h1>Klassenübersicht</h1>\r\n"_s;
     if (!skipped.isEmpty())
