@@ -70,15 +70,16 @@ check_page_file() {
 if [ "${1:-}" = overview ]; then
   auswertung=$2 examples=$3
   class=$work/klasse
-  mkdir -p "$class"
+  mkdir -p "$class" "$work/pages"
   cp "$examples"/klasse/*.json "$class"/
   data=("$examples"/klasse/*.dat)
   for ((n = 1; n <= 40; n++)); do
     cp "${data[$((n % ${#data[@]}))]}" "$class/schueler$(printf %02d "$n").dat"
-    (cd "$class" && "$auswertung" --csv --uebersicht "$work/uebersicht$n.html" -- * >/dev/null) || [ $? -eq 1 ] ||
-      fail "zensoria-auswertung --uebersicht endet mit einem Fehler"
-    check_page_file "$work/uebersicht$n.html"
+    (cd "$class" && "$auswertung" --csv --uebersicht "$work/pages/uebersicht$n.html" -- * >/dev/null) ||
+      [ $? -eq 1 ] || fail "zensoria-auswertung --uebersicht endet mit einem Fehler"
   done
+  # Four Chromiums at a time, each on a few pages; any failure fails the run.
+  find "$work/pages" -name '*.html' -print0 | sort -z | xargs -0 -P 4 -n 5 bash "$0"
 else
   [ $# -gt 0 ] || fail "Aufruf: $0 overview ZENSORIA_AUSWERTUNG EXAMPLES | $0 SEITE.html ..."
   for page in "$@"; do
