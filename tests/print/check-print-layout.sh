@@ -8,6 +8,9 @@
 #     the class overview of classes of 1 … 40 data files before the
 #     documents of today's rules, so that every heading after the first
 #     section comes to stand at every height of a page;
+#   check-print-layout.sh report ZENSORIA_AUSWERTUNG EXAMPLES_DIR
+#     the report of both example documents with 0 … 14 more subjects, so
+#     that Block II and its table come to stand at every height of a page;
 #   check-print-layout.sh FILE.html ...
 #     the given pages.
 # Needs chromium and pdftotext (poppler-utils).
@@ -42,8 +45,8 @@ check_page_file() {
     --no-pdf-header-footer --print-to-pdf="$pdf" "file://$html" >/dev/null 2>&1 ||
     fail "$html: Chromium hat kein PDF geschrieben"
   [ -s "$pdf" ] || fail "$html: leeres PDF"
-  introducers "$html" >"$work/intro"
-  head_words "$html" >"$work/words"
+  introducers "$html" >"$work/intro" || true
+  head_words "$html" >"$work/words" || true
   [ -s "$work/intro" ] || fail "$html: keine Überschrift gefunden"
   pdftotext -layout "$pdf" "$work/text"
   local pages
@@ -80,8 +83,24 @@ if [ "${1:-}" = overview ]; then
   done
   # Four Chromiums at a time, each on a few pages; any failure fails the run.
   find "$work/pages" -name '*.html' -print0 | sort -z | xargs -0 -P 4 -n 5 bash "$0"
+elif [ "${1:-}" = report ]; then
+  auswertung=$2 examples=$3
+  mkdir -p "$work/pages"
+  for example in mss2014 mss2027; do
+    for ((n = 0; n <= 14; n++)); do
+      more=
+      for ((k = 1; k <= n; k++)); do
+        more+="{\"name\": \"Wahlfach $k\", \"art\": \"sonstiges\", \"halbjahre\": [9, 8, null, null]},"
+      done
+      doc=$work/$example-$n.json
+      sed "s/\"faecher\": \[/\"faecher\": [$more/" "$examples/$example-beispiel.json" >"$doc"
+      "$auswertung" --html "$work/pages/$example-$n.html" "$doc" >/dev/null ||
+        fail "zensoria-auswertung --html $doc endet mit $?"
+    done
+  done
+  find "$work/pages" -name '*.html' -print0 | sort -z | xargs -0 -P 4 -n 5 bash "$0"
 else
-  [ $# -gt 0 ] || fail "Aufruf: $0 overview ZENSORIA_AUSWERTUNG EXAMPLES | $0 SEITE.html ..."
+  [ $# -gt 0 ] || fail "Aufruf: $0 overview|report ZENSORIA_AUSWERTUNG EXAMPLES | $0 SEITE.html ..."
   for page in "$@"; do
     check_page_file "$(realpath "$page")"
   done
