@@ -25,6 +25,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # linking it: its German texts and the Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# bash loads the completion of both commands through bash-completion.
+if(CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", bash-completion")
+else()
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
