@@ -235,7 +235,8 @@ void TestClassTable::rowOfEachFile_data()
         << u"emil.dat"_s << QStringList{u"emil.dat"_s, n, {}, u"347"_s, u"160"_s, u"507"_s, u"2,6"_s, u"ja"_s, {}};
     QTest::newRow("nicht ladbar") << u"kaputt.dat"_s
                                   << QStringList{u"kaputt.dat"_s, n, {}, {}, {}, {}, {}, {},
-                                         u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s};
+                                         u"Die Datei konnte nicht geladen werden: sie ist 19 Bytes groß; eine "
+                                         "Datendatei hat 424 Bytes."_s};
     QTest::newRow("Semikolon und Anführungszeichen")
         << u"Müller; \"Max\".dat"_s
         << QStringList{u"Müller; \"Max\".dat"_s, n, {}, u"347"_s, u"200"_s, u"547"_s, u"2,4"_s, u"ja"_s, {}};

@@ -41,6 +41,8 @@ $(diff <(echo "$wanted") <(echo "$actual") || true)"
 
 out=$("$usr/bin/zensoria-auswertung" --help) || fail "zensoria-auswertung --help endet mit $?"
 [[ $out == "Aufruf: zensoria-auswertung "* ]] || fail "zensoria-auswertung --help: $out"
+out=$("$usr/bin/zensoria-auswertung" --version) || fail "zensoria-auswertung --version endet mit $?"
+[ "$out" = "zensoria-auswertung $version" ] || fail "zensoria-auswertung --version: $out"
 
 for page in "$usr"/share/man/man[15]/*.gz "$usr"/share/man/de/man[15]/*.gz; do
   gzip -t "$page" || fail "$page ist kein gzip"
