@@ -24,16 +24,22 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The texts that introduce something: headings, captions and the words of
-# every table head, one per line, whitespace collapsed.
+# The texts that introduce something, one per line, whitespace collapsed:
+# headings (h1 … h6, or underlined text in the report of today's rules),
+# captions; and the words of every table head (the thead, or else the
+# table's first row).
 introducers() {
   tr -d '\r' <"$1" | tr '\n' ' ' |
-    grep -oE '<(h[1-6]|figcaption|caption)[^>]*>[^<]*</(h[1-6]|figcaption|caption)>' |
+    grep -oE '<(h[1-6]|figcaption|caption|u)[^>]*>([^<]|<font[^>]*>|</font>)*</(h[1-6]|figcaption|caption|u)>' |
     sed -E 's/<[^>]*>//g; s/&amp;/\&/g; s/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/[[:space:]]+/ /g; s/^ //; s/ $//'
 }
 head_words() {
-  tr -d '\r' <"$1" | tr '\n' ' ' | sed 's#</thead>#&\n#g' | grep -oE '<thead>.*</thead>' |
-    grep -oE '<th[^>]*>[^<]*</th>' | sed -E 's/<[^>]*>//g' | tr ' ' '\n' | sed '/^$/d' | sort -u
+  local heads
+  heads=$(tr -d '\r' <"$1" | tr '\n' ' ' | sed 's#</thead>#&\n#g' | grep -oE '<thead>.*</thead>')
+  [ -n "$heads" ] ||
+    heads=$(tr -d '\r' <"$1" | tr '\n' ' ' | sed 's#<table#\n&#g' | grep -oE '^<table[^>]*>[[:space:]]*<tr>.*' |
+      sed -E 's#</tr>.*##')
+  sed -E 's#</t[hd]>#\n#g; s/<[^>]*>//g' <<<"$heads" | tr ' ' '\n' | sed '/^$/d; /^&nbsp;$/d' | sort -u
 }
 
 check_page_file() {
@@ -45,8 +51,14 @@ check_page_file() {
     --no-pdf-header-footer --print-to-pdf="$pdf" "file://$html" >/dev/null 2>&1 ||
     fail "$html: Chromium hat kein PDF geschrieben"
   [ -s "$pdf" ] || fail "$html: leeres PDF"
-  introducers "$html" >"$work/intro" || true
-  head_words "$html" >"$work/words" || true
+  # The headings' texts as pdftotext writes them, in UTF-8.
+  local text=$html
+  if grep -qi 'charset="windows-1252"' "$html"; then
+    text=$work/$name.utf8.html
+    iconv -f CP1252 -t UTF-8 "$html" >"$text" || fail "$html: kein Windows-1252"
+  fi
+  introducers "$text" >"$work/intro" || true
+  head_words "$text" >"$work/words" || true
   [ -s "$work/intro" ] || fail "$html: keine Überschrift gefunden"
   pdftotext -layout "$pdf" "$work/text"
   local pages
