@@ -46,8 +46,9 @@ check_page_file() {
   local html=$1 name
   name=$(basename "$html" .html)
   local pdf=$work/$name.pdf
-  # A profile of its own: parallel runs do not share Chromium's lock.
-  timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run --user-data-dir="$work/profile-$name" \
+  # A profile of its own: parallel runs do not share Chromium's lock; no
+  # shared memory, which containers keep small.
+  timeout 120 chromium --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-first-run --user-data-dir="$work/profile-$name" \
     --no-pdf-header-footer --print-to-pdf="$pdf" "file://$html" >/dev/null 2>&1 ||
     fail "$html: Chromium hat kein PDF geschrieben"
   [ -s "$pdf" ] || fail "$html: leeres PDF"
