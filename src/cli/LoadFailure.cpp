@@ -4,6 +4,8 @@
 #include "storage/FileAccess.h"
 #include "storage/Notendatensatz.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,7 +14,7 @@ namespace zensoria::cli {
 
 namespace {
 
-QString bytes(qsizetype n)
+QString bytes(qint64 n)
 {
     return n == 1 ? u"1 Byte"_s : u"%1 Bytes"_s.arg(n);
 }
@@ -60,6 +62,13 @@ QString dataFileLoadFailure(const QString &path, std::optional<QByteArrayView> s
               "„zensoria-mss2014“ oder „zensoria-mss2027“)."_s;
     if (start->size() < record::kSize)
         return lead + u"sie ist %1 groß; eine Datendatei hat %2."_s.arg(bytes(start->size()), bytes(record::kSize));
+    // "Laden" reads the first 424 bytes of a longer file; its full size is
+    // only named.
+    const qint64 size = QFileInfo(path).size();
+    if (size > record::kSize)
+        return lead
+            + u"sie ist %1 groß und keine Datendatei von Zensoria (eine Datendatei hat %2)."_s.arg(
+                bytes(size), bytes(record::kSize));
     return lead + u"sie hat die Größe einer Datendatei, aber ihr Inhalt stammt nicht von Zensoria."_s;
 }
 

@@ -57,6 +57,7 @@ void TestLoadFailures::initTestCase()
     QByteArray foreign(424, '\0');
     foreign[0] = char(31); // a name longer than any the program writes
     QVERIFY(writeBytes(path(u"fremd.dat"_s), foreign));
+    QVERIFY(writeBytes(path(u"README.md"_s), "# Beispiele\n" + QByteArray(1000, 'x')));
     QVERIFY(writeBytes(path(u"gesperrt.dat"_s), QByteArray(424, '\0')));
     QVERIFY(QFile::setPermissions(path(u"gesperrt.dat"_s), QFileDevice::Permissions()));
 }
@@ -82,6 +83,9 @@ void TestLoadFailures::causeNamed_data()
     QTest::newRow("langes JSON mit BOM") << u"lang.json"_s << json;
     QTest::newRow("424 Bytes, nicht von Zensoria")
         << u"fremd.dat"_s << u"sie hat die Größe einer Datendatei, aber ihr Inhalt stammt nicht von Zensoria."_s;
+    QTest::newRow("länger als eine Datendatei")
+        << u"README.md"_s
+        << u"sie ist 1012 Bytes groß und keine Datendatei von Zensoria (eine Datendatei hat 424 Bytes)."_s;
     QTest::newRow("keine Leserechte") << u"gesperrt.dat"_s << u"der Zugriff wurde verweigert."_s;
 }
 
