@@ -7,6 +7,15 @@
 #include "ui/TFReadMe.h"
 #include "ui/TFUeber.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <stdexcept>
 #include <utility>
 
 namespace zensoria::testing {
@@ -27,5 +36,42 @@ template <class TestDialogs> struct FiveWindows {
     TFReadMe readMe{&main};
     TFUeber ueber{&main};
 };
+
+// The child of that name and type; a missing one is a fault of the test.
+template <class W = QWidget> W *child(QObject &parent, const QString &name)
+{
+    W *w = parent.findChild<W *>(name);
+    if (!w)
+        throw std::logic_error("no widget " + name.toStdString());
+    return w;
+}
+
+// Makes the page that holds `w` the current one.
+inline void showPageOf(TFAnwendung &main, QWidget *w)
+{
+    auto *notebook = main.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+    for (int i = 0; i < notebook->count(); ++i)
+        if (notebook->widget(i)->isAncestorOf(w))
+            notebook->setCurrentIndex(i);
+    QCoreApplication::sendPostedEvents();
+}
+
+// Replaces the whole text of an edit of the main window by typing, key by key.
+inline void typeInto(TFAnwendung &main, QLineEdit *e, const QString &keys)
+{
+    showPageOf(main, e);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+}
+
+// Clicks a button of the main window; a choice button takes clicks on its
+// mark and caption only.
+inline void clickOn(TFAnwendung &main, QAbstractButton *b)
+{
+    showPageOf(main, b);
+    const bool choice = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, choice ? QPoint(6, b->height() / 2) : QPoint());
+}
 
 } // namespace zensoria::testing
