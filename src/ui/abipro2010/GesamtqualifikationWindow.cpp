@@ -8,6 +8,7 @@
 #include "WindowDialogs.h"
 
 #include "abipro2010/DocumentFile.h"
+#include "abipro2010/EntryCheck.h"
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/RuleTable.h"
 #include "planner/DocumentRuleSet.h"
@@ -59,6 +60,20 @@ QAction *menuAction(QMenu *menu, const QString &name, const QString &text, const
     if (!keys.isEmpty())
         action->setShortcut(keys);
     return action;
+}
+
+// The texts of the rules with the subject and the field in place of the
+// keys of the document file ("Deutsch, 12/1: …").
+QStringList worded(const QStringList &texts, const Document &document)
+{
+    std::vector<std::string> names;
+    names.reserve(size_t(document.subjects.size()));
+    for (const Subject &s : document.subjects)
+        names.push_back(s.name.toStdString());
+    QStringList out;
+    for (const QString &text : texts)
+        out.append(QString::fromStdString(wordedForWindow(text.toStdString(), names)));
+    return out;
 }
 
 QString bulletList(const QStringList &lines)
@@ -185,9 +200,34 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     // As in the data file, a BLL counts unless the pupil decides otherwise.
     m_bllEingebracht->setChecked(true);
     for (QLineEdit *edit : {m_facharbeitPunkte, m_bllPunkte}) {
-        auto *validator = new PointsValidator(edit);
-        connect(validator, &PointsValidator::refused, this, &GesamtqualifikationWindow::refuse);
-        edit->setValidator(validator);
+        // Points are taken as they are typed; a text that is no points value
+        // is told and never taken, and when the field is left with it the
+        // points from before the typing come back.
+        const QString place = edit == m_facharbeitPunkte ? u"Facharbeit"_s : u"Besondere Lernleistung"_s;
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, place](const QString &text) {
+            if (!edit->property("pointsBefore").isValid()) {
+                // The document holds the points from before the first key.
+                const Document &d = document();
+                const std::optional<int> taken = edit == m_facharbeitPunkte
+                    ? (d.facharbeit ? std::optional<int>(d.facharbeit->punkte) : std::nullopt)
+                    : (d.bll ? std::optional<int>(d.bll->punkte) : std::nullopt);
+                edit->setProperty("pointsBefore", taken ? QString::number(*taken) : QString());
+            }
+            const auto reason = CourseTableModel::pointsRefusal(text);
+            refuse(reason ? u"%1: %2"_s.arg(place, *reason) : QString());
+            if (!reason)
+                takeBelowTable();
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, place] {
+            const QVariant before = edit->property("pointsBefore");
+            edit->setProperty("pointsBefore", QVariant());
+            const auto reason = CourseTableModel::pointsRefusal(edit->text());
+            if (!reason)
+                return;
+            edit->setText(before.toString());
+            takeBelowTable();
+            refuse(u"%1: %2"_s.arg(place, *reason));
+        });
         edit->setPlaceholderText(u"Punkte"_s);
         edit->setMaximumWidth(metrics.horizontalAdvance(u"Punkte"_s) + 24);
     }
@@ -205,8 +245,7 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     grid->setColumnStretch(1, 1);
     layout->addWidget(below);
     connect(m_facharbeitFach, &QComboBox::currentIndexChanged, this, &GesamtqualifikationWindow::takeBelowTable);
-    for (QLineEdit *edit : {m_facharbeitPunkte, m_bllFach, m_bllPunkte})
-        connect(edit, &QLineEdit::textEdited, this, &GesamtqualifikationWindow::takeBelowTable);
+    connect(m_bllFach, &QLineEdit::textEdited, this, &GesamtqualifikationWindow::takeBelowTable);
     connect(m_bllEingebracht, &QCheckBox::toggled, this, &GesamtqualifikationWindow::takeBelowTable);
     return pane;
 }
@@ -415,7 +454,8 @@ bool GesamtqualifikationWindow::saveTo(const QString &path)
         // entered half way is fine, a file that would not load again is not.
         const LoadResult check = loadDocument(toJson(document()));
         if (!check.document)
-            throw Failure(u"So kann das Dokument nicht gespeichert werden: %1"_s.arg(check.errors.join(u" "_s)));
+            throw Failure(u"So kann das Dokument nicht gespeichert werden: %1"_s.arg(
+                worded(check.errors, document()).join(u" "_s)));
         saveDocument(document(), path);
         setSaved(path);
         saved = true;
@@ -505,7 +545,10 @@ void GesamtqualifikationWindow::moveSubject(int step)
 
 void GesamtqualifikationWindow::refuse(const QString &reason)
 {
-    m_inputHint->setText(u"Nicht übernommen: %1."_s.arg(reason));
+    if (reason.isEmpty())
+        m_inputHint->clear();
+    else
+        m_inputHint->setText(u"Nicht übernommen: %1."_s.arg(reason));
 }
 
 void GesamtqualifikationWindow::documentChanged()
@@ -569,14 +612,20 @@ void GesamtqualifikationWindow::takeBelowTable()
     if (m_updating)
         return;
     m_updating = true;
+    const Document &d = document();
+    // A text being typed that is no points value leaves the points taken last.
+    const auto points = [](QLineEdit *edit, int taken) {
+        return CourseTableModel::pointsRefusal(edit->text()) ? taken
+                                                             : CourseTableModel::pointsValue(edit->text()).value_or(0);
+    };
     const QString fach = m_facharbeitFach->currentData().toString();
     std::optional<Facharbeit> facharbeit;
     if (!fach.isEmpty())
-        facharbeit = Facharbeit{fach, CourseTableModel::pointsValue(m_facharbeitPunkte->text()).value_or(0)};
+        facharbeit = Facharbeit{fach, points(m_facharbeitPunkte, d.facharbeit ? d.facharbeit->punkte : 0)};
     std::optional<Bll> bll;
     if (!m_bllFach->text().trimmed().isEmpty())
-        bll = Bll{m_bllFach->text().trimmed(), CourseTableModel::pointsValue(m_bllPunkte->text()).value_or(0),
-            m_bllEingebracht->isChecked()};
+        bll = Bll{
+            m_bllFach->text().trimmed(), points(m_bllPunkte, d.bll ? d.bll->punkte : 0), m_bllEingebracht->isChecked()};
     m_updating = false;
     m_model->setFacharbeit(facharbeit);
     m_model->setBll(bll);
@@ -605,7 +654,7 @@ void GesamtqualifikationWindow::showResult()
 
     QString text;
     if (!r.errors.isEmpty())
-        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(r.errors);
+        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(worded(r.errors, document()));
     else if (!r.reasons.isEmpty())
         text = u"<b>Nicht bestanden, weil:</b><br>"_s + bulletList(r.reasons);
     else

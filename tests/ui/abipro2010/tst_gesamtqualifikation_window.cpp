@@ -200,6 +200,8 @@ private slots:
     void everyFailedConditionIsShownInWords();
     void invalidInputIsRefusedWithTheReason_data();
     void invalidInputIsRefusedWithTheReason();
+    void reasonsNameTheSubjectAndTheField_data();
+    void reasonsNameTheSubjectAndTheField();
     void repeatedOrEmptyNameIsRefused();
     void subjectsAreAddedRemovedAndReordered();
     void unsavedChangesQuestion_data();
@@ -466,38 +468,107 @@ void TestGesamtqualifikationWindow::everyFailedConditionIsShownInWords()
 void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("16") << u"16"_s << u"1"_s;
-    QTest::newRow("letter") << u"a"_s << u"10"_s;
-    QTest::newRow("minus") << u"-3"_s << u"3"_s;
-    QTest::newRow("three digits") << u"100"_s << u"10"_s;
+    QTest::addColumn<int>("leave"); // the key that ends the entry
+    QTest::addColumn<QString>("hint");
+    const QString noPoints = u"sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15"_s;
+    QTest::newRow("16, Enter") << u"16"_s << int(Qt::Key_Return) << u"16 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("16, Tab") << u"16"_s << int(Qt::Key_Tab) << u"16 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("a letter") << u"x"_s << int(Qt::Key_Return) << u"„x“ "_s + noPoints;
+    QTest::newRow("minus") << u"-1"_s << int(Qt::Key_Return) << u"-1 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("three digits") << u"100"_s << int(Qt::Key_Tab) << u"100 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("a decimal") << u"7,5"_s << int(Qt::Key_Return)
+                               << u"„7,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+    QTest::newRow("Escape") << u"16"_s << int(Qt::Key_Escape) << u"16 liegt nicht zwischen 0 und 15"_s;
 }
 
+// The old value stays, and the status bar says why, naming the cell.
 void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, kept);
+    QFETCH(int, leave);
+    QFETCH(QString, hint);
     QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
     const Document before = m_window->document();
+    const QString subject = before.subjects.at(0).name;
+    const QModelIndex cell = m_window->model().index(0, CourseTableModel::Semester13);
+    const QString shownBefore = cell.data().toString();
 
     QTableView &table = m_window->table();
     table.setFocus();
-    table.setCurrentIndex(m_window->model().index(0, CourseTableModel::Semester13));
+    table.setCurrentIndex(cell);
     key(Qt::Key_F2);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
     editor->selectAll();
     type(typed);
-    QCOMPARE(editor->text(), kept);
-    QVERIFY(label(u"inputHint"_s).contains(u"von 0 bis 15"_s));
-    key(Qt::Key_Escape);
+    QCOMPARE(editor->text(), typed); // every key shows, nothing is swallowed
+    QVERIFY2(label(u"inputHint"_s).contains(subject + u", 13: "_s + hint), qPrintable(label(u"inputHint"_s)));
+    key(Qt::Key(leave));
     QCOMPARE(m_window->document(), before);
+    QCOMPARE(cell.data().toString(), shownBefore);
+    if (leave != Qt::Key_Escape)
+        QVERIFY2(label(u"inputHint"_s).contains(u"Nicht übernommen: "_s + subject + u", 13: "_s + hint),
+            qPrintable(label(u"inputHint"_s)));
 
-    // Entf empties a points cell: the course is "nicht belegt".
+    // A value that is one is taken; Entf empties a points cell: "nicht belegt".
+    table.setFocus();
+    table.setCurrentIndex(cell);
+    key(Qt::Key_F2);
+    if (auto *again = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        again->selectAll();
+    type(u" 07"_s);
+    key(Qt::Key_Return);
+    QCOMPARE(m_window->document().subjects.at(0).semesters[3], 7);
+    QVERIFY(label(u"inputHint"_s).isEmpty());
+    table.setFocus();
     key(Qt::Key_Delete);
     QCOMPARE(m_window->document().subjects.at(0).semesters[3], std::nullopt);
     QCOMPARE(m_window->model().index(0, CourseTableModel::Semester13).data(Qt::AccessibleTextRole).toString(),
         u"nicht belegt"_s);
+
+    // The points of the Facharbeit below the table: the same refusal.
+    auto *facharbeit = m_window->findChild<QLineEdit *>(u"facharbeitPunkte"_s);
+    QVERIFY(facharbeit);
+    const Document withCell = m_window->document();
+    const QString facharbeitBefore = facharbeit->text();
+    facharbeit->setFocus();
+    facharbeit->selectAll();
+    type(typed);
+    key(Qt::Key_Return);
+    QCOMPARE(m_window->document(), withCell);
+    QCOMPARE(facharbeit->text(), facharbeitBefore);
+    QVERIFY2(label(u"inputHint"_s).contains(u"Facharbeit: "_s + hint), qPrintable(label(u"inputHint"_s)));
+}
+
+void TestGesamtqualifikationWindow::reasonsNameTheSubjectAndTheField_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a Leistungsfach without 12/1")
+        << 1 << int(CourseTableModel::Semester12_1)
+        << u"Deutsch: ein Leistungsfach muss in allen vier Halbjahren belegt sein (§ 10 Abs. 2 Nr. 2 AbiPrO)"_s;
+    QTest::newRow("a Leistungsfach without its written examination")
+        << 0 << int(CourseTableModel::Written)
+        << u"Englisch, schriftliche Prüfung: ein Leistungsfach wird schriftlich geprüft; das Ergebnis fehlt"_s;
+    QTest::newRow("no oral examination subject")
+        << 3 << int(CourseTableModel::Oral)
+        << u"Fächer: 1 oder 2 mündliche Prüfungsfächer (Grundfächer mit mündlicher Prüfung) erwartet, angegeben sind 0"_s;
+}
+
+// "Noch nicht auswertbar" speaks of subjects and fields, never of the keys of the file.
+void TestGesamtqualifikationWindow::reasonsNameTheSubjectAndTheField()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, reason);
+    QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
+    QVERIFY(m_window->model().setData(m_window->model().index(row, column), QString()));
+    const QString shown = label(u"reasons"_s);
+    QVERIFY2(shown.contains(u"Noch nicht auswertbar"_s), qPrintable(shown));
+    QVERIFY2(shown.contains(reason.toHtmlEscaped()), qPrintable(shown));
+    for (const QString &key : {u"faecher"_s, u"halbjahre"_s, u"pruefung"_s, u"muendlich"_s})
+        QVERIFY2(!shown.contains(key), qPrintable(shown));
 }
 
 void TestGesamtqualifikationWindow::repeatedOrEmptyNameIsRefused()
