@@ -16,11 +16,14 @@
 #include "ClassFixture.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -67,6 +70,7 @@ private slots:
     void doubleClickOpensThePupilsReport_data();
     void doubleClickOpensThePupilsReport();
     void noReportForAnUnreadableFile();
+    void skippedAndUnreadableFilesAreTold();
     void cancelStopsTheRun();
     void evaluatesOffTheWindowsThread();
     void menuItemOpensOneWindowBesideTheMain();
@@ -290,6 +294,49 @@ void TestClassWindow::noReportForAnUnreadableFile()
     QVERIFY(m_dialogs->log().isEmpty());
 }
 
+// Every file of the folder is accounted for: evaluated, not evaluable (bold
+// and marked, not only tinted) or skipped by its name, with the reason.
+void TestClassWindow::skippedAndUnreadableFilesAreTold()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeClassFixture(dir.path()));
+    // Saved without an extension, and a file of something else.
+    QVERIFY(QFile::copy(m_dir.filePath(classFixtureFiles().constFirst()), dir.filePath(u"jonas"_s)));
+    QFile note(dir.filePath(u"notiz.txt"_s));
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("Klasse 13b") > 0);
+    note.close();
+    QCOMPARE(ClassWindow::skippedFiles(dir.path()), (QStringList{u"jonas"_s, u"notiz.txt"_s}));
+
+    ClassWindow::setNextFolder(dir.path());
+    click(u"chooseFolder"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isEvaluating(), kWait);
+    int unreadable = 0;
+    for (const ClassRow &row : m_rows)
+        unreadable += row.evaluated() ? 0 : 1;
+    QVERIFY(unreadable > 0);
+    const QString status = child<QLabel>(u"status"_s)->text();
+    QVERIFY2(status.contains(u"Fertig: %1 Dateien ausgewertet."_s.arg(m_rows.size())), qPrintable(status));
+    QVERIFY2(status.contains(u"%1 davon"_s.arg(unreadable)), qPrintable(status));
+    QVERIFY2(status.contains(u"2 Dateien wurden übersprungen, weil sie weder auf .dat noch auf .json enden: jonas, "
+                             u"notiz.txt."_s),
+        qPrintable(status));
+
+    QTableView *table = child<QTableView>(u"table"_s);
+    const QModelIndex broken = viewIndexOf(u"kaputt.dat"_s);
+    QVERIFY(broken.isValid());
+    const QModelIndex bestanden = broken.siblingAtColumn(7);
+    QCOMPARE(bestanden.data().toString(), u"nicht auswertbar"_s);
+    QVERIFY(bestanden.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!bestanden.data(Qt::DecorationRole).value<QIcon>().isNull());
+    // Every reason in full, one to a line.
+    const QModelIndex reasons = broken.siblingAtColumn(8);
+    QVERIFY(!reasons.data().toString().contains(u"…"_s));
+    // The view starts at the left: the file names are in sight.
+    QCOMPARE(table->horizontalScrollBar()->value(), 0);
+    QVERIFY(table->visualRect(broken).left() >= 0);
+}
+
 void TestClassWindow::cancelStopsTheRun()
 {
     // Each evaluation waits at the gate, so the test decides how far the run gets.
@@ -317,7 +364,9 @@ void TestClassWindow::cancelStopsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isEvaluating(), kWait);
 
     QCOMPARE(m_window->model()->rowCount(), 1);
-    QCOMPARE(child<QLabel>(u"status"_s)->text(), u"Abgebrochen: 1 von 15 Dateien ausgewertet."_s);
+    QCOMPARE(child<QLabel>(u"status"_s)->text(),
+        u"Abgebrochen: 1 von 15 Dateien ausgewertet. 1 Datei wurde übersprungen, weil sie weder auf .dat noch auf "
+        u".json endet: notiz.txt."_s);
     QCOMPARE(child<QProgressBar>(u"progress"_s)->value(), 1);
     QVERIFY(!child<QPushButton>(u"exportCsv"_s)->isEnabled());
     QVERIFY(!child<QPushButton>(u"exportOverview"_s)->isEnabled());

@@ -76,6 +76,16 @@ QStringList worded(const QStringList &texts, const Document &document)
     return out;
 }
 
+// A chosen file name without an extension gets `suffix` (".json"): a file
+// "jonas" would be found neither by the file dialog's filter nor by the
+// class window.
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(u'.') ? path + suffix.mid(1) : path + suffix;
+}
+
 QString bulletList(const QStringList &lines)
 {
     QString out;
@@ -473,14 +483,16 @@ bool GesamtqualifikationWindow::fileSave()
 bool GesamtqualifikationWindow::fileSaveAs()
 {
     const QString path =
-        m_windowDialogs.saveFileName(this, u"Speichern unter"_s, suggestedName(u".json"_s), kDocumentFilter);
+        withSuffix(m_windowDialogs.saveFileName(this, u"Speichern unter"_s, suggestedName(u".json"_s), kDocumentFilter),
+            u".json"_s);
     return !path.isEmpty() && saveTo(path);
 }
 
 void GesamtqualifikationWindow::saveHtml()
 {
-    const QString path = m_windowDialogs.saveFileName(
-        this, u"Speichern als HTML"_s, suggestedName(u".html"_s), u"HTML-Seiten (*.html *.htm)"_s);
+    const QString path = withSuffix(m_windowDialogs.saveFileName(this, u"Speichern als HTML"_s,
+                                        suggestedName(u".html"_s), u"HTML-Seiten (*.html *.htm)"_s),
+        u".html"_s);
     if (path.isEmpty())
         return;
     guarded([&] { writeHtmlReport(document(), m_model->result(), path); });
@@ -488,8 +500,9 @@ void GesamtqualifikationWindow::saveHtml()
 
 void GesamtqualifikationWindow::savePdf()
 {
-    const QString path =
-        m_windowDialogs.saveFileName(this, u"Als PDF speichern"_s, suggestedName(u".pdf"_s), u"PDF-Dateien (*.pdf)"_s);
+    const QString path = withSuffix(
+        m_windowDialogs.saveFileName(this, u"Als PDF speichern"_s, suggestedName(u".pdf"_s), u"PDF-Dateien (*.pdf)"_s),
+        u".pdf"_s);
     if (path.isEmpty())
         return;
     guarded([&] { writeReportPdf(document(), m_model->result(), path); });

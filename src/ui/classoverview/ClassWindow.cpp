@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -110,8 +111,13 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The reasons take the room the figures leave and wrap there, so the file
+    // name stays in sight and no reason is cut off.
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(true);
+    m_table->setTextElideMode(Qt::ElideRight);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setToolTip(u"Doppelklick zeigt den Bericht der Datei im Browser."_s);
 
     m_csvButton = new QPushButton(u"CSV exportieren…"_s, this);
@@ -206,6 +212,31 @@ QStringList ClassWindow::dataFiles(const QString &folder)
     return files;
 }
 
+QStringList ClassWindow::skippedFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList skipped;
+    const QStringList data = dir.entryList({u"*.dat"_s, u"*.json"_s}, QDir::Files);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
+        if (!data.contains(name))
+            skipped.append(name);
+    return skipped;
+}
+
+QString ClassWindow::skippedNote() const
+{
+    if (m_skipped.isEmpty())
+        return {};
+    constexpr int kNamed = 5;
+    QStringList named = m_skipped.mid(0, kNamed);
+    if (m_skipped.size() > kNamed)
+        named.append(u"…"_s);
+    if (m_skipped.size() == 1)
+        return u" 1 Datei wurde übersprungen, weil sie weder auf .dat noch auf .json endet: %1."_s.arg(named.first());
+    return u" %1 Dateien wurden übersprungen, weil sie weder auf .dat noch auf .json enden: %2."_s.arg(
+        QString::number(m_skipped.size()), named.join(u", "_s));
+}
+
 bool ClassWindow::isEvaluating() const
 {
     // The future ends in a worker before its last rows arrive here.
@@ -228,12 +259,16 @@ void ClassWindow::evaluateFolder(const QString &folder)
     m_folder = folder;
     m_folderEdit->setText(QDir::toNativeSeparators(folder));
     m_model->clear();
+    // A new folder starts at its first row, with the file names in sight.
+    m_table->scrollToTop();
+    m_table->horizontalScrollBar()->setValue(0);
     m_complete = false;
     m_files = dataFiles(folder);
+    m_skipped = skippedFiles(folder);
     m_progress->setRange(0, std::max<int>(1, int(m_files.size())));
     m_progress->setValue(0);
     if (m_files.isEmpty()) {
-        m_status->setText(u"Im Ordner gibt es keine Datendateien (*.dat, *.json)."_s);
+        m_status->setText(u"Im Ordner gibt es keine Datendateien (*.dat, *.json)."_s + skippedNote());
         updateButtons();
         return;
     }
@@ -269,16 +304,27 @@ void ClassWindow::rowReady(int index)
 void ClassWindow::evaluationFinished()
 {
     m_running = false;
-    // The figures' columns as wide as their texts; the reasons take the rest.
-    for (int c = 0; c + 1 < m_model->columnCount(); ++c)
+    // The figures' columns as wide as their texts (a long name at most a
+    // fifth of the table, in full in its tooltip); the reasons take the rest.
+    for (int c = 0; c + 1 < m_model->columnCount(); ++c) {
         m_table->resizeColumnToContents(c);
+        m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), std::max(80, m_table->viewport()->width() / 5)));
+    }
+    m_table->horizontalScrollBar()->setValue(0);
     const int done = m_model->rowCount();
     m_complete = !m_cancelled && done == m_files.size();
-    if (m_complete)
-        m_status->setText(
-            u"Fertig: %1 Dateien ausgewertet. Doppelklick auf eine Zeile zeigt ihren Bericht."_s.arg(done));
-    else
-        m_status->setText(u"Abgebrochen: %1 von %2 Dateien ausgewertet."_s.arg(done).arg(m_files.size()));
+    int unreadable = 0;
+    for (const ClassRow &row : m_model->rows())
+        unreadable += row.evaluated() ? 0 : 1;
+    QString text = m_complete ? u"Fertig: %1 Dateien ausgewertet."_s.arg(done)
+                              : u"Abgebrochen: %1 von %2 Dateien ausgewertet."_s.arg(done).arg(m_files.size());
+    if (unreadable == 1)
+        text += u" 1 davon ist nicht auswertbar (der Grund steht in der Tabelle)."_s;
+    else if (unreadable > 1)
+        text += u" %1 davon sind nicht auswertbar (die Gründe stehen in der Tabelle)."_s.arg(unreadable);
+    if (m_complete && done > 0)
+        text += u" Doppelklick auf eine Zeile zeigt ihren Bericht."_s;
+    m_status->setText(text + skippedNote());
     updateButtons();
 }
 

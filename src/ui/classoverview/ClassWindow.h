@@ -57,6 +57,9 @@ public:
 
     // The folder's data files, by name: *.dat (840 points) and *.json.
     static QStringList dataFiles(const QString &folder);
+    // The folder's other files, by name: they are not evaluated, and the
+    // status line says so.
+    static QStringList skippedFiles(const QString &folder);
 
     bool isEvaluating() const;
     const ClassTableModel *model() const { return m_model; }
@@ -76,6 +79,8 @@ private:
     void evaluationFinished();
     void showReport(const QModelIndex &viewIndex);
     void updateButtons();
+    // " 2 Dateien wurden übersprungen, weil …: a, b." or nothing.
+    QString skippedNote() const;
     // The rows in file-name order, as both exports list them.
     QList<classoverview::ClassRow> sortedRows() const;
     std::optional<QString> saveFileName(const QString &caption, const QString &suggestion, const QString &filter);
@@ -98,6 +103,7 @@ private:
     QFutureWatcher<classoverview::ClassRow> m_watcher;
     QString m_folder;
     QStringList m_files;
+    QStringList m_skipped;
     bool m_running = false; // from the start until the watcher's last signal
     bool m_cancelled = false;
     bool m_complete = false;

@@ -207,6 +207,8 @@ private slots:
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void saveAndReopenGivesTheSameModel();
+    void aNameWithoutExtensionGetsOne_data();
+    void aNameWithoutExtensionGetsOne();
     void fileThatCannotBeReadIsReportedAndKeepsTheWindow();
     void htmlAndOnePagePdf();
     void reportTooLongForOnePageLosesNothing();
@@ -680,6 +682,38 @@ void TestGesamtqualifikationWindow::saveAndReopenGivesTheSameModel()
     QCOMPARE(m_window->document(), pupil());
     QVERIFY(m_window->findChild<QLineEdit *>(u"bllFach"_s)->text().isEmpty());
     QVERIFY(m_window->findChild<QLineEdit *>(u"bllPunkte"_s)->text().isEmpty());
+}
+
+void TestGesamtqualifikationWindow::aNameWithoutExtensionGetsOne_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("document") << u"actionSaveAs"_s << u"jonas"_s << u"jonas.json"_s;
+    QTest::newRow("document, a dot at the end") << u"actionSaveAs"_s << u"jonas."_s << u"jonas.json"_s;
+    QTest::newRow("document with its extension") << u"actionSaveAs"_s << u"jonas.json"_s << u"jonas.json"_s;
+    QTest::newRow("document, another extension") << u"actionSaveAs"_s << u"jonas.txt"_s << u"jonas.txt"_s;
+    QTest::newRow("a dotted folder") << u"actionSaveAs"_s << u"13.b/jonas"_s << u"13.b/jonas.json"_s;
+    QTest::newRow("HTML") << u"actionSaveHtml"_s << u"bericht"_s << u"bericht.html"_s;
+    QTest::newRow("PDF") << u"actionSavePdf"_s << u"bericht"_s << u"bericht.pdf"_s;
+}
+
+// "jonas" is saved as jonas.json, which the open dialog and the class window find again.
+void TestGesamtqualifikationWindow::aNameWithoutExtensionGetsOne()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
+    QVERIFY(QDir(m_dir.path()).mkpath(u"13.b"_s));
+    m_windowDialogs->fileNames.enqueue(m_dir.filePath(typed));
+    trigger(action);
+    QVERIFY2(m_dialogs->log().isEmpty(), qPrintable(m_dialogs->texts().join(u"\n"_s)));
+    QVERIFY(QFileInfo(m_dir.filePath(written)).size() > 0);
+    if (typed != written)
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(typed)));
+    if (action == u"actionSaveAs")
+        QCOMPARE(m_window->filePath(), m_dir.filePath(written));
 }
 
 void TestGesamtqualifikationWindow::fileThatCannotBeReadIsReportedAndKeepsTheWindow()
