@@ -329,9 +329,20 @@ void TestClassWindow::skippedAndUnreadableFilesAreTold()
     QCOMPARE(bestanden.data().toString(), u"nicht auswertbar"_s);
     QVERIFY(bestanden.data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(!bestanden.data(Qt::DecorationRole).value<QIcon>().isNull());
-    // Every reason in full, one to a line.
-    const QModelIndex reasons = broken.siblingAtColumn(8);
-    QVERIFY(!reasons.data().toString().contains(u"…"_s));
+    // Every reason in full below the table for the chosen row, one to a line in its tooltip.
+    table->setCurrentIndex(broken);
+    const QString details = child<QLabel>(u"details"_s)->text();
+    QVERIFY2(details.startsWith(u"kaputt.dat: nicht auswertbar – "_s), qPrintable(details));
+    const QString tooltip = broken.siblingAtColumn(8).data(Qt::ToolTipRole).toString();
+    for (const ClassRow &row : m_rows) {
+        if (row.datei != u"kaputt.dat")
+            continue;
+        QVERIFY(!row.gruende.isEmpty());
+        for (const QString &reason : row.gruende) {
+            QVERIFY2(details.contains(reason), qPrintable(details));
+            QVERIFY(tooltip.split(u'\n').contains(reason));
+        }
+    }
     // The view starts at the left: the file names are in sight.
     QCOMPARE(table->horizontalScrollBar()->value(), 0);
     QVERIFY(table->visualRect(broken).left() >= 0);

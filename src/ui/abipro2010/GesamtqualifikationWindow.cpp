@@ -14,6 +14,7 @@
 #include "planner/DocumentRuleSet.h"
 #include "sheet/Failure.h"
 #include "ui/ErrorReport.h"
+#include "ui/OuterSizeKeeper.h"
 #include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
@@ -45,6 +46,10 @@ namespace zensoria {
 using namespace abipro2010;
 
 namespace {
+
+// The least available height (logical pixels) at which the planner starts
+// docked below the course table.
+constexpr int kPlannerDockedHeight = 800;
 
 const QString kDocumentFilter = u"Zensoria-Dokumente (*.json);;Alle Dateien (*)"_s;
 
@@ -112,8 +117,14 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     dock->setObjectName(u"plannerDock"_s);
     dock->setFeatures(
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    m_planner = new PlannerPanel(dock);
-    dock->setWidget(m_planner);
+    // The planner scrolls inside its dock, so that opening it on a low
+    // screen never pushes the window (and its status bar) off the screen.
+    auto *plannerScroll = new QScrollArea(dock);
+    plannerScroll->setWidgetResizable(true);
+    plannerScroll->setFrameShape(QFrame::NoFrame);
+    m_planner = new PlannerPanel(plannerScroll);
+    plannerScroll->setWidget(m_planner);
+    dock->setWidget(plannerScroll);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     // The course table keeps most of the height; the planner's table scrolls.
     resizeDocks({dock}, {fontMetrics().height() * 17}, Qt::Vertical);
@@ -129,9 +140,14 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &GesamtqualifikationWindow::showSubjectReasons);
 
-    // Room for a certificate's rows and the planner, within the screen.
-    const QRect screen = this->screen()->availableGeometry();
-    resize(std::min(1180, screen.width() * 19 / 20), std::min(900, screen.height() * 19 / 20));
+    // Room for a certificate's rows and the planner, frame and status bar
+    // within the screen. Where the screen is low the planner starts closed
+    // ("Ansicht" opens it), so that the course table keeps its rows.
+    const QRect area = screen()->availableGeometry();
+    const QSize outer(std::min(1180, area.width()), std::min(900, area.height()));
+    if (area.height() < kPlannerDockedHeight)
+        dock->hide();
+    new OuterSizeKeeper(this, area.topLeft() + QPoint((area.width() - outer.width()) / 2, 0), outer, nullptr);
     newDocument(Rules::Bis2026);
 }
 

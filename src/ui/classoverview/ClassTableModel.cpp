@@ -68,8 +68,8 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         if (column == Bestanden && !row.evaluated())
             return u"nicht auswertbar"_s;
-        // Each reason on a line of its own; the view wraps them.
-        if (column == Gruende)
+        // The tooltip has each reason on a line of its own.
+        if (column == Gruende && role == Qt::ToolTipRole)
             return row.gruende.join(u'\n');
         return classoverview::csvCells(row).value(column);
     case Qt::FontRole:

@@ -111,13 +111,12 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The reasons take the room the figures leave and wrap there, so the file
-    // name stays in sight and no reason is cut off.
+    // The reasons take the room the figures leave, so the file name stays in
+    // sight; the chosen row's reasons stand in full below the table.
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setWordWrap(true);
+    m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
     m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setToolTip(u"Doppelklick zeigt den Bericht der Datei im Browser."_s);
 
     m_csvButton = new QPushButton(u"CSV exportieren…"_s, this);
@@ -144,6 +143,12 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     layout->addLayout(progressRow);
     layout->addWidget(m_status);
     layout->addWidget(m_table, 1);
+    // The reasons of the chosen row in full, whatever the width of the table.
+    m_details = new QLabel(this);
+    m_details->setObjectName(u"details"_s);
+    m_details->setWordWrap(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(m_details);
     layout->addLayout(buttonRow);
     resize(900, 520);
 
@@ -153,6 +158,7 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     connect(m_overviewButton, &QPushButton::clicked, this, &ClassWindow::exportOverview);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_table, &QTableView::doubleClicked, this, &ClassWindow::showReport);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &ClassWindow::showDetails);
     connect(&m_watcher, &QFutureWatcherBase::resultReadyAt, this, &ClassWindow::rowReady);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &ClassWindow::evaluationFinished);
     updateButtons();
@@ -259,6 +265,7 @@ void ClassWindow::evaluateFolder(const QString &folder)
     m_folder = folder;
     m_folderEdit->setText(QDir::toNativeSeparators(folder));
     m_model->clear();
+    m_details->clear();
     // A new folder starts at its first row, with the file names in sight.
     m_table->scrollToTop();
     m_table->horizontalScrollBar()->setValue(0);
@@ -304,13 +311,7 @@ void ClassWindow::rowReady(int index)
 void ClassWindow::evaluationFinished()
 {
     m_running = false;
-    // The figures' columns as wide as their texts (a long name at most a
-    // fifth of the table, in full in its tooltip); the reasons take the rest.
-    for (int c = 0; c + 1 < m_model->columnCount(); ++c) {
-        m_table->resizeColumnToContents(c);
-        m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), std::max(80, m_table->viewport()->width() / 5)));
-    }
-    m_table->horizontalScrollBar()->setValue(0);
+    fitColumns();
     const int done = m_model->rowCount();
     m_complete = !m_cancelled && done == m_files.size();
     int unreadable = 0;
@@ -326,6 +327,31 @@ void ClassWindow::evaluationFinished()
         text += u" Doppelklick auf eine Zeile zeigt ihren Bericht."_s;
     m_status->setText(text + skippedNote());
     updateButtons();
+}
+
+void ClassWindow::fitColumns()
+{
+    // The columns as wide as their texts; then the name, rule set and (only
+    // when it is very long) file columns give way, their tooltips holding the
+    // full text, until the reasons have a third of the table. The reasons of
+    // the chosen row stand in full below the table.
+    const int last = m_model->columnCount() - 1;
+    for (int c = 0; c < last; ++c)
+        m_table->resizeColumnToContents(c);
+    const int room = m_table->viewport()->width();
+    const auto over = [&] {
+        int sum = 0;
+        for (int c = 0; c < last; ++c)
+            sum += m_table->columnWidth(c);
+        return sum - room * 2 / 3;
+    };
+    const int least = m_table->fontMetrics().horizontalAdvance(u"Bestanden"_s);
+    for (const auto &[column, floor] : {std::pair{2, least}, std::pair{1, least}, std::pair{0, room / 5}}) {
+        const int width = m_table->columnWidth(column);
+        if (over() > 0 && width > floor)
+            m_table->setColumnWidth(column, std::max(floor, width - over()));
+    }
+    m_table->horizontalScrollBar()->setValue(0);
 }
 
 void ClassWindow::updateButtons()
@@ -378,6 +404,21 @@ void ClassWindow::exportRows(const Export &e)
         writeNewFile(*path, e.content(sortedRows()), u"Die "_s + e.noun);
         m_status->setText(u"%1 gespeichert: %2"_s.arg(e.noun, QDir::toNativeSeparators(*path)));
     });
+}
+
+void ClassWindow::showDetails(const QModelIndex &viewIndex)
+{
+    const QModelIndex source = m_sorted->mapToSource(viewIndex);
+    if (!source.isValid()) {
+        m_details->clear();
+        return;
+    }
+    const ClassRow &row = m_model->rows().at(source.row());
+    const QString verdict = !row.evaluated() ? u"nicht auswertbar"_s
+        : *row.bestanden                     ? u"bestanden"_s
+                                             : u"nicht bestanden"_s;
+    m_details->setText(row.gruende.isEmpty() ? u"%1: %2."_s.arg(row.datei, verdict)
+                                             : u"%1: %2 – %3"_s.arg(row.datei, verdict, row.gruende.join(u" "_s)));
 }
 
 void ClassWindow::showReport(const QModelIndex &viewIndex)

@@ -78,6 +78,8 @@ private:
     void rowReady(int index);
     void evaluationFinished();
     void showReport(const QModelIndex &viewIndex);
+    void showDetails(const QModelIndex &viewIndex);
+    void fitColumns();
     void updateButtons();
     // " 2 Dateien wurden übersprungen, weil …: a, b." or nothing.
     QString skippedNote() const;
@@ -117,6 +119,7 @@ private:
     ClassTableModel *m_model;
     QSortFilterProxyModel *m_sorted;
     QTableView *m_table;
+    QLabel *m_details;
     QPushButton *m_csvButton;
     QPushButton *m_overviewButton;
 };
