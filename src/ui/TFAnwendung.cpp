@@ -65,6 +65,7 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
 
     m_notebook = new QTabWidget(this);
     m_notebook->setObjectName(u"TabbedNotebook1"_s);
+    m_notebook->setAccessibleName(u"Notenblatt"_s);
     const QStringList captions = pageCaptions();
     using namespace mainwindowpages;
     int index = 0;

@@ -107,6 +107,7 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     setObjectName(u"GesamtqualifikationWindow"_s);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setAccessibleName(u"Kurse und Ergebnis"_s);
     splitter->addWidget(buildTablePane());
     splitter->addWidget(buildResultPane());
     splitter->setStretchFactor(0, 3);
@@ -120,6 +121,7 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     // The planner scrolls inside its dock, so that opening it on a low
     // screen never pushes the window (and its status bar) off the screen.
     auto *plannerScroll = new QScrollArea(dock);
+    plannerScroll->setFocusPolicy(Qt::NoFocus);
     plannerScroll->setWidgetResizable(true);
     plannerScroll->setFrameShape(QFrame::NoFrame);
     m_planner = new PlannerPanel(plannerScroll);
@@ -147,6 +149,11 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     const QSize outer(std::min(1180, area.width()), std::min(900, area.height()));
     if (area.height() < kPlannerDockedHeight)
         dock->hide();
+    // Docked, the planner keeps the room its controls need where the screen
+    // has it, and on a low screen a fifth of it (the rest scrolls).
+    const int plannerRoom = area.height() < kPlannerDockedHeight ? area.height() / 5 : area.height() * 2 / 5;
+    dock->widget()->setMinimumHeight(
+        std::min(m_planner->minimumSizeHint().expandedTo(m_planner->sizeHint()).height(), plannerRoom));
     new OuterSizeKeeper(this, area.topLeft() + QPoint((area.width() - outer.width()) / 2, 0), outer, nullptr);
     newDocument(Rules::Bis2026);
 }
@@ -176,6 +183,7 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
 
     m_table = new QTableView(pane);
     m_table->setObjectName(u"courseTable"_s);
+    m_table->setAccessibleName(u"Kurse"_s);
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -216,11 +224,13 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     m_facharbeitFach->setObjectName(u"facharbeitFach"_s);
     m_facharbeitPunkte = new QLineEdit(below);
     m_facharbeitPunkte->setObjectName(u"facharbeitPunkte"_s);
+    m_facharbeitPunkte->setAccessibleName(u"Facharbeit, Punkte"_s);
     m_bllFach = new QLineEdit(below);
     m_bllFach->setObjectName(u"bllFach"_s);
     m_bllFach->setPlaceholderText(u"keine"_s);
     m_bllPunkte = new QLineEdit(below);
     m_bllPunkte->setObjectName(u"bllPunkte"_s);
+    m_bllPunkte->setAccessibleName(u"Besondere Lernleistung, Punkte"_s);
     m_bllEingebracht = new QCheckBox(u"ein&gebracht"_s, below);
     m_bllEingebracht->setObjectName(u"bllEingebracht"_s);
     // As in the data file, a BLL counts unless the pupil decides otherwise.
@@ -323,6 +333,7 @@ QWidget *GesamtqualifikationWindow::buildResultPane()
 
     scroll->setWidget(pane);
     scroll->setMinimumWidth(320);
+    scroll->setAccessibleName(u"Ergebnis"_s);
     return scroll;
 }
 

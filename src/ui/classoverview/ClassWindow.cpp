@@ -105,6 +105,7 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     m_sorted->setSourceModel(m_model);
     m_table = new QTableView(this);
     m_table->setObjectName(u"table"_s);
+    m_table->setAccessibleName(u"Klassentabelle"_s);
     m_table->setModel(m_sorted);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(0, Qt::AscendingOrder);
@@ -146,6 +147,7 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     // The reasons of the chosen row in full, whatever the width of the table.
     m_details = new QLabel(this);
     m_details->setObjectName(u"details"_s);
+    m_details->setAccessibleName(u"Gründe der gewählten Zeile"_s);
     m_details->setWordWrap(true);
     m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(m_details);
