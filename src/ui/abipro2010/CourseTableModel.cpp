@@ -3,6 +3,7 @@
 
 #include "CourseReasons.h"
 #include "abipro2010/EntryCheck.h"
+#include "base/QtText.h"
 
 #include <QFont>
 
@@ -53,9 +54,10 @@ std::optional<int> CourseTableModel::pointsValue(const QString &text)
 
 QString CourseTableModel::placeOf(const QModelIndex &index) const
 {
-    const QString subject = index.row() < rowCount() ? m_document.subjects.at(index.row()).name : QString();
+    const QString subject =
+        index.row() < rowCount() ? base::toQString(m_document.subjects.at(index.row()).name) : QString();
     if (const auto h = semesterOfColumn(index.column()))
-        return u"%1, %2"_s.arg(subject, semesterName(*h));
+        return u"%1, %2"_s.arg(subject, base::toQString(semesterName(*h)));
     return u"%1, %2"_s.arg(subject, index.column() == Written ? u"schriftliche Prüfung"_s : u"mündliche Prüfung"_s);
 }
 
@@ -84,11 +86,12 @@ QVariant CourseTableModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const int column = index.column();
-    const Subject &s = m_document.subjects.at(row);
+    const Subject &s = m_document.subjects.at(size_t(row));
     const std::optional<int> h = semesterOfColumn(column);
     const Selection *sel =
-        m_result.errors.isEmpty() && m_result.blockOne.selection ? &*m_result.blockOne.selection : nullptr;
-    const bool broughtIn = h && sel && row < sel->subjects.size() && sel->subjects.at(row).broughtIn[size_t(*h)];
+        m_result.errors.empty() && m_result.blockOne.selection ? &*m_result.blockOne.selection : nullptr;
+    const bool broughtIn =
+        h && sel && size_t(row) < sel->subjects.size() && sel->subjects.at(size_t(row)).broughtIn[size_t(*h)];
 
     switch (role) {
     case Qt::DisplayRole:
@@ -96,7 +99,7 @@ QVariant CourseTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         switch (column) {
         case Name:
-            return s.name;
+            return base::toQString(s.name);
         case Kind:
             return kindCaptions().value(int(s.kind));
         case Leistungsfach:
@@ -177,7 +180,7 @@ QVariant CourseTableModel::headerData(int section, Qt::Orientation orientation, 
     case Oral:
         return u"mündl."_s;
     default:
-        return semesterName(section - Semester11_2);
+        return base::toQString(semesterName(section - Semester11_2));
     }
 }
 
@@ -201,7 +204,7 @@ bool CourseTableModel::setData(const QModelIndex &index, const QVariant &value, 
 {
     if (!index.isValid() || index.row() >= rowCount())
         return false;
-    Subject &s = m_document.subjects[index.row()];
+    Subject &s = m_document.subjects[size_t(index.row())];
     const int column = index.column();
 
     if (column == Leistungsfach || column == Freiwillig) {
@@ -219,12 +222,13 @@ bool CourseTableModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
 
     if (column == Name) {
-        const QString name = value.toString().trimmed();
-        if (name.isEmpty())
+        const QString shown = value.toString().trimmed();
+        if (shown.isEmpty())
             return refuse(u"Ein Fach braucht einen Namen"_s);
-        for (qsizetype i = 0; i < m_document.subjects.size(); ++i)
-            if (i != index.row() && m_document.subjects.at(i).name == name)
-                return refuse(u"Das Fach „%1“ gibt es schon; jeder Fachname kommt nur einmal vor"_s.arg(name));
+        const std::string name = base::toUtf8(shown);
+        for (size_t i = 0; i < m_document.subjects.size(); ++i)
+            if (int(i) != index.row() && m_document.subjects.at(i).name == name)
+                return refuse(u"Das Fach „%1“ gibt es schon; jeder Fachname kommt nur einmal vor"_s.arg(shown));
         if (name == s.name)
             return true;
         // The Facharbeit and the BLL name their subject: they follow the new name.
@@ -286,8 +290,9 @@ void CourseTableModel::setDocument(const Document &document)
     emit documentChanged();
 }
 
-void CourseTableModel::setPupilName(const QString &name)
+void CourseTableModel::setPupilName(const QString &shown)
 {
+    const std::string name = base::toUtf8(shown);
     if (m_document.name == name)
         return;
     m_document.name = name;
@@ -321,19 +326,19 @@ void CourseTableModel::setRules(Rules rules)
 int CourseTableModel::insertSubject(int row)
 {
     row = std::clamp(row, 0, rowCount());
-    QString name = u"Neues Fach"_s;
+    std::string name = "Neues Fach";
     for (int n = 2;; ++n) {
         bool taken = false;
         for (const Subject &s : m_document.subjects)
             taken = taken || s.name == name;
         if (!taken)
             break;
-        name = u"Neues Fach %1"_s.arg(n);
+        name = "Neues Fach " + std::to_string(n);
     }
     Subject subject;
     subject.name = name;
     beginInsertRows({}, row, row);
-    m_document.subjects.insert(row, subject);
+    m_document.subjects.insert(m_document.subjects.begin() + row, subject);
     endInsertRows();
     changed();
     return row;
@@ -344,7 +349,7 @@ void CourseTableModel::removeSubject(int row)
     if (row < 0 || row >= rowCount())
         return;
     beginRemoveRows({}, row, row);
-    m_document.subjects.removeAt(row);
+    m_document.subjects.erase(m_document.subjects.begin() + row);
     endRemoveRows();
     changed();
 }
@@ -357,7 +362,9 @@ bool CourseTableModel::moveSubject(int row, int step)
     // beginMoveRows names the row before which the moved row lands.
     if (!beginMoveRows({}, row, row, {}, step > 0 ? to + 1 : to))
         return false;
-    m_document.subjects.move(row, to);
+    const Subject moved = m_document.subjects[size_t(row)];
+    m_document.subjects.erase(m_document.subjects.begin() + row);
+    m_document.subjects.insert(m_document.subjects.begin() + to, moved);
     endMoveRows();
     changed();
     return true;
