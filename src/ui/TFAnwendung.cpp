@@ -8,6 +8,7 @@
 #include "ui/MainMenu.h"
 #include "ui/MainWindowPages.h"
 #include "ui/OuterSizeKeeper.h"
+#include "ui/QtTexts.h"
 #include "ui/TFName.h"
 #include "ui/abipro2010/GesamtqualifikationEntry.h"
 #include "ui/abipro2010/WindowDialogs.h"
@@ -56,6 +57,7 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_sheet(dialogs), m_binding(m_sheet, dialogs)
 {
     setObjectName(u"FAnwendung"_s);
+    useGermanQtTexts();
     setWindowTitle(u"Abitur Programm"_s);
     // The sheet was laid out for an 8-point font; the family stays the
     // desktop's own.

@@ -18,6 +18,7 @@
 #include "sheet/Failure.h"
 #include "ui/ErrorReport.h"
 #include "ui/OuterSizeKeeper.h"
+#include "ui/QtTexts.h"
 #include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
@@ -110,6 +111,7 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     : QMainWindow(parent), m_dialogs(dialogs), m_windowDialogs(windowDialogs), m_model(new CourseTableModel(this))
 {
     setObjectName(u"GesamtqualifikationWindow"_s);
+    useGermanQtTexts();
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setAccessibleName(u"Kurse und Ergebnis"_s);
@@ -351,8 +353,15 @@ void GesamtqualifikationWindow::buildMenus()
         &GesamtqualifikationWindow::fileOpen);
     connect(menuAction(file, u"actionSave"_s, u"&Speichern"_s, QKeySequence::Save), &QAction::triggered, this,
         &GesamtqualifikationWindow::fileSave);
-    connect(menuAction(file, u"actionSaveAs"_s, u"Speichern &unter…"_s, QKeySequence::SaveAs), &QAction::triggered,
-        this, &GesamtqualifikationWindow::fileSaveAs);
+    QAction *saveAs = menuAction(file, u"actionSaveAs"_s, u"Speichern &unter…"_s);
+    // Strg+Umschalt+S on every desktop (some have no key of their own for
+    // "save as"), beside the desktop's own where it has another.
+    QList<QKeySequence> saveAsKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::SaveAs))
+        if (!saveAsKeys.contains(keys))
+            saveAsKeys.append(keys);
+    saveAs->setShortcuts(saveAsKeys);
+    connect(saveAs, &QAction::triggered, this, &GesamtqualifikationWindow::fileSaveAs);
     file->addSeparator();
     connect(menuAction(file, u"actionSaveHtml"_s, u"Speichern als &HTML"_s), &QAction::triggered, this,
         &GesamtqualifikationWindow::saveHtml);
@@ -429,8 +438,11 @@ bool GesamtqualifikationWindow::openFile(const QString &path)
                 QFileInfo(path).fileName(), toQString(base::join(loaded.errors, " "))));
         replaceDocument(*loaded.document);
         setSaved(path);
+        // The keyboard goes on in the table, at its first cell, where the
+        // focus frame shows it.
         if (m_model->rowCount() > 0)
             m_table->setCurrentIndex(m_model->index(0, 0));
+        m_table->setFocus(Qt::ShortcutFocusReason);
         opened = true;
     });
     return opened;

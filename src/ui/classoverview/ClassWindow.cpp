@@ -11,6 +11,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/OuterSizeKeeper.h"
+#include "ui/QtTexts.h"
 #include "ui/classoverview/ClassTableModel.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,6 +79,7 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
         m_dialogs = m_ownDialogs.get();
     }
     setObjectName(u"ClassWindow"_s);
+    useGermanQtTexts();
     setWindowTitle(u"Klasse auswerten"_s);
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 
@@ -159,6 +162,9 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     connect(m_csvButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
     connect(m_overviewButton, &QPushButton::clicked, this, &ClassWindow::exportOverview);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as "Schließen" does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_table, &QTableView::doubleClicked, this, &ClassWindow::showReport);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &ClassWindow::showDetails);
     connect(&m_watcher, &QFutureWatcherBase::resultReadyAt, this, &ClassWindow::rowReady);

@@ -210,6 +210,7 @@ private slots:
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void saveAndReopenGivesTheSameModel();
+    void openingPutsTheFocusOnTheFirstCell();
     void aNameWithoutExtensionGetsOne_data();
     void aNameWithoutExtensionGetsOne();
     void fileThatCannotBeReadIsReportedAndKeepsTheWindow();
@@ -344,17 +345,22 @@ void TestGesamtqualifikationWindow::menuItemsAndShortcuts_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("keys");
-    QTest::newRow("Neu") << u"actionNew"_s << u"&Neu…"_s << QKeySequence(QKeySequence::New);
-    QTest::newRow("Öffnen") << u"actionOpen"_s << u"Ö&ffnen…"_s << QKeySequence(QKeySequence::Open);
-    QTest::newRow("Speichern") << u"actionSave"_s << u"&Speichern"_s << QKeySequence(QKeySequence::Save);
+    QTest::addColumn<QString>("shown"); // as the menu writes the keys, in German; empty: not checked
+    QTest::newRow("Neu") << u"actionNew"_s << u"&Neu…"_s << QKeySequence(QKeySequence::New) << QString();
+    QTest::newRow("Öffnen") << u"actionOpen"_s << u"Ö&ffnen…"_s << QKeySequence(QKeySequence::Open) << u"Strg+O"_s;
+    QTest::newRow("Speichern") << u"actionSave"_s << u"&Speichern"_s << QKeySequence(QKeySequence::Save) << u"Strg+S"_s;
+    // On every desktop, also one without a key of its own for "save as".
     QTest::newRow("Speichern unter") << u"actionSaveAs"_s << u"Speichern &unter…"_s
-                                     << QKeySequence(QKeySequence::SaveAs);
-    QTest::newRow("HTML") << u"actionSaveHtml"_s << u"Speichern als &HTML"_s << QKeySequence();
-    QTest::newRow("PDF") << u"actionSavePdf"_s << u"Als &PDF speichern…"_s << QKeySequence();
-    QTest::newRow("Drucken") << u"actionPrint"_s << u"&Drucken…"_s << QKeySequence(QKeySequence::Print);
-    QTest::newRow("Regeln") << u"actionChangeRules"_s << u"&Regeln wechseln…"_s << QKeySequence();
-    QTest::newRow("Schließen") << u"actionClose"_s << u"S&chließen"_s << QKeySequence(QKeySequence::Quit);
-    QTest::newRow("Fach hinzufügen") << u"actionAddSubject"_s << u"Fach &hinzufügen"_s << QKeySequence(Qt::Key_Insert);
+                                     << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << u"Strg+Umschalt+S"_s;
+    QTest::newRow("HTML") << u"actionSaveHtml"_s << u"Speichern als &HTML"_s << QKeySequence() << QString();
+    QTest::newRow("PDF") << u"actionSavePdf"_s << u"Als &PDF speichern…"_s << QKeySequence() << QString();
+    QTest::newRow("Drucken") << u"actionPrint"_s << u"&Drucken…"_s << QKeySequence(QKeySequence::Print) << QString();
+    QTest::newRow("Regeln") << u"actionChangeRules"_s << u"&Regeln wechseln…"_s << QKeySequence() << QString();
+    QTest::newRow("Schließen") << u"actionClose"_s << u"S&chließen"_s << QKeySequence(QKeySequence::Quit) << QString();
+    QTest::newRow("Fach hinzufügen") << u"actionAddSubject"_s << u"Fach &hinzufügen"_s << QKeySequence(Qt::Key_Insert)
+                                     << u"Einfg"_s;
+    QTest::newRow("Fach entfernen") << u"actionRemoveSubject"_s << u"Fach &entfernen"_s
+                                    << QKeySequence(Qt::CTRL | Qt::Key_Delete) << u"Strg+Entf"_s;
 }
 
 void TestGesamtqualifikationWindow::menuItemsAndShortcuts()
@@ -362,10 +368,13 @@ void TestGesamtqualifikationWindow::menuItemsAndShortcuts()
     QFETCH(QString, action);
     QFETCH(QString, text);
     QFETCH(QKeySequence, keys);
+    QFETCH(QString, shown);
     auto *a = m_window->findChild<QAction *>(action);
     QVERIFY(a);
     QCOMPARE(a->text(), text);
     QCOMPARE(a->shortcut(), keys);
+    if (!shown.isEmpty())
+        QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), shown);
     // Every item sits in one of the window's own menus.
     bool inMenu = false;
     for (QAction *menu : m_window->menuBar()->actions())
@@ -685,6 +694,18 @@ void TestGesamtqualifikationWindow::saveAndReopenGivesTheSameModel()
     QCOMPARE(m_window->document(), pupil());
     QVERIFY(m_window->findChild<QLineEdit *>(u"bllFach"_s)->text().isEmpty());
     QVERIFY(m_window->findChild<QLineEdit *>(u"bllPunkte"_s)->text().isEmpty());
+}
+
+// After Strg+O the keyboard is in the table, on its first cell, and the focus shows there.
+void TestGesamtqualifikationWindow::openingPutsTheFocusOnTheFirstCell()
+{
+    const QString path = write(pupilJson(), u"lea.json"_s);
+    m_window->findChild<QLineEdit *>(u"pupilName"_s)->setFocus();
+    m_windowDialogs->fileNames.enqueue(path);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_window->filePath(), path);
+    QCOMPARE(QApplication::focusWidget(), &m_window->table());
+    QCOMPARE(m_window->table().currentIndex(), m_window->model().index(0, 0));
 }
 
 void TestGesamtqualifikationWindow::aNameWithoutExtensionGetsOne_data()
