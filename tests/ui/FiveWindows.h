@@ -6,6 +6,8 @@
 #include "ui/TFName.h"
 #include "ui/TFReadMe.h"
 #include "ui/TFUeber.h"
+#include "ui/classoverview/ClassWindow.h"
+#include "ui/planner/PlannerWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -44,6 +46,18 @@ template <class W = QWidget> W *child(QObject &parent, const QString &name)
     if (!w)
         throw std::logic_error("no widget " + name.toStdString());
     return w;
+}
+
+// Opens the planner (else the class window) from the main window's menu
+// item, as the user does, and gives it; nullptr when none opened.
+inline QWidget *openBeside(TFAnwendung &main, bool planner)
+{
+    if (planner) {
+        main.openPlanner();
+        return main.findChild<PlannerWindow *>();
+    }
+    main.openClassWindow();
+    return main.findChild<ClassWindow *>();
 }
 
 // Makes the page that holds `w` the current one.

@@ -43,14 +43,7 @@ void TestKeysAndLanguage::escapeClosesTheWindowsBesideTheMainWindow()
     QFETCH(bool, planner);
     testing::FiveWindows<ScriptedDialogs> p(false);
     p.main.show();
-    QWidget *window = nullptr;
-    if (planner) {
-        p.main.openPlanner();
-        window = p.main.findChild<PlannerWindow *>();
-    } else {
-        p.main.openClassWindow();
-        window = p.main.findChild<ClassWindow *>();
-    }
+    QWidget *window = testing::openBeside(p.main, planner);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
@@ -59,10 +52,7 @@ void TestKeysAndLanguage::escapeClosesTheWindowsBesideTheMainWindow()
     QVERIFY(!window->isVisible());
     // The main window stays, and the menu item opens the window again.
     QVERIFY(p.main.isVisible());
-    if (planner)
-        p.main.openPlanner();
-    else
-        p.main.openClassWindow();
+    QCOMPARE(testing::openBeside(p.main, planner), window);
     QVERIFY(window->isVisible());
 }
 
@@ -88,8 +78,7 @@ void TestKeysAndLanguage::qtSpeaksGerman()
     QVERIFY2(useGermanQtTexts(), "the German Qt translation (Debian: qt6-translations-l10n) is not installed");
     const QString kind = what.section(u' ', 0, 0), item = what.section(u' ', 1);
     if (kind == u"key") {
-        QCOMPARE(QKeySequence::fromString(item, QKeySequence::PortableText).toString(QKeySequence::NativeText),
-            german);
+        QCOMPARE(QKeySequence::fromString(item, QKeySequence::PortableText).toString(QKeySequence::NativeText), german);
     } else if (kind == u"button") {
         QDialogButtonBox box(item == u"Cancel" ? QDialogButtonBox::Cancel : QDialogButtonBox::Yes);
         QCOMPARE(box.buttons().constFirst()->text().remove(u'&'), german.remove(u'&'));

@@ -166,14 +166,7 @@ void TestWindowPlacement::besideTheMainWindowInsideTheScreen()
     Program p;
     p.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.main));
-    QWidget *window = nullptr;
-    if (planner) {
-        p.main.openPlanner();
-        window = p.main.findChild<PlannerWindow *>();
-    } else {
-        p.main.openClassWindow();
-        window = p.main.findChild<ClassWindow *>();
-    }
+    QWidget *window = testing::openBeside(p.main, planner);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect area = window->screen()->availableGeometry();
