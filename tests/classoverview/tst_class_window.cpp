@@ -275,6 +275,8 @@ void TestClassWindow::doubleClickOpensThePupilsReport()
     QCOMPARE(contents(report), contents(expected));
     QVERIFY(contents(report).contains(heading));
     QFile::remove(expected);
+    // Handed over is all that is known when the opener has started.
+    QCOMPARE(child<QLabel>(u"status"_s)->text(), u"Bericht von „%1“ an den Browser übergeben."_s.arg(file));
     // The data file stays as it was.
     QCOMPARE(contents(m_dir.filePath(file)), data);
     QVERIFY(m_dialogs->log().isEmpty());

@@ -464,7 +464,9 @@ void ClassWindow::showReport(const QModelIndex &viewIndex)
             throw Failure(why.value_or(u"Der Bericht wurde nicht geschrieben."_s));
         if (!m_opener(QUrl::fromLocalFile(target)))
             throw Failure(u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden"_s.arg(target));
-        m_status->setText(u"Bericht von „%1“ im Browser geöffnet."_s.arg(row.datei));
+        // The desktop reports success once its opener has started, not when
+        // a browser shows the page: say only what is known.
+        m_status->setText(u"Bericht von „%1“ an den Browser übergeben."_s.arg(row.datei));
     });
 }
 
