@@ -215,6 +215,8 @@ private slots:
     void aNameWithoutExtensionGetsOne();
     void fileThatCannotBeReadIsReportedAndKeepsTheWindow();
     void htmlAndOnePagePdf();
+    void printablePageBreaksAndSizesAsABrowser_data();
+    void printablePageBreaksAndSizesAsABrowser();
     void reportTooLongForOnePageLosesNothing();
     void newDocumentAsksForTheRulesAndChangingThemKeepsTheEntries();
     void plannerPanelFollowsTheDocument();
@@ -785,6 +787,13 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
             QVERIFY2(text->contains(qt(s.name)), s.name.c_str());
         QVERIFY(text->contains(u"Gesamtpunktzahl: 510"_s));
         QVERIFY(text->contains(u"Durchschnittsnote: 2,8"_s));
+        // Each line of figures on a line of its own, as in a browser.
+        QStringList lines;
+        for (const QString &line : text->split(u'\n'))
+            lines.append(line.trimmed());
+        for (const QString &start : {u"P = "_s, u"Block I: "_s, u"E II = "_s, u"Doppelt gewertet: "_s})
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(start); }),
+                qPrintable(start + u" in\n"_s + *text));
     }
 
     // "Drucken…" prints the same page; a cancelled print dialog prints nothing.
@@ -795,6 +804,32 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
     trigger(u"actionPrint"_s);
     QVERIFY2(m_dialogs->log().isEmpty(), qPrintable(m_dialogs->texts().join(u"\n"_s)));
     QCOMPARE(pdfPages(printed), 1);
+}
+
+void TestGesamtqualifikationWindow::printablePageBreaksAndSizesAsABrowser_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("printable");
+    QTest::newRow("a closing paragraph breaks the line")
+        << u"<font size=\"4\">a</font></p>b"_s << u"<font>a</font><br>b"_s;
+    QTest::newRow("a closing break") << u"x</br>y</BR>"_s << u"x<br>y<br>"_s;
+    QTest::newRow("tables as wide as their content")
+        << u"<table border=\"0\" width=\"0\" height=\"0\">"_s << u"<table border=\"0\">"_s;
+    QTest::newRow("lines of figures in the text's size")
+        << u"<font size=\"5\">P = 499</font>"_s << u"<font>P = 499</font>"_s;
+    QTest::newRow("headings stay larger")
+        << u"<i><u><font size=\"5\">Block I</font></u></i>"_s << u"<i><u><font size=\"5\">Block I</font></u></i>"_s;
+    QTest::newRow("the rules under the title stay larger")
+        << u"<center><font size=\"5\">Abitur</font></center>"_s << u"<center><font size=\"5\">Abitur</font></center>"_s;
+    QTest::newRow("the title stays") << u"<center><font size=\"8\">Abiturnoten</font></center>"_s
+                                     << u"<center><font size=\"8\">Abiturnoten</font></center>"_s;
+}
+
+void TestGesamtqualifikationWindow::printablePageBreaksAndSizesAsABrowser()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, printable);
+    QCOMPARE(printableHtml(html), printable);
 }
 
 void TestGesamtqualifikationWindow::reportTooLongForOnePageLosesNothing()
