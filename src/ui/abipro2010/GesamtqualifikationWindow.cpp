@@ -161,6 +161,12 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     const int plannerRoom = area.height() < kPlannerDockedHeight ? area.height() / 5 : area.height() * 2 / 5;
     dock->widget()->setMinimumHeight(
         std::min(m_planner->minimumSizeHint().expandedTo(m_planner->sizeHint()).height(), plannerRoom));
+    // Opened there, it takes that room and no more: the table keeps its rows.
+    if (area.height() < kPlannerDockedHeight)
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, plannerRoom](bool visible) {
+            if (visible && !dock->isFloating())
+                resizeDocks({dock}, {plannerRoom}, Qt::Vertical);
+        });
     new OuterSizeKeeper(this, area.topLeft() + QPoint((area.width() - outer.width()) / 2, 0), outer, nullptr);
     newDocument(Rules::Bis2026);
 }
