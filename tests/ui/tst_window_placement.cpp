@@ -225,6 +225,11 @@ void TestWindowPlacement::todaysRulesWindowKeepsTableAndStatusBarInSight()
     window.findChild<QAction *>(u"actionPlanner"_s)->trigger();
     QVERIFY(dock->isVisible());
     QVERIFY(area.contains(window.frameGeometry()));
+    if (area.height() >= 560) {
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(table.viewport()->height() >= 5 * rowHeight,
+            qPrintable(u"%1 px for rows of %2 px"_s.arg(table.viewport()->height()).arg(rowHeight)));
+    }
 }
 
 QTEST_MAIN(TestWindowPlacement)
