@@ -336,7 +336,8 @@ void Notenblatt::setText(FieldHandle h, const QString &text)
 {
     if (!assign(m_fields[h.index], &Field::text, text))
         return;
-    inputChanged(h);
+    if (m_hasResult) // a batch sheet has none: one test per write
+        inputChanged(h);
     runRule(h);
 }
 
@@ -422,7 +423,8 @@ void Notenblatt::setChecked(FieldHandle h, bool checked)
 {
     if (!assign(m_fields[h.index], &Field::checked, checked))
         return;
-    inputChanged(h);
+    if (m_hasResult)
+        inputChanged(h);
     const std::vector<uint8_t> &group = groupNumbers();
     if (checked && group[h.index] != 0) {
         for (size_t i = 0; i < m_fields.size(); ++i) {
