@@ -65,7 +65,7 @@ void selectionTable(Page &page, const Document &d, const Selection &s)
         page.cell(label);
         for (int h = 0; h < kSemesterCount; ++h) {
             const std::optional<int> p = subject.semesters[size_t(h)];
-            const string points = p ? base::rightJustified(to_string(*p), 2, '0') : string("--");
+            const string points = p ? to_string(*p) : string("--");
             // Brought in: bold; not brought in: in brackets, as on the certificate.
             if (!p)
                 page.cell(points);

@@ -65,6 +65,7 @@ private slots:
     void answersWithoutDisplay();
 
     void fileLoadsAsLadenWithoutTheResetQuestion();
+    void aCopyStartsUnderItsOwnName();
     void fileThatCannotBeLoadedLeavesTheEmptySheet_data();
     void fileThatCannotBeLoadedLeavesTheEmptySheet();
     void laterQuestionsAreAskedAgain();
@@ -190,6 +191,22 @@ void TestStart::fileLoadsAsLadenWithoutTheResetQuestion()
         QCOMPARE(window.sheet().text(u"ELK3_12_1"_s), u"7"_s);
         QCOMPARE(window.sheet().checked(u"RBLK3"_s), true);
     }
+}
+
+// "zensoria ben.dat" with a copy of anna.dat: the window saves to ben.dat,
+// and nothing of the start counts as an unsaved entry.
+void TestStart::aCopyStartsUnderItsOwnName()
+{
+    const QString anna = path(u"anna.dat"_s), ben = path(u"ben.dat"_s);
+    QFile::remove(ben);
+    QVERIFY(testing::passingSheet(testing::SheetBuilder(1)).saveTo(anna));
+    QVERIFY(QFile::copy(anna, ben));
+    ScriptedDialogs atStart;
+    TFAnwendung window(atStart);
+    loadAtStart(window, ben);
+    QCOMPARE(atStart.log(), QList<ScriptedDialogs::Entry>{});
+    QCOMPARE(window.sheet().text(u"EADD"_s), ben);
+    QVERIFY(!window.hasUnsavedEntries());
 }
 
 void TestStart::fileThatCannotBeLoadedLeavesTheEmptySheet_data()
