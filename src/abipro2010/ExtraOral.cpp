@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "abipro2010/ExtraOral.h"
+
+#include "abipro2010/JsonWriter.h"
+
+namespace zensoria::abipro2010 {
+
+namespace {
+
+ExtraOralOutcome outcomeOf(const Result &r)
+{
+    ExtraOralOutcome o;
+    o.eii = r.blockTwo.eii;
+    o.total = r.total;
+    if (r.note)
+        o.note = r.note->toStdString();
+    o.passed = r.passed;
+    return o;
+}
+
+// "2,6" as 26; a grade is always one digit, a comma and one digit.
+int tenths(const std::string &note)
+{
+    return note.size() == 3 ? (note[0] - '0') * 10 + (note[2] - '0') : 99;
+}
+
+bool better(const ExtraOralOutcome &row, const ExtraOralOutcome &ohne)
+{
+    if (!row.passed)
+        return false;
+    return !ohne.passed || tenths(row.note.value_or(std::string())) < tenths(ohne.note.value_or(std::string()));
+}
+
+// The least points from which on every row holds; nothing when not even 15 does.
+template<typename Holds>
+std::optional<int> fromOn(const ExtraOralSubject &s, Holds holds)
+{
+    std::optional<int> from;
+    for (int k = kOralMaxPoints; k >= 0 && holds(s.rows[size_t(k)].outcome); --k)
+        from = k;
+    return from;
+}
+
+std::string quoted(const std::string &text)
+{
+    return jsonString(QString::fromStdString(text)).toStdString();
+}
+
+std::string intOrNull(const std::optional<int> &value)
+{
+    return value ? std::to_string(*value) : std::string("null");
+}
+
+std::string outcomeMembers(const ExtraOralOutcome &o)
+{
+    return "\"EII\":" + std::to_string(o.eii) + ",\"gesamtpunkte\":" + intOrNull(o.total)
+        + ",\"note\":" + (o.note ? quoted(*o.note) : std::string("null"))
+        + ",\"bestanden\":" + (o.passed ? "true" : "false");
+}
+
+} // namespace
+
+std::vector<int> extraOralCandidates(const Document &document)
+{
+    std::vector<int> out;
+    for (int i = 0; i < int(document.subjects.size()); ++i) {
+        const Subject &s = document.subjects.at(i);
+        if (s.leistungsfach && s.examination && s.examination->written && !s.examination->oral)
+            out.push_back(i);
+    }
+    return out;
+}
+
+Document withOralResult(const Document &document, int index, int points)
+{
+    Document d = document;
+    Subject &s = d.subjects[index];
+    if (!s.examination)
+        s.examination = Examination{};
+    s.examination->oral = points;
+    return d;
+}
+
+ExtraOral extraOral(const Document &document, const Result &result)
+{
+    ExtraOral extra;
+    extra.ohne = outcomeOf(result);
+    extra.admitted = result.blockOne.passed;
+    if (!extra.admitted && result.reasons.size() > result.blockOne.reasons.size())
+        // evaluate() gives the missing admission right after Block I's own reasons.
+        extra.notAdmitted = result.reasons.at(result.blockOne.reasons.size()).toStdString();
+
+    for (const int index : extraOralCandidates(document)) {
+        const Subject &subject = document.subjects.at(index);
+        ExtraOralSubject s;
+        s.fach = subject.name.toStdString();
+        s.written = *subject.examination->written;
+        for (int k = 0; k <= kOralMaxPoints; ++k)
+            s.rows[size_t(k)] = ExtraOralRow{k, outcomeOf(evaluate(withOralResult(document, index, k)))};
+        if (extra.admitted) {
+            for (const ExtraOralRow &row : s.rows) {
+                if (better(row.outcome, extra.ohne)) {
+                    s.besserAb = row.points;
+                    break;
+                }
+            }
+            if (extra.ohne.total) {
+                const int ohne = *extra.ohne.total;
+                s.nichtSchlechterAb =
+                    fromOn(s, [ohne](const ExtraOralOutcome &o) { return o.total && *o.total >= ohne; });
+            }
+        }
+        extra.subjects.push_back(std::move(s));
+    }
+    return extra;
+}
+
+std::optional<ExtraOral> extraOral(const Document &document)
+{
+    const Result result = evaluate(document);
+    if (!result.errors.isEmpty())
+        return std::nullopt;
+    return extraOral(document, result);
+}
+
+std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s)
+{
+    const std::string head = s.fach + ": ";
+    if (!extra.admitted)
+        return head + extra.notAdmitted;
+
+    const std::string exam = " in der zusätzlichen mündlichen Prüfung";
+    std::vector<std::string> parts;
+    if (s.besserAb) {
+        const ExtraOralOutcome &at = s.rows[size_t(*s.besserAb)].outcome;
+        const std::string from = "ab " + std::to_string(*s.besserAb) + " Punkten" + exam;
+        if (extra.ohne.passed)
+            parts.push_back(
+                from + " wird die Note besser (" + at.note.value_or("-") + " statt " + extra.ohne.note.value_or("-") + ")");
+        else
+            parts.push_back(from + " ist die Abiturprüfung bestanden (Note " + at.note.value_or("-") + ")");
+    } else if (extra.ohne.passed) {
+        parts.push_back("mit keinem Ergebnis" + exam + " wird die Note besser");
+    } else {
+        parts.push_back("auch mit " + std::to_string(kOralMaxPoints) + " Punkten" + exam
+            + " ist die Abiturprüfung nicht bestanden");
+    }
+    if (extra.ohne.passed) {
+        const auto passing = fromOn(s, [](const ExtraOralOutcome &o) { return o.passed; });
+        if (!passing)
+            parts.push_back("mit jedem Ergebnis ist die Abiturprüfung nicht mehr bestanden");
+        else if (*passing > 0)
+            parts.push_back("unter " + std::to_string(*passing) + " Punkten ist die Abiturprüfung nicht mehr bestanden");
+    }
+    if (extra.ohne.total) {
+        if (!s.nichtSchlechterAb)
+            parts.push_back("mit jedem Ergebnis sinkt die Gesamtpunktzahl");
+        else if (*s.nichtSchlechterAb == 0)
+            parts.push_back("mit keinem Ergebnis sinkt die Gesamtpunktzahl");
+        else
+            parts.push_back("unter " + std::to_string(*s.nichtSchlechterAb) + " Punkten sinkt die Gesamtpunktzahl");
+    }
+    std::string out = head;
+    for (size_t i = 0; i < parts.size(); ++i)
+        out += (i ? "; " : "") + parts[i];
+    return out + '.';
+}
+
+std::string extraOralJsonMembers(const ExtraOral &extra)
+{
+    std::string out = "\"ohne\":{" + outcomeMembers(extra.ohne) + "},\"zusatzpruefung\":[";
+    for (size_t i = 0; i < extra.subjects.size(); ++i) {
+        const ExtraOralSubject &s = extra.subjects[i];
+        out += (i ? ",{" : "{") + std::string("\"fach\":") + quoted(s.fach)
+            + ",\"schriftlich\":" + std::to_string(s.written) + ",\"tabelle\":[";
+        for (const ExtraOralRow &row : s.rows)
+            out += (row.points ? ",{" : "{") + std::string("\"punkte\":") + std::to_string(row.points) + ','
+                + outcomeMembers(row.outcome) + '}';
+        out += "],\"besser_ab\":" + intOrNull(s.besserAb) + ",\"nicht_schlechter_ab\":" + intOrNull(s.nichtSchlechterAb)
+            + '}';
+    }
+    return out + ']';
+}
+
+} // namespace zensoria::abipro2010
