@@ -32,8 +32,7 @@ bool better(const ExtraOralOutcome &row, const ExtraOralOutcome &ohne)
 }
 
 // The least points from which on every row holds; nothing when not even 15 does.
-template<typename Holds>
-std::optional<int> fromOn(const ExtraOralSubject &s, Holds holds)
+template <typename Holds> std::optional<int> fromOn(const ExtraOralSubject &s, Holds holds)
 {
     std::optional<int> from;
     for (int k = kOralMaxPoints; k >= 0 && holds(s.rows[size_t(k)].outcome); --k)
@@ -53,9 +52,8 @@ std::string intOrNull(const std::optional<int> &value)
 
 std::string outcomeMembers(const ExtraOralOutcome &o)
 {
-    return "\"EII\":" + std::to_string(o.eii) + ",\"gesamtpunkte\":" + intOrNull(o.total)
-        + ",\"note\":" + (o.note ? quoted(*o.note) : std::string("null"))
-        + ",\"bestanden\":" + (o.passed ? "true" : "false");
+    return "\"EII\":" + std::to_string(o.eii) + ",\"gesamtpunkte\":" + intOrNull(o.total) + ",\"note\":"
+        + (o.note ? quoted(*o.note) : std::string("null")) + ",\"bestanden\":" + (o.passed ? "true" : "false");
 }
 
 } // namespace
@@ -98,11 +96,10 @@ ExtraOral extraOral(const Document &document, const Result &result)
         for (int k = 0; k <= kOralMaxPoints; ++k)
             s.rows[size_t(k)] = ExtraOralRow{k, outcomeOf(evaluate(withOralResult(document, index, k)))};
         if (extra.admitted) {
-            for (const ExtraOralRow &row : s.rows) {
-                if (better(row.outcome, extra.ohne)) {
+            for (ExtraOralRow &row : s.rows) {
+                row.better = better(row.outcome, extra.ohne);
+                if (row.better && !s.besserAb)
                     s.besserAb = row.points;
-                    break;
-                }
             }
             if (extra.ohne.total) {
                 const int ohne = *extra.ohne.total;
@@ -135,8 +132,8 @@ std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s)
         const ExtraOralOutcome &at = s.rows[size_t(*s.besserAb)].outcome;
         const std::string from = "ab " + std::to_string(*s.besserAb) + " Punkten" + exam;
         if (extra.ohne.passed)
-            parts.push_back(
-                from + " wird die Note besser (" + at.note.value_or("-") + " statt " + extra.ohne.note.value_or("-") + ")");
+            parts.push_back(from + " wird die Note besser (" + at.note.value_or("-") + " statt "
+                + extra.ohne.note.value_or("-") + ")");
         else
             parts.push_back(from + " ist die Abiturprüfung bestanden (Note " + at.note.value_or("-") + ")");
     } else if (extra.ohne.passed) {
@@ -150,7 +147,8 @@ std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s)
         if (!passing)
             parts.push_back("mit jedem Ergebnis ist die Abiturprüfung nicht mehr bestanden");
         else if (*passing > 0)
-            parts.push_back("unter " + std::to_string(*passing) + " Punkten ist die Abiturprüfung nicht mehr bestanden");
+            parts.push_back(
+                "unter " + std::to_string(*passing) + " Punkten ist die Abiturprüfung nicht mehr bestanden");
     }
     if (extra.ohne.total) {
         if (!s.nichtSchlechterAb)

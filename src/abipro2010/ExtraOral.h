@@ -32,6 +32,9 @@ struct ExtraOralOutcome {
 struct ExtraOralRow {
     int points = 0; // the oral result entered
     ExtraOralOutcome outcome;
+    // A better grade than without the oral examination, or a pass where
+    // there is none without it (never without the admission).
+    bool better = false;
 };
 
 struct ExtraOralSubject {

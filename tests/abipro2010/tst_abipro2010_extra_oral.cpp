@@ -4,12 +4,10 @@
 // written into its file; the thresholds and the sentence are checked by hand
 // on small changes of the worked example.
 
-#include "abipro2010/DocumentFile.h"
-#include "abipro2010/Evaluation.h"
 #include "abipro2010/ExtraOral.h"
-#include "abipro2010/ResultJson.h"
 
 #include "ExamplePupil.h"
+#include "OralResultFilled.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,43 +30,6 @@ struct Expected {
     int nichtSchlechterAb;
 };
 using ExpectedList = QList<Expected>;
-
-// The document's result object after writing `points` as the oral result of
-// the subject `fach` into its file text and reading that back: the way a
-// pupil would enter it, without the code under test.
-QJsonObject ownResult(const Document &d, const QString &fach, std::optional<int> points)
-{
-    QJsonObject file = QJsonDocument::fromJson(toJson(d)).object();
-    if (points) {
-        QJsonArray subjects = file.value(u"faecher"_s).toArray();
-        bool found = false;
-        for (int i = 0; i < subjects.size(); ++i) {
-            QJsonObject s = subjects[i].toObject();
-            if (s.value(u"name"_s).toString() != fach)
-                continue;
-            QJsonObject exam = s.value(u"pruefung"_s).toObject();
-            exam[u"muendlich"_s] = *points;
-            s[u"pruefung"_s] = exam;
-            subjects[i] = s;
-            found = true;
-        }
-        if (!found)
-            qFatal("no subject %s", qPrintable(fach));
-        file[u"faecher"_s] = subjects;
-    }
-    const LoadResult load = loadDocument(QJsonDocument(file).toJson());
-    if (!load.valid())
-        qFatal("not valid: %s", qPrintable(load.errors.join(u"; ")));
-    return QJsonDocument::fromJson(resultJson(evaluate(*load.document))).object();
-}
-
-// The four values of a row as the result object gives them.
-QJsonObject rowOf(const QJsonObject &result)
-{
-    return QJsonObject{{u"EII"_s, result.value(u"block2"_s).toObject().value(u"EII"_s)},
-        {u"gesamtpunkte"_s, result.value(u"gesamt"_s)}, {u"note"_s, result.value(u"note"_s)},
-        {u"bestanden"_s, result.value(u"bestanden"_s)}};
-}
 
 Document changedExample(int rules, const Change &change)
 {
@@ -113,13 +74,11 @@ private slots:
 
         // Geschichte already has its oral result and is not offered again.
         // 510 (2,8): 13 oral points in Englisch give 517 (2,7).
-        QTest::newRow("up to 2026, the example")
-            << int(Rules::Bis2026) << Change([](Document &) {})
-            << ExpectedList{{u"Englisch"_s, 9, 13, 9}, {u"Deutsch"_s, 10, 14, 10}};
+        QTest::newRow("up to 2026, the example") << int(Rules::Bis2026) << Change([](Document &) {})
+                                                 << ExpectedList{{u"Englisch"_s, 9, 13, 9}, {u"Deutsch"_s, 10, 14, 10}};
         // 518 (2,7): 2,6 needs 535, more than any oral result can add.
-        QTest::newRow("from 2027, the example")
-            << int(Rules::Ab2027) << Change([](Document &) {})
-            << ExpectedList{{u"Englisch"_s, 9, -1, 9}, {u"Deutsch"_s, 10, -1, 10}};
+        QTest::newRow("from 2027, the example") << int(Rules::Ab2027) << Change([](Document &) {})
+                                                << ExpectedList{{u"Englisch"_s, 9, -1, 9}, {u"Deutsch"_s, 10, -1, 10}};
         // Englisch 4 and 7 oral: 5 · 15 / 3 = 25, EII 100.
         QTest::newRow("from 2027, Block II at 95 rescued")
             << int(Rules::Ab2027) << Change(blockTwoAt95)
@@ -133,18 +92,15 @@ private slots:
             << ExpectedList{{u"Englisch"_s, 9, -1, 9}, {u"Deutsch"_s, 5, 12, 5}, {u"Geschichte"_s, 3, 10, 3}};
         // Written 15: every oral result under 15 lowers the total, none raises
         // it. 543 (2,6): 15 oral points in Englisch add 10, just 2,5.
-        QTest::newRow("from 2027, written 15")
-            << int(Rules::Ab2027)
-            << Change([](Document &d) { named(d, u"Deutsch"_s).examination = Examination{15, {}}; })
-            << ExpectedList{{u"Englisch"_s, 9, 15, 9}, {u"Deutsch"_s, 15, -1, 15}};
+        QTest::newRow("from 2027, written 15") << int(Rules::Ab2027) << Change([](Document &d) {
+            named(d, u"Deutsch"_s).examination = Examination{15, {}};
+        }) << ExpectedList{{u"Englisch"_s, 9, 15, 9}, {u"Deutsch"_s, 15, -1, 15}};
         // Englisch has its oral result already, Geschichte not: 502 (2,8),
         // 2,7 needs 15 points more.
-        QTest::newRow("up to 2026, oral results given elsewhere")
-            << int(Rules::Bis2026) << Change([](Document &d) {
-                   named(d, u"Englisch"_s).examination = Examination{9, 9};
-                   named(d, u"Geschichte"_s).examination = Examination{3, {}};
-               })
-            << ExpectedList{{u"Deutsch"_s, 10, -1, 10}, {u"Geschichte"_s, 3, 12, 3}};
+        QTest::newRow("up to 2026, oral results given elsewhere") << int(Rules::Bis2026) << Change([](Document &d) {
+            named(d, u"Englisch"_s).examination = Examination{9, 9};
+            named(d, u"Geschichte"_s).examination = Examination{3, {}};
+        }) << ExpectedList{{u"Deutsch"_s, 10, -1, 10}, {u"Geschichte"_s, 3, 12, 3}};
         // A course of 0 points that must be brought in: no Block I, no admission.
         QTest::newRow("from 2027, no admissible Block I")
             << int(Rules::Ab2027) << Change([](Document &d) { named(d, u"Mathematik"_s).semesters[0] = 0; })
@@ -160,10 +116,10 @@ private slots:
         const Document d = changedExample(rules, change);
         const std::optional<ExtraOral> extra = extraOral(d);
         QVERIFY(extra);
-        const QJsonObject line = QJsonDocument::fromJson("{" + QByteArray::fromStdString(extraOralJsonMembers(*extra)) + "}")
-                                     .object();
+        const QJsonObject line =
+            QJsonDocument::fromJson("{" + QByteArray::fromStdString(extraOralJsonMembers(*extra)) + "}").object();
         QCOMPARE(line.keys(), (QStringList{u"ohne"_s, u"zusatzpruefung"_s}));
-        QCOMPARE(line.value(u"ohne"_s).toObject(), rowOf(ownResult(d, {}, std::nullopt)));
+        QCOMPARE(line.value(u"ohne"_s).toObject(), ownRow(d, {}, std::nullopt));
 
         const QJsonArray subjects = line.value(u"zusatzpruefung"_s).toArray();
         QCOMPARE(subjects.size(), expected.size());
@@ -179,7 +135,7 @@ private slots:
             for (int k = 0; k <= 15; ++k) {
                 QJsonObject row = table.at(k).toObject();
                 QCOMPARE(row.take(u"punkte"_s), QJsonValue(k));
-                QCOMPARE(row, rowOf(ownResult(d, e.fach, k)));
+                QCOMPARE(row, ownRow(d, e.fach, k));
             }
         }
     }

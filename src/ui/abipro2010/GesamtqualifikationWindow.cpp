@@ -13,6 +13,7 @@
 #include "planner/DocumentRuleSet.h"
 #include "sheet/Failure.h"
 #include "ui/ErrorReport.h"
+#include "ui/abipro2010/ExtraOralPanel.h"
 #include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
@@ -92,6 +93,13 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     // The course table keeps most of the height; the planner's table scrolls.
     resizeDocks({dock}, {fontMetrics().height() * 17}, Qt::Vertical);
+    auto *extraOralDock = new QDockWidget(u"Zusätzliche mündliche Prüfung"_s, this);
+    extraOralDock->setObjectName(u"extraOralDock"_s);
+    extraOralDock->setFeatures(dock->features());
+    m_extraOral = new ExtraOralPanel(extraOralDock);
+    extraOralDock->setWidget(m_extraOral);
+    tabifyDockWidget(dock, extraOralDock);
+    dock->raise();
 
     m_inputHint = new QLabel(this);
     m_inputHint->setObjectName(u"inputHint"_s);
@@ -302,6 +310,10 @@ void GesamtqualifikationWindow::buildMenus()
     planner->setText(u"&Was brauche ich noch?"_s);
     planner->setObjectName(u"actionPlanner"_s);
     view->addAction(planner);
+    QAction *extraOral = findChild<QDockWidget *>(u"extraOralDock"_s)->toggleViewAction();
+    extraOral->setText(u"Zusätzliche &mündliche Prüfung"_s);
+    extraOral->setObjectName(u"actionExtraOral"_s);
+    view->addAction(extraOral);
 }
 
 void GesamtqualifikationWindow::guarded(const std::function<void()> &handler)
@@ -520,6 +532,7 @@ void GesamtqualifikationWindow::documentChanged()
     showBelowTable();
     showResult();
     showSubjectReasons();
+    m_extraOral->setDocument(d);
     // The planner answers over a copy of the document; it never writes into it.
     try {
         m_planner->setRuleSet(std::make_shared<const planner::DocumentRuleSet>(d));

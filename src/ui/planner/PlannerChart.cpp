@@ -10,9 +10,69 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
-PlannerChart::PlannerChart(QWidget *parent) : QWidget(parent)
+namespace {
+
+enum class Mark { Reached, Passed, Failed, NoTotal };
+
+const QColor kLine(0, 128, 0);
+const QColor kFailed(255, 0, 0);
+
+void drawMark(QPainter &p, QPoint at, Mark mark, const QBrush &base)
+{
+    if (mark == Mark::NoTotal) {
+        p.setPen(QPen(kFailed, 2));
+        p.drawLine(at.x() - 4, at.y() - 4, at.x() + 4, at.y() + 4);
+        p.drawLine(at.x() - 4, at.y() + 4, at.x() + 4, at.y() - 4);
+        return;
+    }
+    p.setPen(QPen(mark == Mark::Failed ? kFailed : kLine, 2));
+    p.setBrush(mark == Mark::Reached ? QBrush(kLine) : base);
+    p.drawEllipse(at, 4, 4);
+}
+
+// The legend's entries with their places, flowing into lines of at most `width`.
+struct LegendEntry {
+    Mark mark;
+    QString text;
+    QPoint at; // the mark's centre; the text follows it
+};
+
+QList<LegendEntry> legendLayout(const PlannerChart::Legend &legend, const QFontMetrics &fm, int left, int width)
+{
+    QList<LegendEntry> out;
+    int x = left, line = 0;
+    for (const auto &[mark, text] : {std::pair{Mark::Reached, legend.reached}, std::pair{Mark::Passed, legend.passed},
+             std::pair{Mark::Failed, legend.failed}, std::pair{Mark::NoTotal, legend.noTotal}}) {
+        if (text.isEmpty())
+            continue;
+        const int advance = 14 + fm.horizontalAdvance(text) + 14;
+        if (x > left && x + advance > left + width) {
+            x = left;
+            ++line;
+        }
+        out.append({mark, text, QPoint(x + 5, fm.height() * line + fm.height() / 2 + 2)});
+        x += advance;
+    }
+    return out;
+}
+
+} // namespace
+
+PlannerChart::PlannerChart(QWidget *parent) : QWidget(parent), m_axisTitle(u"Punkte in jedem offenen Feld"_s)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlannerChart::setLegend(const Legend &legend)
+{
+    m_legend = legend;
+    update();
+}
+
+void PlannerChart::setAxisTitle(const QString &title)
+{
+    m_axisTitle = title;
+    update();
 }
 
 void PlannerChart::setPlan(
@@ -53,7 +113,13 @@ void PlannerChart::paintEvent(QPaintEvent *)
         low = std::max(0, high - 100);
 
     const int left = fm.horizontalAdvance(u"0000"_s) + 10;
-    const int top = fm.height();
+    const QList<LegendEntry> legend = legendLayout(m_legend, fm, 4, width() - 8);
+    const int top = fm.height() + (legend.isEmpty() ? 0 : legend.last().at.y() + fm.height() / 2);
+    for (const LegendEntry &e : legend) {
+        drawMark(p, e.at, e.mark, palette().base());
+        p.setPen(ink);
+        p.drawText(e.at.x() + 9, e.at.y() + fm.ascent() / 2 - 1, e.text);
+    }
     const QRect plot(left, top, std::max(10, width() - left - 12), std::max(10, height() - top - 2 * fm.height() - 8));
     const auto x = [&](int k) { return plot.left() + plot.width() * k / planner::kMaxPoints; };
     const auto y = [&](int total) { return plot.bottom() - (plot.height() * (total - low)) / std::max(1, high - low); };
@@ -73,8 +139,7 @@ void PlannerChart::paintEvent(QPaintEvent *)
         const QString label = QString::number(k);
         p.drawText(x(k) - fm.horizontalAdvance(label) / 2, plot.bottom() + fm.height() + 2, label);
     }
-    const QString axis = u"Punkte in jedem offenen Feld"_s;
-    p.drawText(plot.center().x() - fm.horizontalAdvance(axis) / 2, height() - 4, axis);
+    p.drawText(plot.center().x() - fm.horizontalAdvance(m_axisTitle) / 2, height() - 4, m_axisTitle);
 
     // The threshold of the target.
     const QColor thresholdColour(0, 90, 200);
@@ -91,8 +156,7 @@ void PlannerChart::paintEvent(QPaintEvent *)
         return;
 
     // The totals, joined where two neighbours both have one.
-    const QColor line(0, 128, 0);
-    p.setPen(QPen(line, 2));
+    p.setPen(QPen(kLine, 2));
     for (int k = 1; k <= planner::kMaxPoints; ++k) {
         const auto &a = m_plan->rows[size_t(k - 1)].outcome.total;
         const auto &b = m_plan->rows[size_t(k)].outcome.total;
@@ -101,15 +165,14 @@ void PlannerChart::paintEvent(QPaintEvent *)
     }
     for (const planner::PlanRow &row : m_plan->rows) {
         const int cx = x(row.points);
-        if (!row.outcome.total) {
-            p.setPen(QPen(QColor(255, 0, 0), 2));
-            p.drawLine(cx - 4, plot.bottom() - 4, cx + 4, plot.bottom() + 4);
-            p.drawLine(cx - 4, plot.bottom() + 4, cx + 4, plot.bottom() - 4);
-            continue;
-        }
-        p.setPen(QPen(row.outcome.passed ? line : QColor(255, 0, 0), 2));
-        p.setBrush(row.reached ? QBrush(line) : QBrush(palette().base()));
-        p.drawEllipse(QPoint(cx, y(*row.outcome.total)), 4, 4);
+        if (!row.outcome.total)
+            drawMark(p, QPoint(cx, plot.bottom()), Mark::NoTotal, palette().base());
+        else
+            drawMark(p, QPoint(cx, y(*row.outcome.total)),
+                row.reached              ? Mark::Reached
+                    : row.outcome.passed ? Mark::Passed
+                                         : Mark::Failed,
+                palette().base());
     }
 }
 

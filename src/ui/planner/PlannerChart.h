@@ -20,6 +20,19 @@ public:
     // Nothing: no line of totals; a maximum of 0: an empty chart (no document).
     void setPlan(const std::optional<planner::Plan> &plan, int threshold, int maximumTotal, const QString &target);
 
+    // What the four marks mean, drawn above the plot; an empty text leaves
+    // its mark out, no text at all leaves out the legend.
+    struct Legend {
+        QString reached; // a filled dot
+        QString passed;  // a ring
+        QString failed;  // a red ring
+        QString noTotal; // a red cross on the axis
+    };
+    void setLegend(const Legend &legend);
+    // Below the axis of points; "Punkte in jedem offenen Feld" unless set.
+    void setAxisTitle(const QString &title);
+    const QString &axisTitle() const { return m_axisTitle; }
+
     const std::optional<planner::Plan> &plan() const { return m_plan; }
     int threshold() const { return m_threshold; }
     int maximumTotal() const { return m_maximumTotal; }
@@ -35,6 +48,8 @@ private:
     int m_threshold = 0;
     int m_maximumTotal = 840;
     QString m_target;
+    Legend m_legend;
+    QString m_axisTitle;
 };
 
 } // namespace zensoria
