@@ -164,6 +164,47 @@ std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s)
     return out + '.';
 }
 
+std::string extraOralWithoutText(const ExtraOralOutcome &o)
+{
+    std::string out = "Ohne zusätzliche mündliche Prüfung: EII " + std::to_string(o.eii);
+    if (o.total)
+        out += ", " + std::to_string(*o.total) + " Punkte";
+    return out + (o.passed ? ", Note " + o.note.value_or("-") + "." : std::string(", nicht bestanden."));
+}
+
+std::string extraOralNoneText()
+{
+    return "Jedes schriftliche Prüfungsfach hat schon ein mündliches Ergebnis.";
+}
+
+std::string extraOralText(const ExtraOral &extra)
+{
+    std::string out = "  " + extraOralWithoutText(extra.ohne) + '\n';
+    if (extra.subjects.empty())
+        return out + "  " + extraOralNoneText() + '\n';
+    // The columns of the rows, every cell ASCII: right-aligned figures, then
+    // the grade and "ja"/"nein" left-aligned.
+    const auto pad = [](const std::string &text, size_t width, bool right) {
+        const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
+        return right ? fill + text : text + fill;
+    };
+    const auto line = [&](const std::string &points, const std::string &eii, const std::string &total,
+                          const std::string &note, const std::string &passed) {
+        return "    " + pad(points, 6, true) + "  " + pad(eii, 3, true) + "  " + pad(total, 12, true) + "  "
+            + pad(note, 4, false) + "  " + passed + '\n';
+    };
+    for (const ExtraOralSubject &s : extra.subjects) {
+        out += "  " + s.fach + " (schriftlich " + std::to_string(s.written) + "):\n";
+        out += line("Punkte", "EII", "Gesamtpunkte", "Note", "bestanden");
+        for (const ExtraOralRow &row : s.rows)
+            out += line(std::to_string(row.points), std::to_string(row.outcome.eii),
+                row.outcome.total ? std::to_string(*row.outcome.total) : "-", row.outcome.note.value_or("-"),
+                row.outcome.passed ? "ja" : "nein");
+        out += "  " + extraOralSentence(extra, s) + '\n';
+    }
+    return out;
+}
+
 std::string extraOralJsonMembers(const ExtraOral &extra)
 {
     std::string out = "\"ohne\":{" + outcomeMembers(extra.ohne) + "},\"zusatzpruefung\":[";

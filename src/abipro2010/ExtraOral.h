@@ -77,6 +77,16 @@ std::optional<ExtraOral> extraOral(const Document &document);
 // 8 Punkten sinkt die Gesamtpunktzahl."
 std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &subject);
 
+// "Ohne zusätzliche mündliche Prüfung: EII 153, 518 Punkte, Note 2,7."
+std::string extraOralWithoutText(const ExtraOralOutcome &ohne);
+// What stands in place of the tables when no written subject can take one.
+std::string extraOralNoneText();
+
+// The answer as text lines, each indented by two spaces and ending in a
+// newline: the line without the examination, then per subject its name, the
+// 16 rows and the sentence.
+std::string extraOralText(const ExtraOral &extra);
+
 // The members "ohne" and "zusatzpruefung" of the command line's JSON line,
 // without braces, to stand beside "datei" and "regelwerk".
 std::string extraOralJsonMembers(const ExtraOral &extra);

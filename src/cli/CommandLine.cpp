@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ClassOptions.h"
+#include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
 #include "storage/FileAccess.h"
 
@@ -37,7 +38,7 @@ QString usageLine()
 
 QString helpText()
 {
-    return usageLine() + u"\n"_s + planningUsageLine()
+    return usageLine() + u"\n"_s + planningUsageLine() + u"\n"_s + extraOralUsageLine()
         + u"\n"
           "\n"
           "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
@@ -50,7 +51,7 @@ QString helpText()
           "  -j N           mit N Threads auswerten (Vorgabe: einer je Prozessor; -j 1\n"
           "                 wertet eine Datei nach der anderen aus); die Ausgabe steht\n"
           "                 immer in der Reihenfolge der Datendateien\n"_s
-        + classOptionsHelp() + planningHelp()
+        + classOptionsHelp() + planningHelp() + extraOralHelp()
         + u"  --help         diese Hilfe\n"
           "\n"
           "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
@@ -98,6 +99,10 @@ ParseResult parseCommandLine(const QStringList &arguments)
         }
         if (arg == u"--csv") {
             o.csv = true;
+            continue;
+        }
+        if (isExtraOralOption(arg)) {
+            o.zusatzpruefung = true;
             continue;
         }
         if (arg.startsWith(u"-j")) {
@@ -171,6 +176,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     }
     if (r.error.isEmpty())
         r.error = classOptionsError(o);
+    if (r.error.isEmpty())
+        r.error = extraOralError(o);
     if (r.error.isEmpty())
         r.error = planningError(o);
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {

@@ -41,16 +41,6 @@ QString noteText(const ExtraOralOutcome &o)
     return o.note ? text(*o.note) : u"-"_s;
 }
 
-// "Ohne zusätzliche mündliche Prüfung: EII 153, 518 Punkte, Note 2,7."
-QString withoutText(const ExtraOralOutcome &o)
-{
-    QString out = u"Ohne zusätzliche mündliche Prüfung: EII %1"_s.arg(o.eii);
-    if (o.total)
-        out += u", %1 Punkte"_s.arg(*o.total);
-    out += o.passed ? u", Note %1."_s.arg(noteText(o)) : u", nicht bestanden."_s;
-    return out;
-}
-
 // The rows as the chart draws a plan: a filled dot where the grade gets better.
 planner::Plan chartPlan(const ExtraOralSubject &s)
 {
@@ -132,9 +122,8 @@ void ExtraOralPanel::setDocument(const abipro2010::Document &document)
 void ExtraOralPanel::showSubject()
 {
     const int index = currentSubject();
-    const ExtraOralSubject *s = index >= 0 && m_extra && index < int(m_extra->subjects.size())
-        ? &m_extra->subjects[size_t(index)]
-        : nullptr;
+    const ExtraOralSubject *s =
+        index >= 0 && m_extra && index < int(m_extra->subjects.size()) ? &m_extra->subjects[size_t(index)] : nullptr;
     m_subject->setEnabled(s != nullptr);
 
     if (!m_extra) {
@@ -142,9 +131,9 @@ void ExtraOralPanel::showSubject()
         m_sentence->setText(
             u"Noch nicht berechenbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis)."_s);
     } else {
-        m_without->setText(withoutText(m_extra->ohne));
-        m_sentence->setText(s ? text(abipro2010::extraOralSentence(*m_extra, *s))
-                              : u"Jedes schriftliche Prüfungsfach hat schon ein mündliches Ergebnis."_s);
+        m_without->setText(text(abipro2010::extraOralWithoutText(m_extra->ohne)));
+        m_sentence->setText(
+            s ? text(abipro2010::extraOralSentence(*m_extra, *s)) : text(abipro2010::extraOralNoneText()));
     }
 
     std::array<QStringList, kPointsRows> cells;

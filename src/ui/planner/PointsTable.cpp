@@ -42,8 +42,8 @@ QHBoxLayout *tableBesideChart(QTableWidget *table, QWidget *chart)
     return body;
 }
 
-void fillPointsTable(QTableWidget &table, const std::array<QStringList, kPointsRows> &cells, int rightAligned,
-    std::optional<int> bold)
+void fillPointsTable(
+    QTableWidget &table, const std::array<QStringList, kPointsRows> &cells, int rightAligned, std::optional<int> bold)
 {
     for (int k = 0; k < kPointsRows; ++k) {
         for (int c = 0; c < int(cells[size_t(k)].size()); ++c) {

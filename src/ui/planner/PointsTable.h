@@ -27,7 +27,7 @@ QHBoxLayout *tableBesideChart(QTableWidget *table, QWidget *chart);
 // Writes the cells row by row (the first `rightAligned` columns right-aligned,
 // the others left), the row `bold` in bold, and makes the table wide enough
 // for all its columns.
-void fillPointsTable(QTableWidget &table, const std::array<QStringList, kPointsRows> &cells, int rightAligned,
-    std::optional<int> bold);
+void fillPointsTable(
+    QTableWidget &table, const std::array<QStringList, kPointsRows> &cells, int rightAligned, std::optional<int> bold);
 
 } // namespace zensoria
