@@ -23,15 +23,6 @@ using namespace zensoria::testing;
 
 namespace {
 
-QList<QJsonObject> jsonLines(const QByteArray &out)
-{
-    QList<QJsonObject> objects;
-    for (const QByteArray &line : out.split('\n'))
-        if (!line.isEmpty())
-            objects.append(QJsonDocument::fromJson(line).object());
-    return objects;
-}
-
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
