@@ -136,6 +136,17 @@ void TestAuswertungExtraOral::initTestCase()
     subjects[0] = first;
     invalid[u"faecher"_s] = subjects;
     write(u"invalid.json"_s, invalid);
+    // Englisch under a name with control characters.
+    QJsonObject control = from2027;
+    subjects = control[u"faecher"_s].toArray();
+    QJsonObject englisch = subjects[0].toObject();
+    englisch[u"name"_s] = u"Eng\x1b[31m\nlisch"_s;
+    subjects[0] = englisch;
+    control[u"faecher"_s] = subjects;
+    write(u"control.json"_s, control);
+    // Every written subject with its oral result (each equal to the written one).
+    write(u"all-oral.json"_s,
+        setExam(setExam(from2027, u"Englisch"_s, u"muendlich"_s, 9), u"Deutsch"_s, u"muendlich"_s, 10));
     // A data file of the 840-point rules that loads.
     QVERIFY(passingSheet(SheetBuilder(1)).saveTo(m_dir.filePath(u"abi.dat"_s)));
 }
@@ -251,15 +262,34 @@ void TestAuswertungExtraOral::textTableAndSentence()
     QVERIFY(out.contains(u"  Englisch: Die Qualifikation in Block I ist nicht erreicht; damit keine Zulassung zur "
                          "mündlichen Prüfung (§ 21 Abs. 3 AbiPrO)"_s));
     QCOMPARE(out.count(u"\n    Punkte  EII  Gesamtpunkte  Note  bestanden\n"_s), 4);
+
+    // A name from the file cannot begin a line of its own or steer the
+    // terminal; the JSON line keeps it as it is.
+    const ProgramRun named = inDir({u"--zusatzpruefung"_s, u"control.json"_s});
+    QCOMPARE(named.exitCode, 0);
+    QVERIFY2(named.out.contains("\n  Eng\\x1b[31m\\nlisch (schriftlich 9):\n"), named.out.constData());
+    QVERIFY(named.out.contains("\n  Eng\\x1b[31m\\nlisch: mit keinem Ergebnis"));
+    QVERIFY(!named.out.contains('\x1b'));
+    const QJsonObject line = jsonLines(inDir({u"--json"_s, u"--zusatzpruefung"_s, u"control.json"_s}).out).value(0);
+    QCOMPARE(line.value(u"zusatzpruefung"_s).toArray().at(0).toObject().value(u"fach"_s).toString(),
+        u"Eng\x1b[31m\nlisch"_s);
+
+    // Every written subject has its oral result: nothing to offer.
+    const ProgramRun none = inDir({u"--zusatzpruefung"_s, u"all-oral.json"_s});
+    QCOMPARE(none.exitCode, 0);
+    QVERIFY(none.out.endsWith("Ohne zusätzliche mündliche Prüfung: EII 153, 518 Punkte, Note 2,7.\n"
+                              "  Jedes schriftliche Prüfungsfach hat schon ein mündliches Ergebnis.\n"));
+    const ProgramRun noneJson = inDir({u"--json"_s, u"--zusatzpruefung"_s, u"all-oral.json"_s});
+    QVERIFY(noneJson.out.endsWith(",\"zusatzpruefung\":[]}\n"));
 }
 
 void TestAuswertungExtraOral::threadsChangeNoByte()
 {
     const QStringList files{u"mss2027.json"_s, u"mss2014.json"_s, u"block2-95.json"_s, u"invalid.json"_s,
         u"no-block1.json"_s, u"written-15.json"_s};
-    for (const QString &format : {u"--json"_s, u"--zusatzpruefung"_s}) {
-        const ProgramRun one = inDir(QStringList{u"--zusatzpruefung"_s, format, u"-j"_s, u"1"_s} + files);
-        const ProgramRun many = inDir(QStringList{u"--zusatzpruefung"_s, format, u"-j"_s, u"4"_s} + files);
+    for (const QStringList &format : {QStringList{u"--json"_s}, QStringList()}) {
+        const ProgramRun one = inDir(QStringList{u"--zusatzpruefung"_s, u"-j"_s, u"1"_s} + format + files);
+        const ProgramRun many = inDir(QStringList{u"--zusatzpruefung"_s, u"-j4"_s} + format + files);
         QCOMPARE(one.exitCode, 1); // the file with an input error
         QCOMPARE(many.exitCode, 1);
         QCOMPARE(many.out, one.out);
