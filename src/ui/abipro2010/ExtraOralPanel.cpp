@@ -154,8 +154,10 @@ void ExtraOralPanel::showSubject()
         m_chart->setPlan(std::nullopt, 0, 0, QString());
     } else {
         const bool noTotal = !m_extra->ohne.total;
-        m_chart->setLegend({u"bessere Note"_s, u"bestanden"_s, u"nicht bestanden"_s,
-            noTotal ? u"keine Gesamtpunktzahl"_s : QString()});
+        // Where it fails without the examination, every pass is the better result.
+        const bool passed = m_extra->ohne.passed;
+        m_chart->setLegend({passed ? u"bessere Note"_s : u"bestanden"_s, passed ? u"bestanden"_s : QString(),
+            u"nicht bestanden"_s, noTotal ? u"keine Gesamtpunktzahl"_s : QString()});
         // The line to beat is the total without the examination.
         if (noTotal)
             m_chart->setPlan(chartPlan(*s), kLeastPassingTotal, kMaximumTotal, u"bestehen"_s);

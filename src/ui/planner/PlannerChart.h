@@ -29,6 +29,7 @@ public:
         QString noTotal; // a red cross on the axis
     };
     void setLegend(const Legend &legend);
+    const Legend &legend() const { return m_legend; }
     // Below the axis of points; "Punkte in jedem offenen Feld" unless set.
     void setAxisTitle(const QString &title);
     const QString &axisTitle() const { return m_axisTitle; }

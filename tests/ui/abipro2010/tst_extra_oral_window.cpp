@@ -202,6 +202,8 @@ void TestExtraOralWindow::followsTheKeyboard()
     const auto *chart = m_window->findChild<PlannerChart *>(u"extraOralChart"_s);
     QCOMPARE(chart->axisTitle(), u"Punkte in der zusätzlichen mündlichen Prüfung"_s);
     QCOMPARE(chart->plan()->mindestens, 13);
+    QCOMPARE(chart->legend().reached, u"bessere Note"_s);
+    QCOMPARE(chart->legend().noTotal, QString());
 
     subjectBox().setCurrentIndex(1);
     QCOMPARE(sentence().left(9), u"Deutsch: "_s);
@@ -239,6 +241,10 @@ void TestExtraOralWindow::noAdmissionIsSaid()
     compareTableWithTheFilledDocument();
     const auto *table = m_window->findChild<QTableWidget *>(u"extraOralTable"_s);
     QCOMPARE(table->item(15, 2)->text(), u"-"_s);
+    // Nothing passes; every row is a cross on the axis.
+    const auto *chart = m_window->findChild<PlannerChart *>(u"extraOralChart"_s);
+    QCOMPARE(chart->legend().noTotal, u"keine Gesamtpunktzahl"_s);
+    QCOMPARE(chart->legend().passed, QString());
 }
 
 void TestExtraOralWindow::documentWithInputErrorsHasNoTable()
