@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/ExtraOral.h"
 
-#include "abipro2010/JsonWriter.h"
+#include "base/Json.h"
 
 namespace zensoria::abipro2010 {
 
@@ -12,8 +12,7 @@ ExtraOralOutcome outcomeOf(const Result &r)
     ExtraOralOutcome o;
     o.eii = r.blockTwo.eii;
     o.total = r.total;
-    if (r.note)
-        o.note = r.note->toStdString();
+    o.note = r.note;
     o.passed = r.passed;
     return o;
 }
@@ -40,20 +39,10 @@ template <typename Holds> std::optional<int> fromOn(const ExtraOralSubject &s, H
     return from;
 }
 
-std::string quoted(const std::string &text)
-{
-    return jsonString(QString::fromStdString(text)).toStdString();
-}
-
-std::string intOrNull(const std::optional<int> &value)
-{
-    return value ? std::to_string(*value) : std::string("null");
-}
-
 std::string outcomeMembers(const ExtraOralOutcome &o)
 {
-    return "\"EII\":" + std::to_string(o.eii) + ",\"gesamtpunkte\":" + intOrNull(o.total) + ",\"note\":"
-        + (o.note ? quoted(*o.note) : std::string("null")) + ",\"bestanden\":" + (o.passed ? "true" : "false");
+    return "\"EII\":" + std::to_string(o.eii) + ",\"gesamtpunkte\":" + base::jsonIntOrNull(o.total)
+        + ",\"note\":" + base::jsonStringOrNull(o.note) + ",\"bestanden\":" + base::jsonBool(o.passed);
 }
 
 } // namespace
@@ -62,7 +51,7 @@ std::vector<int> extraOralCandidates(const Document &document)
 {
     std::vector<int> out;
     for (int i = 0; i < int(document.subjects.size()); ++i) {
-        const Subject &s = document.subjects.at(i);
+        const Subject &s = document.subjects[size_t(i)];
         if (s.leistungsfach && s.examination && s.examination->written && !s.examination->oral)
             out.push_back(i);
     }
@@ -72,7 +61,7 @@ std::vector<int> extraOralCandidates(const Document &document)
 Document withOralResult(const Document &document, int index, int points)
 {
     Document d = document;
-    Subject &s = d.subjects[index];
+    Subject &s = d.subjects[size_t(index)];
     if (!s.examination)
         s.examination = Examination{};
     s.examination->oral = points;
@@ -86,12 +75,12 @@ ExtraOral extraOral(const Document &document, const Result &result)
     extra.admitted = result.blockOne.passed;
     if (!extra.admitted && result.reasons.size() > result.blockOne.reasons.size())
         // evaluate() gives the missing admission right after Block I's own reasons.
-        extra.notAdmitted = result.reasons.at(result.blockOne.reasons.size()).toStdString();
+        extra.notAdmitted = result.reasons.at(result.blockOne.reasons.size());
 
     for (const int index : extraOralCandidates(document)) {
-        const Subject &subject = document.subjects.at(index);
+        const Subject &subject = document.subjects[size_t(index)];
         ExtraOralSubject s;
-        s.fach = subject.name.toStdString();
+        s.fach = subject.name;
         s.written = *subject.examination->written;
         for (int k = 0; k <= kOralMaxPoints; ++k)
             s.rows[size_t(k)] = ExtraOralRow{k, outcomeOf(evaluate(withOralResult(document, index, k)))};
@@ -115,7 +104,7 @@ ExtraOral extraOral(const Document &document, const Result &result)
 std::optional<ExtraOral> extraOral(const Document &document)
 {
     const Result result = evaluate(document);
-    if (!result.errors.isEmpty())
+    if (!result.errors.empty())
         return std::nullopt;
     return extraOral(document, result);
 }
@@ -210,13 +199,13 @@ std::string extraOralJsonMembers(const ExtraOral &extra)
     std::string out = "\"ohne\":{" + outcomeMembers(extra.ohne) + "},\"zusatzpruefung\":[";
     for (size_t i = 0; i < extra.subjects.size(); ++i) {
         const ExtraOralSubject &s = extra.subjects[i];
-        out += (i ? ",{" : "{") + std::string("\"fach\":") + quoted(s.fach)
+        out += (i ? ",{" : "{") + std::string("\"fach\":") + base::jsonString(s.fach)
             + ",\"schriftlich\":" + std::to_string(s.written) + ",\"tabelle\":[";
         for (const ExtraOralRow &row : s.rows)
             out += (row.points ? ",{" : "{") + std::string("\"punkte\":") + std::to_string(row.points) + ','
                 + outcomeMembers(row.outcome) + '}';
-        out += "],\"besser_ab\":" + intOrNull(s.besserAb) + ",\"nicht_schlechter_ab\":" + intOrNull(s.nichtSchlechterAb)
-            + '}';
+        out += "],\"besser_ab\":" + base::jsonIntOrNull(s.besserAb)
+            + ",\"nicht_schlechter_ab\":" + base::jsonIntOrNull(s.nichtSchlechterAb) + '}';
     }
     return out + ']';
 }

@@ -8,7 +8,9 @@
 #include "cli/VisibleText.h"
 
 #include "abipro2010/ExtraOral.h"
-#include "abipro2010/JsonWriter.h"
+#include "base/Json.h"
+#include "base/VisibleText.h"
+#include "batch/DocumentFiles.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,9 +27,9 @@ QString refusalText()
     return u"--zusatzpruefung gilt nur für Dokumente der heutigen Regeln (900 Punkte, AbiPrO 2010); dies ist eine Datendatei der 840-Punkte-Regeln."_s;
 }
 
-QString visible(const std::string &text)
+QByteArray bytes(const std::string &text)
 {
-    return visibleText(QString::fromStdString(text));
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -72,16 +74,17 @@ QByteArray extraOralOutput(const AbiPro2010Evaluation &e, bool json)
         return json ? abiPro2010JsonLine(e) : abiPro2010Text(e).toUtf8();
     ExtraOral extra = extraOral(*e.load.document, *e.result);
     if (json) {
-        return "{\"datei\":" + jsonString(e.file) + ",\"regelwerk\":" + jsonString(rulesKey(e.rules)) + ','
-            + QByteArray::fromStdString(extraOralJsonMembers(extra)) + "}\n";
+        return bytes("{\"datei\":" + base::jsonString(batch::textBytes(e.file))
+            + ",\"regelwerk\":" + base::jsonString(rulesKey(e.rules)) + ',' + extraOralJsonMembers(extra) + "}\n");
     }
     // Names from the file are shown escaped, as in the report.
     for (ExtraOralSubject &s : extra.subjects)
-        s.fach = visible(s.fach).toStdString();
-    QString out = visibleText(e.file) + u": Zusätzliche mündliche Prüfung – "_s + rulesTitle(e.rules) + u'\n';
-    if (!rulesProvisionalNote(e.rules).isEmpty())
-        out += u"  "_s + rulesProvisionalNote(e.rules) + u'\n';
-    return out.toUtf8() + QByteArray::fromStdString(extraOralText(extra));
+        s.fach = base::visibleText(s.fach);
+    std::string out =
+        base::visibleText(batch::textBytes(e.file)) + ": Zusätzliche mündliche Prüfung – " + rulesTitle(e.rules) + '\n';
+    if (!rulesProvisionalNote(e.rules).empty())
+        out += "  " + rulesProvisionalNote(e.rules) + '\n';
+    return bytes(out + extraOralText(extra));
 }
 
 QByteArray extraOralRefusal(const FileEvaluation &r, bool json)

@@ -7,6 +7,7 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
 #include "abipro2010/ResultJson.h"
+#include "base/QtText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,10 +42,12 @@ inline QJsonObject ownResult(const QByteArray &documentJson, const QString &fach
             qFatal("no subject %s", qPrintable(fach));
         file[u"faecher"_s] = subjects;
     }
-    const LoadResult load = loadDocument(QJsonDocument(file).toJson());
+    const QByteArray text = QJsonDocument(file).toJson();
+    const LoadResult load = abipro2010::loadDocument(std::string_view(text.constData(), size_t(text.size())));
     if (!load.valid())
-        qFatal("not valid: %s", qPrintable(load.errors.join(u"; ")));
-    return QJsonDocument::fromJson(resultJson(evaluate(*load.document))).object();
+        qFatal("not valid: %s", load.errors.empty() ? "" : load.errors.front().c_str());
+    const std::string result = resultJson(evaluate(*load.document));
+    return QJsonDocument::fromJson(QByteArray(result.data(), qsizetype(result.size()))).object();
 }
 
 // The four values of a row as the result object gives them.
@@ -58,7 +61,8 @@ inline QJsonObject rowOf(const QJsonObject &result)
 // The row of the document with that oral result: "EII", "gesamtpunkte", "note", "bestanden".
 inline QJsonObject ownRow(const Document &d, const QString &fach, std::optional<int> points)
 {
-    return rowOf(ownResult(toJson(d), fach, points));
+    const std::string text = toJson(d);
+    return rowOf(ownResult(QByteArray(text.data(), qsizetype(text.size())), fach, points));
 }
 
 } // namespace zensoria::abipro2010::testing

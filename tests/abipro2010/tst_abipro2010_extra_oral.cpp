@@ -6,6 +6,7 @@
 
 #include "abipro2010/ExtraOral.h"
 
+#include "CoreText.h"
 #include "ExamplePupil.h"
 #include "OralResultFilled.h"
 
@@ -47,17 +48,17 @@ QJsonValue orNull(int value)
 // without its oral result, Biologie 7: EII 95 (at least 100 are needed).
 void blockTwoAt95(Document &d)
 {
-    named(d, u"Englisch"_s).examination = Examination{4, {}};
-    named(d, u"Deutsch"_s).examination = Examination{5, {}};
-    named(d, u"Geschichte"_s).examination = Examination{3, {}};
+    named(d, "Englisch").examination = Examination{4, {}};
+    named(d, "Deutsch").examination = Examination{5, {}};
+    named(d, "Geschichte").examination = Examination{3, {}};
 }
 
 // Passed with two sufficient components only (Englisch 9, Deutsch 5), EII 105.
 void justPassed(Document &d)
 {
-    named(d, u"Deutsch"_s).examination = Examination{5, {}};
-    named(d, u"Geschichte"_s).examination = Examination{3, {}};
-    named(d, u"Biologie"_s).examination = Examination{{}, 4};
+    named(d, "Deutsch").examination = Examination{5, {}};
+    named(d, "Geschichte").examination = Examination{3, {}};
+    named(d, "Biologie").examination = Examination{{}, 4};
 }
 
 } // namespace
@@ -93,17 +94,17 @@ private slots:
         // Written 15: every oral result under 15 lowers the total, none raises
         // it. 543 (2,6): 15 oral points in Englisch add 10, just 2,5.
         QTest::newRow("from 2027, written 15") << int(Rules::Ab2027) << Change([](Document &d) {
-            named(d, u"Deutsch"_s).examination = Examination{15, {}};
+            named(d, "Deutsch").examination = Examination{15, {}};
         }) << ExpectedList{{u"Englisch"_s, 9, 15, 9}, {u"Deutsch"_s, 15, -1, 15}};
         // Englisch has its oral result already, Geschichte not: 502 (2,8),
         // 2,7 needs 15 points more.
         QTest::newRow("up to 2026, oral results given elsewhere") << int(Rules::Bis2026) << Change([](Document &d) {
-            named(d, u"Englisch"_s).examination = Examination{9, 9};
-            named(d, u"Geschichte"_s).examination = Examination{3, {}};
+            named(d, "Englisch").examination = Examination{9, 9};
+            named(d, "Geschichte").examination = Examination{3, {}};
         }) << ExpectedList{{u"Deutsch"_s, 10, -1, 10}, {u"Geschichte"_s, 3, 12, 3}};
         // A course of 0 points that must be brought in: no Block I, no admission.
         QTest::newRow("from 2027, no admissible Block I")
-            << int(Rules::Ab2027) << Change([](Document &d) { named(d, u"Mathematik"_s).semesters[0] = 0; })
+            << int(Rules::Ab2027) << Change([](Document &d) { named(d, "Mathematik").semesters[0] = 0; })
             << ExpectedList{{u"Englisch"_s, 9, -1, -1}, {u"Deutsch"_s, 10, -1, -1}};
     }
 
@@ -162,12 +163,12 @@ private slots:
         QTest::newRow("not even 15 rescue")
             << int(Rules::Ab2027) << Change([](Document &d) {
                    blockTwoAt95(d);
-                   named(d, u"Biologie"_s).examination = Examination{{}, 0};
+                   named(d, "Biologie").examination = Examination{{}, 0};
                })
             << u"Geschichte"_s
             << u"Geschichte: auch mit 15 Punkten in der zusätzlichen mündlichen Prüfung ist die Abiturprüfung nicht bestanden; unter 3 Punkten sinkt die Gesamtpunktzahl."_s;
         QTest::newRow("not admitted")
-            << int(Rules::Ab2027) << Change([](Document &d) { named(d, u"Mathematik"_s).semesters[0] = 0; })
+            << int(Rules::Ab2027) << Change([](Document &d) { named(d, "Mathematik").semesters[0] = 0; })
             << u"Englisch"_s
             << u"Englisch: Die Qualifikation in Block I ist nicht erreicht; damit keine Zulassung zur mündlichen Prüfung (§ 21 Abs. 3 AbiPrO) und keine bestandene Abiturprüfung (§ 24 Abs. 2 AbiPrO)."_s;
     }
@@ -184,15 +185,15 @@ private slots:
         QVERIFY(extra);
         QStringList sentences;
         for (const ExtraOralSubject &s : extra->subjects)
-            if (QString::fromStdString(s.fach) == fach)
-                sentences.append(QString::fromStdString(extraOralSentence(*extra, s)));
+            if (qt(s.fach) == fach)
+                sentences.append(qt(extraOralSentence(*extra, s)));
         QCOMPARE(sentences, QStringList{sentence});
     }
 
     void documentWithInputErrorsHasNoTable()
     {
         Document d = examplePupil(Rules::Ab2027);
-        named(d, u"Englisch"_s).leistungsfach = false;
+        named(d, "Englisch").leistungsfach = false;
         QVERIFY(!extraOral(d));
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/abipro2010/ExtraOralPanel.h"
 
+#include "base/QtText.h"
 #include "ui/planner/PlannerChart.h"
 #include "ui/planner/PointsTable.h"
 
@@ -28,7 +29,7 @@ constexpr int kLeastPassingTotal = 300;
 
 QString text(const std::string &utf8)
 {
-    return QString::fromStdString(utf8);
+    return base::toQString(utf8);
 }
 
 QString totalText(const ExtraOralOutcome &o)
@@ -46,9 +47,8 @@ planner::Plan chartPlan(const ExtraOralSubject &s)
 {
     planner::Plan plan;
     for (const ExtraOralRow &row : s.rows) {
-        const std::optional<QString> note = row.outcome.note ? std::optional(text(*row.outcome.note)) : std::nullopt;
-        plan.rows[size_t(row.points)] =
-            planner::PlanRow{row.points, planner::Outcome{row.outcome.total, note, row.outcome.passed}, row.better};
+        plan.rows[size_t(row.points)] = planner::PlanRow{
+            row.points, planner::Outcome{row.outcome.total, row.outcome.note, row.outcome.passed}, row.better};
     }
     plan.mindestens = s.besserAb;
     return plan;

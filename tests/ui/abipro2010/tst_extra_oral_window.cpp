@@ -15,6 +15,7 @@
 #include "ui/planner/PlannerChart.h"
 
 #include "PupilFixture.h"
+#include "abipro2010/CoreText.h"         // from tests/
 #include "abipro2010/OralResultFilled.h" // from tests/
 
 #include <QAction>
@@ -131,7 +132,7 @@ void TestExtraOralWindow::editCell(const QString &subject, int column, const QSt
 {
     int row = -1;
     for (int i = 0; i < int(m_window->document().subjects.size()); ++i)
-        if (m_window->document().subjects.at(i).name == subject)
+        if (abipro2010::testing::qt(m_window->document().subjects.at(size_t(i)).name) == subject)
             row = i;
     QVERIFY(row >= 0);
     QTableView &table = m_window->table();
@@ -251,7 +252,7 @@ void TestExtraOralWindow::documentWithInputErrorsHasNoTable()
 {
     ExtraOralPanel panel;
     QSignalSpy answered(&panel, &ExtraOralPanel::answered);
-    Document d = *loadDocument(pupilJson()).document;
+    Document d = *abipro2010::testing::loadDocument(pupilJson()).document;
     panel.setDocument(d);
     QCOMPARE(panel.currentSubject(), 0);
     // Only two Leistungsfächer: an input error.
