@@ -2,6 +2,7 @@
 #include "abipro2010/ExtraOral.h"
 
 #include "base/Json.h"
+#include "base/VisibleText.h"
 
 namespace zensoria::abipro2010 {
 
@@ -208,6 +209,23 @@ std::string extraOralJsonMembers(const ExtraOral &extra)
             + ",\"nicht_schlechter_ab\":" + base::jsonIntOrNull(s.nichtSchlechterAb) + '}';
     }
     return out + ']';
+}
+
+std::string extraOralJsonLine(std::string_view fileName, Rules rules, const ExtraOral &extra)
+{
+    return "{\"datei\":" + base::jsonString(fileName) + ",\"regelwerk\":" + base::jsonString(rulesKey(rules)) + ','
+        + extraOralJsonMembers(extra) + '}';
+}
+
+std::string extraOralTextBlock(std::string_view fileName, Rules rules, ExtraOral extra)
+{
+    // Names from the file cannot begin a line of their own or steer the terminal.
+    for (ExtraOralSubject &s : extra.subjects)
+        s.fach = base::visibleText(s.fach);
+    std::string out = base::visibleText(fileName) + ": Zusätzliche mündliche Prüfung – " + rulesTitle(rules) + '\n';
+    if (const std::string note = rulesProvisionalNote(rules); !note.empty())
+        out += "  " + note + '\n';
+    return out + extraOralText(extra);
 }
 
 } // namespace zensoria::abipro2010

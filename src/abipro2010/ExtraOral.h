@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "Lohnt sich eine zusätzliche mündliche Prüfung?": after the written
@@ -90,5 +91,12 @@ std::string extraOralText(const ExtraOral &extra);
 // The members "ohne" and "zusatzpruefung" of the command line's JSON line,
 // without braces, to stand beside "datei" and "regelwerk".
 std::string extraOralJsonMembers(const ExtraOral &extra);
+
+// What `zensoria-auswertung --zusatzpruefung` prints for an evaluated
+// document named `fileName` (its bytes): the JSON line without its newline,
+// and the text block ending in a newline, with the file name and every name
+// from the document shown escaped.
+std::string extraOralJsonLine(std::string_view fileName, Rules rules, const ExtraOral &extra);
+std::string extraOralTextBlock(std::string_view fileName, Rules rules, ExtraOral extra);
 
 } // namespace zensoria::abipro2010

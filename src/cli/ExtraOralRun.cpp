@@ -8,8 +8,6 @@
 #include "cli/VisibleText.h"
 
 #include "abipro2010/ExtraOral.h"
-#include "base/Json.h"
-#include "base/VisibleText.h"
 #include "batch/DocumentFiles.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,18 +71,9 @@ QByteArray extraOralOutput(const AbiPro2010Evaluation &e, bool json)
     if (e.failed())
         return json ? abiPro2010JsonLine(e) : abiPro2010Text(e).toUtf8();
     ExtraOral extra = extraOral(*e.load.document, *e.result);
-    if (json) {
-        return bytes("{\"datei\":" + base::jsonString(batch::textBytes(e.file))
-            + ",\"regelwerk\":" + base::jsonString(rulesKey(e.rules)) + ',' + extraOralJsonMembers(extra) + "}\n");
-    }
-    // Names from the file are shown escaped, as in the report.
-    for (ExtraOralSubject &s : extra.subjects)
-        s.fach = base::visibleText(s.fach);
-    std::string out =
-        base::visibleText(batch::textBytes(e.file)) + ": Zusätzliche mündliche Prüfung – " + rulesTitle(e.rules) + '\n';
-    if (!rulesProvisionalNote(e.rules).empty())
-        out += "  " + rulesProvisionalNote(e.rules) + '\n';
-    return bytes(out + extraOralText(extra));
+    const std::string file = batch::textBytes(e.file);
+    return bytes(
+        json ? extraOralJsonLine(file, e.rules, extra) + '\n' : extraOralTextBlock(file, e.rules, std::move(extra)));
 }
 
 QByteArray extraOralRefusal(const FileEvaluation &r, bool json)
