@@ -70,12 +70,16 @@ ExtraOralPanel::ExtraOralPanel(QWidget *parent) : QWidget(parent)
     m_without->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_sentence = makeSentenceLabel(this, u"extraOralSentence"_s);
-    m_table = makePointsTable(
-        this, u"extraOralTable"_s, {u"Punkte"_s, u"EII"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s});
+    m_table = makePointsTable(this, u"extraOralTable"_s, u"Ergebnis je Punkte in der zusätzlichen mündlichen Prüfung"_s,
+        {u"Punkte"_s, u"EII"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s});
 
     m_chart = new PlannerChart(this);
     m_chart->setObjectName(u"extraOralChart"_s);
-    m_chart->setAxisTitle(u"Punkte in der zusätzlichen mündlichen Prüfung"_s);
+    PlannerChart::Wording words;
+    words.axis = u"Punkte in der zusätzlichen mündlichen Prüfung"_s;
+    words.reached = u"bessere Note"_s;
+    words.passedInWords = u"bestanden, Note nicht besser"_s;
+    m_chart->setWording(words);
 
     auto *top = new QHBoxLayout;
     top->addWidget(subjectLabel);
@@ -147,22 +151,15 @@ void ExtraOralPanel::showSubject()
             cells[size_t(k)][4] = o.passed ? u"ja"_s : u"nein"_s;
         }
     }
-    fillPointsTable(*m_table, cells, 3, s ? s->besserAb : std::nullopt);
+    fillPointsTable(*m_table, cells, 3, s ? s->besserAb : std::nullopt, u"kein Ergebnis"_s);
 
     if (!s) {
-        m_chart->setLegend({});
         m_chart->setPlan(std::nullopt, 0, 0, QString());
+    } else if (!m_extra->ohne.total) {
+        // Without a total to beat, the least total of a pass is the line.
+        m_chart->setPlan(chartPlan(*s), kLeastPassingTotal, kMaximumTotal, u"bestehen"_s);
     } else {
-        const bool noTotal = !m_extra->ohne.total;
-        // Where it fails without the examination, every pass is the better result.
-        const bool passed = m_extra->ohne.passed;
-        m_chart->setLegend({passed ? u"bessere Note"_s : u"bestanden"_s, passed ? u"bestanden"_s : QString(),
-            u"nicht bestanden"_s, noTotal ? u"keine Gesamtpunktzahl"_s : QString()});
-        // The line to beat is the total without the examination.
-        if (noTotal)
-            m_chart->setPlan(chartPlan(*s), kLeastPassingTotal, kMaximumTotal, u"bestehen"_s);
-        else
-            m_chart->setPlan(chartPlan(*s), *m_extra->ohne.total, kMaximumTotal, u"ohne zusätzliche Prüfung"_s);
+        m_chart->setPlan(chartPlan(*s), *m_extra->ohne.total, kMaximumTotal, u"ohne zusätzliche Prüfung"_s);
     }
     emit answered();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/PlannerChart.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,66 +14,108 @@ namespace zensoria {
 
 namespace {
 
-enum class Mark { Reached, Passed, Failed, NoTotal };
-
-const QColor kLine(0, 128, 0);
-const QColor kFailed(255, 0, 0);
-
-void drawMark(QPainter &p, QPoint at, Mark mark, const QBrush &base)
-{
-    if (mark == Mark::NoTotal) {
-        p.setPen(QPen(kFailed, 2));
-        p.drawLine(at.x() - 4, at.y() - 4, at.x() + 4, at.y() + 4);
-        p.drawLine(at.x() - 4, at.y() + 4, at.x() + 4, at.y() - 4);
-        return;
-    }
-    p.setPen(QPen(mark == Mark::Failed ? kFailed : kLine, 2));
-    p.setBrush(mark == Mark::Reached ? QBrush(kLine) : base);
-    p.drawEllipse(at, 4, 4);
-}
-
-// The legend's entries with their places, flowing into lines of at most `width`.
-struct LegendEntry {
-    Mark mark;
-    QString text;
-    QPoint at; // the mark's centre; the text follows it
+// The chart is announced as a chart, its description says what it shows.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(QWidget *chart) : QAccessibleWidget(chart, QAccessible::Chart) { }
 };
 
-QList<LegendEntry> legendLayout(const PlannerChart::Legend &legend, const QFontMetrics &fm, int left, int width)
+QAccessibleInterface *chartAccessible(const QString &, QObject *object)
 {
-    QList<LegendEntry> out;
-    int x = left, line = 0;
-    for (const auto &[mark, text] : {std::pair{Mark::Reached, legend.reached}, std::pair{Mark::Passed, legend.passed},
-             std::pair{Mark::Failed, legend.failed}, std::pair{Mark::NoTotal, legend.noTotal}}) {
-        if (text.isEmpty())
-            continue;
-        const int advance = 14 + fm.horizontalAdvance(text) + 14;
-        if (x > left && x + advance > left + width) {
-            x = left;
-            ++line;
-        }
-        out.append({mark, text, QPoint(x + 5, fm.height() * line + fm.height() / 2 + 2)});
-        x += advance;
+    if (auto *chart = qobject_cast<PlannerChart *>(object))
+        return new ChartAccessible(chart);
+    return nullptr;
+}
+
+const QColor kPassedLine(0, 128, 0);
+const QColor kFailed(255, 0, 0);
+const QColor kThreshold(0, 90, 200);
+
+// The marks of the chart, drawn alike in the plot and in the legend: a filled
+// dot (target reached), a ring (passed, target not reached), a ring with a
+// cross (a total, but not passed for another reason), a cross (no result).
+enum class Mark { Reached, Passed, FailedWithTotal, NoResult };
+
+void drawMark(QPainter &p, Mark mark, QPoint c, const QColor &base)
+{
+    switch (mark) {
+    case Mark::Reached:
+    case Mark::Passed:
+        p.setPen(QPen(kPassedLine, 2));
+        p.setBrush(mark == Mark::Reached ? QBrush(kPassedLine) : QBrush(base));
+        p.drawEllipse(c, 4, 4);
+        break;
+    case Mark::FailedWithTotal:
+        p.setPen(QPen(kFailed, 2));
+        p.setBrush(QBrush(base));
+        p.drawEllipse(c, 5, 5);
+        p.drawLine(c + QPoint(-3, -3), c + QPoint(3, 3));
+        p.drawLine(c + QPoint(-3, 3), c + QPoint(3, -3));
+        break;
+    case Mark::NoResult:
+        p.setPen(QPen(kFailed, 2));
+        p.drawLine(c + QPoint(-4, -4), c + QPoint(4, 4));
+        p.drawLine(c + QPoint(-4, 4), c + QPoint(4, -4));
+        break;
     }
-    return out;
+}
+
+Mark markOf(const planner::PlanRow &row)
+{
+    if (!row.outcome.total)
+        return Mark::NoResult;
+    if (!row.outcome.passed)
+        return Mark::FailedWithTotal;
+    return row.reached ? Mark::Reached : Mark::Passed;
 }
 
 } // namespace
 
-PlannerChart::PlannerChart(QWidget *parent) : QWidget(parent), m_axisTitle(u"Punkte in jedem offenen Feld"_s)
+PlannerChart::PlannerChart(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool factory = [] {
+        QAccessible::installFactory(chartAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
+    setAccessibleName(u"Diagramm: Gesamtpunkte je "_s + m_wording.axis);
+    setAccessibleDescription(u"Noch keine Planung."_s);
 }
 
-void PlannerChart::setLegend(const Legend &legend)
+QString PlannerChart::inWords() const
 {
-    m_legend = legend;
-    update();
+    if (m_maximumTotal <= 0)
+        return u"Noch keine Planung."_s;
+    QStringList parts{u"%1: %2 Punkte."_s.arg(m_target).arg(m_threshold)};
+    if (!m_plan)
+        return parts.constFirst();
+    for (const planner::PlanRow &row : m_plan->rows) {
+        QString text = row.points == 1 ? u"1 Punkt: "_s : u"%1 Punkte: "_s.arg(row.points);
+        switch (markOf(row)) {
+        case Mark::NoResult:
+            text += m_wording.noResult;
+            break;
+        case Mark::FailedWithTotal:
+            text += u"%1, %2"_s.arg(*row.outcome.total).arg(m_wording.failed);
+            break;
+        case Mark::Passed:
+            text += u"%1, %2"_s.arg(*row.outcome.total).arg(m_wording.passedInWords);
+            break;
+        case Mark::Reached:
+            text += u"%1, %2"_s.arg(*row.outcome.total).arg(m_wording.reached);
+            break;
+        }
+        parts.append(text + u"."_s);
+    }
+    return parts.join(u' ');
 }
 
-void PlannerChart::setAxisTitle(const QString &title)
+void PlannerChart::setWording(const Wording &wording)
 {
-    m_axisTitle = title;
+    m_wording = wording;
+    setAccessibleName(u"Diagramm: Gesamtpunkte je "_s + m_wording.axis);
+    setAccessibleDescription(inWords());
     update();
 }
 
@@ -82,6 +126,7 @@ void PlannerChart::setPlan(
     m_threshold = threshold;
     m_maximumTotal = maximumTotal;
     m_target = target;
+    setAccessibleDescription(inWords());
     update();
 }
 
@@ -105,7 +150,8 @@ void PlannerChart::paintEvent(QPaintEvent *)
             }
         }
     }
-    low = std::max(0, low / 100 * 100);
+    // The threshold stands above the axis, where the crosses of "no result" lie.
+    low = std::max(0, (std::min(low, m_threshold) - 1) / 100 * 100);
     high = std::min(m_maximumTotal, (high + 99) / 100 * 100);
     if (high <= low)
         high = std::min(m_maximumTotal, low + 100);
@@ -113,14 +159,10 @@ void PlannerChart::paintEvent(QPaintEvent *)
         low = std::max(0, high - 100);
 
     const int left = fm.horizontalAdvance(u"0000"_s) + 10;
-    const QList<LegendEntry> legend = legendLayout(m_legend, fm, 4, width() - 8);
-    const int top = fm.height() + (legend.isEmpty() ? 0 : legend.last().at.y() + fm.height() / 2);
-    for (const LegendEntry &e : legend) {
-        drawMark(p, e.at, e.mark, palette().base());
-        p.setPen(ink);
-        p.drawText(e.at.x() + 9, e.at.y() + fm.ascent() / 2 - 1, e.text);
-    }
-    const QRect plot(left, top, std::max(10, width() - left - 12), std::max(10, height() - top - 2 * fm.height() - 8));
+    const int top = fm.height();
+    const int legendHeight = fm.height() + 6;
+    const QRect plot(left, top + legendHeight, std::max(10, width() - left - 12),
+        std::max(10, height() - top - legendHeight - 2 * fm.height() - 8));
     const auto x = [&](int k) { return plot.left() + plot.width() * k / planner::kMaxPoints; };
     const auto y = [&](int total) { return plot.bottom() - (plot.height() * (total - low)) / std::max(1, high - low); };
 
@@ -139,10 +181,10 @@ void PlannerChart::paintEvent(QPaintEvent *)
         const QString label = QString::number(k);
         p.drawText(x(k) - fm.horizontalAdvance(label) / 2, plot.bottom() + fm.height() + 2, label);
     }
-    p.drawText(plot.center().x() - fm.horizontalAdvance(m_axisTitle) / 2, height() - 4, m_axisTitle);
+    p.drawText(plot.center().x() - fm.horizontalAdvance(m_wording.axis) / 2, height() - 4, m_wording.axis);
 
     // The threshold of the target.
-    const QColor thresholdColour(0, 90, 200);
+    const QColor thresholdColour = kThreshold;
     p.setPen(QPen(thresholdColour, 2, Qt::DashLine));
     p.drawLine(plot.left(), y(m_threshold), plot.right(), y(m_threshold));
     const QString thresholdLabel = u"%1: %2 Punkte"_s.arg(m_target).arg(m_threshold);
@@ -152,27 +194,42 @@ void PlannerChart::paintEvent(QPaintEvent *)
         y(m_threshold) - 4 - fm.ascent() < plot.top() ? y(m_threshold) + fm.ascent() + 2 : y(m_threshold) - 4;
     p.drawText(plot.left() + 6, labelY, thresholdLabel);
 
+    // The legend above the plot: what each mark means, not by colour alone.
+    {
+        const QColor base = palette().base().color();
+        int lx = plot.left();
+        const int ly = top + fm.height() / 2;
+        const std::pair<Mark, QString> entries[] = {{Mark::Reached, m_wording.reached},
+            {Mark::Passed, m_wording.passed}, {Mark::FailedWithTotal, m_wording.failed},
+            {Mark::NoResult, m_wording.noResult}};
+        for (const auto &[mark, text] : entries) {
+            if (lx + 16 + fm.horizontalAdvance(text) > plot.right())
+                break;
+            drawMark(p, mark, QPoint(lx + 5, ly), base);
+            p.setPen(ink);
+            p.drawText(lx + 14, ly + fm.ascent() / 2 - 1, text);
+            lx += 14 + fm.horizontalAdvance(text) + 16;
+        }
+    }
+
     if (!m_plan)
         return;
 
-    // The totals, joined where two neighbours both have one.
-    p.setPen(QPen(kLine, 2));
+    // The totals of passed rows, joined where two neighbours both passed; a
+    // total that does not pass is only marked, never part of that line.
+    p.setPen(QPen(kPassedLine, 2));
     for (int k = 1; k <= planner::kMaxPoints; ++k) {
-        const auto &a = m_plan->rows[size_t(k - 1)].outcome.total;
-        const auto &b = m_plan->rows[size_t(k)].outcome.total;
-        if (a && b)
-            p.drawLine(x(k - 1), y(*a), x(k), y(*b));
+        const planner::PlanRow &a = m_plan->rows[size_t(k - 1)];
+        const planner::PlanRow &b = m_plan->rows[size_t(k)];
+        if (a.outcome.total && b.outcome.total && a.outcome.passed && b.outcome.passed)
+            p.drawLine(x(k - 1), y(*a.outcome.total), x(k), y(*b.outcome.total));
     }
+    const QColor base = palette().base().color();
     for (const planner::PlanRow &row : m_plan->rows) {
         const int cx = x(row.points);
-        if (!row.outcome.total)
-            drawMark(p, QPoint(cx, plot.bottom()), Mark::NoTotal, palette().base());
-        else
-            drawMark(p, QPoint(cx, y(*row.outcome.total)),
-                row.reached              ? Mark::Reached
-                    : row.outcome.passed ? Mark::Passed
-                                         : Mark::Failed,
-                palette().base());
+        const Mark mark = markOf(row);
+        // No result: a cross on the axis, below the scale.
+        drawMark(p, mark, QPoint(cx, mark == Mark::NoResult ? plot.bottom() : y(*row.outcome.total)), base);
     }
 }
 

@@ -9,9 +9,12 @@
 namespace zensoria {
 
 // The total over the points 0..15 of a plan, with the threshold of the target
-// as a dashed line. A row without a total (not passed) is a cross on the axis;
-// a row that reaches the target is a filled dot, others a ring, so the chart
-// does not rely on colour alone.
+// as a dashed line and a legend of the marks. A row without a total is a cross
+// on the axis, below the threshold; a row that reaches the target is a filled
+// dot, one that passes without reaching it a ring, and one with a total that
+// does not pass (for a reason other than the total, or below the threshold) a
+// red ring with a cross, outside the line of the passed totals. So the chart
+// does not rely on colour alone; its accessible description says it in words.
 class PlannerChart : public QWidget {
     Q_OBJECT
 public:
@@ -20,25 +23,27 @@ public:
     // Nothing: no line of totals; a maximum of 0: an empty chart (no document).
     void setPlan(const std::optional<planner::Plan> &plan, int threshold, int maximumTotal, const QString &target);
 
-    // What the four marks mean, drawn above the plot; an empty text leaves
-    // its mark out, no text at all leaves out the legend.
-    struct Legend {
-        QString reached; // a filled dot
-        QString passed;  // a ring
-        QString failed;  // a red ring
-        QString noTotal; // a red cross on the axis
+    // The chart's words: the axis of points, the legend of the four marks and
+    // what the accessible description says of a passed row. The planner's
+    // unless set.
+    struct Wording {
+        QString axis = QStringLiteral("Punkte in jedem offenen Feld");
+        QString reached = QStringLiteral("Ziel erreicht");
+        QString passed = QStringLiteral("bestanden");
+        QString passedInWords = QStringLiteral("bestanden, Ziel nicht erreicht");
+        QString failed = QStringLiteral("nicht bestanden");
+        QString noResult = QStringLiteral("kein Ergebnis");
     };
-    void setLegend(const Legend &legend);
-    const Legend &legend() const { return m_legend; }
-    // Below the axis of points; "Punkte in jedem offenen Feld" unless set.
-    void setAxisTitle(const QString &title);
-    const QString &axisTitle() const { return m_axisTitle; }
+    void setWording(const Wording &wording);
+    const Wording &wording() const { return m_wording; }
 
     const std::optional<planner::Plan> &plan() const { return m_plan; }
     int threshold() const { return m_threshold; }
     int maximumTotal() const { return m_maximumTotal; }
 
     QSize sizeHint() const override { return {420, 240}; }
+    // What the chart shows, row by row, for a screen reader.
+    QString inWords() const;
     QSize minimumSizeHint() const override { return {240, 160}; }
 
 protected:
@@ -49,8 +54,7 @@ private:
     int m_threshold = 0;
     int m_maximumTotal = 840;
     QString m_target;
-    Legend m_legend;
-    QString m_axisTitle;
+    Wording m_wording;
 };
 
 } // namespace zensoria

@@ -51,8 +51,8 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
     groupsLayout->addStretch();
 
     m_sentence = makeSentenceLabel(this, u"sentenceLabel"_s);
-    m_table =
-        makePointsTable(this, u"planTable"_s, {u"Punkte"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s, u"Ziel"_s});
+    m_table = makePointsTable(this, u"planTable"_s, u"Gesamtpunkte je Punkte in jedem offenen Feld"_s,
+        {u"Punkte"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s, u"Ziel"_s});
 
     m_chart = new PlannerChart(this);
     m_chart->setObjectName(u"planChart"_s);
@@ -70,6 +70,16 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
     connect(m_target, &QComboBox::currentIndexChanged, this, &PlannerPanel::recompute);
     showPlan();
 }
+
+namespace {
+
+// "2,7": a grade of one digit, a comma and one digit.
+bool isGrade(const QString &text)
+{
+    return text.size() == 3 && text.at(0).isDigit() && text.at(1) == u',' && text.at(2).isDigit();
+}
+
+} // namespace
 
 Target PlannerPanel::target() const
 {
@@ -133,16 +143,20 @@ void PlannerPanel::showPlan()
 {
     std::array<QStringList, kPointsRows> cells;
     for (int k = 0; k <= planner::kMaxPoints; ++k) {
-        cells[size_t(k)] = QStringList{QString::number(k), QString(), QString(), QString(), QString()};
+        QStringList &row = cells[size_t(k)];
+        row = QStringList{QString::number(k), QString(), QString(), QString(), QString()};
         if (m_plan) {
-            const PlanRow &row = m_plan->rows[size_t(k)];
-            cells[size_t(k)][1] = row.outcome.total ? QString::number(*row.outcome.total) : u"-"_s;
-            cells[size_t(k)][2] = row.outcome.note ? base::toQString(*row.outcome.note) : u"-"_s;
-            cells[size_t(k)][3] = row.outcome.passed ? u"ja"_s : u"nein"_s;
-            cells[size_t(k)][4] = row.reached ? u"erreicht"_s : QString();
+            const PlanRow &planned = m_plan->rows[size_t(k)];
+            row[1] = planned.outcome.total ? QString::number(*planned.outcome.total) : u"-"_s;
+            // A grade, or "-": the sheet's grade field may hold a sentence instead.
+            const QString note = planned.outcome.note ? base::toQString(*planned.outcome.note) : QString();
+            row[2] = isGrade(note) ? note : u"-"_s;
+            row[3] = planned.outcome.passed ? u"ja"_s : u"nein"_s;
+            row[4] = planned.reached ? u"erreicht"_s : QString();
         }
     }
-    fillPointsTable(*m_table, cells, 2, m_plan ? m_plan->mindestens : std::nullopt);
+    fillPointsTable(*m_table, cells, 2, m_plan ? m_plan->mindestens : std::nullopt,
+        m_plan ? u"nicht erreicht"_s : u"kein Ergebnis"_s);
 
     const Target target = this->target();
     if (m_rules)

@@ -21,10 +21,12 @@ QLabel *makeSentenceLabel(QWidget *parent, const QString &objectName)
     return label;
 }
 
-QTableWidget *makePointsTable(QWidget *parent, const QString &objectName, const QStringList &headers)
+QTableWidget *makePointsTable(
+    QWidget *parent, const QString &objectName, const QString &accessibleName, const QStringList &headers)
 {
     auto *table = new QTableWidget(kPointsRows, int(headers.size()), parent);
     table->setObjectName(objectName);
+    table->setAccessibleName(accessibleName);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -42,8 +44,8 @@ QHBoxLayout *tableBesideChart(QTableWidget *table, QWidget *chart)
     return body;
 }
 
-void fillPointsTable(
-    QTableWidget &table, const std::array<QStringList, kPointsRows> &cells, int rightAligned, std::optional<int> bold)
+void fillPointsTable(QTableWidget &table, const std::array<QStringList, kPointsRows> &cells, int rightAligned,
+    std::optional<int> bold, const QString &emptyMeaning)
 {
     for (int k = 0; k < kPointsRows; ++k) {
         for (int c = 0; c < int(cells[size_t(k)].size()); ++c) {
@@ -52,7 +54,10 @@ void fillPointsTable(
                 item = new QTableWidgetItem;
                 table.setItem(k, c, item);
             }
-            item->setText(cells[size_t(k)][c]);
+            const QString &text = cells[size_t(k)][c];
+            item->setText(text);
+            // An empty cell is read out as what it means.
+            item->setData(Qt::AccessibleTextRole, text.isEmpty() ? emptyMeaning : text);
             item->setTextAlignment(c < rightAligned ? Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)
                                                     : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
             QFont f = item->font();

@@ -175,7 +175,7 @@ void TestExtraOralWindow::besideThePlannerWithItsMenuItem()
     QVERIFY(dock);
     QCOMPARE(dock->windowTitle(), u"Zusätzliche mündliche Prüfung"_s);
     QVERIFY(m_window->tabifiedDockWidgets(plannerDock).contains(dock));
-    QCOMPARE(dock->widget(), &m_window->extraOralPanel());
+    QVERIFY(dock->isAncestorOf(&m_window->extraOralPanel()));
 
     auto *action = m_window->findChild<QAction *>(u"actionExtraOral"_s);
     QVERIFY(action);
@@ -201,10 +201,12 @@ void TestExtraOralWindow::followsTheKeyboard()
         u"Ohne zusätzliche mündliche Prüfung: EII 153, 510 Punkte, Note 2,8."_s);
     compareTableWithTheFilledDocument();
     const auto *chart = m_window->findChild<PlannerChart *>(u"extraOralChart"_s);
-    QCOMPARE(chart->axisTitle(), u"Punkte in der zusätzlichen mündlichen Prüfung"_s);
+    QCOMPARE(chart->wording().axis, u"Punkte in der zusätzlichen mündlichen Prüfung"_s);
+    QCOMPARE(chart->accessibleName(), u"Diagramm: Gesamtpunkte je Punkte in der zusätzlichen mündlichen Prüfung"_s);
     QCOMPARE(chart->plan()->mindestens, 13);
-    QCOMPARE(chart->legend().reached, u"bessere Note"_s);
-    QCOMPARE(chart->legend().noTotal, QString());
+    // Each row in words: the grade gets better from 13 points on.
+    QVERIFY(
+        chart->inWords().contains(u"12 Punkte: 515, bestanden, Note nicht besser. 13 Punkte: 517, bessere Note."_s));
 
     subjectBox().setCurrentIndex(1);
     QCOMPARE(sentence().left(9), u"Deutsch: "_s);
@@ -244,8 +246,7 @@ void TestExtraOralWindow::noAdmissionIsSaid()
     QCOMPARE(table->item(15, 2)->text(), u"-"_s);
     // Nothing passes; every row is a cross on the axis.
     const auto *chart = m_window->findChild<PlannerChart *>(u"extraOralChart"_s);
-    QCOMPARE(chart->legend().noTotal, u"keine Gesamtpunktzahl"_s);
-    QCOMPARE(chart->legend().passed, QString());
+    QVERIFY(chart->inWords().endsWith(u"15 Punkte: kein Ergebnis."_s));
 }
 
 void TestExtraOralWindow::documentWithInputErrorsHasNoTable()
