@@ -54,7 +54,7 @@ QString extraOralError(const Options &options)
 
 QString extraOralUsageLine()
 {
-    return u"       zensoria-auswertung [--json] [-j N] --zusatzpruefung DOKUMENT..."_s;
+    return u"       zensoria-auswertung --zusatzpruefung [--json] [-j N] [--] DOKUMENT..."_s;
 }
 
 QString extraOralHelp()

@@ -373,7 +373,7 @@ void TestAuswertungExtraOral::helpNamesTheOption()
 {
     const ProgramRun run = inDir({u"--help"_s});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains("zensoria-auswertung [--json] [-j N] --zusatzpruefung DOKUMENT...\n"));
+    QVERIFY(run.out.contains("zensoria-auswertung --zusatzpruefung [--json] [-j N] [--] DOKUMENT...\n"));
     QVERIFY(run.out.contains("  --zusatzpruefung\n"));
 }
 
