@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassExport.h"
 
+#include "batch/ClassRows.h"
+#include "batch/DocumentEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/ClassRows.h"
 #include "cli/CommandLine.h"
 #include "sheet/Failure.h"
 #include "storage/FileAccess.h"
@@ -12,6 +12,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
+
+using namespace batch;
 
 ClassExport::ClassExport(const Options &options) : m_options(options)
 {

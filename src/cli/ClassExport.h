@@ -7,10 +7,15 @@
 #include <QString>
 #include <functional>
 
-namespace zensoria::cli {
-
+namespace zensoria::batch {
 struct FileEvaluation;
 struct AbiPro2010Evaluation;
+} // namespace zensoria::batch
+
+namespace zensoria::cli {
+
+using namespace batch;
+
 struct Options;
 
 // The class outputs of one call: the CSV table (--csv, to standard output or

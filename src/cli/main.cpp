@@ -2,11 +2,12 @@
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/BatchEvaluation.h"
+#include "batch/BatchEvaluation.h"
+#include "batch/DocumentEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
-#include "cli/FileEvaluation.h"
+#include "cli/Conversion.h"
 #include "cli/Planning.h"
 #include "cli/Report.h"
 #include "cli/VisibleText.h"

@@ -3,10 +3,10 @@
 // it, the CSV's bytes for a German spreadsheet, the formula guard, and the
 // overview page's counts and chart read back from its SVG.
 
+#include "batch/ClassRows.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/ClassStatistics.h"
 #include "classoverview/OverviewPage.h"
-#include "cli/ClassRows.h"
 
 #include "ClassFixture.h"
 
@@ -195,7 +195,7 @@ void TestClassTable::initTestCase()
     // Relative names, as a coordinator gives them inside the class folder.
     QVERIFY(QDir::setCurrent(m_dir.path()));
     for (const QString &file : classFixtureFiles())
-        m_rows.append(cli::evaluateClassRow(file));
+        m_rows.append(batch::evaluateClassRow(file));
 }
 
 QList<ClassRow> TestClassTable::rowsOf(const QString &regelwerk) const

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/FileEvaluation.h"
+#include "batch/FileEvaluation.h"
 
 #include "evaluation/Errechnen.h"
 #include "sheet/Failure.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 namespace {
 
@@ -164,4 +164,4 @@ FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html)
     return FileEvaluator().evaluate(path, html);
 }
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch
