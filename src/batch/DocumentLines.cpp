@@ -191,9 +191,9 @@ string planJsonLine(string_view fileName, string_view regelwerk, const planner::
     for (const planner::PlanRow &row : plan.rows) {
         if (row.points > 0)
             out += ',';
-        out += "{\"punkte\":" + std::to_string(row.points) + ",\"gesamtpunkte\":" + base::jsonIntOrNull(row.outcome.total)
-            + ",\"note\":" + base::jsonStringOrNull(row.outcome.note) + ",\"bestanden\":" + base::jsonBool(row.outcome.passed)
-            + '}';
+        out += "{\"punkte\":" + std::to_string(row.points) + ",\"gesamtpunkte\":"
+            + base::jsonIntOrNull(row.outcome.total) + ",\"note\":" + base::jsonStringOrNull(row.outcome.note)
+            + ",\"bestanden\":" + base::jsonBool(row.outcome.passed) + '}';
     }
     return out + "]}";
 }
@@ -270,9 +270,8 @@ Conversion convertDocument(string_view bytes, string_view target)
 
 string conversionSummary(const Result &r)
 {
-    return r.total
-        ? std::to_string(*r.total) + " Punkte" + (r.note ? ", Note " + *r.note : string(", nicht bestanden"))
-        : string("nicht bestanden");
+    return r.total ? std::to_string(*r.total) + " Punkte" + (r.note ? ", Note " + *r.note : string(", nicht bestanden"))
+                   : string("nicht bestanden");
 }
 
 // --- the report ---

@@ -34,10 +34,16 @@ QString csvCell(const QString &text)
     QString cell;
     cell.reserve(text.size() + 3);
     // Judged on the text as it came: a tab or CR in front is a formula lead
-    // in some spreadsheets even though it becomes a blank below.
+    // in some spreadsheets even though it becomes a blank below; and a
+    // spreadsheet that trims leading blanks on import sees the first
+    // character that is no blank (a space, a control, a line separator).
     if (!text.isEmpty()) {
+        qsizetype i = 0;
+        while (i < text.size() && (text.at(i).isSpace() || isControl(text.at(i))))
+            ++i;
+        const QChar lead = i < text.size() ? text.at(i) : QChar();
         const QChar first = text.front();
-        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r')
+        if (lead == u'=' || lead == u'+' || lead == u'-' || lead == u'@' || first == u'\t' || first == u'\r')
             cell += u'\'';
     }
     for (const QChar c : text)

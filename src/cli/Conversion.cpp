@@ -93,9 +93,8 @@ int runConversion(const QStringList &arguments)
         complain(u"Hinweis: %1 enthält Eingabefehler; sie sind mit umgewandelt worden."_s.arg(in));
     if (conversion.from != *target && conversion.before && conversion.after) {
         const std::string line = base::visibleText(textBytes(in)) + " (" + abipro2010::rulesTitle(*conversion.from)
-            + ") → " + base::visibleText(textBytes(out)) + " (" + abipro2010::rulesTitle(*target)
-            + "): " + batch::conversionSummary(*conversion.before) + " → "
-            + batch::conversionSummary(*conversion.after) + '\n';
+            + ") → " + base::visibleText(textBytes(out)) + " (" + abipro2010::rulesTitle(*target) + "): "
+            + batch::conversionSummary(*conversion.before) + " → " + batch::conversionSummary(*conversion.after) + '\n';
         if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0) {
             complain(std::string("Die Ausgabe konnte nicht geschrieben werden."));
             return 1;

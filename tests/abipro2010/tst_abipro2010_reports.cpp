@@ -33,21 +33,22 @@ private slots:
         d.name = "<script>\"Anna\" & Söhne</script>";
         named(d, "Latein").name = "Latein <b>";
         const QByteArray page = bytes(htmlReport(d, evaluate(d)));
-        QVERIFY(page.contains(toCp1252(u"Abiturnoten von &lt;script&gt;&quot;Anna&quot; &amp; Söhne&lt;/script&gt;")));
+        QVERIFY(page.contains("Abiturnoten von &lt;script&gt;&quot;Anna&quot; &amp; Söhne&lt;/script&gt;"));
         QVERIFY(page.contains("Latein &lt;b&gt;"));
         QVERIFY(!page.contains("<script>"));
-        // Every line ends in CR LF, and the text is cp1252.
+        // Every line ends in CR LF, and the text is UTF-8, as the page says.
+        QVERIFY(page.startsWith("<html><head><meta charset=\"utf-8\">"));
         QVERIFY(page.endsWith("</body></html>\r\n"));
         QCOMPARE(page.count('\n'), page.count("\r\n"));
-        QVERIFY(page.contains("S\xf6hne"));
+        QVERIFY(page.contains("S\xc3\xb6hne"));
         // Sport 13 (10) 12 13: the course not brought in in brackets, the others bold.
         QVERIFY(page.contains("<td><font size=\"4\"><b>13</b></font></td>\r\n<td><font size=\"4\">(10)</font></td>\r\n"
                               "<td><font size=\"4\"><b>12</b></font></td>\r\n"));
-        QVERIFY(page.contains("P = 393; E I = P / 44 \xb7 40 = 357"));
+        QVERIFY(page.contains("P = 393; E I = P / 44 \xc2\xb7 40 = 357"));
         QVERIFY(page.contains("Durchschnittsnote: <b>2,8</b>"));
         QVERIFY(!page.contains("Nicht bestanden"));
         // The table up to 2026 carries no provisional label.
-        QVERIFY(!page.contains("vorl\xe4ufig"));
+        QVERIFY(!page.contains("vorl\xc3\xa4ufig"));
     }
 
     void htmlProvisionalLabelAndReasons()
@@ -56,10 +57,10 @@ private slots:
         named(d, "Mathematik").semesters[0] = 0;
         const Result r = evaluate(d);
         const QByteArray page = bytes(htmlReport(d, r));
-        QVERIFY(page.contains(toCp1252(qt(rulesProvisionalNote(Rules::Ab2027)))));
+        QVERIFY(page.contains(bytes(rulesProvisionalNote(Rules::Ab2027))));
         QVERIFY(page.contains("Nicht bestanden:"));
         for (const std::string &reason : r.reasons)
-            QVERIFY(page.contains(toCp1252(qt(reason))));
+            QVERIFY(page.contains(bytes(reason)));
         QVERIFY(page.contains("Gesamtpunktzahl: <b>--</b>"));
     }
 
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(!r.errors.empty());
         const QByteArray page = bytes(htmlReport(d, r));
         QVERIFY(page.contains("Eingabefehler"));
-        QVERIFY(page.contains(toCp1252(htmlEscaped(qt(r.errors.front())))));
+        QVERIFY(page.contains(htmlEscaped(qt(r.errors.front())).toUtf8()));
     }
 
     void textNamesEveryReason()

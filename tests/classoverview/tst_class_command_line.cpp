@@ -131,7 +131,7 @@ void TestClassCommandLine::csvWithHtmlReport()
     const ProgramRun today = run({u"--csv"_s, u"--html"_s, u"fiona.html"_s, u"fiona.json"_s});
     QCOMPARE(today.exitCode, 0);
     QCOMPARE(today.out, classoverview::classCsv({row(u"fiona.json"_s)}));
-    QVERIFY(fileBytes(path(u"fiona.html"_s)).contains("Fiona Gau\xDF"));
+    QVERIFY(fileBytes(path(u"fiona.html"_s)).contains("Fiona Gau\xC3\x9F"));
 }
 
 void TestClassCommandLine::lostCsvIsAFailure()

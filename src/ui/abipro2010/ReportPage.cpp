@@ -5,7 +5,6 @@
 
 #include "abipro2010/HtmlReport.h"
 #include "sheet/Failure.h"
-#include "storage/Cp1252.h"
 #include "storage/FileAccess.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -43,7 +42,7 @@ int printReport(const abipro2010::Document &document, const abipro2010::Result &
     // as "as wide as the content" but Qt's text layout takes literally (the
     // columns would collapse to one letter each); and a browser reads "</br>"
     // as a line break, Qt's parser not at all.
-    QString html = fromCp1252(abipro2010::htmlReport(document, result));
+    QString html = base::toQString(abipro2010::htmlReport(document, result));
     html.replace(u" width=\"0\""_s, QString()).replace(u" height=\"0\""_s, QString());
     html.replace(u"</br>"_s, u"<br>"_s, Qt::CaseInsensitive);
     text.setHtml(html);
