@@ -8,6 +8,7 @@
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/ResultJson.h"
 #include "abipro2010/TextReport.h"
+#include "abipro2010/Validation.h"
 #include "storage/Cp1252.h"
 #include "storage/HtmlReport.h"
 
@@ -49,6 +50,48 @@ private slots:
         QVERIFY(!page.contains("Nicht bestanden"));
         // The table up to 2026 carries no provisional label.
         QVERIFY(!page.contains("vorl\xc3\xa4ufig"));
+    }
+
+    // Every letter of a name reaches the page: the report is UTF-8.
+    void htmlKeepsEveryLetter()
+    {
+        Document d = examplePupil(Rules::Ab2027);
+        d.name = "Łucja Wąsowska 李";
+        named(d, "Latein").name = "Русский";
+        const QByteArray page = bytes(htmlReport(d, evaluate(d)));
+        QVERIFY(page.contains("Abiturnoten von Łucja Wąsowska 李"));
+        QVERIFY(page.contains("<td><font size=\"4\">Русский</font></td>"));
+        QVERIFY(!page.contains('?'));
+    }
+
+    // No text of the user is ever read as a format: a "%1" in a name stays
+    // as it is, and every figure beside it is the evaluation's.
+    void userTextIsNeverAFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("%1") << u"Mathe %1"_s;
+        QTest::newRow("%3") << u"Mathe %3"_s;
+        QTest::newRow("%2%1") << u"%2%1"_s;
+    }
+
+    void userTextIsNeverAFormat()
+    {
+        QFETCH(QString, name);
+        Document d = examplePupil(Rules::Bis2026);
+        named(d, "Englisch").name = u8(name);
+        const Result r = evaluate(d);
+        const QString text = qt(textReport(d, r));
+        const QString under = QString::number(r.blockOne.selection->underCourses);
+        QVERIFY2(text.contains(u"    Doppelt gewertet: "_s + name + u", Deutsch; 35 Kurse eingebracht, davon "_s + under
+                     + u" unter 5 Punkten\n"_s),
+            qPrintable(text));
+        const QByteArray page = bytes(htmlReport(d, r));
+        QVERIFY(page.contains("Eingebracht (fett): 35 Kurse, davon " + under.toUtf8() + " mit weniger als 5 Punkten."));
+        QVERIFY(page.contains("Doppelt gewertet: " + name.toUtf8() + ", Deutsch</font>"));
+        // The validation names the place of the first subject of that name.
+        named(d, "Latein").name = u8(name);
+        QCOMPARE(qt(validate(d)).value(0),
+            u"faecher[9].name: „%1“ steht schon in faecher[0]; jeder Fachname darf nur einmal vorkommen"_s.arg(name));
     }
 
     void htmlProvisionalLabelAndReasons()
