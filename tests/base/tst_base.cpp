@@ -13,7 +13,6 @@
 
 using namespace zensoria::base;
 
-
 namespace {
 
 QByteArray bytes(const std::string &text)
@@ -44,10 +43,13 @@ private slots:
         QTest::newRow("DEL as it is") << QByteArray("\x7f") << QByteArray("\"\x7f\"");
         QTest::newRow("a byte that is no UTF-8") << QByteArray("dat\xff.dat") << QByteArray("\"dat\xEF\xBF\xBD.dat\"");
         QTest::newRow("a cut sequence") << QByteArray("x\xE2\x82") << QByteArray("\"x\xEF\xBF\xBD\xEF\xBF\xBD\"");
-        QTest::newRow("an encoded surrogate") << QByteArray("\xED\xA0\x80")
-                                              << QByteArray("\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
+        QTest::newRow("an encoded surrogate")
+            << QByteArray("\xED\xA0\x80") << QByteArray("\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
         QTest::newRow("astral") << QByteArray("\xF0\x9F\x98\x80") << QByteArray("\"\xF0\x9F\x98\x80\"");
-        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "A") << QByteArray("\"\xEF\xBB\xBF" "A\"");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "A")
+                                         << QByteArray("\"\xEF\xBB\xBF"
+                                                       "A\"");
     }
     void jsonWriter()
     {
@@ -61,8 +63,10 @@ private slots:
     void writtenReadsBack_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("BOM first") << QByteArray("\xEF\xBB\xBF" "A");
-        QTest::newRow("BOM after an escape") << QByteArray("a\n\xEF\xBB\xBF" "b");
+        QTest::newRow("BOM first") << QByteArray("\xEF\xBB\xBF"
+                                                 "A");
+        QTest::newRow("BOM after an escape") << QByteArray("a\n\xEF\xBB\xBF"
+                                                           "b");
         QTest::newRow("BOM last") << QByteArray("A\xEF\xBB\xBF");
         QTest::newRow("two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
         QTest::newRow("controls and astral") << QByteArray("\x01\t\"\\\xF0\x9F\x98\x80\x7f");
@@ -82,10 +86,13 @@ private slots:
     // A byte order mark in front of the text is skipped; one inside a key is a character of the key.
     void byteOrderMarkIsNoPartOfAKey()
     {
-        const std::optional<JsonValue> v = parseJson("\xEF\xBB\xBF{\"\xEF\xBB\xBF" "format\":1}", nullptr);
+        const std::optional<JsonValue> v = parseJson("\xEF\xBB\xBF{\"\xEF\xBB\xBF"
+                                                     "format\":1}",
+            nullptr);
         QVERIFY(v);
         QVERIFY(!v->member("format"));
-        QVERIFY(v->member("\xEF\xBB\xBF" "format"));
+        QVERIFY(v->member("\xEF\xBB\xBF"
+                          "format"));
     }
 
     // Every control and every invisible character that reorders, hides or
@@ -96,13 +103,19 @@ private slots:
         QTest::addColumn<QByteArray>("shown");
         QTest::newRow("plain") << QByteArray("Anna Müller 李") << QByteArray("Anna Müller 李");
         QTest::newRow("line breaks and tab") << QByteArray("a\nb\rc\td") << QByteArray("a\\nb\\rc\\td");
-        QTest::newRow("escape sequence and bell") << QByteArray("\x1b[2J\x1b]0;T\x07")
-                                                  << QByteArray("\\x1b[2J\\x1b]0;T\\x07");
+        QTest::newRow("escape sequence and bell")
+            << QByteArray("\x1b[2J\x1b]0;T\x07") << QByteArray("\\x1b[2J\\x1b]0;T\\x07");
         QTest::newRow("C1 control") << QByteArray("\xC2\x85") << QByteArray("\\x85");
         QTest::newRow("a byte that is no UTF-8") << QByteArray("r\xff.dat") << QByteArray("r\\xff.dat");
-        QTest::newRow("soft hyphen") << QByteArray("a\xC2\xAD" "b") << QByteArray("a\\u00adb");
-        QTest::newRow("Arabic letter mark") << QByteArray("a\xD8\x9C" "b") << QByteArray("a\\u061cb");
-        QTest::newRow("Mongolian vowel separator") << QByteArray("a\xE1\xA0\x8E" "b") << QByteArray("a\\u180eb");
+        QTest::newRow("soft hyphen") << QByteArray("a\xC2\xAD"
+                                                   "b")
+                                     << QByteArray("a\\u00adb");
+        QTest::newRow("Arabic letter mark") << QByteArray("a\xD8\x9C"
+                                                          "b")
+                                            << QByteArray("a\\u061cb");
+        QTest::newRow("Mongolian vowel separator") << QByteArray("a\xE1\xA0\x8E"
+                                                                 "b")
+                                                   << QByteArray("a\\u180eb");
         QTest::newRow("right-to-left override") << QByteArray("\xE2\x80\xAE") << QByteArray("\\u202e");
         QTest::newRow("line separator") << QByteArray("\xE2\x80\xA8") << QByteArray("\\u2028");
         QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF") << QByteArray("\\ufeff");
