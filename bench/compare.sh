@@ -165,6 +165,9 @@ check "Text, alle Prozessoren" "$old_cli" "${docs[@]}" -- "$new_cli" "${docs[@]}
 check "JSON, -j 1" "$old_cli" --json -j 1 "${docs[@]}" -- "$new_cli" --json -j 1 "${docs[@]}"
 check "JSON, alle Prozessoren" "$old_cli" --json "${docs[@]}" -- "$new_cli" --json "${docs[@]}"
 mixed=("${docs[@]:0:500}" "${data[@]:0:500}")
+check "Klasse: CSV" "$old_cli" --csv "${mixed[@]}" -- "$new_cli" --csv "${mixed[@]}"
+check_written "Klasse: CSV in eine Datei" klasse.csv "$old_cli" --csv --ausgabe klasse.csv "${mixed[@]}" \
+  -- "$new_cli" --csv --ausgabe klasse.csv "${mixed[@]}"
 check_written "Klasse: CSV und Übersicht (Dokumente und Datendateien)" klasse.html \
   "$old_cli" --csv --uebersicht klasse.html "${mixed[@]}" -- "$new_cli" --csv --uebersicht klasse.html "${mixed[@]}"
 planned=("${docs[@]:0:300}" "${data[@]:0:100}")

@@ -64,19 +64,35 @@ QStringList csvCells(const ClassRow &row)
         bestanden, row.gruende.join(u" | "_s)};
 }
 
+namespace {
+
+QByteArray line(const QStringList &cells)
+{
+    QStringList out;
+    out.reserve(cells.size());
+    for (const QString &c : cells)
+        out.append(csvCell(c));
+    return (out.join(u';') + u"\r\n"_s).toUtf8();
+}
+
+} // namespace
+
+QByteArray csvHead()
+{
+    return QByteArray("\xEF\xBB\xBF") + line(csvHeader());
+}
+
+QByteArray csvLine(const ClassRow &row)
+{
+    return line(csvCells(row));
+}
+
 QByteArray classCsv(const QList<ClassRow> &rows)
 {
-    const auto line = [](const QStringList &cells) {
-        QStringList out;
-        out.reserve(cells.size());
-        for (const QString &c : cells)
-            out.append(csvCell(c));
-        return out.join(u';') + u"\r\n"_s;
-    };
-    QString text = line(csvHeader());
+    QByteArray out = csvHead();
     for (const ClassRow &row : rows)
-        text += line(csvCells(row));
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        out += csvLine(row);
+    return out;
 }
 
 } // namespace zensoria::classoverview

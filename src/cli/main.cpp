@@ -34,7 +34,7 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 bool writeBuffered(std::FILE *stream, QByteArrayView bytes)
 {
     if (bytes.isEmpty())
-        return true; // nothing for this file (the CSV table comes at the end)
+        return true; // nothing for this file (the CSV table has lines of its own)
     return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
@@ -107,8 +107,12 @@ int main(int argc, char *argv[])
         [&](const FileOutcome &result) {
             if (result.failed)
                 status = 1;
-            if (result.row)
+            if (result.row) {
                 classExport.add(*result.row);
+                // The table's lines go out as they come: no row waits for the end.
+                if (const QByteArray lines = classExport.takeLines(); !lines.isEmpty())
+                    outputWritten = writeBuffered(stdout, lines) && outputWritten;
+            }
             if (textBlocks && !first)
                 outputWritten = writeBuffered(stdout, "\n") && outputWritten;
             first = false;

@@ -36,7 +36,8 @@ QByteArray largeDocument()
 {
     QByteArray json = pupilJson();
     json.replace("{\n  \"format\"", "{\n  \"bemerkung\": \"" + QByteArray(70 * 1024, 'x') + "\",\n  \"format\"");
-    json.replace("\"version\": 1,", "\"version\": 1,\n  \"notiz\": \"" + QByteArray(1100 * 1024 - json.size(), 'y') + "\",");
+    json.replace(
+        "\"version\": 1,", "\"version\": 1,\n  \"notiz\": \"" + QByteArray(1100 * 1024 - json.size(), 'y') + "\",");
     return json;
 }
 
