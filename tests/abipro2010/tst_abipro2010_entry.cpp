@@ -201,7 +201,7 @@ void TestEntryCheck::everyTextOfTheRulesIsWorded()
     for (const Subject &s : d.subjects)
         names.push_back(s.name);
 
-    const std::vector<std::string> errors = validate(d);
+    const Texts errors = validate(d);
     QVERIFY(errors.size() > 12);
     for (const std::string &error : errors) {
         const QString worded = text(wordedForWindow(error, names));
