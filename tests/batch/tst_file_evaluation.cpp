@@ -6,6 +6,7 @@
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/DocumentFiles.h"
+#include "batch/DocumentLines.h"
 #include "storage/FileAccess.h"
 
 #include "cli/ProgramRun.h"
@@ -100,6 +101,76 @@ private slots:
         QCOMPARE(planned.out, line);
         const ProgramRun csv = runAuswertung({u"--csv"_s, u"gross.json"_s}, m_dir.path());
         QVERIFY2(csv.out.contains("gross.json;mss2014;;;;;;;" + kTooLarge.toUtf8()), csv.out.constData());
+    }
+
+    // The answers from a document's bytes alone (the web module's) are the
+    // command line's, byte for byte.
+    void bytesGiveTheCommandLinesAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray bis2026 = pupilJson();
+        QTest::newRow("bis 2026") << bis2026;
+        QTest::newRow("ab 2027") << pupilJson("zensoria-mss2027");
+        QTest::newRow("named with controls")
+            << QByteArray(bis2026).replace("Lea Beispiel", "Lea\\b\\u001b \\ud83d\\ude00");
+        QTest::newRow("input errors") << QByteArray(bis2026).replace(
+            "\"leistungsfach\": true", "\"leistungsfach\": false");
+        QTest::newRow("broken JSON") << bis2026.left(200);
+        QTest::newRow("no document") << QByteArray("{\"format\": \"anderes\"}");
+    }
+    void bytesGiveTheCommandLinesAnswers()
+    {
+        QFETCH(QByteArray, bytes);
+        const std::string_view view(bytes.constData(), size_t(bytes.size()));
+        const QString name = u"schüler.json"_s;
+        QVERIFY(writeFile(m_dir.filePath(name), bytes));
+        const bool document = batch::documentRules(view).has_value();
+
+        const ProgramRun json = runAuswertung({u"--json"_s, name}, m_dir.path());
+        const std::string line = batch::evaluationJsonLine(view, name.toStdString());
+        if (document)
+            QCOMPARE(QByteArray::fromStdString(line + '\n'), json.out);
+        else
+            QVERIFY(line.find("\"fehler\":[\"Die Datei ist kein Dokument der heutigen Regeln") != std::string::npos);
+
+        const batch::PlanAnswer plan = batch::documentPlanJsonLine(view, name.toStdString(), "2,5", "13,pruefungen");
+        const ProgramRun planned =
+            runAuswertung({u"--json"_s, u"--ziel"_s, u"2,5"_s, u"--offen"_s, u"13,pruefungen"_s, name}, m_dir.path());
+        QVERIFY(plan.error.empty());
+        if (document)
+            QCOMPARE(QByteArray::fromStdString(plan.line + '\n'), planned.out);
+
+        const batch::Conversion converted = batch::convertDocument(view, std::string_view("mss2027"));
+        const ProgramRun conversion =
+            runAuswertung({u"--umwandeln"_s, u"mss2027"_s, name, u"aus.json"_s}, m_dir.path());
+        QCOMPARE(converted.bytes.has_value(), conversion.exitCode == 0);
+        if (converted.bytes)
+            QCOMPARE(QByteArray::fromStdString(*converted.bytes), fileBytes(m_dir.filePath(u"aus.json"_s)));
+        QFile::remove(m_dir.filePath(u"aus.json"_s));
+
+        std::string why;
+        const std::optional<std::string> report = batch::documentHtmlReport(view, &why);
+        const ProgramRun html = runAuswertung({u"--html"_s, u"bericht.html"_s, name}, m_dir.path());
+        QCOMPARE(report.has_value(), html.exitCode == 0);
+        if (report)
+            QCOMPARE(QByteArray::fromStdString(*report), fileBytes(m_dir.filePath(u"bericht.html"_s)));
+        QFile::remove(m_dir.filePath(u"bericht.html"_s));
+    }
+
+    // The options' texts are checked as the command line checks them.
+    void planningOptionsAreWordedAsOnTheCommandLine()
+    {
+        const batch::PlanAnswer badTarget = batch::documentPlanJsonLine(pupilJson().toStdString(), "a", "2,7x", "13");
+        const ProgramRun a = runAuswertung({u"--ziel"_s, u"2,7x"_s, u"--offen"_s, u"13"_s, u"a"_s}, m_dir.path());
+        QVERIFY(badTarget.line.empty());
+        QVERIFY2(
+            a.err.startsWith("zensoria-auswertung: --ziel: „2,7x“ ist kein gültiges Ziel; gültig sind: bestehen 4,0"),
+            a.err.constData());
+        QCOMPARE(QByteArray::fromStdString(batch::planningOptions("2,7x", "13").error),
+            a.err.mid(21, a.err.indexOf('\n') - 21));
+        const ProgramRun b = runAuswertung({u"--ziel"_s, u"2,7"_s, u"--offen"_s, u"13,,x"_s, u"a"_s}, m_dir.path());
+        QCOMPARE(QByteArray::fromStdString(batch::planningOptions("2,7", "13,,x").error),
+            b.err.mid(21, b.err.indexOf('\n') - 21));
     }
 
     // A file swapped for a broken one while it is read: what is evaluated is
