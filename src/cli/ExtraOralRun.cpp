@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ExtraOralRun.h"
 
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/FileEvaluation.h"
 #include "cli/JsonText.h"
 #include "cli/Report.h"
 #include "cli/VisibleText.h"

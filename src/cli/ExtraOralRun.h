@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/DocumentEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "cli/CommandLine.h"
 
 #include <QByteArray>
@@ -8,8 +10,8 @@
 
 namespace zensoria::cli {
 
-struct AbiPro2010Evaluation;
-struct FileEvaluation;
+using batch::AbiPro2010Evaluation;
+using batch::FileEvaluation;
 
 // --zusatzpruefung: "Lohnt sich eine zusätzliche mündliche Prüfung?" for
 // documents of today's rules.

@@ -5,6 +5,8 @@
 // every row and the sentence, -j changes no byte, and wrong calls end with
 // status 2 and write nothing.
 
+#include "batch/ExtraOralLines.h"
+
 #include "DataFiles.h"
 #include "ProgramRun.h"
 
@@ -81,6 +83,8 @@ private slots:
     void refusedCombinationsWriteNothing_data();
     void refusedCombinationsWriteNothing();
     void helpNamesTheOption();
+    void pagesLineIsTheProgramsLine_data();
+    void pagesLineIsTheProgramsLine();
 
 private:
     ProgramRun inDir(const QStringList &arguments) const { return runAuswertung(arguments, m_dir.path()); }
@@ -375,6 +379,26 @@ void TestAuswertungExtraOral::helpNamesTheOption()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.out.contains("zensoria-auswertung --zusatzpruefung [--json] [-j N] [--] DOKUMENT...\n"));
     QVERIFY(run.out.contains("  --zusatzpruefung\n"));
+}
+
+void TestAuswertungExtraOral::pagesLineIsTheProgramsLine_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &file : {u"mss2027.json"_s, u"block2-95-2014.json"_s, u"no-block1.json"_s, u"control.json"_s,
+             u"all-oral.json"_s, u"invalid.json"_s})
+        QTest::newRow(file.toUtf8().constData()) << file;
+}
+
+// The function the page's module calls gives, for the same bytes and name,
+// the very line of the program.
+void TestAuswertungExtraOral::pagesLineIsTheProgramsLine()
+{
+    QFETCH(QString, file);
+    const ProgramRun run = inDir({u"--json"_s, u"--zusatzpruefung"_s, file});
+    const QByteArray bytes = fileBytes(m_dir.filePath(file));
+    const std::string line = zensoria::batch::documentExtraOralJsonLine(
+        std::string_view(bytes.constData(), size_t(bytes.size())), file.toStdString());
+    QCOMPARE(QByteArray::fromStdString(line + '\n'), run.out);
 }
 
 QTEST_GUILESS_MAIN(TestAuswertungExtraOral)
