@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-
-using namespace Qt::Literals::StringLiterals;
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace zensoria::abipro2010;
 
@@ -18,12 +18,13 @@ namespace {
 // already), or with all three Leistungsfächer still open.
 void extraOralTables(benchmark::State &state, bool allOpen)
 {
-    QFile file(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::ifstream file(ZENSORIA_EXAMPLES "/mss2027-beispiel.json", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file && !file.eof()) {
         state.SkipWithError("the example document cannot be read");
         return;
     }
-    LoadResult load = loadDocument(file.readAll());
+    LoadResult load = loadDocument(bytes);
     if (!load.valid()) {
         state.SkipWithError("the example document does not load");
         return;
