@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ClassOptions.h"
+#include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
 #include "storage/FileAccess.h"
 
@@ -15,13 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
 
-// Two existing files are compared by identity (device and inode), which no
-// link, ".." or second mount of the same folder can hide.
+// Two files are compared by identity (device and inode), which no link, ".."
+// or second mount of the same folder can hide; files that do not exist yet
+// as the writer will place them.
 bool isSameFile(const QString &a, const QString &b)
 {
-    if (fileKind(a) != FileKind::Missing && fileKind(b) != FileKind::Missing)
-        return isSameExistingFile(a, b);
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return isSameWriteTarget(a, b) || QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 // A device, a pipe or a socket: the report is written to a new file that then
@@ -44,7 +44,7 @@ QString usageLine()
 
 QString helpText()
 {
-    return usageLine()
+    return usageLine() + u"\n"_s + extraOralUsageLine()
         + u"\n"
           "\n"
           "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
@@ -57,14 +57,14 @@ QString helpText()
           "  -j N           mit N Threads auswerten (Vorgabe: einer je Prozessor; -j 1\n"
           "                 wertet eine Datei nach der anderen aus); die Ausgabe steht\n"
           "                 immer in der Reihenfolge der Datendateien\n"_s
-        + classOptionsHelp() + planningHelp()
+        + classOptionsHelp() + planningHelp() + extraOralHelp()
         + u"  -h, --help     diese Hilfe\n"
           "  -v, --version  die Programmversion\n"
           "\n"
           "Was zusammengeht: genau eine Ausgabe auf die Standardausgabe (Text, --json oder\n"
           "--csv); --html und --uebersicht schreiben Dateien und gehen mit jeder davon;\n"
-          "--ausgabe nur mit --csv; --ziel und --offen nur mit dem Text oder --json;\n"
-          "-j mit allem.\n"
+          "--ausgabe nur mit --csv; --ziel und --offen nur mit dem Text oder --json, ebenso\n"
+          "--zusatzpruefung; -j mit allem.\n"
           "\n"
           "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
           "\"zensoria-mss2014\" wird nach den Regeln bis zum Abitur 2026 ausgewertet, eine mit\n"
@@ -121,6 +121,10 @@ ParseResult parseCommandLine(const QStringList &arguments)
         }
         if (arg == u"--csv") {
             o.csv = true;
+            continue;
+        }
+        if (isExtraOralOption(arg)) {
+            o.zusatzpruefung = true;
             continue;
         }
         if (arg.startsWith(u"-j")) {
@@ -194,6 +198,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     }
     if (r.error.isEmpty())
         r.error = classOptionsError(o);
+    if (r.error.isEmpty())
+        r.error = extraOralError(o);
     if (r.error.isEmpty())
         r.error = planningError(o);
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {

@@ -2,11 +2,13 @@
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/BatchEvaluation.h"
+#include "batch/BatchEvaluation.h"
+#include "batch/DocumentEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
-#include "cli/FileEvaluation.h"
+#include "cli/Conversion.h"
+#include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
 #include "cli/Report.h"
 #include "cli/VisibleText.h"
@@ -33,7 +35,7 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 bool writeBuffered(std::FILE *stream, QByteArrayView bytes)
 {
     if (bytes.isEmpty())
-        return true; // nothing for this file (the CSV table comes at the end)
+        return true; // nothing for this file (the CSV table has lines of its own)
     return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
@@ -89,7 +91,12 @@ int main(int argc, char *argv[])
     // file has its row.
     ClassExport classExport(options);
     OutputFormat format;
-    if (options.csv) {
+    if (options.zusatzpruefung) {
+        const bool json = options.json;
+        format.mss840 = [json](const FileEvaluation &r) { return extraOralRefusal(r, json); };
+        format.abipro2010 = [json](const AbiPro2010Evaluation &r) { return extraOralOutput(r, json); };
+        format.mss840Refused = true;
+    } else if (options.csv) {
         format.mss840 = [](const FileEvaluation &) { return QByteArray(); };
         format.abipro2010 = [](const AbiPro2010Evaluation &) { return QByteArray(); };
     } else if (options.json) {
@@ -108,8 +115,12 @@ int main(int argc, char *argv[])
         [&](const FileOutcome &result) {
             if (result.failed)
                 status = 1;
-            if (result.row)
+            if (result.row) {
                 classExport.add(*result.row);
+                // The table's lines go out as they come: no row waits for the end.
+                if (const QByteArray lines = classExport.takeLines(); !lines.isEmpty())
+                    outputWritten = writeBuffered(stdout, lines) && outputWritten;
+            }
             if (textBlocks && !first)
                 outputWritten = writeBuffered(stdout, "\n") && outputWritten;
             first = false;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/FileEvaluation.h"
 #include "classoverview/ClassRow.h"
-#include "cli/FileEvaluation.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 struct AbiPro2010Evaluation;
 
@@ -18,6 +18,9 @@ struct OutputFormat {
     std::function<QByteArray(const FileEvaluation &)> mss840;
     std::function<QByteArray(const AbiPro2010Evaluation &)> abipro2010;
     bool classRows = false;
+    // The call is for documents of today's rules only: a data file of the
+    // 840 points counts as not evaluated.
+    bool mss840Refused = false;
 };
 
 // What the delivery needs of a file. The result itself stays with the thread
@@ -48,4 +51,4 @@ void evaluateInOrder(const QStringList &files, int threads, const HtmlRequest *h
 // The number of threads -j uses by default: the processors this process may run on.
 int defaultThreadCount();
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch
