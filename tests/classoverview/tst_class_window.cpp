@@ -202,7 +202,8 @@ void TestClassWindow::exportsTheClass()
     click(u"exportOverview"_s);
 
     QCOMPARE(contents(csv), classCsv(m_rows));
-    QCOMPARE(contents(page), overviewPage(m_rows));
+    // The folder's note, no data file by its name, is named on the page.
+    QCOMPARE(contents(page), overviewPage(m_rows, {{u"notiz.txt"_s, u"Name endet weder auf .dat noch auf .json"_s}}));
     QVERIFY(m_dialogs->log().isEmpty());
     QVERIFY(child<QLabel>(u"status"_s)->text().startsWith(u"Klassenübersicht gespeichert: "_s));
 }

@@ -397,8 +397,13 @@ void ClassWindow::exportCsv()
 
 void ClassWindow::exportOverview()
 {
-    exportRows(
-        {u"Klassenübersicht"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s, &classoverview::overviewPage});
+    // The page names the files of the folder that were left out, as the
+    // status line does.
+    QList<classoverview::SkippedFile> skipped;
+    for (const QString &name : m_skipped)
+        skipped.append({name, u"Name endet weder auf .dat noch auf .json"_s});
+    exportRows({u"Klassenübersicht"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s,
+        [skipped](const QList<classoverview::ClassRow> &rows) { return classoverview::overviewPage(rows, skipped); }});
 }
 
 void ClassWindow::exportRows(const Export &e)
