@@ -5,13 +5,15 @@
 
 #include "base/QtText.h"
 #include "base/Text.h"
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/FileEvaluation.h"
-#include "cli/JsonText.h"
+#include "batch/DocumentEvaluation.h"
+#include "batch/DocumentFiles.h"
+#include "batch/DocumentLines.h"
+#include "batch/FileEvaluation.h"
 #include "cli/Report.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
+#include "storage/FileAccess.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +22,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
+
+using namespace batch;
 
 using planner::OpenGroup;
 using planner::OpenGroups;
@@ -32,45 +36,10 @@ namespace {
 const QString kZiel = u"--ziel"_s;
 const QString kOffen = u"--offen"_s;
 
-QString validTargets()
-{
-    return u"gültig sind: "_s + base::toQString(base::join(planner::validTargetTexts(), " "));
-}
-
-QString validGroups()
-{
-    QStringList keys;
-    for (OpenGroup g : planner::kAllGroups)
-        keys.append(base::toQString(planner::groupKey(g)));
-    return u"gültig sind: "_s + keys.join(u' ') + u" (mehrere durch Komma getrennt)"_s;
-}
-
 // Nothing when one of the comma-separated keys is not a group.
-std::optional<OpenGroups> parseGroups(const QString &value, QString *bad)
+std::optional<OpenGroups> parseGroups(const QString &value)
 {
-    OpenGroups groups;
-    for (const QString &key : value.split(u',')) {
-        const std::optional<OpenGroup> g = planner::groupFromKey(key.toStdString());
-        if (!g) {
-            *bad = key;
-            return std::nullopt;
-        }
-        groups.push_back(*g);
-    }
-    return planner::normalised(groups);
-}
-
-// A JSON string literal from the one JSON writer.
-QByteArray quoted(const QString &text)
-{
-    QByteArray out;
-    appendJsonString(out, text);
-    return out;
-}
-
-QByteArray quoted(const std::string &text)
-{
-    return quoted(base::toQString(text));
+    return batch::openOption(textBytes(value), nullptr);
 }
 
 QString noteText(const PlanRow &row)
@@ -96,17 +65,9 @@ QString takePlanningOption(Options &options, const QString &key, const QString &
     std::optional<QString> &slot = key == kZiel ? options.ziel : options.offen;
     if (slot)
         return u"%1 ist mehrfach angegeben"_s.arg(key);
-    if (key == kZiel) {
-        if (!planner::parseTarget(value.toStdString()))
-            return u"--ziel: „%1“ ist kein gültiges Ziel; %2"_s.arg(value, validTargets());
-    } else {
-        QString bad;
-        if (!parseGroups(value, &bad)) {
-            if (bad.isEmpty())
-                return u"--offen: leere Gruppe in „%1“; %2"_s.arg(value, validGroups());
-            return u"--offen: „%1“ ist keine gültige Gruppe; %2"_s.arg(bad, validGroups());
-        }
-    }
+    std::string error;
+    if (key == kZiel ? !batch::targetOption(textBytes(value), &error) : !batch::openOption(textBytes(value), &error))
+        return pathFromBytes(QByteArrayView(error.data(), qsizetype(error.size())));
     slot = value;
     return {};
 }
@@ -150,8 +111,7 @@ Target planningTarget(const Options &options)
 
 OpenGroups planningGroups(const Options &options)
 {
-    QString bad;
-    return parseGroups(options.offen.value_or(QString()), &bad).value_or(OpenGroups());
+    return parseGroups(options.offen.value_or(QString())).value_or(OpenGroups());
 }
 
 QString planText(const QString &file, const Plan &plan, const OpenGroups &open, Target target)
@@ -180,20 +140,8 @@ QString planText(const QString &file, const Plan &plan, const OpenGroups &open, 
 QByteArray planJson(
     const QString &file, const std::string &regelwerk, const Plan &plan, const OpenGroups &open, Target target)
 {
-    QByteArray keys;
-    appendJsonStringArray(keys, base::toQStringList(planner::groupKeys(open)));
-    QByteArray out = "{\"datei\":" + quoted(file) + ",\"regelwerk\":" + quoted(regelwerk)
-        + ",\"ziel\":" + quoted(planner::targetText(target)) + ",\"offen\":" + keys + ",\"mindestens\":"
-        + (plan.mindestens ? QByteArray::number(*plan.mindestens) : QByteArray("null")) + ",\"tabelle\":[";
-    for (const PlanRow &row : plan.rows) {
-        if (row.points > 0)
-            out += ',';
-        out += "{\"punkte\":" + QByteArray::number(row.points)
-            + ",\"gesamtpunkte\":" + (row.outcome.total ? QByteArray::number(*row.outcome.total) : QByteArray("null"))
-            + ",\"note\":" + (row.outcome.note ? quoted(*row.outcome.note) : QByteArray("null"))
-            + ",\"bestanden\":" + (row.outcome.passed ? "true" : "false") + '}';
-    }
-    return out + "]}\n";
+    const std::string line = batch::planJsonLine(textBytes(file), regelwerk, plan, open, target) + '\n';
+    return QByteArray(line.data(), qsizetype(line.size()));
 }
 
 int runPlanning(const Options &options)
@@ -204,6 +152,7 @@ int runPlanning(const Options &options)
     int status = 0;
     bool first = true;
     bool outputWritten = true;
+    DataFileReader reader;
     for (const QString &file : options.dataFiles) {
         QByteArray answer;
         const auto plan = [&](const planner::RuleSet &rules) {
@@ -212,9 +161,10 @@ int runPlanning(const Options &options)
                                   : planText(file, p, open, target).toUtf8();
         };
         // First the file as it is: what cannot be loaded or evaluated is told
-        // exactly as without the planner.
-        if (const auto rules = abiPro2010Rules(file)) {
-            AbiPro2010Evaluation plain = evaluateAbiPro2010File(file, *rules, nullptr);
+        // exactly as without the planner. A document is read once.
+        const DataFileReader::Start start = reader.read(file);
+        if (const auto &rules = start.rules) {
+            AbiPro2010Evaluation plain = evaluateAbiPro2010(file, start.document, *rules, nullptr);
             if (!plain.failed()) {
                 try {
                     plan(planner::DocumentRuleSet(*plain.load.document));
@@ -228,7 +178,7 @@ int runPlanning(const Options &options)
                 answer = options.json ? abiPro2010JsonLine(plain) : abiPro2010Text(plain).toUtf8();
             }
         } else {
-            FileEvaluation plain = evaluateFile(file);
+            FileEvaluation plain = FileEvaluator().evaluateContent(file, start.record);
             if (!plain.error && !plain.stop) {
                 try {
                     plan(planner::RecordRuleSet::fromFile(file));
