@@ -392,18 +392,18 @@ std::optional<QString> ClassWindow::saveFileName(
 
 void ClassWindow::exportCsv()
 {
-    exportRows({u"CSV-Tabelle"_s, u"klasse.csv"_s, u"CSV-Tabelle (*.csv)"_s, &classoverview::classCsv});
+    exportRows({u"CSV-Tabelle"_s, u"klasse.csv"_s, u"CSV-Tabelle (*.csv)"_s,
+        [](const QList<ClassRow> &rows) { return classoverview::classCsv(rows); }});
 }
 
 void ClassWindow::exportOverview()
 {
-    // The page names the files of the folder that were left out, as the
-    // status line does.
+    // The page names the files the window skipped, as the status line does.
     QList<classoverview::SkippedFile> skipped;
     for (const QString &name : m_skipped)
-        skipped.append({name, u"Name endet weder auf .dat noch auf .json"_s});
+        skipped.append({name, u"weder .dat noch .json"_s});
     exportRows({u"Klassenübersicht"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s,
-        [skipped](const QList<classoverview::ClassRow> &rows) { return classoverview::overviewPage(rows, skipped); }});
+        [skipped](const QList<ClassRow> &rows) { return classoverview::overviewPage(rows, skipped); }});
 }
 
 void ClassWindow::exportRows(const Export &e)
