@@ -36,7 +36,7 @@ QString usageLine()
 {
     return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI [--name NAME]]\n"
            "                           [--uebersicht DATEI] [-j N] [--] DATENDATEI...\n"_s
-        + planningUsageLine()
+        + planningUsageLine() + u"\n"_s + extraOralUsageLine()
         + u"\n"
           "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"
           "       zensoria-auswertung -h | --help | -v | --version"_s;
@@ -44,7 +44,7 @@ QString usageLine()
 
 QString helpText()
 {
-    return usageLine() + u"\n"_s + extraOralUsageLine()
+    return usageLine()
         + u"\n"
           "\n"
           "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
