@@ -31,9 +31,10 @@ for purpose in "$@"; do
   esac
 done
 
-# The print-layout tests print the program's pages with headless Chromium
-# and read them back with pdftotext (poppler-utils).
-case " $* " in *" test "* | *" ci "*) packages+=(chromium poppler-utils) ;; esac
+# The print-layout tests print the program's pages in one headless Chromium,
+# driven through chromedriver (chromium-driver) by Python's selenium, and
+# read them back with pdftotext (poppler-utils).
+case " $* " in *" test "* | *" ci "*) packages+=(chromium chromium-driver python3-selenium poppler-utils) ;; esac
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "Hinweis: kein Debian-System (dpkg-query fehlt); bitte diese Pakete oder ihre" >&2

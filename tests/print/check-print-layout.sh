@@ -13,14 +13,27 @@
 #     that Block II and its table come to stand at every height of a page;
 #   check-print-layout.sh FILE.html ...
 #     the given pages.
-# Needs chromium and pdftotext (poppler-utils).
+# One Chromium prints all pages (print-pages.py beside this script, through
+# chromedriver and Python's selenium); needs chromium, chromium-driver,
+# python3-selenium and pdftotext (poppler-utils).
 # German quotation marks in the messages are meant.
 # shellcheck disable=SC1111
 set -euo pipefail
 fail() { echo "FEHLER: $*" >&2; exit 1; }
-for tool in chromium pdftotext; do
+for tool in chromium chromedriver pdftotext; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool fehlt (bash scripts/install-deps.sh test)"
 done
+# Debian's Python, which has selenium, even when another python3 comes first
+# on the PATH.
+python=
+for candidate in python3 /usr/bin/python3; do
+  if "$candidate" -c 'import selenium' >/dev/null 2>&1; then
+    python=$candidate
+    break
+  fi
+done
+[ -n "$python" ] || fail "Python mit selenium fehlt (bash scripts/install-deps.sh test)"
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -42,15 +55,11 @@ head_words() {
   sed -E 's#</t[hd]>#\n#g; s/<[^>]*>//g' <<<"$heads" | tr ' ' '\n' | sed '/^$/d; /^&nbsp;$/d' | sort -u
 }
 
+# Checks a page printed by print_pages.
 check_page_file() {
   local html=$1 name
   name=$(basename "$html" .html)
-  local pdf=$work/$name.pdf
-  # A profile of its own: parallel runs do not share Chromium's lock; no
-  # shared memory, which containers keep small.
-  timeout 120 chromium --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-first-run --user-data-dir="$work/profile-$name" \
-    --no-pdf-header-footer --print-to-pdf="$pdf" "file://$html" >/dev/null 2>&1 ||
-    fail "$html: Chromium hat kein PDF geschrieben"
+  local pdf=$work/pdf/$name.pdf
   [ -s "$pdf" ] || fail "$html: leeres PDF"
   # The headings' texts as pdftotext writes them, in UTF-8.
   local text=$html
@@ -83,6 +92,17 @@ check_page_file() {
   echo "$html: $pages Seiten, keine endet mit einer Überschrift oder einem Tabellenkopf"
 }
 
+# Prints the given pages to $work/pdf/NAME.pdf and checks each.
+print_and_check() {
+  mkdir -p "$work/pdf"
+  timeout 600 "$python" "$here/print-pages.py" "$work/pdf" "$@" ||
+    fail "Chromium hat die Seiten nicht als PDF geschrieben"
+  local page
+  for page in "$@"; do
+    check_page_file "$page"
+  done
+}
+
 if [ "${1:-}" = overview ]; then
   auswertung=$2 examples=$3
   class=$work/klasse
@@ -94,8 +114,7 @@ if [ "${1:-}" = overview ]; then
     (cd "$class" && "$auswertung" --csv --uebersicht "$work/pages/uebersicht$n.html" -- * >/dev/null) ||
       [ $? -eq 1 ] || fail "zensoria-auswertung --uebersicht endet mit einem Fehler"
   done
-  # Four Chromiums at a time, each on a few pages; any failure fails the run.
-  find "$work/pages" -name '*.html' -print0 | sort -z | xargs -0 -P 4 -n 5 bash "$0"
+  print_and_check "$work"/pages/*.html
 elif [ "${1:-}" = report ]; then
   auswertung=$2 examples=$3
   mkdir -p "$work/pages"
@@ -111,10 +130,12 @@ elif [ "${1:-}" = report ]; then
         fail "zensoria-auswertung --html $doc endet mit $?"
     done
   done
-  find "$work/pages" -name '*.html' -print0 | sort -z | xargs -0 -P 4 -n 5 bash "$0"
+  print_and_check "$work"/pages/*.html
 else
   [ $# -gt 0 ] || fail "Aufruf: $0 overview|report ZENSORIA_AUSWERTUNG EXAMPLES | $0 SEITE.html ..."
+  pages=()
   for page in "$@"; do
-    check_page_file "$(realpath "$page")"
+    pages+=("$(realpath "$page")")
   done
+  print_and_check "${pages[@]}"
 fi
