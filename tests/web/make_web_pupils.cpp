@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
         for (int i = 0; i < count; ++i) {
             // Every search size is small enough: the pupils keep all their courses.
             const Document d = testing::randomPupil(rng, rules, 1, [](const Document &) { return 0.0; });
-            const QString name =
-                u"%1/%2-%3.json"_s.arg(folder, rules == Rules::Bis2026 ? u"mss2014"_s : u"mss2027"_s).arg(i, 3, 10, QChar(u'0'));
+            const QString name = u"%1/%2-%3.json"_s.arg(folder, rules == Rules::Bis2026 ? u"mss2014"_s : u"mss2027"_s)
+                                     .arg(i, 3, 10, QChar(u'0'));
             QFile file(name);
             if (!file.open(QIODevice::WriteOnly) || file.write(toJson(d)) < 0) {
                 std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(name));
