@@ -35,10 +35,18 @@
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
 
+#include "JsBytes.h"
+
+#include "abipro2010/EntryCheck.h"
+
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <string>
 
+using emscripten::val;
+
+namespace zensoria::web {
 namespace {
 
 std::string version()
@@ -46,9 +54,25 @@ std::string version()
     return ZENSORIA_VERSION;
 }
 
+val pointsEntry(const val &text)
+{
+    const std::string typed = text.isNull() || text.isUndefined() ? std::string() : text.as<std::string>();
+    val out = val::object();
+    if (const std::optional<std::string> refusal = abipro2010::pointsEntryRefusal(typed)) {
+        out.set("grund", *refusal);
+        return out;
+    }
+    const std::optional<int> value = abipro2010::pointsEntryValue(typed);
+    out.set("wert", value ? val(*value) : val::null());
+    return out;
+}
+
 } // namespace
+} // namespace zensoria::web
 
 EMSCRIPTEN_BINDINGS(zensoria_core)
 {
+    using namespace zensoria::web;
     emscripten::function("version", &version);
+    emscripten::function("pointsEntry", &pointsEntry);
 }
