@@ -16,6 +16,12 @@
 //                                    ("2,5", "13,pruefungen"); a target or group
 //                                    the options refuse throws an Error with the
 //                                    program's message
+// planView(bytes, fileName, target, open)
+//                                    what the planner panel shows beside that line:
+//                                    {satz: the planner's sentence, schwelle: the
+//                                    target's threshold total for the chart,
+//                                    erreicht: [16 booleans, points 0..15]}, or the
+//                                    line's {fehler: [texts]} when there is no plan
 // convert(bytes, rules)              rules "mss2014" or "mss2027":
 //                                    {bytes} as `--umwandeln rules` writes them,
 //                                    or {fehler: [texts]} when the bytes do not load
