@@ -78,7 +78,7 @@ function hostileDocuments() {
     ['ungueltiges-utf8.json', Buffer.concat([Buffer.from('{"format":"zensoria-mss2014","version":1,"name":"'), Buffer.from([0xff, 0xfe]), Buffer.from('","faecher":[]}')])],
     ['prozent.json', variant((d) => { d.faecher[0].name = 'Mathe %1 %3'; })],
     // Past the size limit, with "format" far beyond the first 64 KiB.
-    ['gross.json', Buffer.from(JSON.stringify({ bemerkung: 'x'.repeat(1100000), ...doc }))],
+    ['gross.json', Buffer.from(`{"vorweg":"${'x'.repeat(1100000)}",${base.trim().slice(1)}`)],
     // Every error of a long name quoted over and over.
     ['religion.json', Buffer.from(JSON.stringify({
       ...doc,
