@@ -230,6 +230,15 @@ async function main() {
   }
 
   phase('no document');
+  // pointsEntry: the value of an accepted entry, null for none, or a reason.
+  for (const [typed, value] of [['7', 7], [' 07 ', 7], ['15', 15], ['', null], [null, null], [undefined, null],
+    ['16', 'grund'], ['x', 'grund'], ['1,5', 'grund'], ['-1', 'grund'], ['\u0661', 'grund']]) {
+    const got = core.pointsEntry(typed);
+    const ok = value === 'grund' ? typeof got.grund === 'string' && got.grund.length > 0 && !('wert' in got)
+      : got.wert === value && !('grund' in got);
+    if (!ok) fail(`pointsEntry ${JSON.stringify(typed)}`, `  ${JSON.stringify(got)}`);
+  }
+
   // Bytes that are no document of today's rules: an error line that names the file.
   for (const [name, bytes] of [
     ['leer.dat', new Uint8Array()],
@@ -246,7 +255,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry`);
 }
 
 main().catch((e) => {

@@ -44,6 +44,7 @@
 #include "JsBytes.h"
 
 #include "abipro2010/CourseReasons.h"
+#include "abipro2010/DocumentBytes.h"
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
 #include "abipro2010/Evaluation.h"
@@ -96,35 +97,16 @@ val textArray(const Texts &texts)
     __builtin_unreachable();
 }
 
-// A document's bytes as zensoria-auswertung takes a file: it reads one byte
-// more than a document may hold, decides by them whether the file is a
-// document of today's rules, loads and evaluates it.
-struct Evaluated {
-    std::optional<Rules> claimed; // none: no document of today's rules
-    Rules rules = Rules::Bis2026;
-    LoadResult load;
-    std::optional<Result> result;
-};
+using Evaluated = DocumentBytesEvaluation;
 
 Evaluated evaluated(const std::string &bytes)
 {
-    const std::string_view read = std::string_view(bytes).substr(0, kMaxFileSize + 1);
-    Evaluated e;
-    e.claimed = detectFormat(read);
-    if (!e.claimed)
-        return e;
-    e.load = loadDocument(read);
-    e.rules = e.load.format.value_or(*e.claimed);
-    if (e.load.valid())
-        e.result = evaluate(*e.load.document);
-    return e;
+    return evaluateDocumentBytes(bytes);
 }
 
 std::string line(const Evaluated &e, const std::string &fileName)
 {
-    if (!e.claimed)
-        return notADocumentJsonLine(fileName);
-    return documentJsonLine(fileName, e.rules, e.load.errors, e.result ? &*e.result : nullptr);
+    return documentBytesJsonLine(fileName, e);
 }
 
 std::string evaluateLine(const val &bytes, const std::string &fileName)
