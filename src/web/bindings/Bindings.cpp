@@ -76,11 +76,12 @@ std::string version()
 }
 
 // The line without its newline, as a JavaScript string.
-std::string withoutNewline(std::string line)
+val withoutNewline(const std::string &line)
 {
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    return line;
+    std::string_view text = line;
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
+    return jsString(text);
 }
 
 val textArray(const Texts &texts)
@@ -109,7 +110,7 @@ std::string line(const Evaluated &e, const std::string &fileName)
     return documentBytesJsonLine(fileName, e);
 }
 
-std::string evaluateLine(const val &bytes, const std::string &fileName)
+val evaluateLine(const val &bytes, const std::string &fileName)
 {
     return withoutNewline(line(evaluated(bytesFrom(bytes)), fileName));
 }
@@ -144,7 +145,7 @@ std::optional<planner::Plan> planOf(Evaluated &e, const PlanRequest &request)
     }
 }
 
-std::string planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
+val planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
 {
     const PlanRequest request = planRequest(target, open);
     Evaluated e = evaluated(bytesFrom(bytes));
