@@ -260,5 +260,6 @@ async function main() {
 
 main().catch((e) => {
   console.error(e);
+  fs.rmSync(work, { recursive: true, force: true });
   process.exit(1);
 });
