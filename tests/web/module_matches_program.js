@@ -182,6 +182,18 @@ async function main() {
   }
 
   phase('planView');
+  // A target or group the options refuse: the program's complaint as the Error's message.
+  for (const [target, open] of [['2,55', '13'], ['bestehen', '13,,x'], ['bestehen', 'x']]) {
+    const said = run(['--ziel', target, '--offen', open, files[0]]).stderr.toString('utf8').split('\n')[0];
+    let message = null;
+    try {
+      core.plan(bytesOf.get(files[0]), files[0], target, open);
+    } catch (e) {
+      message = e.message;
+    }
+    if (`zensoria-auswertung: ${message}` !== said) fail(`plan ${target} ${open}`, `  Programm: ${said}\n  Modul:    ${message}`);
+  }
+
   // planView: the sentence and the reached rows of the program's text table,
   // on the documents that have a plan.
   for (const [target, open] of plans) {

@@ -24,13 +24,16 @@
 //                                    line's {fehler: [texts]} when there is no plan
 // convert(bytes, rules)              rules "mss2014" or "mss2027":
 //                                    {bytes} as `--umwandeln rules` writes them,
-//                                    or {fehler: [texts]} when the bytes do not load
+//                                    or {fehler: [texts]} when the bytes do not load;
+//                                    other rules than these two throw an Error
 // report(bytes)                      the HTML report's bytes as `--html` writes
 //                                    them, or null when the document cannot be
 //                                    evaluated (then `--html` writes none either)
 // newDocument(rules)                 the bytes of the empty document "Neu" starts
 // normalize(bytes)                   {bytes} as "Speichern" writes the document,
 //                                    or {fehler: [texts]} when the bytes do not load
+//                                    (an empty name or no subject: the reader
+//                                    refuses such a document, so it gives fehler)
 // explain(bytes)                     a JSON text {"hinweis": the provisional label
 //                                    of the 2027 table or null, "fehler": [the input
 //                                    errors as the window words them], "warum": [for
@@ -98,21 +101,9 @@ val textArray(const Texts &texts)
     __builtin_unreachable();
 }
 
-using Evaluated = DocumentBytesEvaluation;
-
-Evaluated evaluated(const std::string &bytes)
-{
-    return evaluateDocumentBytes(bytes);
-}
-
-std::string line(const Evaluated &e, const std::string &fileName)
-{
-    return documentBytesJsonLine(fileName, e);
-}
-
 val evaluateLine(const val &bytes, const std::string &fileName)
 {
-    return withoutNewline(line(evaluated(bytesFrom(bytes)), fileName));
+    return withoutNewline(documentBytesJsonLine(fileName, evaluateDocumentBytes(bytesFrom(bytes))));
 }
 
 struct PlanRequest {
@@ -132,7 +123,7 @@ PlanRequest planRequest(const std::string &target, const std::string &open)
 
 // The plan of an evaluated document; without one, the evaluation's errors
 // (the document's input errors, or what the planner refuses) are in `e`.
-std::optional<planner::Plan> planOf(Evaluated &e, const PlanRequest &request)
+std::optional<planner::Plan> planOf(DocumentBytesEvaluation &e, const PlanRequest &request)
 {
     if (!e.result)
         return std::nullopt;
@@ -148,17 +139,17 @@ std::optional<planner::Plan> planOf(Evaluated &e, const PlanRequest &request)
 val planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
 {
     const PlanRequest request = planRequest(target, open);
-    Evaluated e = evaluated(bytesFrom(bytes));
+    DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     if (const std::optional<planner::Plan> plan = planOf(e, request))
         return withoutNewline(planner::planJsonLine(fileName, rulesKey(e.rules), *plan, request.open, request.target));
-    return withoutNewline(line(e, fileName));
+    return withoutNewline(documentBytesJsonLine(fileName, e));
 }
 
 val planView(const val &bytes, const std::string & /* fileName, as for plan() */, const std::string &target,
     const std::string &open)
 {
     const PlanRequest request = planRequest(target, open);
-    Evaluated e = evaluated(bytesFrom(bytes));
+    DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     val out = val::object();
     const std::optional<planner::Plan> plan = planOf(e, request);
     if (!plan) {
@@ -212,7 +203,7 @@ val normalize(const val &bytes)
 
 val report(const val &bytes)
 {
-    const Evaluated e = evaluated(bytesFrom(bytes));
+    const DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     if (!e.result)
         return val::null();
     return uint8Array(htmlReport(*e.load.document, *e.result));
@@ -227,7 +218,7 @@ val newDocument(const std::string &rules)
 
 std::string explain(const val &bytes)
 {
-    const Evaluated e = evaluated(bytesFrom(bytes));
+    const DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     std::vector<std::string> names;
     if (e.load.document)
         for (const Subject &s : e.load.document->subjects)
