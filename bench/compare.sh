@@ -15,7 +15,8 @@
 #     also the CSV of the class and its overview page, the planner's lines
 #     and --umwandeln) and stops with status 1 when they do not (against a
 #     build from before the "regelwerk" key of the JSON lines, the new lines
-#     are compared without that key),
+#     are compared without that key; against a build that wrote the report of
+#     today's rules in windows-1252, its report is compared converted to UTF-8),
 #  3. times whole runs of zensoria-auswertung over all files, old and new in
 #     turn, RUNS times each (default 7): the old one against the new one with
 #     -j 1 and without -j (every processor), and prints medians and ratios,
@@ -135,16 +136,23 @@ check_written() { # label, written file names (comma-separated), old command ...
   (cd "$work/old" && "${a[@]}" > ../a 2> ../a.err); local sa=$?
   (cd "$work/new" && "${b[@]}" > ../b 2> ../b.err); local sb=$?
   set -e
-  local differs=no name
+  local differs=no name note=''
   cmp -s "$work/a" "$work/b" && cmp -s "$work/a.err" "$work/b.err" && [ $sa = $sb ] || differs=yes
   IFS=, read -ra written <<< "$names"
   for name in "${written[@]}"; do
+    # The report of today's rules is UTF-8 now; an older build wrote it in
+    # windows-1252: its page is compared after the same conversion.
+    if [ -e "$work/old/$name" ] && grep -q 'charset="windows-1252"' "$work/old/$name"; then
+      iconv -f CP1252 -t UTF-8 "$work/old/$name" | sed 's/charset="windows-1252"/charset="utf-8"/' > "$work/old.conv"
+      mv "$work/old.conv" "$work/old/$name"
+      note=', der alte Bericht nach UTF-8 umgewandelt'
+    fi
     if [ -e "$work/old/$name" ] || [ -e "$work/new/$name" ]; then
       cmp -s "$work/old/$name" "$work/new/$name" || differs=yes
     fi
   done
   if [ $differs = no ]; then
-    echo "  $label: gleich ($(wc -c < "$work/a") Bytes, Status $sa)"
+    echo "  $label: gleich ($(wc -c < "$work/a") Bytes, Status $sa$note)"
   else
     echo "  $label: VERSCHIEDEN (Status $sa / $sb)"
     same=no
@@ -157,6 +165,9 @@ check "Text, alle Prozessoren" "$old_cli" "${docs[@]}" -- "$new_cli" "${docs[@]}
 check "JSON, -j 1" "$old_cli" --json -j 1 "${docs[@]}" -- "$new_cli" --json -j 1 "${docs[@]}"
 check "JSON, alle Prozessoren" "$old_cli" --json "${docs[@]}" -- "$new_cli" --json "${docs[@]}"
 mixed=("${docs[@]:0:500}" "${data[@]:0:500}")
+check "Klasse: CSV" "$old_cli" --csv "${mixed[@]}" -- "$new_cli" --csv "${mixed[@]}"
+check_written "Klasse: CSV in eine Datei" klasse.csv "$old_cli" --csv --ausgabe klasse.csv "${mixed[@]}" \
+  -- "$new_cli" --csv --ausgabe klasse.csv "${mixed[@]}"
 check_written "Klasse: CSV und Übersicht (Dokumente und Datendateien)" klasse.html \
   "$old_cli" --csv --uebersicht klasse.html "${mixed[@]}" -- "$new_cli" --csv --uebersicht klasse.html "${mixed[@]}"
 planned=("${docs[@]:0:300}" "${data[@]:0:100}")

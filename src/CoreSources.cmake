@@ -19,7 +19,6 @@ set(ZENSORIA_ABIPRO2010_SOURCES
   abipro2010/BlockTwo.cpp abipro2010/BlockTwo.h
   abipro2010/CourseReasons.cpp abipro2010/CourseReasons.h
   abipro2010/Document.cpp abipro2010/Document.h
-  abipro2010/DocumentBytes.cpp abipro2010/DocumentBytes.h
   abipro2010/DocumentFile.cpp abipro2010/DocumentFile.h
   abipro2010/EntryCheck.cpp abipro2010/EntryCheck.h
   abipro2010/Evaluation.cpp abipro2010/Evaluation.h
@@ -34,6 +33,10 @@ set(ZENSORIA_PLANNER_DOCUMENT_SOURCES
   planner/Target.cpp planner/Target.h
   planner/Planner.cpp planner/Planner.h
   planner/DocumentRuleSet.cpp planner/DocumentRuleSet.h
-  planner/PlanJson.cpp planner/PlanJson.h
 )
-set(ZENSORIA_CORE_SOURCES ${ZENSORIA_BASE_SOURCES} ${ZENSORIA_ABIPRO2010_SOURCES} ${ZENSORIA_PLANNER_DOCUMENT_SOURCES})
+set(ZENSORIA_BATCH_DOCUMENT_SOURCES
+  batch/DocumentLines.cpp batch/DocumentLines.h
+  batch/DocumentViews.cpp batch/DocumentViews.h
+)
+set(ZENSORIA_CORE_SOURCES ${ZENSORIA_BASE_SOURCES} ${ZENSORIA_ABIPRO2010_SOURCES} ${ZENSORIA_PLANNER_DOCUMENT_SOURCES}
+  ${ZENSORIA_BATCH_DOCUMENT_SOURCES})

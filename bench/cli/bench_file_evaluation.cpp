@@ -6,8 +6,8 @@
 
 #include "DataFileMaker.h"
 
-#include "cli/BatchEvaluation.h"
-#include "cli/FileEvaluation.h"
+#include "batch/BatchEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "cli/Report.h"
 
 #include <QTemporaryDir>
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace zensoria::cli;
+using namespace zensoria::batch;
 
 namespace {
 

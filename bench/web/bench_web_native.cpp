@@ -6,7 +6,8 @@
 //
 // bench_web_native [FOLDER [ROUNDS]]
 
-#include "abipro2010/DocumentBytes.h"
+#include "abipro2010/DocumentFile.h"
+#include "batch/DocumentLines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-using namespace zensoria::abipro2010;
+using namespace zensoria;
 
 int main(int argc, char *argv[])
 {
@@ -49,8 +50,11 @@ int main(int argc, char *argv[])
     std::size_t characters = 0;
     const auto round = [&] {
         const auto start = std::chrono::steady_clock::now();
-        for (const auto &[name, bytes] : documents)
-            characters += documentBytesJsonLine(name, evaluateDocumentBytes(bytes)).size();
+        for (const auto &[name, bytes] : documents) {
+            // As the module reads a file: one byte more than a document may hold.
+            const std::string_view start = std::string_view(bytes).substr(0, abipro2010::kMaxFileSize + 1);
+            characters += batch::evaluationJsonLine(start, name).size();
+        }
         const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
         return spent.count() / double(documents.size());
     };

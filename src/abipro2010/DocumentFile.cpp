@@ -19,7 +19,7 @@ using std::string;
 // Reads the JSON tree into a Document, collecting every error with its place.
 class Reader {
 public:
-    Texts errors;
+    ErrorList errors;
 
     static string member(const string &path, std::string_view key)
     {
@@ -28,16 +28,7 @@ public:
     static string element(const string &path, std::size_t index) { return path + '[' + std::to_string(index) + ']'; }
 
     // A file of thousands of wrong entries gets the first hundred errors and a count of the rest.
-    static constexpr std::size_t kMaxErrors = 100;
-    std::size_t suppressed = 0;
-
-    void error(const string &path, std::string_view text)
-    {
-        if (errors.size() < kMaxErrors)
-            errors.push_back(path + ": " + string(text));
-        else
-            ++suppressed;
-    }
+    void error(const string &path, std::string_view text) { errors.add(path + ": " + string(text)); }
 
     // The members of an object, checked against the allowed keys: unknown
     // and repeated keys are errors. Null when `v` is not an object.
@@ -134,8 +125,8 @@ public:
                     s.kind = *kind;
                 } else {
                     error(p,
-                        "„" + *key
-                            + "“ ist keine bekannte Art (deutsch, mathematik, fremdsprache, fremdsprache_neu, "
+                        quoted(*key)
+                            + " ist keine bekannte Art (deutsch, mathematik, fremdsprache, fremdsprache_neu, "
                               "naturwissenschaft, gesellschaftswissenschaft, religion_ethik, kunst, sport, "
                               "informatik, sonstiges)");
                     ok = false;
@@ -232,7 +223,7 @@ public:
     std::optional<Document> document(const JsonValue &root, std::optional<Rules> &format)
     {
         if (root.type != Type::Object) {
-            errors.push_back("Die Datei enthält kein JSON-Objekt { … }.");
+            errors.add("Die Datei enthält kein JSON-Objekt { … }.");
             return std::nullopt;
         }
         // The format decides what the rest means: without a known one, stop.
@@ -245,7 +236,7 @@ public:
             format = rulesFromFormat(f->text);
         if (!format) {
             error("format",
-                (f->type == Type::String ? "„" + f->text + "“" : string("der Wert"))
+                (f->type == Type::String ? quoted(f->text) : string("der Wert"))
                     + " ist kein Format dieses Programms (erwartet „zensoria-mss2014“ oder „zensoria-mss2027“)");
             return std::nullopt;
         }
@@ -325,9 +316,7 @@ LoadResult loadDocument(std::string_view bytes)
     }
     Reader reader;
     result.document = reader.document(*root, result.format);
-    result.errors = std::move(reader.errors);
-    if (reader.suppressed > 0)
-        result.errors.push_back("… und " + std::to_string(reader.suppressed) + " weitere Fehler");
+    result.errors = std::move(reader.errors).done();
     if (result.document)
         result.errors = validate(*result.document);
     return result;
@@ -389,8 +378,9 @@ std::optional<Rules> detectFormat(std::string_view bytes)
     const std::size_t i = firstSignificant(bytes);
     if (i >= bytes.size() || bytes[i] != '{')
         return std::nullopt;
-    // Too large to be read: its beginning still says what it wants to be, so
-    // that the loader can say it is too large.
+    // Too large to be read: what was read of it still says what it wants to
+    // be, so that the loader can say it is too large; every entry reads the
+    // same bytes (at most one more than a document may hold) and decides alike.
     const bool tooLarge = bytes.size() > kMaxFileSize;
     if (const std::optional<JsonValue> root = tooLarge ? std::nullopt : base::parseJson(bytes, nullptr)) {
         const JsonValue *format = root->member("format");
@@ -399,7 +389,7 @@ std::optional<Rules> detectFormat(std::string_view bytes)
         return rulesFromFormat(format->text);
     }
     // Broken JSON that still says what it wants to be.
-    return claimedFormat(tooLarge ? bytes.substr(0, 64 * 1024) : bytes);
+    return claimedFormat(bytes);
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/HtmlReport.h"
 
-#include "base/Cp1252.h"
 #include "base/HtmlEscape.h"
 #include "base/Text.h"
 
@@ -24,7 +23,7 @@ public:
             line("<li><font size=\"4\">" + base::htmlEscaped(text) + "</font></li>");
         line("</ul>");
     }
-    string bytes() const { return base::toCp1252(m_text); }
+    const string &bytes() const { return m_text; }
 
 private:
     string m_text;
@@ -113,7 +112,7 @@ string htmlReport(const Document &d, const Result &r)
 {
     Page page;
     const string person = e(d.name);
-    page.line("<html><head><meta charset=\"windows-1252\"><title>Abiturnoten von " + person + "</title>" + kPrintStyle
+    page.line("<html><head><meta charset=\"utf-8\"><title>Abiturnoten von " + person + "</title>" + kPrintStyle
         + "</head><body>");
     page.line("<center><font size=\"8\">Abiturnoten von " + person + "</font></center>");
     page.line("<center><font size=\"5\">" + e(rulesTitle(d.rules)) + "</font></center>");

@@ -11,8 +11,8 @@ namespace zensoria::abipro2010 {
 // The report page laid out like a certificate: per subject the four
 // semesters (points not brought in stand in brackets, brought-in ones in
 // bold), the weight, Block I, Block II per component, total, grade and the
-// reasons. Like the 840-point report: cp1252, lines ended by CR LF, every
-// text from the document escaped.
+// reasons. UTF-8 (declared in the page, so that every name keeps its
+// letters), lines ended by CR LF, every text from the document escaped.
 std::string htmlReport(const Document &document, const Result &result);
 
 } // namespace zensoria::abipro2010

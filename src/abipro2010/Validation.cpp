@@ -1,11 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/Validation.h"
 
+#include "base/Text.h"
 #include "base/Utf8.h"
 
 #include <string>
 
 namespace zensoria::abipro2010 {
+
+void ErrorList::add(std::string text)
+{
+    if (m_texts.size() < kMaxErrors)
+        m_texts.push_back(std::move(text));
+    else
+        ++m_suppressed;
+}
+
+Texts ErrorList::done() &&
+{
+    if (m_suppressed > 0)
+        m_texts.push_back("… und " + std::to_string(m_suppressed) + " weitere Fehler");
+    return std::move(m_texts);
+}
+
+std::string quoted(std::string_view name)
+{
+    return "„" + base::shortened(name, kQuotedLength) + "“";
+}
 
 namespace {
 
@@ -67,17 +88,17 @@ bool coversProfile(const Document &d)
 
 Texts validate(const Document &d)
 {
-    Texts errors;
+    ErrorList errors;
     if (base::isBlank(d.name))
-        errors.push_back("name: darf nicht leer sein");
+        errors.add("name: darf nicht leer sein");
     if (d.subjects.empty()) {
-        errors.push_back("faecher: eine nicht leere Liste von Fächern erwartet");
-        return errors;
+        errors.add("faecher: eine nicht leere Liste von Fächern erwartet");
+        return std::move(errors).done();
     }
     if (d.subjects.size() > size_t(kMaxSubjects)) {
-        errors.push_back("faecher: höchstens " + number(kMaxSubjects) + " Fächer sind möglich, angegeben sind "
+        errors.add("faecher: höchstens " + number(kMaxSubjects) + " Fächer sind möglich, angegeben sind "
             + number((long long)d.subjects.size()));
-        return errors;
+        return std::move(errors).done();
     }
 
     int leistungsfaecher = 0, deutsch = 0, mathematik = 0, oral = 0;
@@ -86,27 +107,26 @@ Texts validate(const Document &d)
         const std::string at = place(i);
         const bool blank = base::isBlank(s.name);
         if (blank)
-            errors.push_back(at + ".name: darf nicht leer sein");
+            errors.add(at + ".name: darf nicht leer sein");
         for (std::size_t j = 0; j < i; ++j) {
             if (d.subjects[j].name == s.name && !blank) {
-                errors.push_back(at + ".name: „" + s.name + "“ steht schon in faecher[" + number((long long)j)
+                errors.add(at + ".name: " + quoted(s.name) + " steht schon in faecher[" + number((long long)j)
                     + "]; jeder Fachname darf nur einmal vorkommen");
                 break;
             }
         }
         for (int h = 0; h < kSemesterCount; ++h)
             if (s.semesters[size_t(h)] && !inRange(*s.semesters[size_t(h)]))
-                errors.push_back(at + ".halbjahre[" + number(h) + "]: " + number(*s.semesters[size_t(h)])
+                errors.add(at + ".halbjahre[" + number(h) + "]: " + number(*s.semesters[size_t(h)])
                     + " liegt nicht zwischen 0 und 15");
         if (s.examination) {
             if (!s.examination->written && !s.examination->oral)
-                errors.push_back(
-                    at + ".pruefung: mindestens ein Ergebnis (schriftlich oder muendlich) erwartet, sonst null");
+                errors.add(at + ".pruefung: mindestens ein Ergebnis (schriftlich oder muendlich) erwartet, sonst null");
             if (s.examination->written && !inRange(*s.examination->written))
-                errors.push_back(at + ".pruefung.schriftlich: " + number(*s.examination->written)
+                errors.add(at + ".pruefung.schriftlich: " + number(*s.examination->written)
                     + " liegt nicht zwischen 0 und 15");
             if (s.examination->oral && !inRange(*s.examination->oral))
-                errors.push_back(
+                errors.add(
                     at + ".pruefung.muendlich: " + number(*s.examination->oral) + " liegt nicht zwischen 0 und 15");
         }
 
@@ -115,43 +135,42 @@ Texts validate(const Document &d)
         if (s.kind == Kind::Mathematik)
             ++mathematik;
         if ((s.kind == Kind::Deutsch || s.kind == Kind::Mathematik) && s.freiwillig)
-            errors.push_back(at + ".freiwillig: " + (s.kind == Kind::Deutsch ? "Deutsch" : "Mathematik")
+            errors.add(at + ".freiwillig: " + (s.kind == Kind::Deutsch ? "Deutsch" : "Mathematik")
                 + " kann nicht außerhalb der Pflichtstundenzahl belegt sein");
 
         const bool missing = !s.semesters[0] || !s.semesters[1] || !s.semesters[2] || !s.semesters[3];
         if (s.leistungsfach) {
             ++leistungsfaecher;
             if (s.freiwillig)
-                errors.push_back(
+                errors.add(
                     at + ".freiwillig: ein Leistungsfach kann nicht außerhalb der Pflichtstundenzahl belegt sein");
             if (missing)
-                errors.push_back(at
+                errors.add(at
                     + ".halbjahre: ein Leistungsfach muss in allen vier Halbjahren belegt sein (§ 10 Abs. 2 Nr. 2 "
                       "AbiPrO)");
             if (!s.examination || !s.examination->written)
-                errors.push_back(
+                errors.add(
                     at + ".pruefung.schriftlich: ein Leistungsfach wird schriftlich geprüft; das Ergebnis fehlt");
         } else {
             if (s.examination && s.examination->written)
-                errors.push_back(at + ".pruefung.schriftlich: nur die Leistungsfächer werden schriftlich geprüft");
+                errors.add(at + ".pruefung.schriftlich: nur die Leistungsfächer werden schriftlich geprüft");
             if (s.isOralExamSubject()) {
                 ++oral;
                 if (missing)
-                    errors.push_back(at
+                    errors.add(at
                         + ".halbjahre: ein mündliches Prüfungsfach muss in allen vier Halbjahren belegt sein (§ 10 "
                           "Abs. 2 Nr. 3 AbiPrO)");
             }
         }
     }
     if (leistungsfaecher != 3)
-        errors.push_back("faecher: genau 3 Leistungsfächer erwartet, angegeben sind " + number(leistungsfaecher));
+        errors.add("faecher: genau 3 Leistungsfächer erwartet, angegeben sind " + number(leistungsfaecher));
     if (deutsch != 1)
-        errors.push_back("faecher: genau ein Fach der Art „deutsch“ erwartet, angegeben sind " + number(deutsch));
+        errors.add("faecher: genau ein Fach der Art „deutsch“ erwartet, angegeben sind " + number(deutsch));
     if (mathematik != 1)
-        errors.push_back("faecher: genau ein Fach der Art „mathematik“ erwartet, angegeben sind " + number(mathematik));
+        errors.add("faecher: genau ein Fach der Art „mathematik“ erwartet, angegeben sind " + number(mathematik));
     if (oral < 1 || oral > 2)
-        errors.push_back(
-            "faecher: 1 oder 2 mündliche Prüfungsfächer (Grundfächer mit „muendlich“) erwartet, angegeben sind "
+        errors.add("faecher: 1 oder 2 mündliche Prüfungsfächer (Grundfächer mit „muendlich“) erwartet, angegeben sind "
             + number(oral));
 
     // § 10 Abs. 3 Satz 2: the Religion/Ethik subjects of the Pflichtstundenzahl
@@ -166,8 +185,8 @@ Texts validate(const Document &d)
                 first = &s;
                 continue;
             }
-            errors.push_back(place(i) + ".halbjahre[" + number(h) + "]: „" + first->name + "“ und „" + s.name
-                + "“ sind beide im Halbjahr " + semesterName(h)
+            errors.add(place(i) + ".halbjahre[" + number(h) + "]: " + quoted(first->name) + " und " + quoted(s.name)
+                + " sind beide im Halbjahr " + semesterName(h)
                 + " innerhalb der Pflichtstundenzahl belegt; es zählt nur ein Religions- oder Ethikfach je Halbjahr");
         }
     }
@@ -177,24 +196,24 @@ Texts validate(const Document &d)
         for (const Subject &s : d.subjects)
             inLeistungsfach = inLeistungsfach || (s.leistungsfach && s.name == d.facharbeit->fach);
         if (!inLeistungsfach)
-            errors.push_back("facharbeit.fach: „" + d.facharbeit->fach
-                + "“ ist kein Leistungsfach; die Facharbeit wird in einem Leistungsfach geschrieben");
+            errors.add("facharbeit.fach: " + quoted(d.facharbeit->fach)
+                + " ist kein Leistungsfach; die Facharbeit wird in einem Leistungsfach geschrieben");
         if (!inRange(d.facharbeit->punkte))
-            errors.push_back("facharbeit.punkte: " + number(d.facharbeit->punkte) + " liegt nicht zwischen 0 und 15");
+            errors.add("facharbeit.punkte: " + number(d.facharbeit->punkte) + " liegt nicht zwischen 0 und 15");
     }
     if (d.bll) {
         if (base::isBlank(d.bll->fach))
-            errors.push_back("bll.fach: darf nicht leer sein");
+            errors.add("bll.fach: darf nicht leer sein");
         if (!inRange(d.bll->punkte))
-            errors.push_back("bll.punkte: " + number(d.bll->punkte) + " liegt nicht zwischen 0 und 15");
+            errors.add("bll.punkte: " + number(d.bll->punkte) + " liegt nicht zwischen 0 und 15");
         if (d.bll->eingebracht && oral == 2)
-            errors.push_back("bll.eingebracht: bei fünf Prüfungsfächern kann keine besondere Lernleistung eingebracht "
-                             "werden (§ 12 Abs. 2 AbiPrO)");
+            errors.add("bll.eingebracht: bei fünf Prüfungsfächern kann keine besondere Lernleistung eingebracht "
+                       "werden (§ 12 Abs. 2 AbiPrO)");
     }
     if (leistungsfaecher == 3 && oral >= 1 && oral <= 2 && !coversProfile(d))
-        errors.push_back("faecher: die Prüfungsfächer decken kein Prüfungsprofil ab – weder das "
-                         "mathematisch-naturwissenschaftliche noch das sprachliche (§ 13 Abs. 1 AbiPrO)");
-    return errors;
+        errors.add("faecher: die Prüfungsfächer decken kein Prüfungsprofil ab – weder das "
+                   "mathematisch-naturwissenschaftliche noch das sprachliche (§ 13 Abs. 1 AbiPrO)");
+    return std::move(errors).done();
 }
 
 } // namespace zensoria::abipro2010

@@ -50,6 +50,16 @@ std::string rightJustified(std::string_view text, std::size_t width, char fill)
     return out;
 }
 
+std::string shortened(std::string_view text, std::size_t characters)
+{
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < characters && i < text.size(); ++n)
+        i += decodeUtf8(text, i).length;
+    if (i >= text.size())
+        return std::string(text);
+    return std::string(text.substr(0, i)) + "…";
+}
+
 std::string trimmedRight(std::string text)
 {
     while (!text.empty() && text.back() == ' ')

@@ -17,6 +17,9 @@ Texts split(std::string_view text, char separator);
 // Padded with spaces to `width` UTF-16 units (never cut).
 std::string leftJustified(std::string_view text, std::size_t width);
 std::string rightJustified(std::string_view text, std::size_t width, char fill = ' ');
+// At most `characters` characters (code points) of the text, and "…" when
+// that cuts it: a name quoted in a message stays short.
+std::string shortened(std::string_view text, std::size_t characters);
 // Without trailing spaces.
 std::string trimmedRight(std::string text);
 

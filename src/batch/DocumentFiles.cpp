@@ -28,26 +28,42 @@ std::optional<Rules> documentRulesOfFile(const QString &path)
     return detectFormat(std::string_view(data->constData(), size_t(data->size())));
 }
 
-LoadResult loadDocumentFile(const QString &path)
+DocumentBytes readDocumentFile(const QString &path)
 {
-    LoadResult result;
+    DocumentBytes out;
     ExistingFile file(path);
     if (!file.open()) {
-        result.errors.push_back(textBytes(u"Die Datei „%1“ konnte nicht geöffnet werden."_s.arg(path)));
-        return result;
+        out.error = textBytes(u"Die Datei „%1“ konnte nicht geöffnet werden."_s.arg(path));
+        return out;
     }
     // One byte more than allowed shows that the file is too large.
     const std::optional<QByteArray> data = file.read(qint64(kMaxFileSize) + 1);
     if (!file.close() || !data) {
-        result.errors.push_back(textBytes(u"Die Datei „%1“ konnte nicht gelesen werden."_s.arg(path)));
+        out.error = textBytes(u"Die Datei „%1“ konnte nicht gelesen werden."_s.arg(path));
+        return out;
+    }
+    out.bytes = std::string(data->constData(), size_t(data->size()));
+    return out;
+}
+
+LoadResult loadDocumentFile(const QString &path)
+{
+    const DocumentBytes read = readDocumentFile(path);
+    if (!read.bytes) {
+        LoadResult result;
+        result.errors.push_back(read.error);
         return result;
     }
-    return loadDocument(std::string_view(data->constData(), size_t(data->size())));
+    return loadDocument(*read.bytes);
 }
 
 void saveDocument(const Document &document, const QString &path)
 {
-    const std::string bytes = toJson(document);
+    writeDocumentBytes(toJson(document), path);
+}
+
+void writeDocumentBytes(const std::string &bytes, const QString &path)
+{
     writeNewFile(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())), u"Die Datei"_s);
 }
 

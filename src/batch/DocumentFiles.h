@@ -20,6 +20,15 @@ std::string textBytes(const QString &text);
 // no data file at all). Reads at most one byte more than a document may hold.
 std::optional<abipro2010::Rules> documentRulesOfFile(const QString &path);
 
+// The bytes of a document's file (at most one byte more than a document may
+// hold), or why it cannot be read: "Die Datei „…“ konnte nicht geöffnet
+// werden." or "… gelesen werden.".
+struct DocumentBytes {
+    std::optional<std::string> bytes;
+    std::string error;
+};
+DocumentBytes readDocumentFile(const QString &path);
+
 // A file that cannot be read, or is larger than the reader's limit, gives one
 // error and no document.
 abipro2010::LoadResult loadDocumentFile(const QString &path);
@@ -27,6 +36,8 @@ abipro2010::LoadResult loadDocumentFile(const QString &path);
 // the new one is complete); throws Failure "Die Datei „…“ konnte nicht
 // gespeichert werden: …" when it cannot.
 void saveDocument(const abipro2010::Document &document, const QString &path);
+// The same for a document's text already made (toJson()).
+void writeDocumentBytes(const std::string &bytes, const QString &path);
 // Writes the report page atomically; throws Failure when it cannot.
 void writeHtmlReport(const abipro2010::Document &document, const abipro2010::Result &result, const QString &path);
 

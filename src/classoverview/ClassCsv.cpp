@@ -34,10 +34,16 @@ QString csvCell(const QString &text)
     QString cell;
     cell.reserve(text.size() + 3);
     // Judged on the text as it came: a tab or CR in front is a formula lead
-    // in some spreadsheets even though it becomes a blank below.
+    // in some spreadsheets even though it becomes a blank below; and a
+    // spreadsheet that trims leading blanks on import sees the first
+    // character that is no blank (a space, a control, a line separator).
     if (!text.isEmpty()) {
+        qsizetype i = 0;
+        while (i < text.size() && (text.at(i).isSpace() || isControl(text.at(i))))
+            ++i;
+        const QChar lead = i < text.size() ? text.at(i) : QChar();
         const QChar first = text.front();
-        if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r')
+        if (lead == u'=' || lead == u'+' || lead == u'-' || lead == u'@' || first == u'\t' || first == u'\r')
             cell += u'\'';
     }
     for (const QChar c : text)
@@ -58,19 +64,35 @@ QStringList csvCells(const ClassRow &row)
         bestanden, row.gruende.join(u" | "_s)};
 }
 
+namespace {
+
+QByteArray line(const QStringList &cells)
+{
+    QStringList out;
+    out.reserve(cells.size());
+    for (const QString &c : cells)
+        out.append(csvCell(c));
+    return (out.join(u';') + u"\r\n"_s).toUtf8();
+}
+
+} // namespace
+
+QByteArray csvHead()
+{
+    return QByteArray("\xEF\xBB\xBF") + line(csvHeader());
+}
+
+QByteArray csvLine(const ClassRow &row)
+{
+    return line(csvCells(row));
+}
+
 QByteArray classCsv(const QList<ClassRow> &rows)
 {
-    const auto line = [](const QStringList &cells) {
-        QStringList out;
-        out.reserve(cells.size());
-        for (const QString &c : cells)
-            out.append(csvCell(c));
-        return out.join(u';') + u"\r\n"_s;
-    };
-    QString text = line(csvHeader());
+    QByteArray out = csvHead();
     for (const ClassRow &row : rows)
-        text += line(csvCells(row));
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        out += csvLine(row);
+    return out;
 }
 
 } // namespace zensoria::classoverview

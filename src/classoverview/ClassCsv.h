@@ -20,6 +20,10 @@ QString csvCell(const QString &text);
 // The cells of one row, in the header's order, before csvCell.
 QStringList csvCells(const ClassRow &row);
 
+// The byte-order mark and the header line; one row's line (CR LF included).
+QByteArray csvHead();
+QByteArray csvLine(const ClassRow &row);
+
 // The whole table for a German spreadsheet: UTF-8 with a byte-order mark, ";"
 // between cells, every line ended by CR LF. Rows in the order given.
 QByteArray classCsv(const QList<ClassRow> &rows);

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassExport.h"
 
+#include "batch/ClassRows.h"
+#include "batch/DocumentEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/ClassRows.h"
 #include "cli/CommandLine.h"
 #include "sheet/Failure.h"
 #include "storage/FileAccess.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
+
+using namespace batch;
 
 ClassExport::ClassExport(const Options &options) : m_options(options)
 {
@@ -19,20 +23,33 @@ ClassExport::ClassExport(const Options &options) : m_options(options)
 
 void ClassExport::add(const FileEvaluation &result)
 {
-    if (m_options.csv || m_options.uebersichtPath)
-        m_rows.append(classRow(result));
+    if (wanted())
+        add(classRow(result));
 }
 
 void ClassExport::add(const AbiPro2010Evaluation &result)
 {
-    if (m_options.csv || m_options.uebersichtPath)
-        m_rows.append(classRow(result));
+    if (wanted())
+        add(classRow(result));
 }
 
 void ClassExport::add(classoverview::ClassRow row)
 {
-    if (wanted())
+    if (m_options.csv) {
+        if (!m_headDone)
+            m_lines += classoverview::csvHead();
+        m_headDone = true;
+        m_lines += classoverview::csvLine(row);
+    }
+    if (m_options.uebersichtPath)
         m_rows.append(std::move(row));
+}
+
+QByteArray ClassExport::takeLines()
+{
+    if (!m_options.csv || m_options.ausgabePath)
+        return {};
+    return std::exchange(m_lines, QByteArray());
 }
 
 bool ClassExport::wanted() const
@@ -41,7 +58,7 @@ bool ClassExport::wanted() const
 }
 
 ClassExport::Outcome ClassExport::finish(
-    const std::function<bool(const QByteArray &)> &writeOut, const std::function<void(const QString &)> &complain) const
+    const std::function<bool(const QByteArray &)> &writeOut, const std::function<void(const QString &)> &complain)
 {
     Outcome outcome;
     // Each file goes through the temporary file and rename of every save, so
@@ -55,11 +72,13 @@ ClassExport::Outcome ClassExport::finish(
         }
     };
     if (m_options.csv) {
-        const QByteArray csv = classoverview::classCsv(m_rows);
+        if (!m_headDone)
+            m_lines += classoverview::csvHead();
+        m_headDone = true;
         if (m_options.ausgabePath)
-            writeFile(*m_options.ausgabePath, csv, u"Die CSV-Tabelle"_s);
+            writeFile(*m_options.ausgabePath, std::exchange(m_lines, QByteArray()), u"Die CSV-Tabelle"_s);
         else
-            outcome.outputWritten = writeOut(csv);
+            outcome.outputWritten = writeOut(std::exchange(m_lines, QByteArray()));
     }
     if (m_options.uebersichtPath)
         writeFile(*m_options.uebersichtPath, classoverview::overviewPage(m_rows), u"Die Klassenübersicht"_s);

@@ -15,13 +15,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
 
-// Two existing files are compared by identity (device and inode), which no
-// link, ".." or second mount of the same folder can hide.
+// Two files are compared by identity (device and inode), which no link, ".."
+// or second mount of the same folder can hide; files that do not exist yet
+// as the writer will place them.
 bool isSameFile(const QString &a, const QString &b)
 {
-    if (fileKind(a) != FileKind::Missing && fileKind(b) != FileKind::Missing)
-        return isSameExistingFile(a, b);
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return isSameWriteTarget(a, b) || QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 // A device, a pipe or a socket: the report is written to a new file that then

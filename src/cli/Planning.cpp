@@ -5,15 +5,15 @@
 
 #include "base/QtText.h"
 #include "base/Text.h"
+#include "batch/DocumentEvaluation.h"
 #include "batch/DocumentFiles.h"
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/FileEvaluation.h"
-#include "cli/JsonText.h"
+#include "batch/DocumentLines.h"
+#include "batch/FileEvaluation.h"
 #include "cli/Report.h"
 #include "planner/DocumentRuleSet.h"
-#include "planner/PlanJson.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
+#include "storage/FileAccess.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +22,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
+
+using namespace batch;
 
 using planner::OpenGroup;
 using planner::OpenGroups;
@@ -35,13 +37,9 @@ const QString kZiel = u"--ziel"_s;
 const QString kOffen = u"--offen"_s;
 
 // Nothing when one of the comma-separated keys is not a group.
-std::optional<OpenGroups> parseGroups(const QString &value, QString *bad)
+std::optional<OpenGroups> parseGroups(const QString &value)
 {
-    std::string badKey;
-    const std::optional<OpenGroups> groups = planner::parseGroups(batch::textBytes(value), &badKey);
-    if (!groups)
-        *bad = base::toQString(badKey);
-    return groups;
+    return batch::openOption(textBytes(value), nullptr);
 }
 
 QString noteText(const PlanRow &row)
@@ -67,10 +65,9 @@ QString takePlanningOption(Options &options, const QString &key, const QString &
     std::optional<QString> &slot = key == kZiel ? options.ziel : options.offen;
     if (slot)
         return u"%1 ist mehrfach angegeben"_s.arg(key);
-    const std::string bytes = batch::textBytes(value);
-    const std::string error = key == kZiel ? planner::targetOptionError(bytes) : planner::groupsOptionError(bytes);
-    if (!error.empty())
-        return base::toQString(error);
+    std::string error;
+    if (key == kZiel ? !batch::targetOption(textBytes(value), &error) : !batch::openOption(textBytes(value), &error))
+        return pathFromBytes(QByteArrayView(error.data(), qsizetype(error.size())));
     slot = value;
     return {};
 }
@@ -114,8 +111,7 @@ Target planningTarget(const Options &options)
 
 OpenGroups planningGroups(const Options &options)
 {
-    QString bad;
-    return parseGroups(options.offen.value_or(QString()), &bad).value_or(OpenGroups());
+    return parseGroups(options.offen.value_or(QString())).value_or(OpenGroups());
 }
 
 QString planText(const QString &file, const Plan &plan, const OpenGroups &open, Target target)
@@ -144,7 +140,7 @@ QString planText(const QString &file, const Plan &plan, const OpenGroups &open, 
 QByteArray planJson(
     const QString &file, const std::string &regelwerk, const Plan &plan, const OpenGroups &open, Target target)
 {
-    const std::string line = planner::planJsonLine(batch::textBytes(file), regelwerk, plan, open, target);
+    const std::string line = batch::planJsonLine(textBytes(file), regelwerk, plan, open, target) + '\n';
     return QByteArray(line.data(), qsizetype(line.size()));
 }
 
@@ -156,6 +152,7 @@ int runPlanning(const Options &options)
     int status = 0;
     bool first = true;
     bool outputWritten = true;
+    DataFileReader reader;
     for (const QString &file : options.dataFiles) {
         QByteArray answer;
         const auto plan = [&](const planner::RuleSet &rules) {
@@ -164,9 +161,10 @@ int runPlanning(const Options &options)
                                   : planText(file, p, open, target).toUtf8();
         };
         // First the file as it is: what cannot be loaded or evaluated is told
-        // exactly as without the planner.
-        if (const auto rules = abiPro2010Rules(file)) {
-            AbiPro2010Evaluation plain = evaluateAbiPro2010File(file, *rules, nullptr);
+        // exactly as without the planner. A document is read once.
+        const DataFileReader::Start start = reader.read(file);
+        if (const auto &rules = start.rules) {
+            AbiPro2010Evaluation plain = evaluateAbiPro2010(file, start.document, *rules, nullptr);
             if (!plain.failed()) {
                 try {
                     plan(planner::DocumentRuleSet(*plain.load.document));
@@ -180,7 +178,7 @@ int runPlanning(const Options &options)
                 answer = options.json ? abiPro2010JsonLine(plain) : abiPro2010Text(plain).toUtf8();
             }
         } else {
-            FileEvaluation plain = evaluateFile(file);
+            FileEvaluation plain = FileEvaluator().evaluateContent(file, start.record);
             if (!plain.error && !plain.stop) {
                 try {
                     plan(planner::RecordRuleSet::fromFile(file));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Report.h"
 
-#include "cli/FileEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "cli/JsonText.h"
 #include "cli/VisibleText.h"
 
@@ -13,6 +13,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
+
+using namespace batch;
 
 namespace {
 

@@ -3,9 +3,13 @@
 
 #include <QByteArray>
 
+namespace zensoria::batch {
+struct FileEvaluation;
+} // namespace zensoria::batch
+
 namespace zensoria::cli {
 
-struct FileEvaluation;
+using namespace batch;
 
 // The German text block of one file as UTF-8, lines ending in "\n".
 QByteArray textReport(const FileEvaluation &result);

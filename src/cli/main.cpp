@@ -2,11 +2,12 @@
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/BatchEvaluation.h"
+#include "batch/BatchEvaluation.h"
+#include "batch/DocumentEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
-#include "cli/FileEvaluation.h"
+#include "cli/Conversion.h"
 #include "cli/Planning.h"
 #include "cli/Report.h"
 #include "cli/VisibleText.h"
@@ -33,7 +34,7 @@ bool write(std::FILE *stream, const QByteArray &bytes)
 bool writeBuffered(std::FILE *stream, QByteArrayView bytes)
 {
     if (bytes.isEmpty())
-        return true; // nothing for this file (the CSV table comes at the end)
+        return true; // nothing for this file (the CSV table has lines of its own)
     return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
@@ -108,8 +109,12 @@ int main(int argc, char *argv[])
         [&](const FileOutcome &result) {
             if (result.failed)
                 status = 1;
-            if (result.row)
+            if (result.row) {
                 classExport.add(*result.row);
+                // The table's lines go out as they come: no row waits for the end.
+                if (const QByteArray lines = classExport.takeLines(); !lines.isEmpty())
+                    outputWritten = writeBuffered(stdout, lines) && outputWritten;
+            }
             if (textBlocks && !first)
                 outputWritten = writeBuffered(stdout, "\n") && outputWritten;
             first = false;

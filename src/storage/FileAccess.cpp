@@ -514,6 +514,29 @@ std::optional<QByteArray> resolvedTarget(QByteArray path, int &error)
 
 } // namespace
 
+bool isSameWriteTarget(const QString &a, const QString &b)
+{
+    if (isSameExistingFile(a, b))
+        return true;
+    // Where the writer puts each new file: the folder (by identity) and the
+    // name in it, after the links at the end of the path.
+    const auto place = [](const QString &path, struct stat &folder, QByteArray &name) {
+        const std::optional<QByteArray> given = systemPath(path);
+        int error = 0;
+        const std::optional<QByteArray> target = given ? resolvedTarget(*given, error) : std::nullopt;
+        if (!target)
+            return false;
+        const qsizetype slash = target->lastIndexOf('/');
+        const QByteArray directory = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target->left(slash);
+        name = target->mid(slash + 1);
+        return ::stat(directory.constData(), &folder) == 0;
+    };
+    struct stat fa { };
+    struct stat fb { };
+    QByteArray na, nb;
+    return place(a, fa, na) && place(b, fb, nb) && fa.st_dev == fb.st_dev && fa.st_ino == fb.st_ino && na == nb;
+}
+
 QByteArray temporaryFilePrefix(QByteArrayView name)
 {
     // A long name is shortened so that the temporary name still fits.

@@ -31,6 +31,12 @@ QString pathForDisplay(const QString &path);
 // links, "..", a second mount of the same folder.
 bool isSameExistingFile(const QString &a, const QString &b);
 
+// True when a new file written to either path (through NewFile) would be the
+// same file: the same existing file, or the same name in the same folder
+// once the links at the end of the paths and in their folders are followed,
+// also for files that do not exist yet (a dangling link, a linked folder).
+bool isSameWriteTarget(const QString &a, const QString &b);
+
 enum class FileKind { Missing, Regular, Directory, Other };
 // What is at the path, following symbolic links.
 FileKind fileKind(const QString &path);

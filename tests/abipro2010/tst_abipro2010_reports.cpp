@@ -8,6 +8,7 @@
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/ResultJson.h"
 #include "abipro2010/TextReport.h"
+#include "abipro2010/Validation.h"
 #include "storage/Cp1252.h"
 #include "storage/HtmlReport.h"
 
@@ -33,21 +34,64 @@ private slots:
         d.name = "<script>\"Anna\" & Söhne</script>";
         named(d, "Latein").name = "Latein <b>";
         const QByteArray page = bytes(htmlReport(d, evaluate(d)));
-        QVERIFY(page.contains(toCp1252(u"Abiturnoten von &lt;script&gt;&quot;Anna&quot; &amp; Söhne&lt;/script&gt;")));
+        QVERIFY(page.contains("Abiturnoten von &lt;script&gt;&quot;Anna&quot; &amp; Söhne&lt;/script&gt;"));
         QVERIFY(page.contains("Latein &lt;b&gt;"));
         QVERIFY(!page.contains("<script>"));
-        // Every line ends in CR LF, and the text is cp1252.
+        // Every line ends in CR LF, and the text is UTF-8, as the page says.
+        QVERIFY(page.startsWith("<html><head><meta charset=\"utf-8\">"));
         QVERIFY(page.endsWith("</body></html>\r\n"));
         QCOMPARE(page.count('\n'), page.count("\r\n"));
-        QVERIFY(page.contains("S\xf6hne"));
+        QVERIFY(page.contains("S\xc3\xb6hne"));
         // Sport 13 (10) 12 13: the course not brought in in brackets, the others bold.
         QVERIFY(page.contains("<td><font size=\"4\"><b>13</b></font></td>\r\n<td><font size=\"4\">(10)</font></td>\r\n"
                               "<td><font size=\"4\"><b>12</b></font></td>\r\n"));
-        QVERIFY(page.contains("P = 393; E I = P / 44 \xb7 40 = 357"));
+        QVERIFY(page.contains("P = 393; E I = P / 44 \xc2\xb7 40 = 357"));
         QVERIFY(page.contains("Durchschnittsnote: <b>2,8</b>"));
         QVERIFY(!page.contains("Nicht bestanden"));
         // The table up to 2026 carries no provisional label.
-        QVERIFY(!page.contains("vorl\xe4ufig"));
+        QVERIFY(!page.contains("vorl\xc3\xa4ufig"));
+    }
+
+    // Every letter of a name reaches the page: the report is UTF-8.
+    void htmlKeepsEveryLetter()
+    {
+        Document d = examplePupil(Rules::Ab2027);
+        d.name = "Łucja Wąsowska 李";
+        named(d, "Latein").name = "Русский";
+        const QByteArray page = bytes(htmlReport(d, evaluate(d)));
+        QVERIFY(page.contains("Abiturnoten von Łucja Wąsowska 李"));
+        QVERIFY(page.contains("<td><font size=\"4\">Русский</font></td>"));
+        QVERIFY(!page.contains('?'));
+    }
+
+    // No text of the user is ever read as a format: a "%1" in a name stays
+    // as it is, and every figure beside it is the evaluation's.
+    void userTextIsNeverAFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("%1") << u"Mathe %1"_s;
+        QTest::newRow("%3") << u"Mathe %3"_s;
+        QTest::newRow("%2%1") << u"%2%1"_s;
+    }
+
+    void userTextIsNeverAFormat()
+    {
+        QFETCH(QString, name);
+        Document d = examplePupil(Rules::Bis2026);
+        named(d, "Englisch").name = u8(name);
+        const Result r = evaluate(d);
+        const QString text = qt(textReport(d, r));
+        const QString under = QString::number(r.blockOne.selection->underCourses);
+        QVERIFY2(text.contains(u"    Doppelt gewertet: "_s + name + u", Deutsch; 35 Kurse eingebracht, davon "_s + under
+                     + u" unter 5 Punkten\n"_s),
+            qPrintable(text));
+        const QByteArray page = bytes(htmlReport(d, r));
+        QVERIFY(page.contains("Eingebracht (fett): 35 Kurse, davon " + under.toUtf8() + " mit weniger als 5 Punkten."));
+        QVERIFY(page.contains("Doppelt gewertet: " + name.toUtf8() + ", Deutsch</font>"));
+        // The validation names the place of the first subject of that name.
+        named(d, "Latein").name = u8(name);
+        QCOMPARE(qt(validate(d)).value(0),
+            u"faecher[9].name: „%1“ steht schon in faecher[0]; jeder Fachname darf nur einmal vorkommen"_s.arg(name));
     }
 
     void htmlProvisionalLabelAndReasons()
@@ -56,10 +100,10 @@ private slots:
         named(d, "Mathematik").semesters[0] = 0;
         const Result r = evaluate(d);
         const QByteArray page = bytes(htmlReport(d, r));
-        QVERIFY(page.contains(toCp1252(qt(rulesProvisionalNote(Rules::Ab2027)))));
+        QVERIFY(page.contains(bytes(rulesProvisionalNote(Rules::Ab2027))));
         QVERIFY(page.contains("Nicht bestanden:"));
         for (const std::string &reason : r.reasons)
-            QVERIFY(page.contains(toCp1252(qt(reason))));
+            QVERIFY(page.contains(bytes(reason)));
         QVERIFY(page.contains("Gesamtpunktzahl: <b>--</b>"));
     }
 
@@ -71,7 +115,7 @@ private slots:
         QVERIFY(!r.errors.empty());
         const QByteArray page = bytes(htmlReport(d, r));
         QVERIFY(page.contains("Eingabefehler"));
-        QVERIFY(page.contains(toCp1252(htmlEscaped(qt(r.errors.front())))));
+        QVERIFY(page.contains(htmlEscaped(qt(r.errors.front())).toUtf8()));
     }
 
     void textNamesEveryReason()

@@ -3,9 +3,9 @@
 // black box on the fixture class: the bytes it writes are the class table's
 // own, a failing file keeps its row, and a wrong mix of options writes nothing.
 
+#include "batch/ClassRows.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "cli/ClassRows.h"
 
 #include "ClassFixture.h"
 #include "cli/ProgramRun.h"
@@ -60,7 +60,7 @@ void TestClassCommandLine::initTestCase()
     // The rows as the same evaluation gives them in this process.
     QVERIFY(QDir::setCurrent(m_dir.path()));
     for (const QString &file : classFixtureFiles())
-        m_rows.append(cli::evaluateClassRow(file));
+        m_rows.append(batch::evaluateClassRow(file));
 }
 
 void TestClassCommandLine::csvOnStandardOutput()
@@ -131,7 +131,7 @@ void TestClassCommandLine::csvWithHtmlReport()
     const ProgramRun today = run({u"--csv"_s, u"--html"_s, u"fiona.html"_s, u"fiona.json"_s});
     QCOMPARE(today.exitCode, 0);
     QCOMPARE(today.out, classoverview::classCsv({row(u"fiona.json"_s)}));
-    QVERIFY(fileBytes(path(u"fiona.html"_s)).contains("Fiona Gau\xDF"));
+    QVERIFY(fileBytes(path(u"fiona.html"_s)).contains("Fiona Gau\xC3\x9F"));
 }
 
 void TestClassCommandLine::lostCsvIsAFailure()

@@ -3,10 +3,10 @@
 // it, the CSV's bytes for a German spreadsheet, the formula guard, and the
 // overview page's counts and chart read back from its SVG.
 
+#include "batch/ClassRows.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/ClassStatistics.h"
 #include "classoverview/OverviewPage.h"
-#include "cli/ClassRows.h"
 
 #include "ClassFixture.h"
 
@@ -197,7 +197,7 @@ void TestClassTable::initTestCase()
     // Relative names, as a coordinator gives them inside the class folder.
     QVERIFY(QDir::setCurrent(m_dir.path()));
     for (const QString &file : classFixtureFiles())
-        m_rows.append(cli::evaluateClassRow(file));
+        m_rows.append(batch::evaluateClassRow(file));
 }
 
 QList<ClassRow> TestClassTable::rowsOf(const QString &regelwerk) const
@@ -329,6 +329,12 @@ void TestClassTable::cellGuard_data()
     QTest::newRow("At") << u"@SUMME(A1)"_s << u"'@SUMME(A1)"_s;
     QTest::newRow("Tabulator vorn") << u"\t=1"_s << u"' =1"_s;
     QTest::newRow("Wagenrücklauf vorn") << u"\r=1"_s << u"' =1"_s;
+    // A spreadsheet that trims leading blanks on import sees the formula.
+    QTest::newRow("Leerzeichen vorn") << u" =1+1"_s << u"' =1+1"_s;
+    QTest::newRow("Zeilenumbruch vorn") << u"\n=1+1"_s << u"' =1+1"_s;
+    QTest::newRow("NUL vorn") << QString(QChar(0)) + u"+1"_s << u"' +1"_s;
+    QTest::newRow("Zeilentrenner und Leerzeichen vorn") << u"\u2028 \u00a0@A1"_s << u"'  \u00a0@A1"_s;
+    QTest::newRow("Leerzeichen vor Text") << u"  Anna"_s << u"  Anna"_s;
     QTest::newRow("Formelzeichen mitten im Text") << u"a=1+2"_s << u"a=1+2"_s;
     QTest::newRow("Semikolon") << u"a;b"_s << u"\"a;b\""_s;
     QTest::newRow("Anführungszeichen") << u"Max \"Mäxchen\""_s << u"\"Max \"\"Mäxchen\"\"\""_s;

@@ -4,11 +4,11 @@
 // cancelled, the table sorts by figures, both exports write the class
 // table's own bytes, and a double-click opens that pupil's report.
 
+#include "batch/ClassRows.h"
+#include "batch/DocumentEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/ClassRows.h"
-#include "cli/FileEvaluation.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/classoverview/ClassTableModel.h"
 #include "ui/classoverview/ClassWindow.h"
@@ -48,7 +48,7 @@ QByteArray contents(const QString &path)
 
 ClassRow rowInFolder(const QString &path)
 {
-    ClassRow row = cli::evaluateClassRow(path);
+    ClassRow row = batch::evaluateClassRow(path);
     row.datei = QFileInfo(path).fileName();
     return row;
 }
@@ -266,11 +266,11 @@ void TestClassWindow::doubleClickOpensThePupilsReport()
     QVERIFY(!report.startsWith(m_dir.path()));
     // The report the command line writes for the same file.
     const QString expected = m_dir.filePath(u"erwartet.html"_s);
-    if (const auto rules = cli::abiPro2010Rules(m_dir.filePath(file))) {
-        QVERIFY(cli::evaluateAbiPro2010File(m_dir.filePath(file), *rules, &expected).htmlWritten);
+    if (const auto rules = batch::abiPro2010Rules(m_dir.filePath(file))) {
+        QVERIFY(batch::evaluateAbiPro2010File(m_dir.filePath(file), &expected)->htmlWritten);
     } else {
-        const cli::HtmlRequest request{expected, QFileInfo(file).completeBaseName()};
-        QVERIFY(cli::evaluateFile(m_dir.filePath(file), &request).htmlWritten);
+        const batch::HtmlRequest request{expected, QFileInfo(file).completeBaseName()};
+        QVERIFY(batch::evaluateFile(m_dir.filePath(file), &request).htmlWritten);
     }
     QCOMPARE(contents(report), contents(expected));
     QVERIFY(contents(report).contains(heading));

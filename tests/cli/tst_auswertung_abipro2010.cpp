@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QByteArray page = fileBytes(report);
         QVERIFY(page.startsWith("<html>"));
-        QVERIFY(page.contains(toCp1252(zensoria::base::toQString(rulesProvisionalNote(Rules::Ab2027)))));
+        QVERIFY(page.contains(QByteArray::fromStdString(rulesProvisionalNote(Rules::Ab2027))));
         QVERIFY(page.contains("Gesamtpunktzahl: <b>518</b>"));
 
         // Input errors: no report, and the reason on standard error.

@@ -5,7 +5,7 @@
 // other, for every kind of content, for paths that are no plain file, and
 // when a step of the file access fails.
 
-#include "cli/AbiPro2010Evaluation.h"
+#include "batch/DocumentEvaluation.h"
 #include "storage/FileAccess.h"
 #include "storage/Notendatensatz.h"
 
@@ -16,7 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zensoria;
-using namespace zensoria::cli;
+using namespace zensoria::batch;
 
 Q_DECLARE_METATYPE(zensoria::FileStep)
 

@@ -4,15 +4,16 @@
 // a file name that are no UTF-8, and the columns of the course table, which
 // line up by UTF-16 units.
 
-#include "cli/FileEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "cli/Report.h"
 
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zensoria::cli;
+using namespace zensoria::batch;
 
-Q_DECLARE_METATYPE(zensoria::cli::FileEvaluation)
+Q_DECLARE_METATYPE(zensoria::batch::FileEvaluation)
 
 namespace {
 

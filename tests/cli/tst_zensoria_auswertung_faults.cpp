@@ -11,7 +11,11 @@
 #include "DataFiles.h"
 #include "ProgramRun.h"
 #include "storage/RealFaults.h"
+#include "ui/abipro2010/PupilFixture.h" // from tests/
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,14 +41,21 @@ enum class SizeSignal { Default, Ignored };
 // Runs the program in `cwd` with exactly these argument bytes; optionally
 // under a file-size limit, as `ulimit -f` sets it.
 ProgramRun run(const QByteArray &cwd, const QList<QByteArray> &arguments,
-    std::optional<rlim_t> sizeLimit = std::nullopt, SizeSignal sizeSignal = SizeSignal::Ignored)
+    std::optional<rlim_t> sizeLimit = std::nullopt, SizeSignal sizeSignal = SizeSignal::Ignored,
+    const char *standardOutput = nullptr)
 {
     int out[2], err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0)
         return {};
     const pid_t child = ::fork();
     if (child == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
+        if (standardOutput) {
+            const int fd = ::open(standardOutput, O_WRONLY);
+            ::dup2(fd, STDOUT_FILENO);
+            ::close(fd);
+        } else {
+            ::dup2(out[1], STDOUT_FILENO);
+        }
         ::dup2(err[1], STDERR_FILENO);
         ::close(out[0]), ::close(out[1]), ::close(err[0]), ::close(err[1]);
         if (::chdir(cwd.constData()) != 0)
@@ -311,6 +322,127 @@ private slots:
         QVERIFY2(r.err.contains(cause), r.err.constData());
         QCOMPARE(readAll(reports + "/bericht.html"), old);
         QCOMPARE(entries(reports), before);
+    }
+
+    // The JSON lines of both rule sets escape a file name alike: a byte that
+    // is no UTF-8 as U+FFFD, a backspace as "\b".
+    void jsonLinesEscapeFileNamesAlike_data()
+    {
+        QTest::addColumn<QByteArray>("stem");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("a byte that is no UTF-8") << QByteArray("n\xff") << QByteArray("n\xEF\xBF\xBD");
+        QTest::newRow("a backspace") << QByteArray("n\b") << QByteArray("n\\b");
+        QTest::newRow("DEL and an escape") << QByteArray("n\x7f\x1b") << QByteArray("n\x7f\\u001b");
+    }
+    void jsonLinesEscapeFileNamesAlike()
+    {
+        QFETCH(QByteArray, stem);
+        QFETCH(QByteArray, shown);
+        const QByteArray dir = folder("jsonnames");
+        QVERIFY(writeAll(dir + '/' + stem + ".dat", QByteArray(424, '\x05')));
+        QVERIFY(writeAll(dir + '/' + stem + ".json", pupilJson()));
+        const ProgramRun r = run(dir, {"--json", "-j", "1", stem + ".dat", stem + ".json"});
+        const QList<QByteArray> lines = r.out.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(
+            lines.at(0).startsWith("{\"datei\":\"" + shown + ".dat\",\"regelwerk\":\"mss840\""), r.out.constData());
+        QVERIFY2(
+            lines.at(1).startsWith("{\"datei\":\"" + shown + ".json\",\"regelwerk\":\"mss2014\""), r.out.constData());
+    }
+
+    // Everything --umwandeln writes to standard error goes through the one
+    // masking: the names of the files and the keys the file holds.
+    void conversionMasksWhatItReports()
+    {
+        const QByteArray dir = folder("umwandeln");
+        const QByteArray in = "in\x1b]0;T\x07\n.json";
+        QVERIFY(writeAll(dir + '/' + in,
+            "{\"format\":\"zensoria-mss2014\",\"version\":1,\"name\":\"N\",\"faecher\":[],\"\\u001b[2J\\nx\":1}"));
+        const ProgramRun r = run(dir, {"--umwandeln", "mss2027", in, "aus.json"});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(!r.err.contains('\x1b'));
+        QVERIFY(!r.err.contains('\x07'));
+        QCOMPARE(r.err,
+            QByteArray("zensoria-auswertung: in\\x1b]0;T\\x07\\n.json konnte nicht umgewandelt werden:\n"
+                       "zensoria-auswertung:   \\x1b[2J\\nx: unbekannter Schlüssel\n"
+                       "zensoria-auswertung:   faecher: eine nicht leere Liste von Fächern erwartet\n"));
+        QVERIFY(!QFile::exists(QString::fromUtf8(dir + "/aus.json")));
+    }
+
+    // A conversion whose summary cannot be written says so.
+    void conversionSaysWhenItsOutputIsLost()
+    {
+        const QByteArray dir = folder("voll");
+        QVERIFY(writeAll(dir + "/in.json", pupilJson()));
+        const ProgramRun r =
+            run(dir, {"--umwandeln", "mss2027", "in.json", "aus.json"}, std::nullopt, SizeSignal::Ignored, "/dev/full");
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QByteArray("zensoria-auswertung: Die Ausgabe konnte nicht geschrieben werden.\n"));
+    }
+
+    // A document written by the program reads back as the same document: a
+    // name that begins with U+FEFF keeps it.
+    void byteOrderMarkInANameSurvivesTheConversion()
+    {
+        const QByteArray dir = folder("bom");
+        QVERIFY(writeAll(dir + "/in.json",
+            "{\"format\":\"zensoria-mss2014\",\"version\":1,\"name\":\"\\ufeffA\",\"faecher\":[{\"name\":\"x\",\"art\":"
+            "\"deutsch\",\"halbjahre\":[1,1,1,1]}]}"));
+        const ProgramRun r = run(dir, {"--umwandeln", "mss2027", "in.json", "aus.json"});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(readAll(dir + "/aus.json")
+                    .contains("\"name\": \"\xEF\xBB\xBF"
+                              "A\""));
+        const ProgramRun back = run(dir, {"--umwandeln", "mss2014", "aus.json", "zurueck.json"});
+        QCOMPARE(back.exitCode, 0);
+        QVERIFY2(!back.err.contains("steht schon"), back.err.constData());
+    }
+
+    // Two outputs that reach the same file, as the writer would place them,
+    // are refused before anything is written, also when the file does not
+    // exist yet.
+    void outputsThroughLinksAreOneFile_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QByteArray>("overview");
+        QTest::newRow("a linked folder") << QByteArray("t.csv") << QByteArray("same/t.csv");
+        QTest::newRow("a dangling link") << QByteArray("link.csv") << QByteArray("t.csv");
+        QTest::newRow("both through links") << QByteArray("same/link.csv") << QByteArray("./t.csv");
+    }
+    void outputsThroughLinksAreOneFile()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QByteArray, overview);
+        const QByteArray dir = folder("links");
+        QVERIFY(::symlink(".", (dir + "/same").constData()) == 0);
+        QVERIFY(::symlink("t.csv", (dir + "/link.csv").constData()) == 0);
+        QVERIFY(writeAll(dir + "/a.json", pupilJson()));
+        const ProgramRun r = run(dir, {"--csv", "--ausgabe", csv, "--uebersicht", overview, "a.json"});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("dürfen nicht dieselbe Datei sein"), r.err.constData());
+        QVERIFY(::access((dir + "/t.csv").constData(), F_OK) != 0);
+    }
+
+    // A document of a megabyte with one huge name and 63 more subjects of the
+    // same kind: the errors stay at a hundred, the name quoted short.
+    void validationErrorsStaySmall()
+    {
+        const QByteArray dir = folder("gross");
+        QByteArray json = "{\"format\":\"zensoria-mss2014\",\"version\":1,\"name\":\"N\",\"faecher\":[";
+        json += "{\"name\":\"" + QByteArray(990000, 'R') + "\",\"art\":\"religion_ethik\",\"halbjahre\":[1,1,1,1]}";
+        for (int i = 1; i < 64; ++i)
+            json += ",{\"name\":\"R" + QByteArray::number(i) + "\",\"art\":\"religion_ethik\",\"halbjahre\":[1,1,1,1]}";
+        json += "]}";
+        QVERIFY(writeAll(dir + "/r.json", json));
+        const ProgramRun r = run(dir, {"--json", "r.json", "r.json", "r.json", "r.json"});
+        QCOMPARE(r.exitCode, 1);
+        const QList<QByteArray> lines = r.out.split('\n');
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(lines.at(0).size() < 64 * 1024, QByteArray::number(lines.at(0).size()).constData());
+        QVERIFY(lines.at(0).contains("„" + QByteArray(40, 'R') + "…“ und „R1“ sind beide im Halbjahr 11/2"));
+        const QJsonArray errors = QJsonDocument::fromJson(lines.at(0)).object().value(u"fehler"_s).toArray();
+        QCOMPARE(errors.size(), 101);
+        QVERIFY(errors.last().toString().startsWith(u"… und "_s));
     }
 };
 

@@ -7,7 +7,7 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
 #include "batch/DocumentFiles.h"
-#include "cli/FileEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/Planner.h"
 #include "planner/RecordRuleSet.h"
@@ -164,7 +164,7 @@ void TestPlanner::compareWithFillAndEvaluate(const QString &path, const OpenGrou
     const QString filledPath = m_dir.filePath(u"filled.dat"_s);
     for (int k = 0; k <= 15; ++k) {
         QVERIFY(writeAll(filledPath, filled(original, open, k)));
-        const cli::FileEvaluation reference = cli::evaluateFile(filledPath);
+        const batch::FileEvaluation reference = batch::evaluateFile(filledPath);
         QVERIFY2(!reference.error && !reference.stop, qPrintable(reference.error.value_or(u"stop"_s)));
         const PlanRow &row = plan.rows[size_t(k)];
         QCOMPARE(row.points, k);
@@ -270,7 +270,7 @@ void TestPlanner::randomFilesMatchFillAndEvaluate()
         const std::vector<std::string> targets = validTargetTexts();
         const Target target = *parseTarget(targets.at(random.bounded(int(targets.size()))));
 
-        if (cli::evaluateFile(path).stop) {
+        if (batch::evaluateFile(path).stop) {
             // The combination may leave the oral choice disabled; such files stop
             // whatever is filled in.
             QVERIFY_THROWS_EXCEPTION(Failure, makePlan(RecordRuleSet::fromFile(path), open, target));

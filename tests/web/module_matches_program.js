@@ -42,7 +42,8 @@ function isMss840(line) {
 function sameLine(what, native, fromModule, file) {
   if (!isMss840(native)) return sameBytes(what, native, Buffer.from(fromModule, 'utf8'));
   const line = JSON.parse(fromModule);
-  if (line.datei !== file || typeof line.fehler !== 'string' || 'regelwerk' in line)
+  if (line.datei !== file || line.regelwerk !== null || !Array.isArray(line.fehler) || line.fehler.length !== 1
+    || !line.fehler[0].startsWith('Die Datei ist kein Dokument der heutigen Regeln'))
     fail(what, `  keine Zeile für eine Datei, die kein Dokument ist: ${fromModule}`);
 }
 
@@ -90,8 +91,15 @@ function hostileDocuments() {
     ['bom-im-namen.json', Buffer.from('{"format":"zensoria-mss2014","version":1,"name":"\\ufeffA","faecher":[{"name":"x","art":"deutsch","halbjahre":[1,1,1,1]}]}')],
     ['ungueltiges-utf8.json', Buffer.concat([Buffer.from('{"format":"zensoria-mss2014","version":1,"name":"'), Buffer.from([0xff, 0xfe]), Buffer.from('","faecher":[]}')])],
     ['prozent.json', variant((d) => { d.faecher[0].name = 'Mathe %1 %3'; })],
-    // Past the size limit, with "format" far beyond the first 64 KiB.
+    // Past the size limit, with "format" far beyond the first 64 KiB: for the
+    // program, too, a document of today's rules that is too large.
     ['gross.json', Buffer.from(`{"vorweg":"${'x'.repeat(70000)}",${base.trim().slice(1, -1)},"nachher":"${'x'.repeat(1030000)}"}`)],
+    // A megabyte of one subject's name and 63 more of the same kind: a line of
+    // capped errors with the name quoted short.
+    ['religion.json', Buffer.from(`{"format":"zensoria-mss2014","version":1,"name":"N","faecher":[${
+      [`{"name":"${'R'.repeat(990000)}","art":"religion_ethik","halbjahre":[1,1,1,1]}`,
+        ...Array.from({ length: 63 }, (_, i) => `{"name":"R${i + 1}","art":"religion_ethik","halbjahre":[1,1,1,1]}`)]
+        .join(',')}]}`)],
   ];
 }
 
@@ -138,6 +146,17 @@ async function main() {
     nativeLine.set(files[i], JSON.parse(line.toString('utf8')));
     sameLine(`evaluate ${files[i]}`, line, core.evaluate(bytesOf.get(files[i]), files[i]), files[i]);
   });
+  // These two are documents at every entry, so their lines are compared byte for byte above.
+  for (const name of ['gross.json', 'religion.json']) {
+    const line = nativeLine.get(path.join(work, name));
+    if (line.regelwerk !== 'mss2014' || !Array.isArray(line.fehler))
+      fail(`evaluate ${name}`, `  Programm: ${JSON.stringify(line).slice(0, 300)}`);
+  }
+  const tooLarge = nativeLine.get(path.join(work, 'gross.json')).fehler;
+  if (tooLarge.length !== 1 || !tooLarge[0].includes('größer als 1 MB')) fail('evaluate gross.json', `  ${JSON.stringify(tooLarge)}`);
+  const capped = nativeLine.get(path.join(work, 'religion.json')).fehler;
+  if (capped.length !== 101 || JSON.stringify(capped).length > 64 * 1024)
+    fail('evaluate religion.json', `  ${capped.length} Fehler, ${JSON.stringify(capped).length} Bytes`);
 
   phase('plan');
   // plan: targets and open groups as the options take them.
@@ -257,9 +276,10 @@ async function main() {
     ['record.dat', new Uint8Array(424).fill(7)],
     ['anderes.json', new Uint8Array(Buffer.from('{"a":1}'))],
   ]) {
-    const line = JSON.parse(core.evaluate(bytes, name));
-    if (line.datei !== name || !line.fehler)
-      fail(`evaluate ${name}`, `  keine Fehlerzeile: ${JSON.stringify(line)}`);
+    const line = core.evaluate(bytes, name);
+    if (line !== `{"datei":${JSON.stringify(name)},"regelwerk":null,"fehler":${JSON.stringify(JSON.parse(line).fehler)}}`
+      || JSON.parse(line).fehler.length !== 1)
+      fail(`evaluate ${name}`, `  keine Fehlerzeile: ${line}`);
   }
 
   fs.rmSync(work, { recursive: true, force: true });

@@ -5,7 +5,6 @@
 
 #include "abipro2010/HtmlReport.h"
 #include "sheet/Failure.h"
-#include "storage/Cp1252.h"
 #include "storage/FileAccess.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -58,7 +57,7 @@ int printReport(const abipro2010::Document &document, const abipro2010::Result &
 {
     QTextDocument text;
     text.setDocumentMargin(0);
-    text.setHtml(printableHtml(fromCp1252(abipro2010::htmlReport(document, result))));
+    text.setHtml(printableHtml(base::toQString(abipro2010::htmlReport(document, result))));
     text.setTextWidth(kLayoutWidth);
     const qreal height = text.documentLayout()->documentSize().height();
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classoverview/ClassWindow.h"
 
+#include "batch/ClassRows.h"
+#include "batch/DocumentEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/ClassRows.h"
-#include "cli/FileEvaluation.h"
 #include "sheet/Failure.h"
 #include "storage/FileAccess.h"
 #include "ui/ErrorReport.h"
@@ -63,7 +63,7 @@ std::optional<QString> takeNext(std::optional<QString> &slot)
 // The file as zensoria-auswertung evaluates it, named within its folder.
 ClassRow evaluateInFolder(const QString &path)
 {
-    ClassRow row = cli::evaluateClassRow(path);
+    ClassRow row = batch::evaluateClassRow(path);
     row.datei = QFileInfo(path).fileName();
     return row;
 }
@@ -450,13 +450,17 @@ void ClassWindow::showReport(const QModelIndex &viewIndex)
         const QString target = m_reports->filePath(file.completeBaseName() + u".html"_s);
         bool written = false;
         std::optional<QString> why;
-        if (const std::optional<abipro2010::Rules> rules = cli::abiPro2010Rules(file.filePath())) {
-            const cli::AbiPro2010Evaluation result = cli::evaluateAbiPro2010File(file.filePath(), *rules, &target);
+        batch::DataFileReader reader;
+        const batch::DataFileReader::Start start = reader.read(file.filePath());
+        if (const std::optional<abipro2010::Rules> &rules = start.rules) {
+            const batch::AbiPro2010Evaluation result =
+                batch::evaluateAbiPro2010(file.filePath(), start.document, *rules, &target);
             written = result.htmlWritten;
             why = result.htmlError;
         } else {
-            const cli::HtmlRequest request{target, file.completeBaseName()};
-            const cli::FileEvaluation result = cli::evaluateFile(file.filePath(), &request);
+            const batch::HtmlRequest request{target, file.completeBaseName()};
+            const batch::FileEvaluation result =
+                batch::FileEvaluator().evaluateContent(file.filePath(), start.record, &request);
             written = result.htmlWritten;
             why = result.htmlError ? result.htmlError : result.error;
         }

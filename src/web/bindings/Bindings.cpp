@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module's functions for JavaScript: each one hands the bytes to the
-// same function of the core that zensoria-auswertung and the window call and
-// gives back what it gives, unchanged. Bytes come and go as Uint8Array,
+// same function of the core that zensoria-auswertung and the window call
+// (batch/DocumentLines.h, batch/DocumentViews.h, abipro2010/EntryCheck.h)
+// and gives back what it gives, unchanged. Of a file's bytes, as of a file
+// the program reads, only one more than a document may hold count. Bytes come and go as Uint8Array,
 // texts as JavaScript strings (UTF-8 inside).
 //
 //   const core = await require('./zensoria-core.js')();  // Node
@@ -10,7 +12,8 @@
 // version()                          "0.97", as `zensoria --version` names it
 // evaluate(bytes, fileName)          the line of `zensoria-auswertung --json fileName`
 //                                    without its newline; bytes that are no
-//                                    document of today's rules give an error line
+//                                    document of today's rules give a line with
+//                                    "regelwerk": null and "fehler" saying so
 // plan(bytes, fileName, target, open)
 //                                    the line of `--json --ziel target --offen open`
 //                                    ("2,5", "13,pruefungen"); a target or group
@@ -26,6 +29,7 @@
 //                                    {bytes} as `--umwandeln rules` writes them,
 //                                    or {fehler: [texts]} when the bytes do not load;
 //                                    other rules than these two throw an Error
+//                                    with the program's complaint
 // report(bytes)                      the HTML report's bytes as `--html` writes
 //                                    them, or null when the document cannot be
 //                                    evaluated (then `--html` writes none either)
@@ -46,45 +50,33 @@
 
 #include "JsBytes.h"
 
-#include "abipro2010/CourseReasons.h"
-#include "abipro2010/DocumentBytes.h"
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
-#include "abipro2010/Evaluation.h"
-#include "abipro2010/HtmlReport.h"
-#include "abipro2010/ResultJson.h"
-#include "base/Json.h"
-#include "base/Text.h"
-#include "base/TextFailure.h"
-#include "planner/DocumentRuleSet.h"
-#include "planner/PlanJson.h"
+#include "batch/DocumentLines.h"
+#include "batch/DocumentViews.h"
 #include "planner/Planner.h"
 
 #include <emscripten/bind.h>
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 using emscripten::val;
 
 namespace zensoria::web {
 namespace {
 
-using namespace abipro2010;
+using abipro2010::Texts;
 
 std::string version()
 {
     return ZENSORIA_VERSION;
 }
 
-// The line without its newline, as a JavaScript string.
-val withoutNewline(const std::string &line)
+// The file's start as the program reads a file.
+std::string fileStart(const val &bytes)
 {
-    std::string_view text = line;
-    if (!text.empty() && text.back() == '\n')
-        text.remove_suffix(1);
-    return jsString(text);
+    return bytesFrom(bytes, abipro2010::kMaxFileSize + 1);
 }
 
 val textArray(const Texts &texts)
@@ -101,155 +93,94 @@ val textArray(const Texts &texts)
     __builtin_unreachable();
 }
 
+val bytesOrErrors(const std::optional<std::string> &bytes, const Texts &errors)
+{
+    val out = val::object();
+    if (bytes)
+        out.set("bytes", uint8Array(*bytes));
+    else
+        out.set("fehler", textArray(errors));
+    return out;
+}
+
 val evaluateLine(const val &bytes, const std::string &fileName)
 {
-    return withoutNewline(documentBytesJsonLine(fileName, evaluateDocumentBytes(bytesFrom(bytes))));
-}
-
-struct PlanRequest {
-    planner::Target target;
-    planner::OpenGroups open;
-};
-
-PlanRequest planRequest(const std::string &target, const std::string &open)
-{
-    if (const std::string error = planner::targetOptionError(target); !error.empty())
-        throwError(error);
-    if (const std::string error = planner::groupsOptionError(open); !error.empty())
-        throwError(error);
-    std::string bad;
-    return {*planner::parseTarget(target), *planner::parseGroups(open, &bad)};
-}
-
-// The plan of an evaluated document; without one, the evaluation's errors
-// (the document's input errors, or what the planner refuses) are in `e`.
-std::optional<planner::Plan> planOf(DocumentBytesEvaluation &e, const PlanRequest &request)
-{
-    if (!e.result)
-        return std::nullopt;
-    try {
-        return planner::makePlan(planner::DocumentRuleSet(*e.load.document), request.open, request.target);
-    } catch (const base::TextFailure &f) {
-        e.result.reset();
-        e.load.errors = base::split(f.utf8(), '\n');
-        return std::nullopt;
-    }
+    return jsString(batch::evaluationJsonLine(fileStart(bytes), fileName));
 }
 
 val planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
 {
-    const PlanRequest request = planRequest(target, open);
-    DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
-    if (const std::optional<planner::Plan> plan = planOf(e, request))
-        return withoutNewline(planner::planJsonLine(fileName, rulesKey(e.rules), *plan, request.open, request.target));
-    return withoutNewline(documentBytesJsonLine(fileName, e));
+    const batch::PlanAnswer answer = batch::documentPlanJsonLine(fileStart(bytes), fileName, target, open);
+    if (!answer.error.empty())
+        throwError(answer.error);
+    return jsString(answer.line);
 }
 
 val planView(const val &bytes, const std::string & /* fileName, as for plan() */, const std::string &target,
     const std::string &open)
 {
-    const PlanRequest request = planRequest(target, open);
-    DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
+    const batch::DocumentPlan p = batch::planDocument(fileStart(bytes), target, open);
+    if (!p.options.error.empty())
+        throwError(p.options.error);
     val out = val::object();
-    const std::optional<planner::Plan> plan = planOf(e, request);
-    if (!plan) {
-        out.set("fehler", textArray(e.claimed ? e.load.errors : Texts{notADocumentText()}));
+    if (!p.plan) {
+        out.set("fehler", textArray(p.outcome ? p.outcome->load.errors : Texts{batch::notADocumentText()}));
         return out;
     }
-    const planner::DocumentRuleSet rules(*e.load.document);
-    out.set("satz", planner::planSentence(*plan, request.open, request.target));
-    out.set("schwelle", rules.thresholdTotal(request.target));
+    out.set("satz", planner::planSentence(*p.plan, p.options.open, p.options.target));
+    out.set("schwelle", p.thresholdTotal);
     val reached = val::array();
-    for (const planner::PlanRow &row : plan->rows)
+    for (const planner::PlanRow &row : p.plan->rows)
         reached.call<void>("push", row.reached);
     out.set("erreicht", reached);
     return out;
 }
 
-Rules rulesOf(const std::string &key)
+abipro2010::Rules rulesOf(const std::string &key)
 {
-    const std::optional<Rules> rules = rulesFromFormat("zensoria-" + key);
-    if (!rules)
-        throwError("rules: \"mss2014\" oder \"mss2027\", nicht \"" + key + "\"");
+    const std::optional<abipro2010::Rules> rules = batch::rulesFromKey(key);
+    if (!rules) // the command line's complaint about an unknown target of --umwandeln
+        throwError(batch::convertDocument(std::string_view(), std::string_view(key)).errors.front());
     return *rules;
-}
-
-val bytesOrErrors(const LoadResult &load, const std::optional<Rules> &rules)
-{
-    val out = val::object();
-    if (load.document)
-        out.set("bytes", uint8Array(toJson(rules ? convert(*load.document, *rules) : *load.document)));
-    else
-        out.set("fehler", textArray(load.errors));
-    return out;
-}
-
-LoadResult loaded(const val &bytes)
-{
-    const std::string data = bytesFrom(bytes);
-    return loadDocument(std::string_view(data).substr(0, kMaxFileSize + 1));
 }
 
 val convertDocument(const val &bytes, const std::string &rules)
 {
-    const Rules target = rulesOf(rules);
-    return bytesOrErrors(loaded(bytes), target);
+    const batch::Conversion conversion = batch::convertDocument(fileStart(bytes), rulesOf(rules));
+    return bytesOrErrors(conversion.bytes, conversion.errors);
 }
 
 val normalize(const val &bytes)
 {
-    return bytesOrErrors(loaded(bytes), std::nullopt);
+    const batch::NormalisedDocument document = batch::normalisedDocument(fileStart(bytes));
+    return bytesOrErrors(document.bytes, document.errors);
 }
 
 val report(const val &bytes)
 {
-    const DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
-    if (!e.result)
-        return val::null();
-    return uint8Array(htmlReport(*e.load.document, *e.result));
+    const std::optional<std::string> html = batch::documentHtmlReport(fileStart(bytes), nullptr);
+    return html ? uint8Array(*html) : val::null();
 }
 
 val newDocument(const std::string &rules)
 {
-    Document d;
-    d.rules = rulesOf(rules);
-    return uint8Array(toJson(d));
+    return uint8Array(batch::emptyDocument(rulesOf(rules)));
 }
 
 std::string explain(const val &bytes)
 {
-    const DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
-    std::vector<std::string> names;
-    if (e.load.document)
-        for (const Subject &s : e.load.document->subjects)
-            names.push_back(s.name);
-    Texts errors;
-    for (const std::string &error : e.load.errors)
-        errors.push_back(wordedForWindow(error, names));
-    const std::string note = e.claimed ? rulesProvisionalNote(e.rules) : std::string();
-    std::string why = "[";
-    if (e.load.document) {
-        const Result result = e.result ? *e.result : evaluate(*e.load.document);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            why += (i ? "," : "") + base::jsonStringList(subjectReasons(*e.load.document, result, int(i)));
-        const std::string fa = facharbeitReason(*e.load.document, result);
-        return "{\"hinweis\":" + (note.empty() ? std::string("null") : base::jsonString(note))
-            + ",\"fehler\":" + base::jsonStringList(errors) + ",\"warum\":" + why
-            + "],\"facharbeit\":" + (fa.empty() ? std::string("null") : base::jsonString(fa)) + '}';
-    }
-    return "{\"hinweis\":" + (note.empty() ? std::string("null") : base::jsonString(note))
-        + ",\"fehler\":" + base::jsonStringList(errors) + ",\"warum\":[],\"facharbeit\":null}";
+    return batch::explanationJson(fileStart(bytes));
 }
 
 val pointsEntry(const val &text)
 {
     const std::string typed = text.isNull() || text.isUndefined() ? std::string() : text.as<std::string>();
     val out = val::object();
-    if (const std::optional<std::string> refusal = pointsEntryRefusal(typed)) {
+    if (const std::optional<std::string> refusal = abipro2010::pointsEntryRefusal(typed)) {
         out.set("grund", *refusal);
         return out;
     }
-    const std::optional<int> value = pointsEntryValue(typed);
+    const std::optional<int> value = abipro2010::pointsEntryValue(typed);
     out.set("wert", value ? val(*value) : val::null());
     return out;
 }

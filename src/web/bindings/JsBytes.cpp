@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JsBytes.h"
 
+#include <algorithm>
+
 namespace zensoria::web {
 
-std::string bytesFrom(const emscripten::val &array)
+std::string bytesFrom(const emscripten::val &array, std::size_t limit)
 {
-    const size_t size = array["length"].as<size_t>();
+    const std::size_t size = std::min(array["length"].as<std::size_t>(), limit);
     std::string bytes(size, '\0');
     if (size > 0) {
         // A view of the string's memory, filled by JavaScript in one call.
         emscripten::val view(emscripten::typed_memory_view(size, reinterpret_cast<unsigned char *>(bytes.data())));
-        view.call<void>("set", array);
+        view.call<void>(
+            "set", size < array["length"].as<std::size_t>() ? array.call<emscripten::val>("subarray", 0, size) : array);
     }
     return bytes;
 }

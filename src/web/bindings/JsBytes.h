@@ -11,8 +11,9 @@
 
 namespace zensoria::web {
 
-// The bytes of a Uint8Array (or of any array of numbers 0..255).
-std::string bytesFrom(const emscripten::val &array);
+// The bytes of a Uint8Array (or of any array of numbers 0..255), at most
+// `limit` of them from its start.
+std::string bytesFrom(const emscripten::val &array, std::size_t limit);
 // A new Uint8Array holding a copy of the bytes.
 emscripten::val uint8Array(std::string_view bytes);
 // A JavaScript string of UTF-8 text, decoded by the engine's TextDecoder

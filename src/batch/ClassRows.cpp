@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/ClassRows.h"
+#include "batch/ClassRows.h"
 
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/FileEvaluation.h"
+#include "batch/DocumentEvaluation.h"
+#include "batch/FileEvaluation.h"
 #include "storage/FileAccess.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 using classoverview::ClassRow;
 
@@ -103,9 +103,12 @@ ClassRow classRow(const AbiPro2010Evaluation &e)
 
 ClassRow evaluateClassRow(const QString &path)
 {
-    if (const std::optional<abipro2010::Rules> rules = abiPro2010Rules(path))
-        return classRow(evaluateAbiPro2010File(path, *rules, nullptr));
-    return classRow(evaluateFile(path));
+    // Read once: the decision and the evaluation see the same bytes.
+    DataFileReader reader;
+    const DataFileReader::Start start = reader.read(path);
+    if (start.rules)
+        return classRow(evaluateAbiPro2010(path, start.document, *start.rules, nullptr));
+    return classRow(FileEvaluator().evaluateContent(path, start.record));
 }
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/BatchEvaluation.h"
+#include "batch/BatchEvaluation.h"
 
-#include "cli/AbiPro2010Evaluation.h"
-#include "cli/ClassRows.h"
+#include "batch/ClassRows.h"
+#include "batch/DocumentEvaluation.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,7 +13,7 @@
 #include <sched.h>
 #endif
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 namespace {
 
@@ -23,13 +23,13 @@ struct Worker {
     FileEvaluator evaluator;
 };
 
-// One file, evaluated by the rules its content calls for; read only once
-// unless it is a document of today's rules.
+// One file, read once and evaluated by the rules its content calls for.
 FileOutcome outcome(Worker &worker, const QString &file, const HtmlRequest *html, const OutputFormat &format)
 {
     const DataFileReader::Start start = worker.reader.read(file);
     if (const auto &rules = start.rules) {
-        const AbiPro2010Evaluation result = evaluateAbiPro2010File(file, *rules, html ? &html->path : nullptr);
+        const AbiPro2010Evaluation result =
+            evaluateAbiPro2010(file, start.document, *rules, html ? &html->path : nullptr);
         FileOutcome out{format.abipro2010(result), result.failed(), result.htmlWritten, result.htmlError, {}};
         if (format.classRows)
             out.row = classRow(result);
@@ -161,4 +161,4 @@ int defaultThreadCount()
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch

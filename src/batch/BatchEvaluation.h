@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "batch/FileEvaluation.h"
 #include "classoverview/ClassRow.h"
-#include "cli/FileEvaluation.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 struct AbiPro2010Evaluation;
 
@@ -48,4 +48,4 @@ void evaluateInOrder(const QStringList &files, int threads, const HtmlRequest *h
 // The number of threads -j uses by default: the processors this process may run on.
 int defaultThreadCount();
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/FileEvaluation.h"
+#include "batch/FileEvaluation.h"
 
-#include "cli/LoadFailure.h"
+#include "batch/LoadFailure.h"
 
 #include "evaluation/Errechnen.h"
 #include "sheet/Failure.h"
@@ -13,7 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 namespace {
 
@@ -167,4 +167,4 @@ FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html)
     return FileEvaluator().evaluate(path, html);
 }
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch

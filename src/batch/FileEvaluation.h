@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 // One qualification part as its indicators show it after "Errechnen".
 struct PartResult {
@@ -80,4 +80,4 @@ private:
 // The same with a fresh sheet.
 FileEvaluation evaluateFile(const QString &path, const HtmlRequest *html = nullptr);
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch

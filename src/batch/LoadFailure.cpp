@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/LoadFailure.h"
+#include "batch/LoadFailure.h"
 
 #include "storage/FileAccess.h"
 #include "storage/Notendatensatz.h"
@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 namespace {
 
@@ -72,4 +72,4 @@ QString dataFileLoadFailure(const QString &path, std::optional<QByteArrayView> s
     return lead + u"sie hat die Größe einer Datendatei, aber ihr Inhalt stammt nicht von Zensoria."_s;
 }
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch

@@ -3,7 +3,7 @@
 
 #include "classoverview/ClassRow.h"
 
-namespace zensoria::cli {
+namespace zensoria::batch {
 
 struct FileEvaluation;
 struct AbiPro2010Evaluation;
@@ -17,4 +17,4 @@ classoverview::ClassRow classRow(const AbiPro2010Evaluation &result);
 // names, and returns its row.
 classoverview::ClassRow evaluateClassRow(const QString &path);
 
-} // namespace zensoria::cli
+} // namespace zensoria::batch

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/DocumentEvaluation.h"
+
+#include "base/QtText.h"
+#include "batch/DocumentFiles.h"
+#include "sheet/Failure.h"
+#include "storage/FileAccess.h"
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria::batch {
+
+using namespace abipro2010;
+
+std::optional<Rules> abiPro2010Rules(const QString &path)
+{
+    return documentRulesOfFile(path);
+}
+
+DataFileReader::Start DataFileReader::read(const QString &path)
+{
+    ExistingFile file(path);
+    if (!file.open())
+        return {};
+    const qint64 got = file.readInto(m_record.data(), record::kSize);
+    if (got < 0) {
+        file.close();
+        return {};
+    }
+    const std::string_view start(m_record.data(), size_t(got));
+    Start out;
+    // The first bytes decide nearly always: a record starts with a length
+    // byte, never with "{".
+    if (mayClaimFormat(start)) {
+        std::string bytes(kMaxFileSize + 1, '\0');
+        std::copy(start.begin(), start.end(), bytes.begin());
+        // A shorter read than asked for ended at the end of the file.
+        const qint64 rest = got < record::kSize ? 0 : file.readInto(bytes.data() + got, qint64(bytes.size()) - got);
+        if (rest >= 0) {
+            bytes.resize(size_t(got + rest));
+            out.rules = documentRules(bytes);
+            if (out.rules) {
+                bytes.shrink_to_fit(); // no megabyte stays with a small document
+                out.document = std::move(bytes);
+            }
+        }
+    }
+    const bool closed = file.close();
+    if (!out.rules && closed)
+        out.record = QByteArrayView(start.data(), qsizetype(start.size()));
+    return out;
+}
+
+AbiPro2010Evaluation evaluateAbiPro2010(
+    const QString &path, std::string_view bytes, Rules rules, const QString *htmlPath)
+{
+    AbiPro2010Evaluation out;
+    out.file = path;
+    try {
+        static_cast<DocumentOutcome &>(out) = evaluateDocument(bytes, rules);
+        if (htmlPath) {
+            if (!out.result) {
+                out.htmlError = u"die Datei enthält Eingabefehler."_s;
+            } else {
+                writeHtmlReport(*out.load.document, *out.result, *htmlPath);
+                out.htmlWritten = true;
+            }
+        }
+    } catch (const Failure &f) {
+        out.htmlError = f.text();
+    } catch (const std::exception &e) {
+        out.htmlError = QString::fromLocal8Bit(e.what());
+    }
+    return out;
+}
+
+std::optional<AbiPro2010Evaluation> evaluateAbiPro2010File(const QString &path, const QString *htmlPath)
+{
+    DataFileReader reader;
+    const DataFileReader::Start start = reader.read(path);
+    if (!start.rules)
+        return std::nullopt;
+    return evaluateAbiPro2010(path, start.document, *start.rules, htmlPath);
+}
+
+QString abiPro2010Text(const AbiPro2010Evaluation &e)
+{
+    return base::toQString(documentText(textBytes(e.file), e));
+}
+
+QByteArray abiPro2010JsonLine(const AbiPro2010Evaluation &e)
+{
+    const std::string line = documentJsonLine(textBytes(e.file), e) + '\n';
+    return QByteArray(line.data(), qsizetype(line.size()));
+}
+
+} // namespace zensoria::batch

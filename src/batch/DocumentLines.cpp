@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch/DocumentLines.h"
+
+#include "abipro2010/HtmlReport.h"
+#include "abipro2010/ResultJson.h"
+#include "abipro2010/TextReport.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "base/TextFailure.h"
+#include "base/VisibleText.h"
+#include "planner/DocumentRuleSet.h"
+
+namespace zensoria::batch {
+
+using namespace abipro2010;
+using std::string;
+using std::string_view;
+
+std::optional<Rules> documentRules(string_view bytes)
+{
+    return detectFormat(bytes);
+}
+
+DocumentOutcome evaluateDocument(string_view bytes, Rules claimed)
+{
+    DocumentOutcome out;
+    out.rules = claimed;
+    out.load = loadDocument(bytes);
+    if (out.load.format)
+        out.rules = *out.load.format;
+    if (out.load.valid())
+        out.result = evaluate(*out.load.document);
+    return out;
+}
+
+namespace {
+
+void makeVisible(string &text)
+{
+    text = base::visibleText(text);
+}
+
+void makeVisible(Texts &texts)
+{
+    for (string &t : texts)
+        makeVisible(t);
+}
+
+// The document and its result as the terminal may show them: every name
+// taken from the file with its control characters escaped, so that a name
+// cannot begin a line of its own. The figures stay as they were evaluated.
+std::pair<Document, Result> visibleCopies(Document d, Result r)
+{
+    makeVisible(d.name);
+    for (Subject &s : d.subjects)
+        makeVisible(s.name);
+    if (d.facharbeit)
+        makeVisible(d.facharbeit->fach);
+    if (d.bll)
+        makeVisible(d.bll->fach);
+    makeVisible(r.errors);
+    makeVisible(r.reasons);
+    makeVisible(r.blockOne.reasons);
+    makeVisible(r.blockTwo.reasons);
+    for (std::optional<Selection> *s : {&r.blockOne.selection, &r.blockOne.withoutUnderLimit}) {
+        if (!*s)
+            continue;
+        makeVisible((*s)->doubled);
+        for (SubjectSelection &row : (*s)->subjects)
+            makeVisible(row.name);
+        if ((*s)->facharbeit)
+            makeVisible((*s)->facharbeit->fach);
+    }
+    for (Component &c : r.blockTwo.components)
+        makeVisible(c.fach);
+    return {std::move(d), std::move(r)};
+}
+
+} // namespace
+
+string documentText(string_view fileName, const DocumentOutcome &e)
+{
+    const string file = base::visibleText(fileName);
+    if (e.result) {
+        const auto [document, result] = visibleCopies(*e.load.document, *e.result);
+        return file + ": " + textReport(document, result);
+    }
+    string out = file + ": " + rulesTitle(e.rules) + '\n';
+    if (!rulesProvisionalNote(e.rules).empty())
+        out += "  " + rulesProvisionalNote(e.rules) + '\n';
+    out += "  Eingabefehler:\n";
+    for (const string &error : e.load.errors)
+        out += "    " + base::visibleText(error) + '\n';
+    return out;
+}
+
+string documentJsonLine(string_view fileName, const DocumentOutcome &e)
+{
+    string line = "{\"datei\":";
+    base::appendJsonString(line, fileName);
+    line += ",\"regelwerk\":";
+    base::appendJsonString(line, rulesKey(e.rules));
+    line += ',';
+    line += e.result ? resultJson(*e.result, true) : errorJson(e.rules, e.load.errors, true);
+    line += '}';
+    return line;
+}
+
+string notADocumentText()
+{
+    return "Die Datei ist kein Dokument der heutigen Regeln (ein JSON-Objekt mit „format“: „zensoria-mss2014“ "
+           "oder „zensoria-mss2027“).";
+}
+
+string evaluationJsonLine(string_view bytes, string_view fileName)
+{
+    if (const std::optional<Rules> rules = documentRules(bytes))
+        return documentJsonLine(fileName, evaluateDocument(bytes, *rules));
+    string line = "{\"datei\":";
+    base::appendJsonString(line, fileName);
+    line += ",\"regelwerk\":null,\"fehler\":" + base::jsonStringList({notADocumentText()}) + '}';
+    return line;
+}
+
+// --- the planner ---
+
+namespace {
+
+string validTargets()
+{
+    return "gültig sind: " + base::join(planner::validTargetTexts(), " ");
+}
+
+string validGroups()
+{
+    Texts keys;
+    for (planner::OpenGroup g : planner::kAllGroups)
+        keys.push_back(planner::groupKey(g));
+    return "gültig sind: " + base::join(keys, " ") + " (mehrere durch Komma getrennt)";
+}
+
+} // namespace
+
+std::optional<planner::Target> targetOption(string_view text, string *error)
+{
+    const std::optional<planner::Target> target = planner::parseTarget(text);
+    if (!target && error)
+        *error = "--ziel: „" + string(text) + "“ ist kein gültiges Ziel; " + validTargets();
+    return target;
+}
+
+std::optional<planner::OpenGroups> openOption(string_view text, string *error)
+{
+    planner::OpenGroups groups;
+    for (const string &key : base::split(text, ',')) {
+        const std::optional<planner::OpenGroup> g = planner::groupFromKey(key);
+        if (!g) {
+            if (error)
+                *error = key.empty() ? "--offen: leere Gruppe in „" + string(text) + "“; " + validGroups()
+                                     : "--offen: „" + key + "“ ist keine gültige Gruppe; " + validGroups();
+            return std::nullopt;
+        }
+        groups.push_back(*g);
+    }
+    return planner::normalised(groups);
+}
+
+PlanningOptions planningOptions(string_view target, string_view open)
+{
+    PlanningOptions out;
+    if (const auto t = targetOption(target, &out.error))
+        out.target = *t;
+    else
+        return out;
+    if (const auto g = openOption(open, &out.error))
+        out.open = *g;
+    return out;
+}
+
+string planJsonLine(string_view fileName, string_view regelwerk, const planner::Plan &plan,
+    const planner::OpenGroups &open, planner::Target target)
+{
+    string out = "{\"datei\":";
+    base::appendJsonString(out, fileName);
+    out += ",\"regelwerk\":";
+    base::appendJsonString(out, regelwerk);
+    out += ",\"ziel\":";
+    base::appendJsonString(out, planner::targetText(target));
+    out += ",\"offen\":" + base::jsonStringList(planner::groupKeys(open));
+    out += ",\"mindestens\":" + base::jsonIntOrNull(plan.mindestens) + ",\"tabelle\":[";
+    for (const planner::PlanRow &row : plan.rows) {
+        if (row.points > 0)
+            out += ',';
+        out += "{\"punkte\":" + std::to_string(row.points) + ",\"gesamtpunkte\":"
+            + base::jsonIntOrNull(row.outcome.total) + ",\"note\":" + base::jsonStringOrNull(row.outcome.note)
+            + ",\"bestanden\":" + base::jsonBool(row.outcome.passed) + '}';
+    }
+    return out + "]}";
+}
+
+DocumentPlan planDocument(string_view bytes, string_view target, string_view open)
+{
+    DocumentPlan out;
+    out.options = planningOptions(target, open);
+    if (!out.options.error.empty())
+        return out;
+    const std::optional<Rules> rules = documentRules(bytes);
+    if (!rules)
+        return out;
+    out.outcome = evaluateDocument(bytes, *rules);
+    if (out.outcome->failed())
+        return out;
+    // First the file as it is: what cannot be evaluated is told exactly as without the planner.
+    try {
+        const planner::DocumentRuleSet ruleSet(*out.outcome->load.document);
+        out.plan = planner::makePlan(ruleSet, out.options.open, out.options.target);
+        out.regelwerk = ruleSet.regelwerk();
+        out.thresholdTotal = ruleSet.thresholdTotal(out.options.target);
+    } catch (const base::TextFailure &f) {
+        out.outcome->result.reset();
+        out.outcome->load.errors = base::split(f.utf8(), '\n');
+    }
+    return out;
+}
+
+PlanAnswer documentPlanJsonLine(string_view bytes, string_view fileName, string_view target, string_view open)
+{
+    PlanAnswer answer;
+    const DocumentPlan p = planDocument(bytes, target, open);
+    if (!p.options.error.empty())
+        answer.error = p.options.error;
+    else if (!p.outcome)
+        answer.line = evaluationJsonLine(bytes, fileName);
+    else if (p.plan)
+        answer.line = planJsonLine(fileName, p.regelwerk, *p.plan, p.options.open, p.options.target);
+    else
+        answer.line = documentJsonLine(fileName, *p.outcome);
+    return answer;
+}
+
+// --- the conversion ---
+
+std::optional<Rules> rulesFromKey(string_view key)
+{
+    if (key == "mss2014")
+        return Rules::Bis2026;
+    if (key == "mss2027")
+        return Rules::Ab2027;
+    return std::nullopt;
+}
+
+Conversion convertDocument(string_view bytes, Rules target)
+{
+    Conversion out;
+    const LoadResult load = loadDocument(bytes);
+    if (!load.document) {
+        out.errors = load.errors;
+        return out;
+    }
+    // Every entry stays; only the rules change, and with them perhaps the result.
+    const Document converted = convert(*load.document, target);
+    out.bytes = toJson(converted);
+    out.inputErrors = !load.errors.empty();
+    out.from = load.document->rules;
+    if (load.valid()) {
+        out.before = evaluate(*load.document);
+        out.after = evaluate(converted);
+    }
+    return out;
+}
+
+Conversion convertDocument(string_view bytes, string_view target)
+{
+    if (const std::optional<Rules> rules = rulesFromKey(target))
+        return convertDocument(bytes, *rules);
+    Conversion out;
+    out.errors.push_back("--umwandeln: unbekanntes Ziel " + string(target) + " (mss2014 oder mss2027)");
+    return out;
+}
+
+string conversionSummary(const Result &r)
+{
+    return r.total ? std::to_string(*r.total) + " Punkte" + (r.note ? ", Note " + *r.note : string(", nicht bestanden"))
+                   : string("nicht bestanden");
+}
+
+// --- the report ---
+
+std::optional<string> documentHtmlReport(string_view bytes, string *error)
+{
+    const std::optional<Rules> rules = documentRules(bytes);
+    if (!rules) {
+        if (error)
+            *error = notADocumentText();
+        return std::nullopt;
+    }
+    const DocumentOutcome outcome = evaluateDocument(bytes, *rules);
+    if (!outcome.result) {
+        if (error)
+            *error = "die Datei enthält Eingabefehler.";
+        return std::nullopt;
+    }
+    return htmlReport(*outcome.load.document, *outcome.result);
+}
+
+} // namespace zensoria::batch
