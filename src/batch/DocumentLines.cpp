@@ -198,29 +198,37 @@ string planJsonLine(string_view fileName, string_view regelwerk, const planner::
     return out + "]}";
 }
 
-DocumentPlan planDocument(string_view bytes, string_view target, string_view open)
+DocumentPlan planDocument(string_view bytes, Rules rules, planner::Target target, const planner::OpenGroups &open)
 {
     DocumentPlan out;
-    out.options = planningOptions(target, open);
-    if (!out.options.error.empty())
-        return out;
-    const std::optional<Rules> rules = documentRules(bytes);
-    if (!rules)
-        return out;
-    out.outcome = evaluateDocument(bytes, *rules);
+    out.options.target = target;
+    out.options.open = open;
+    out.outcome = evaluateDocument(bytes, rules);
     if (out.outcome->failed())
         return out;
     // First the file as it is: what cannot be evaluated is told exactly as without the planner.
     try {
         const planner::DocumentRuleSet ruleSet(*out.outcome->load.document);
-        out.plan = planner::makePlan(ruleSet, out.options.open, out.options.target);
+        out.plan = planner::makePlan(ruleSet, open, target);
         out.regelwerk = ruleSet.regelwerk();
-        out.thresholdTotal = ruleSet.thresholdTotal(out.options.target);
+        out.thresholdTotal = ruleSet.thresholdTotal(target);
     } catch (const base::TextFailure &f) {
         out.outcome->result.reset();
         out.outcome->load.errors = base::split(f.utf8(), '\n');
     }
     return out;
+}
+
+DocumentPlan planDocument(string_view bytes, string_view target, string_view open)
+{
+    const PlanningOptions options = planningOptions(target, open);
+    const std::optional<Rules> rules = options.error.empty() ? documentRules(bytes) : std::nullopt;
+    if (!rules) {
+        DocumentPlan out;
+        out.options = options;
+        return out;
+    }
+    return planDocument(bytes, *rules, options.target, options.open);
 }
 
 PlanAnswer documentPlanJsonLine(string_view bytes, string_view fileName, string_view target, string_view open)
