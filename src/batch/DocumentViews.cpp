@@ -42,8 +42,11 @@ string explanationJson(string_view bytes)
     if (document) {
         // With input errors the reasons still follow what the core computes.
         const Result result = outcome.result ? *outcome.result : evaluate(*document);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            out += (i ? "," : "") + base::jsonStringList(subjectReasons(*document, result, int(i)));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += base::jsonStringList(subjectReasons(*document, result, int(i)));
+        }
         facharbeit = facharbeitReason(*document, result);
     }
     return out + "],\"facharbeit\":" + stringOrNull(facharbeit) + '}';
