@@ -202,7 +202,9 @@ void TestClassWindow::exportsTheClass()
     click(u"exportOverview"_s);
 
     QCOMPARE(contents(csv), classCsv(m_rows));
-    QCOMPARE(contents(page), overviewPage(m_rows));
+    // The page names the file the window skipped, with the reason.
+    QCOMPARE(contents(page), overviewPage(m_rows, {{u"notiz.txt"_s, u"weder .dat noch .json"_s}}));
+    QVERIFY(QString::fromUtf8(contents(page)).contains(u"<li>weder .dat noch .json: notiz.txt</li>"_s));
     QVERIFY(m_dialogs->log().isEmpty());
     QVERIFY(child<QLabel>(u"status"_s)->text().startsWith(u"Klassenübersicht gespeichert: "_s));
 }

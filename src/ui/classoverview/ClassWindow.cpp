@@ -392,13 +392,18 @@ std::optional<QString> ClassWindow::saveFileName(
 
 void ClassWindow::exportCsv()
 {
-    exportRows({u"CSV-Tabelle"_s, u"klasse.csv"_s, u"CSV-Tabelle (*.csv)"_s, &classoverview::classCsv});
+    exportRows({u"CSV-Tabelle"_s, u"klasse.csv"_s, u"CSV-Tabelle (*.csv)"_s,
+        [](const QList<ClassRow> &rows) { return classoverview::classCsv(rows); }});
 }
 
 void ClassWindow::exportOverview()
 {
-    exportRows(
-        {u"Klassenübersicht"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s, &classoverview::overviewPage});
+    // The page names the files the window skipped, as the status line does.
+    QList<classoverview::SkippedFile> skipped;
+    for (const QString &name : m_skipped)
+        skipped.append({name, u"weder .dat noch .json"_s});
+    exportRows({u"Klassenübersicht"_s, u"uebersicht.html"_s, u"HTML-Seite (*.html *.htm)"_s,
+        [skipped](const QList<ClassRow> &rows) { return classoverview::overviewPage(rows, skipped); }});
 }
 
 void ClassWindow::exportRows(const Export &e)

@@ -93,7 +93,7 @@ private:
         QString noun;
         QString suggestion;
         QString filter;
-        QByteArray (*content)(const QList<classoverview::ClassRow> &);
+        std::function<QByteArray(const QList<classoverview::ClassRow> &)> content;
     };
     void exportRows(const Export &e);
 
