@@ -22,6 +22,7 @@ set(ZENSORIA_ABIPRO2010_SOURCES
   abipro2010/DocumentFile.cpp abipro2010/DocumentFile.h
   abipro2010/EntryCheck.cpp abipro2010/EntryCheck.h
   abipro2010/Evaluation.cpp abipro2010/Evaluation.h
+  abipro2010/ExtraOral.cpp abipro2010/ExtraOral.h
   abipro2010/HtmlReport.cpp abipro2010/HtmlReport.h
   abipro2010/ResultJson.cpp abipro2010/ResultJson.h
   abipro2010/RuleTable.cpp abipro2010/RuleTable.h
@@ -37,6 +38,7 @@ set(ZENSORIA_PLANNER_DOCUMENT_SOURCES
 set(ZENSORIA_BATCH_DOCUMENT_SOURCES
   batch/DocumentLines.cpp batch/DocumentLines.h
   batch/DocumentViews.cpp batch/DocumentViews.h
+  batch/ExtraOralLines.cpp batch/ExtraOralLines.h
 )
 set(ZENSORIA_CORE_SOURCES ${ZENSORIA_BASE_SOURCES} ${ZENSORIA_ABIPRO2010_SOURCES} ${ZENSORIA_PLANNER_DOCUMENT_SOURCES}
   ${ZENSORIA_BATCH_DOCUMENT_SOURCES})

@@ -36,7 +36,8 @@ FileOutcome outcome(Worker &worker, const QString &file, const HtmlRequest *html
         return out;
     }
     const FileEvaluation result = worker.evaluator.evaluateContent(file, start.record, html);
-    FileOutcome out{format.mss840(result), result.error || result.stop, result.htmlWritten, result.htmlError, {}};
+    FileOutcome out{format.mss840(result), result.error || result.stop || format.mss840Refused, result.htmlWritten,
+        result.htmlError, {}};
     if (format.classRows)
         out.row = classRow(result);
     return out;

@@ -18,6 +18,9 @@ struct OutputFormat {
     std::function<QByteArray(const FileEvaluation &)> mss840;
     std::function<QByteArray(const AbiPro2010Evaluation &)> abipro2010;
     bool classRows = false;
+    // The call is for documents of today's rules only: a data file of the
+    // 840 points counts as not evaluated.
+    bool mss840Refused = false;
 };
 
 // What the delivery needs of a file. The result itself stays with the thread

@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ClassOptions.h"
+#include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
 #include "storage/FileAccess.h"
 
@@ -35,7 +36,7 @@ QString usageLine()
 {
     return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI [--name NAME]]\n"
            "                           [--uebersicht DATEI] [-j N] [--] DATENDATEI...\n"_s
-        + planningUsageLine()
+        + planningUsageLine() + u"\n"_s + extraOralUsageLine()
         + u"\n"
           "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"
           "       zensoria-auswertung -h | --help | -v | --version"_s;
@@ -56,14 +57,14 @@ QString helpText()
           "  -j N           mit N Threads auswerten (Vorgabe: einer je Prozessor; -j 1\n"
           "                 wertet eine Datei nach der anderen aus); die Ausgabe steht\n"
           "                 immer in der Reihenfolge der Datendateien\n"_s
-        + classOptionsHelp() + planningHelp()
+        + classOptionsHelp() + planningHelp() + extraOralHelp()
         + u"  -h, --help     diese Hilfe\n"
           "  -v, --version  die Programmversion\n"
           "\n"
           "Was zusammengeht: genau eine Ausgabe auf die Standardausgabe (Text, --json oder\n"
           "--csv); --html und --uebersicht schreiben Dateien und gehen mit jeder davon;\n"
-          "--ausgabe nur mit --csv; --ziel und --offen nur mit dem Text oder --json;\n"
-          "-j mit allem.\n"
+          "--ausgabe nur mit --csv; --ziel und --offen nur mit dem Text oder --json, ebenso\n"
+          "--zusatzpruefung; -j mit allem.\n"
           "\n"
           "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
           "\"zensoria-mss2014\" wird nach den Regeln bis zum Abitur 2026 ausgewertet, eine mit\n"
@@ -120,6 +121,10 @@ ParseResult parseCommandLine(const QStringList &arguments)
         }
         if (arg == u"--csv") {
             o.csv = true;
+            continue;
+        }
+        if (isExtraOralOption(arg)) {
+            o.zusatzpruefung = true;
             continue;
         }
         if (arg.startsWith(u"-j")) {
@@ -193,6 +198,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
     }
     if (r.error.isEmpty())
         r.error = classOptionsError(o);
+    if (r.error.isEmpty())
+        r.error = extraOralError(o);
     if (r.error.isEmpty())
         r.error = planningError(o);
     if (r.error.isEmpty() && nameGiven && !o.htmlPath) {

@@ -22,7 +22,8 @@ struct Options {
     // The planner: --ziel and --offen as given (checked by parseCommandLine).
     std::optional<QString> ziel;
     std::optional<QString> offen;
-    std::optional<int> threads; // -j N; without it every processor
+    std::optional<int> threads;  // -j N; without it every processor
+    bool zusatzpruefung = false; // the table of every additional oral result
 };
 
 struct ParseResult {

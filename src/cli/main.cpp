@@ -8,6 +8,7 @@
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
 #include "cli/Conversion.h"
+#include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
 #include "cli/Report.h"
 #include "cli/VisibleText.h"
@@ -90,7 +91,12 @@ int main(int argc, char *argv[])
     // file has its row.
     ClassExport classExport(options);
     OutputFormat format;
-    if (options.csv) {
+    if (options.zusatzpruefung) {
+        const bool json = options.json;
+        format.mss840 = [json](const FileEvaluation &r) { return extraOralRefusal(r, json); };
+        format.abipro2010 = [json](const AbiPro2010Evaluation &r) { return extraOralOutput(r, json); };
+        format.mss840Refused = true;
+    } else if (options.csv) {
         format.mss840 = [](const FileEvaluation &) { return QByteArray(); };
         format.abipro2010 = [](const AbiPro2010Evaluation &) { return QByteArray(); };
     } else if (options.json) {

@@ -565,6 +565,7 @@ void TestZensoriaAuswertung::helpAndVersion_data()
         "                           [--uebersicht DATEI] [-j N] [--] DATENDATEI...\n"
         "       zensoria-auswertung --ziel ZIEL --offen GRUPPE[,GRUPPE...] [--json] [-j N] [--]\n"
         "                           DATENDATEI...\n"
+        "       zensoria-auswertung --zusatzpruefung [--json] [-j N] [--] DOKUMENT...\n"
         "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"
         "       zensoria-auswertung -h | --help | -v | --version\n";
     QTest::newRow("--help") << QStringList{u"--help"_s} << usage;

@@ -44,7 +44,7 @@ check() {
 }
 
 grades_1=$(for t in 0 1 2 3 4 5 6 7 8 9; do printf '1,%s ' "$t"; done | sed 's/ $//')
-all_options="-- --ausgabe --csv --help --html --json --name --offen --uebersicht --umwandeln --version --ziel -j"
+all_options="-- --ausgabe --csv --help --html --json --name --offen --uebersicht --umwandeln --version --ziel --zusatzpruefung -j"
 
 check "--ziel" zensoria-auswertung --zi
 check "$all_options" zensoria-auswertung -

@@ -32,15 +32,6 @@ OpenGroups openGroups(const QString &offen)
     return normalised(open);
 }
 
-QList<QJsonObject> jsonLines(const QByteArray &out)
-{
-    QList<QJsonObject> objects;
-    for (const QByteArray &line : out.split('\n'))
-        if (!line.isEmpty())
-            objects.append(QJsonDocument::fromJson(line).object());
-    return objects;
-}
-
 } // namespace
 
 class TestPlannerCli : public QObject {

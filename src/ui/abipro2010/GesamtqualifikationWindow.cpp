@@ -19,6 +19,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/OuterSizeKeeper.h"
 #include "ui/QtTexts.h"
+#include "ui/abipro2010/ExtraOralPanel.h"
 #include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
@@ -137,6 +138,19 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     // The course table keeps most of the height; the planner's table scrolls.
     resizeDocks({dock}, {fontMetrics().height() * 17}, Qt::Vertical);
+    auto *extraOralDock = new QDockWidget(u"Zusätzliche mündliche Prüfung"_s, this);
+    extraOralDock->setObjectName(u"extraOralDock"_s);
+    extraOralDock->setFeatures(dock->features());
+    // Beside the planner, scrolling inside its dock as the planner does.
+    auto *extraOralScroll = new QScrollArea(extraOralDock);
+    extraOralScroll->setFocusPolicy(Qt::NoFocus);
+    extraOralScroll->setWidgetResizable(true);
+    extraOralScroll->setFrameShape(QFrame::NoFrame);
+    m_extraOral = new ExtraOralPanel(extraOralScroll);
+    extraOralScroll->setWidget(m_extraOral);
+    extraOralDock->setWidget(extraOralScroll);
+    tabifyDockWidget(dock, extraOralDock);
+    dock->raise();
 
     m_inputHint = new QLabel(this);
     m_inputHint->setObjectName(u"inputHint"_s);
@@ -154,8 +168,10 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     // ("Ansicht" opens it), so that the course table keeps its rows.
     const QRect area = screen()->availableGeometry();
     const QSize outer(std::min(1180, area.width()), std::min(900, area.height()));
-    if (area.height() < kPlannerDockedHeight)
+    if (area.height() < kPlannerDockedHeight) {
         dock->hide();
+        extraOralDock->hide();
+    }
     // Docked, the planner keeps the room its controls need where the screen
     // has it, and on a low screen a fifth of it (the rest scrolls).
     const int plannerRoom = area.height() < kPlannerDockedHeight ? area.height() / 5 : area.height() * 2 / 5;
@@ -398,6 +414,10 @@ void GesamtqualifikationWindow::buildMenus()
     planner->setText(u"&Was brauche ich noch?"_s);
     planner->setObjectName(u"actionPlanner"_s);
     view->addAction(planner);
+    QAction *extraOral = findChild<QDockWidget *>(u"extraOralDock"_s)->toggleViewAction();
+    extraOral->setText(u"Zusätzliche &mündliche Prüfung"_s);
+    extraOral->setObjectName(u"actionExtraOral"_s);
+    view->addAction(extraOral);
 }
 
 void GesamtqualifikationWindow::guarded(const std::function<void()> &handler)
@@ -626,6 +646,7 @@ void GesamtqualifikationWindow::documentChanged()
     showBelowTable();
     showResult();
     showSubjectReasons();
+    m_extraOral->setDocument(d);
     // The planner answers over a copy of the document; it never writes into it.
     try {
         m_planner->setRuleSet(std::make_shared<const planner::DocumentRuleSet>(d));

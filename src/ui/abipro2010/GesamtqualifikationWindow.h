@@ -17,14 +17,15 @@ namespace zensoria {
 
 class CourseTableModel;
 class Dialogs;
+class ExtraOralPanel;
 class PlannerPanel;
 class WindowDialogs;
 
 // The window for today's rules (the 900-point Gesamtqualifikation of the
 // AbiPrO 2010, up to the Abitur 2026 or from 2027): an ordinary window of its
 // own beside the 840-point windows. The course table edits the document in
-// its model; the result, the marks of the brought-in courses, the reasons and
-// the planner follow every change at once.
+// its model; the result, the marks of the brought-in courses, the reasons,
+// the planner and the additional oral examination follow every change at once.
 class GesamtqualifikationWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,6 +45,7 @@ public:
     CourseTableModel &model() { return *m_model; }
     QTableView &table() { return *m_table; }
     PlannerPanel &plannerPanel() { return *m_planner; }
+    ExtraOralPanel &extraOralPanel() { return *m_extraOral; }
     const QString &filePath() const { return m_path; }
     bool hasUnsavedChanges() const;
 
@@ -87,6 +89,7 @@ private:
     CourseTableModel *m_model;
     QTableView *m_table = nullptr;
     PlannerPanel *m_planner = nullptr;
+    ExtraOralPanel *m_extraOral = nullptr;
     QLabel *m_rulesNote = nullptr;
     QLineEdit *m_pupilName = nullptr;
     QComboBox *m_facharbeitFach = nullptr;

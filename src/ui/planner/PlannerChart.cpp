@@ -79,7 +79,7 @@ PlannerChart::PlannerChart(QWidget *parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(factory);
-    setAccessibleName(u"Diagramm: Gesamtpunkte je Punkte in jedem offenen Feld"_s);
+    setAccessibleName(u"Diagramm: Gesamtpunkte je "_s + m_wording.axis);
     setAccessibleDescription(u"Noch keine Planung."_s);
 }
 
@@ -94,21 +94,29 @@ QString PlannerChart::inWords() const
         QString text = row.points == 1 ? u"1 Punkt: "_s : u"%1 Punkte: "_s.arg(row.points);
         switch (markOf(row)) {
         case Mark::NoResult:
-            text += u"kein Ergebnis"_s;
+            text += m_wording.noResult;
             break;
         case Mark::FailedWithTotal:
-            text += u"%1, nicht bestanden"_s.arg(*row.outcome.total);
+            text += u"%1, %2"_s.arg(*row.outcome.total).arg(m_wording.failed);
             break;
         case Mark::Passed:
-            text += u"%1, bestanden, Ziel nicht erreicht"_s.arg(*row.outcome.total);
+            text += u"%1, %2"_s.arg(*row.outcome.total).arg(m_wording.passedInWords);
             break;
         case Mark::Reached:
-            text += u"%1, Ziel erreicht"_s.arg(*row.outcome.total);
+            text += u"%1, %2"_s.arg(*row.outcome.total).arg(m_wording.reached);
             break;
         }
         parts.append(text + u"."_s);
     }
     return parts.join(u' ');
+}
+
+void PlannerChart::setWording(const Wording &wording)
+{
+    m_wording = wording;
+    setAccessibleName(u"Diagramm: Gesamtpunkte je "_s + m_wording.axis);
+    setAccessibleDescription(inWords());
+    update();
 }
 
 void PlannerChart::setPlan(
@@ -173,8 +181,7 @@ void PlannerChart::paintEvent(QPaintEvent *)
         const QString label = QString::number(k);
         p.drawText(x(k) - fm.horizontalAdvance(label) / 2, plot.bottom() + fm.height() + 2, label);
     }
-    const QString axis = u"Punkte in jedem offenen Feld"_s;
-    p.drawText(plot.center().x() - fm.horizontalAdvance(axis) / 2, height() - 4, axis);
+    p.drawText(plot.center().x() - fm.horizontalAdvance(m_wording.axis) / 2, height() - 4, m_wording.axis);
 
     // The threshold of the target.
     const QColor thresholdColour = kThreshold;
@@ -192,8 +199,9 @@ void PlannerChart::paintEvent(QPaintEvent *)
         const QColor base = palette().base().color();
         int lx = plot.left();
         const int ly = top + fm.height() / 2;
-        const std::pair<Mark, QString> entries[] = {{Mark::Reached, u"Ziel erreicht"_s}, {Mark::Passed, u"bestanden"_s},
-            {Mark::FailedWithTotal, u"nicht bestanden"_s}, {Mark::NoResult, u"kein Ergebnis"_s}};
+        const std::pair<Mark, QString> entries[] = {{Mark::Reached, m_wording.reached},
+            {Mark::Passed, m_wording.passed}, {Mark::FailedWithTotal, m_wording.failed},
+            {Mark::NoResult, m_wording.noResult}};
         for (const auto &[mark, text] : entries) {
             if (lx + 16 + fm.horizontalAdvance(text) > plot.right())
                 break;

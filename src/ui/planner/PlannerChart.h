@@ -23,6 +23,20 @@ public:
     // Nothing: no line of totals; a maximum of 0: an empty chart (no document).
     void setPlan(const std::optional<planner::Plan> &plan, int threshold, int maximumTotal, const QString &target);
 
+    // The chart's words: the axis of points, the legend of the four marks and
+    // what the accessible description says of a passed row. The planner's
+    // unless set.
+    struct Wording {
+        QString axis = QStringLiteral("Punkte in jedem offenen Feld");
+        QString reached = QStringLiteral("Ziel erreicht");
+        QString passed = QStringLiteral("bestanden");
+        QString passedInWords = QStringLiteral("bestanden, Ziel nicht erreicht");
+        QString failed = QStringLiteral("nicht bestanden");
+        QString noResult = QStringLiteral("kein Ergebnis");
+    };
+    void setWording(const Wording &wording);
+    const Wording &wording() const { return m_wording; }
+
     const std::optional<planner::Plan> &plan() const { return m_plan; }
     int threshold() const { return m_threshold; }
     int maximumTotal() const { return m_maximumTotal; }
@@ -40,6 +54,7 @@ private:
     int m_threshold = 0;
     int m_maximumTotal = 840;
     QString m_target;
+    Wording m_wording;
 };
 
 } // namespace zensoria

@@ -5,14 +5,13 @@
 
 #include "sheet/Failure.h"
 #include "ui/planner/PlannerChart.h"
+#include "ui/planner/PointsTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -51,23 +50,9 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
     }
     groupsLayout->addStretch();
 
-    m_sentence = new QLabel(this);
-    m_sentence->setObjectName(u"sentenceLabel"_s);
-    m_sentence->setWordWrap(true);
-    QFont bold = m_sentence->font();
-    bold.setBold(true);
-    m_sentence->setFont(bold);
-    m_sentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    m_table = new QTableWidget(planner::kMaxPoints + 1, 5, this);
-    m_table->setObjectName(u"planTable"_s);
-    m_table->setAccessibleName(u"Gesamtpunkte je Punkte in jedem offenen Feld"_s);
-    m_table->setHorizontalHeaderLabels({u"Punkte"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s, u"Ziel"_s});
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sentence = makeSentenceLabel(this, u"sentenceLabel"_s);
+    m_table = makePointsTable(this, u"planTable"_s, u"Gesamtpunkte je Punkte in jedem offenen Feld"_s,
+        {u"Punkte"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s, u"Ziel"_s});
 
     m_chart = new PlannerChart(this);
     m_chart->setObjectName(u"planChart"_s);
@@ -76,14 +61,11 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
     top->addWidget(targetLabel);
     top->addWidget(m_target);
     top->addStretch();
-    auto *body = new QHBoxLayout;
-    body->addWidget(m_table);
-    body->addWidget(m_chart, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(groupsBox);
     layout->addWidget(m_sentence);
-    layout->addLayout(body, 1);
+    layout->addLayout(tableBesideChart(m_table, m_chart), 1);
 
     connect(m_target, &QComboBox::currentIndexChanged, this, &PlannerPanel::recompute);
     showPlan();
@@ -159,44 +141,22 @@ void PlannerPanel::recompute()
 
 void PlannerPanel::showPlan()
 {
+    std::array<QStringList, kPointsRows> cells;
     for (int k = 0; k <= planner::kMaxPoints; ++k) {
-        QStringList cells{QString::number(k), QString(), QString(), QString(), QString()};
-        bool first = false;
+        QStringList &row = cells[size_t(k)];
+        row = QStringList{QString::number(k), QString(), QString(), QString(), QString()};
         if (m_plan) {
-            const PlanRow &row = m_plan->rows[size_t(k)];
-            cells[1] = row.outcome.total ? QString::number(*row.outcome.total) : u"-"_s;
+            const PlanRow &planned = m_plan->rows[size_t(k)];
+            row[1] = planned.outcome.total ? QString::number(*planned.outcome.total) : u"-"_s;
             // A grade, or "-": the sheet's grade field may hold a sentence instead.
-            const QString note = row.outcome.note ? base::toQString(*row.outcome.note) : QString();
-            cells[2] = isGrade(note) ? note : u"-"_s;
-            cells[3] = row.outcome.passed ? u"ja"_s : u"nein"_s;
-            cells[4] = row.reached ? u"erreicht"_s : QString();
-            first = m_plan->mindestens == k;
-        }
-        for (int c = 0; c < int(cells.size()); ++c) {
-            QTableWidgetItem *item = m_table->item(k, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                m_table->setItem(k, c, item);
-            }
-            item->setText(cells[c]);
-            // An empty cell is read out as what it means.
-            item->setData(Qt::AccessibleTextRole,
-                !cells[c].isEmpty() ? cells[c]
-                    : !m_plan       ? u"kein Ergebnis"_s
-                                    : u"nicht erreicht"_s);
-            item->setTextAlignment(c <= 1 ? Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)
-                                          : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-            QFont f = item->font();
-            f.setBold(first);
-            item->setFont(f);
+            const QString note = planned.outcome.note ? base::toQString(*planned.outcome.note) : QString();
+            row[2] = isGrade(note) ? note : u"-"_s;
+            row[3] = planned.outcome.passed ? u"ja"_s : u"nein"_s;
+            row[4] = planned.reached ? u"erreicht"_s : QString();
         }
     }
-    // The table shows all its columns: wide enough for "Leider durchgefallen!".
-    m_table->resizeColumnsToContents();
-    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < m_table->columnCount(); ++c)
-        width += m_table->columnWidth(c);
-    m_table->setMinimumWidth(width);
+    fillPointsTable(*m_table, cells, 2, m_plan ? m_plan->mindestens : std::nullopt,
+        m_plan ? u"nicht erreicht"_s : u"kein Ergebnis"_s);
 
     const Target target = this->target();
     if (m_rules)
