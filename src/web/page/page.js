@@ -238,7 +238,7 @@
         () => examOf(doc.faecher[row])[key], (v) => setExam(doc.faecher[row], key, v))));
     }
 
-    const actions = element('td', { class: 'aktionen' });
+    const actions = element('div', { class: 'aktionen' });
     const button = (text, what, handler) => {
       const b = element('button', { type: 'button', 'aria-label': label(what), title: what, text });
       b.addEventListener('click', handler);
@@ -248,7 +248,7 @@
     button('↑', 'nach oben', () => moveSubject(row, -1));
     button('↓', 'nach unten', () => moveSubject(row, +1));
     button('✕', 'entfernen', () => removeSubject(row));
-    tr.append(actions);
+    tr.append(element('td', {}, actions));
     tr.addEventListener('focusin', () => showWhy(row));
     return tr;
   }
@@ -274,17 +274,24 @@
     body.replaceChildren(...doc.faecher.map(subjectRow));
   }
 
-  function renderBelow() {
+  // The Facharbeit's choices: "keine" and the Leistungsfächer (and a subject
+  // a file names that is none: it stays, and the result says so).
+  function renderFacharbeitChoices() {
     const select = $('fa-fach');
-    const options = [element('option', { value: '', text: 'keine' })];
     const lfs = doc.faecher.filter((s) => s.leistungsfach).map((s) => s.name);
     const fa = doc.facharbeit;
     if (fa && !lfs.includes(fa.fach))
       lfs.push(fa.fach);
-    for (const n of lfs)
-      options.push(element('option', { value: n, text: n }));
-    select.replaceChildren(...options);
+    const names = [''].concat(lfs);
+    const now = [...select.options].map((o) => o.value);
+    if (names.join('\n') !== now.join('\n'))
+      select.replaceChildren(...names.map((n) => element('option', { value: n, text: n || 'keine' })));
     select.value = fa ? fa.fach : '';
+  }
+
+  function renderBelow() {
+    renderFacharbeitChoices();
+    const fa = doc.facharbeit;
     const faPoints = $('fa-punkte');
     if (document.activeElement !== faPoints)
       faPoints.value = fa ? String(fa.punkte) : '';
@@ -385,6 +392,7 @@
     result = JSON.parse(core.evaluate(bytes, currentFileName()));
     explanation = JSON.parse(core.explain(bytes));
     $('hinweis').textContent = explanation.hinweis || '';
+    renderFacharbeitChoices();
     showResult();
     showMarks();
     showWhy(whyRow);
@@ -657,12 +665,13 @@
       }
     }
     const answer = parseAnswer(core.convert(docBytes(), rules));
-    if (answer.fehler) {
-      say([].concat(answer.fehler).join(' '));
-      $('regeln').value = rulesOf(doc);
-      return;
+    if (answer.bytes) {
+      doc = fromBytes(asArray(answer.bytes));
+    } else {
+      // Entries that cannot be loaded yet (no name, no subject) keep every
+      // entry as they are and take the other rules' format.
+      doc.format = fromBytes(asArray(core.newDocument(rules))).format;
     }
-    doc = fromBytes(asArray(answer.bytes));
     renderAll();
     store();
   }
