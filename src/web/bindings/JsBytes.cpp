@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JsBytes.h"
+
+namespace zensoria::web {
+
+std::string bytesFrom(const emscripten::val &array)
+{
+    const size_t size = array["length"].as<size_t>();
+    std::string bytes(size, '\0');
+    if (size > 0) {
+        // A view of the string's memory, filled by JavaScript in one call.
+        emscripten::val view(emscripten::typed_memory_view(size, reinterpret_cast<unsigned char *>(bytes.data())));
+        view.call<void>("set", array);
+    }
+    return bytes;
+}
+
+emscripten::val uint8Array(std::string_view bytes)
+{
+    const emscripten::val view(
+        emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char *>(bytes.data())));
+    // The constructor copies: the view's memory may move when the heap grows.
+    return emscripten::val::global("Uint8Array").new_(view);
+}
+
+} // namespace zensoria::web

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Bytes between JavaScript's Uint8Array and the core's std::string, each way
+// one copy.
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+namespace zensoria::web {
+
+// The bytes of a Uint8Array (or of any array of numbers 0..255).
+std::string bytesFrom(const emscripten::val &array);
+// A new Uint8Array holding a copy of the bytes.
+emscripten::val uint8Array(std::string_view bytes);
+
+} // namespace zensoria::web

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The WebAssembly module under Node against the native zensoria-auswertung,
+// byte for byte: evaluate, plan, convert and report on the examples, the
+// documents among the test fixtures, documents that fail to load and
+// generated pupils of both tables.
+//
+// node module_matches_program.js MODULE PROGRAM GENERATOR SOURCE_DIR
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawnSync } = require('child_process');
+
+const [modulePath, program, generator, sourceDir] = process.argv.slice(2);
+if (!sourceDir) {
+  console.error('Aufruf: node module_matches_program.js MODULE PROGRAM GENERATOR SOURCE_DIR');
+  process.exit(2);
+}
+
+let failures = 0;
+function fail(what, detail) {
+  failures += 1;
+  if (failures <= 20) console.error(`FEHLER ${what}\n${detail}\n`);
+}
+
+// Where two byte strings first differ, with a little of both around it.
+function difference(a, b) {
+  const n = Math.min(a.length, b.length);
+  let i = 0;
+  while (i < n && a[i] === b[i]) i += 1;
+  const show = (x) => JSON.stringify(Buffer.from(x.subarray(Math.max(0, i - 40), i + 80)).toString('latin1'));
+  return `  ab Byte ${i} (Längen ${a.length} und ${b.length})\n  Programm: ${show(a)}\n  Modul:    ${show(b)}`;
+}
+
+function sameBytes(what, native, fromModule) {
+  const a = Buffer.from(native);
+  const b = Buffer.from(fromModule);
+  if (!a.equals(b)) fail(what, difference(a, b));
+}
+
+function run(args, options = {}) {
+  const r = spawnSync(program, args, { maxBuffer: 1 << 30, ...options });
+  if (r.error) throw r.error;
+  return r;
+}
+
+// The program's JSON lines for a list of files, one per file in their order.
+function nativeLines(args, files) {
+  const out = run([...args, '--', ...files]).stdout;
+  const lines = out.toString('utf8').split('\n');
+  if (lines.pop() !== '' || lines.length !== files.length)
+    throw new Error(`${args.join(' ')}: ${lines.length} Zeilen für ${files.length} Dateien`);
+  return lines.map((line) => Buffer.from(line, 'utf8'));
+}
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zensoria-web-'));
+
+// Documents that do not load or break the rules, each with a file name the
+// JSON line must escape like the program does.
+function hostileDocuments() {
+  const base = fs.readFileSync(path.join(sourceDir, 'examples/mss2014-beispiel.json'), 'utf8');
+  const doc = JSON.parse(base);
+  const variant = (change) => {
+    const d = JSON.parse(base);
+    change(d);
+    return Buffer.from(JSON.stringify(d));
+  };
+  return [
+    ['kaputt.json', Buffer.from('{"format":"zensoria-mss2014","version":1,"name":"x",')],
+    ['unbekannter-schluessel.json', variant((d) => { d.farbe = 'blau'; })],
+    ['punkte-16.json', variant((d) => { d.faecher[0].halbjahre[2] = 16; })],
+    ['version-2.json', variant((d) => { d.version = 2; })],
+    ['kein-deutsch.json', variant((d) => { d.faecher = d.faecher.filter((f) => f.art !== 'deutsch'); })],
+    ['steuer\bzeichen "name".json', variant((d) => { d.name = 'A\u0008\u001b[31m\u2028B'; d.faecher[1].name = 'Ma\tthe'; })],
+    ['bom.json', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(base)])],
+    ['bom-im-namen.json', Buffer.from('{"format":"zensoria-mss2014","version":1,"name":"\\ufeffA","faecher":[{"name":"x","art":"deutsch","halbjahre":[1,1,1,1]}]}')],
+    ['ungueltiges-utf8.json', Buffer.concat([Buffer.from('{"format":"zensoria-mss2014","version":1,"name":"'), Buffer.from([0xff, 0xfe]), Buffer.from('","faecher":[]}')])],
+    ['prozent.json', variant((d) => { d.faecher[0].name = 'Mathe %1 %3'; })],
+    // Past the size limit, with "format" far beyond the first 64 KiB.
+    ['gross.json', Buffer.from(JSON.stringify({ bemerkung: 'x'.repeat(1100000), ...doc }))],
+    // Every error of a long name quoted over and over.
+    ['religion.json', Buffer.from(JSON.stringify({
+      ...doc,
+      faecher: [{ name: 'R'.repeat(990000), art: 'religion_ethik', halbjahre: [5, 5, 5, 5] },
+        ...Array.from({ length: 63 }, (_, i) => ({ name: `R${i}`, art: 'religion_ethik', halbjahre: [5, 5, 5, 5] }))],
+    }))],
+  ];
+}
+
+function collectDocuments() {
+  const files = [];
+  const add = (file) => files.push(file);
+  for (const f of fs.readdirSync(path.join(sourceDir, 'examples')).sort())
+    if (f.endsWith('.json')) add(path.join(sourceDir, 'examples', f));
+  const walk = (dir) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
+      const p = path.join(dir, e.name);
+      if (e.isDirectory()) walk(p);
+      else if (e.name.endsWith('.json') && fs.readFileSync(p, 'latin1').includes('"zensoria-mss20')) add(p);
+    }
+  };
+  walk(path.join(sourceDir, 'tests'));
+  for (const [name, bytes] of hostileDocuments()) {
+    const p = path.join(work, name);
+    fs.writeFileSync(p, bytes);
+    add(p);
+  }
+  const generated = path.join(work, 'erzeugt');
+  fs.mkdirSync(generated);
+  const g = spawnSync(generator, [generated, '40', '2027'], { stdio: ['ignore', 'ignore', 'inherit'] });
+  if (g.status !== 0) throw new Error(`${generator} endete mit ${g.status}`);
+  for (const f of fs.readdirSync(generated).sort()) add(path.join(generated, f));
+  return files;
+}
+
+async function main() {
+  const core = await require(path.resolve(modulePath))();
+  const files = collectDocuments();
+  const bytesOf = new Map(files.map((f) => [f, new Uint8Array(fs.readFileSync(f))]));
+  console.log(`${files.length} Dokumente`);
+
+  // evaluate: every file, one call of the program for all of them.
+  nativeLines(['--json'], files).forEach((line, i) => {
+    sameBytes(`evaluate ${files[i]}`, line, Buffer.from(core.evaluate(bytesOf.get(files[i]), files[i]), 'utf8'));
+  });
+
+  // plan: targets and open groups as the options take them.
+  const plans = [
+    ['bestehen', '13,pruefungen'],
+    ['2,5', 'pruefungen'],
+    ['1,0', '12_2,13'],
+    ['3,3', '11_2,12_1,12_2,13,pruefungen'],
+  ];
+  for (const [target, open] of plans) {
+    nativeLines(['--json', '--ziel', target, '--offen', open], files).forEach((line, i) => {
+      const got = core.plan(bytesOf.get(files[i]), files[i], target, open);
+      sameBytes(`plan ${target} ${open} ${files[i]}`, line, Buffer.from(got, 'utf8'));
+    });
+  }
+
+  // convert and report: one call of the program per file.
+  for (const file of files) {
+    for (const rules of ['mss2014', 'mss2027']) {
+      const out = path.join(work, 'umgewandelt.json');
+      fs.rmSync(out, { force: true });
+      const r = run(['--umwandeln', rules, file, out]);
+      const got = core.convert(bytesOf.get(file), rules);
+      if (r.status === 0) {
+        if (!got.bytes) fail(`convert ${rules} ${file}`, `  Modul: ${JSON.stringify(got.fehler)}`);
+        else sameBytes(`convert ${rules} ${file}`, fs.readFileSync(out), got.bytes);
+      } else {
+        // The program names the file, then one error per line.
+        const lines = r.stderr.toString('utf8').split('\n').slice(1, -1);
+        const expected = lines.map((l) => l.replace(/^zensoria-auswertung:   /, ''));
+        if (got.bytes || JSON.stringify(got.fehler) !== JSON.stringify(expected))
+          fail(`convert ${rules} ${file}`, `  Programm: ${JSON.stringify(expected)}\n  Modul:    ${JSON.stringify(got)}`);
+      }
+    }
+    const html = path.join(work, 'bericht.html');
+    fs.rmSync(html, { force: true });
+    const r = run(['--html', html, file]);
+    const got = core.report(bytesOf.get(file));
+    if (fs.existsSync(html)) sameBytes(`report ${file}`, fs.readFileSync(html), got || new Uint8Array());
+    else if (got !== null) fail(`report ${file}`, '  das Programm schrieb keinen Bericht, das Modul einen');
+  }
+
+  // Bytes that are no document of today's rules: an error line that names the file.
+  for (const [name, bytes] of [
+    ['leer.dat', new Uint8Array()],
+    ['record.dat', new Uint8Array(424).fill(7)],
+    ['anderes.json', new Uint8Array(Buffer.from('{"a":1}'))],
+  ]) {
+    const line = JSON.parse(core.evaluate(bytes, name));
+    if (line.datei !== name || !line.fehler)
+      fail(`evaluate ${name}`, `  keine Fehlerzeile: ${JSON.stringify(line)}`);
+  }
+
+  fs.rmSync(work, { recursive: true, force: true });
+  if (failures) {
+    console.error(`${failures} Abweichungen`);
+    process.exit(1);
+  }
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, convert, report`);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
