@@ -45,6 +45,7 @@ add_custom_target(zensoria_dist_files ALL DEPENDS ${gzipped})
 install(TARGETS zensoria-auswertung RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${dist_out}/zensoria-auswertung.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${dist_dir}/debian/copyright ${dist_out}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/build-web/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/zensoria/web OPTIONAL) # the page, once scripts/web.sh built it
 
 if(TARGET zensoria)
   install(TARGETS zensoria RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -22,6 +22,11 @@ if [ "$kind" = full ]; then
     "share/icons/hicolor/scalable/apps/$id.svg")
   for size in 48 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 fi
+# The page for the browser comes along once scripts/web.sh has built it.
+if [ -f "$usr/share/zensoria/web/index.html" ]; then
+  expected+=(share/zensoria/web/index.html)
+  grep -q "connect-src 'none'" "$usr/share/zensoria/web/index.html" || fail "/usr/share/zensoria/web/index.html ist nicht die Seite"
+fi
 for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "nicht installiert: /usr/$f"
 done

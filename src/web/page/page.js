@@ -429,6 +429,8 @@
     } else {
       box.replaceChildren(element('p', { text: 'Alle Bedingungen sind erfüllt.' }));
     }
+    if (ok && explanation.facharbeit)
+      box.append(element('p', { text: explanation.facharbeit }));
   }
 
   function showMarks() {
@@ -488,7 +490,11 @@
     } else if (open.length === 0) {
       sentence.textContent = 'Bitte wählen Sie aus, welche Felder noch offen sind.';
     } else {
-      answer = JSON.parse(core.plan(bytes, currentFileName(), target, open.join(',')));
+      try {
+        answer = JSON.parse(core.plan(bytes, currentFileName(), target, open.join(',')));
+      } catch (e) {
+        answer = { fehler: [e && e.message ? e.message : String(e)] };
+      }
       if (!answer.tabelle) {
         const errors = answer.fehler || [];
         sentence.textContent = errors.join(' ');
@@ -728,7 +734,13 @@
     });
     $('speichern').addEventListener('click', save);
     $('bericht').addEventListener('click', () => {
-      download(asArray(core.report(docBytes())), baseName() + '.html', 'text/html');
+      const report = core.report(docBytes());
+      if (report === null || report === undefined) {
+        say('Noch kein Bericht: das Dokument ist noch nicht auswertbar (siehe Ergebnis).');
+        return;
+      }
+      download(asArray(report), baseName() + '.html', 'text/html');
+      say(`Bericht gespeichert als „${baseName()}.html“.`);
     });
     $('drucken').addEventListener('click', () => window.print());
     $('loeschen').addEventListener('click', () => {

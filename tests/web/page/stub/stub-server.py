@@ -69,7 +69,7 @@ def answer(fn, args):
                 n = 0
             hint = 'Abitur ab 2027 (vorläufig: Änderung der AbiPrO vom 31.01.2024, Wortlaut nicht geprüft)' \
                 if b'zensoria-mss2027' in data else None
-            return json.dumps({'hinweis': hint, 'fehler': line.get('fehler', []), 'warum': [['(Stub) Warum?'] for _ in range(n)]})
+            return json.dumps({'hinweis': hint, 'fehler': line.get('fehler', []), 'warum': [['(Stub) Warum?'] for _ in range(n)], 'facharbeit': None})
     raise ValueError(fn)
 
 
