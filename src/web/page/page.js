@@ -785,6 +785,8 @@
     wire();
     renderAll();
     document.documentElement.dataset.bereit = '1';
+    // When the first result is on the screen (the frame after it was drawn).
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zensoria-ergebnis'), 0));
   }
 
   start().catch((e) => {

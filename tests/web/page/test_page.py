@@ -3,9 +3,11 @@
 """Zensoria's page in a real browser (headless Chromium), against
 zensoria-auswertung on the same documents. One browser session serves every
 case. Usage: test_page.py PAGE.html ZENSORIA-AUSWERTUNG EXAMPLES-DIR AXE.js"""
+import base64
 import glob
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -277,6 +279,15 @@ class PageTest(unittest.TestCase):
             self.assertEqual(unseen, [])
         finally:
             self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_printed_result_fits_one_a4_page(self):
+        for name in ('mss2014-beispiel.json', 'mss2027-beispiel.json'):
+            with self.subTest(name=name):
+                self.fresh()
+                self.open_file(os.path.join(EXAMPLES, name))
+                pdf = base64.b64decode(self.d.execute_cdp_cmd('Page.printToPDF', {
+                    'paperWidth': 8.27, 'paperHeight': 11.69, 'preferCSSPageSize': True})['data'])
+                self.assertEqual(len(re.findall(rb'/Type\s*/Page[^s]', pdf)), 1)
 
     def test_z_no_request_leaves_the_page(self):
         # Last: every request of every case above was recorded.
