@@ -62,7 +62,10 @@ class Browser:
         for entry in self.driver.get_log('performance'):
             message = json.loads(entry['message'])['message']
             if message.get('method') == 'Network.requestWillBeSent':
-                self.requests.append(message['params']['request']['url'])
+                params = message['params']
+                # The browser's own start page loads its parts from chrome://.
+                if not params.get('documentURL', '').startswith('chrome://'):
+                    self.requests.append(params['request']['url'])
         return self.requests
 
     def downloaded(self, name, timeout=20):
