@@ -522,6 +522,8 @@
     $('plan-zeilen').replaceChildren(...rows);
   }
 
+  let lastPlan = null;
+
   function svg(tag, attributes, text) {
     const e = document.createElementNS(SVG, tag);
     for (const [k, v] of Object.entries(attributes))
@@ -535,7 +537,10 @@
   function drawChart(answer, words, target) {
     const holder = $('diagramm');
     const legend = $('legende');
-    const W = 520, H = 260, left = 48, right = 12, top = 14, bottom = 40;
+    lastPlan = [answer, words, target];
+    // Drawn at the width it is shown in, so that its texts keep their size.
+    const W = Math.max(300, Math.min(640, holder.clientWidth || 520));
+    const H = Math.round(Math.max(200, W * 0.45)), left = 44, right = 12, top = 14, bottom = 40;
     const chart = svg('svg', { viewBox: `0 0 ${W} ${H}`, role: 'img',
       'aria-label': 'Diagramm: Gesamtpunkte für 0 bis 15 Punkte in jedem offenen Feld' });
     const threshold = words && typeof words.schwelle === 'number' ? words.schwelle : null;
@@ -768,6 +773,11 @@
       }
     });
     window.addEventListener('beforeunload', store);
+    let resizing = 0;
+    window.addEventListener('resize', () => {
+      clearTimeout(resizing);
+      resizing = setTimeout(() => { if (lastPlan) drawChart(...lastPlan); }, 100);
+    });
   }
 
   function rowOf(e) {

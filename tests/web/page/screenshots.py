@@ -6,6 +6,7 @@ Usage (after bash scripts/web.sh):
   /usr/bin/python3 tests/web/page/screenshots.py build-web/index.html docs"""
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser  # noqa: E402
@@ -24,6 +25,7 @@ try:
     browser.wait(lambda: 'mss2027-beispiel.json' in d.find_element(By.ID, 'meldung').text)
     for width, height in ((1280, 800), (375, 667)):
         browser.size(width, height)
+        time.sleep(0.5)  # the chart is drawn anew for the new width
         # A row chosen, so that "Warum?" says something; the page from its top.
         d.execute_script("document.getElementById('p-4-0').focus(); window.scrollTo(0, 0)")
         d.save_screenshot(os.path.join(out, f'web-{width}.png'))
