@@ -249,6 +249,12 @@
     button('↓', 'nach unten', () => moveSubject(row, +1));
     button('✕', 'entfernen', () => removeSubject(row));
     tr.append(element('td', {}, actions));
+    // What each control of the row is, apart from the subject's name in front.
+    const prefix = label('').length;
+    tr.querySelectorAll('[aria-label]').forEach((e) => {
+      if (e !== name)
+        e.dataset.what = e.getAttribute('aria-label').slice(prefix);
+    });
     tr.addEventListener('focusin', () => showWhy(row));
     return tr;
   }
@@ -257,15 +263,10 @@
   function relabelRow(tr, row) {
     const s = doc.faecher[row];
     const name = s.name || 'Fach ' + (row + 1);
-    tr.querySelectorAll('[aria-label]').forEach((e) => {
-      const l = e.getAttribute('aria-label');
-      const comma = l.indexOf(', ');
-      if (e.id !== `fach-${row}` && comma >= 0)
-        e.setAttribute('aria-label', name + l.slice(comma));
-    });
-    tr.querySelectorAll('input[data-label]').forEach((e) => {
-      const l = e.dataset.label;
-      e.dataset.label = name + l.slice(l.indexOf(', '));
+    tr.querySelectorAll('[data-what]').forEach((e) => {
+      e.setAttribute('aria-label', `${name}, ${e.dataset.what}`);
+      if (e.dataset.label !== undefined)
+        e.dataset.label = `${name}, ${e.dataset.what}`;
     });
   }
 
@@ -500,7 +501,7 @@
         sentence.textContent = errors.join(' ');
         answer = null;
       } else {
-        words = core.planWords ? parseAnswer(core.planWords(bytes, currentFileName(), target, open.join(','))) : null;
+        words = core.planView ? parseAnswer(core.planView(bytes, currentFileName(), target, open.join(','))) : null;
         sentence.textContent = words && words.satz ? words.satz : '';
       }
     }

@@ -13,7 +13,7 @@ var ZensoriaCore = function () {
     if (v && typeof v === 'object' && v.bytes && v.bytes.b64 !== undefined) return { bytes: fromB64(v.bytes.b64) };
     return v;
   };
-  const names = ['version', 'evaluate', 'plan', 'planWords', 'convert', 'report', 'newDocument', 'normalize', 'explain', 'pointsEntry'];
+  const names = ['version', 'evaluate', 'plan', 'planView', 'convert', 'report', 'newDocument', 'normalize', 'explain', 'pointsEntry'];
   const o = {};
   for (const n of names) o[n] = (...a) => call(n, ...a);
   return Promise.resolve(o);

@@ -48,7 +48,7 @@ def answer(fn, args):
             return run(['--json', put(data, os.path.basename(args[1]))], d).stdout.decode().rstrip('\n')
         if fn == 'plan':
             return run(['--json', '--ziel', args[2], '--offen', args[3], put(data, os.path.basename(args[1]))], d).stdout.decode().rstrip('\n')
-        if fn == 'planWords':
+        if fn == 'planView':
             text = run(['--ziel', args[2], '--offen', args[3], put(data, os.path.basename(args[1]))], d).stdout.decode().split('\n')
             rows = [l for l in text[3:] if l.strip()]
             return {'satz': text[1].strip(), 'schwelle': threshold(args[2]), 'erreicht': [l.rstrip().endswith('erreicht') for l in rows]}
