@@ -2,8 +2,8 @@
 // What a pupil types into a points field, and the texts of the rules with the
 // subject and the field in place of the keys of the document file.
 
-#include "abipro2010/EntryCheck.h"
 #include "abipro2010/Document.h"
+#include "abipro2010/EntryCheck.h"
 #include "abipro2010/Validation.h"
 
 #include <QtTest>
@@ -42,7 +42,7 @@ private slots:
 void TestEntryCheck::pointsEntry_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("value"); // -1: no points
+    QTest::addColumn<int>("value");       // -1: no points
     QTest::addColumn<QString>("refusal"); // empty: accepted
 
     const QString noPoints = u" sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“"_s;
@@ -67,10 +67,10 @@ void TestEntryCheck::pointsEntry_data()
     QTest::newRow("a lone minus") << u"-"_s << -1 << u"„-“"_s + noPoints;
     QTest::newRow("space inside") << u"1 5"_s << -1 << u"„1 5“"_s + noPoints;
     QTest::newRow("digits of another script") << u"\uFF17"_s << -1 << u"„\uFF17“"_s + noPoints;
-    QTest::newRow("decimal comma")
-        << u"7,5"_s << -1 << u"„7,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
-    QTest::newRow("decimal point")
-        << u"12.0"_s << -1 << u"„12.0“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+    QTest::newRow("decimal comma") << u"7,5"_s << -1
+                                   << u"„7,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+    QTest::newRow("decimal point") << u"12.0"_s << -1
+                                   << u"„12.0“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
     QTest::newRow("a comma alone") << u","_s << -1 << u"„,“"_s + noPoints;
     QTest::newRow("long text is cut at a character")
         << u"ääääääääääääääääääääää"_s << -1 << u"„ääääääääääääääääääää…“"_s + noPoints;
@@ -121,9 +121,8 @@ void TestEntryCheck::worded_data()
     QTest::newRow("a name twice")
         << u"faecher[5].name: „Englisch“ steht schon in faecher[2]; jeder Fachname darf nur einmal vorkommen"_s
         << u"Englisch in Zeile 6, Name: „Englisch“ steht schon in Zeile 3; jeder Fachname darf nur einmal vorkommen"_s;
-    QTest::newRow("a row beyond the names")
-        << u"faecher[11].halbjahre[2]: 16 liegt nicht zwischen 0 und 15"_s
-        << u"Fach in Zeile 12, 12/2: 16 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("a row beyond the names") << u"faecher[11].halbjahre[2]: 16 liegt nicht zwischen 0 und 15"_s
+                                            << u"Fach in Zeile 12, 12/2: 16 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("two of Religion/Ethik")
         << u"faecher[3].halbjahre[2]: „Religion“ und „Physik“ sind beide im Halbjahr 12/2 innerhalb der Pflichtstundenzahl belegt; es zählt nur ein Religions- oder Ethikfach je Halbjahr"_s
         << u"Physik, 12/2: „Religion“ und „Physik“ sind beide im Halbjahr 12/2 innerhalb der Pflichtstundenzahl belegt; es zählt nur ein Religions- oder Ethikfach je Halbjahr"_s;

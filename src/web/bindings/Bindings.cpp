@@ -16,6 +16,12 @@
 //                                    ("2,5", "13,pruefungen"); a target or group
 //                                    the options refuse throws an Error with the
 //                                    program's message
+// planView(bytes, fileName, target, open)
+//                                    what the planner panel shows beside that line:
+//                                    {satz: the planner's sentence, schwelle: the
+//                                    target's threshold total for the chart,
+//                                    erreicht: [16 booleans, points 0..15]}, or the
+//                                    line's {fehler: [texts]} when there is no plan
 // convert(bytes, rules)              rules "mss2014" or "mss2027":
 //                                    {bytes} as `--umwandeln rules` writes them,
 //                                    or {fehler: [texts]} when the bytes do not load
@@ -35,10 +41,18 @@
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
 
+#include "JsBytes.h"
+
+#include "abipro2010/EntryCheck.h"
+
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <string>
 
+using emscripten::val;
+
+namespace zensoria::web {
 namespace {
 
 std::string version()
@@ -46,9 +60,25 @@ std::string version()
     return ZENSORIA_VERSION;
 }
 
+val pointsEntry(const val &text)
+{
+    const std::string typed = text.isNull() || text.isUndefined() ? std::string() : text.as<std::string>();
+    val out = val::object();
+    if (const std::optional<std::string> refusal = abipro2010::pointsEntryRefusal(typed)) {
+        out.set("grund", *refusal);
+        return out;
+    }
+    const std::optional<int> value = abipro2010::pointsEntryValue(typed);
+    out.set("wert", value ? val(*value) : val::null());
+    return out;
+}
+
 } // namespace
+} // namespace zensoria::web
 
 EMSCRIPTEN_BINDINGS(zensoria_core)
 {
+    using namespace zensoria::web;
     emscripten::function("version", &version);
+    emscripten::function("pointsEntry", &pointsEntry);
 }
