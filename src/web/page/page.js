@@ -502,7 +502,7 @@
         answer = null;
       } else {
         words = core.planView ? parseAnswer(core.planView(bytes, currentFileName(), target, open.join(','))) : null;
-        sentence.textContent = words && words.satz ? words.satz : '';
+        sentence.textContent = words && words.satz ? words.satz : words && words.fehler ? [].concat(words.fehler).join(' ') : '';
       }
     }
     showPlanTable(answer, words);
