@@ -8,11 +8,14 @@
 # OLD_BUILD and NEW_BUILD are build folders configured with
 # -DCMAKE_BUILD_TYPE=Release -DZENSORIA_BENCH=ON (the new one must have
 # bench/support/make_data_files). The script
-#  1. writes FILES data files (default 10000) of every combination,
+#  1. writes FILES data files (default 10000) of every combination, and a
+#     fifth as many documents of today's rules, both tables by turns,
 #  2. checks that both builds print the same bytes for them (text, JSON, -j 1
-#     and every processor, the HTML report of the first 200) and stops with
-#     status 1 when they do not (against a build from before the "regelwerk"
-#     key of the JSON lines, the new lines are compared without that key),
+#     and every processor, the HTML report of the first 200; for the documents
+#     also the CSV of the class and its overview page, the planner's lines
+#     and --umwandeln) and stops with status 1 when they do not (against a
+#     build from before the "regelwerk" key of the JSON lines, the new lines
+#     are compared without that key),
 #  3. times whole runs of zensoria-auswertung over all files, old and new in
 #     turn, RUNS times each (default 7): the old one against the new one with
 #     -j 1 and without -j (every processor), and prints medians and ratios,
@@ -55,6 +58,10 @@ echo "Maschine: $cores Prozessoren, $(uname -m); $files Datendateien, $runs Läu
 echo "== Datendateien"
 "$maker" "$work/files" "$files"
 mapfile -t data < <(find "$work/files" -name '*.dat' | sort)
+documents=$(((files + 4) / 5))
+"$maker" --dokumente "$work/docs" "$documents"
+mapfile -t docs < <(find "$work/docs" -name '*.json' | sort)
+echo "  ${#data[@]} Datendateien, ${#docs[@]} Dokumente der heutigen Regeln"
 
 echo "== Ausgabe Byte für Byte"
 same=yes
@@ -110,6 +117,70 @@ if [ $html_differs = 0 ]; then
   echo "  HTML-Bericht: gleich für $html_count Dateien"
 else
   echo "  HTML-Bericht: VERSCHIEDEN für $html_differs von $html_count Dateien"
+  same=no
+fi
+
+# Both builds in folders of their own, writing under the same names, so that
+# the messages that name a written file can be compared too.
+check_written() { # label, written file names (comma-separated), old command ..., -- new command ...
+  local label=$1 names=$2
+  shift 2
+  local -a a=() b=()
+  while [ "$1" != -- ]; do a+=("$1"); shift; done
+  shift
+  b=("$@")
+  rm -rf "$work/old" "$work/new"
+  mkdir -p "$work/old" "$work/new"
+  set +e
+  (cd "$work/old" && "${a[@]}" > ../a 2> ../a.err); local sa=$?
+  (cd "$work/new" && "${b[@]}" > ../b 2> ../b.err); local sb=$?
+  set -e
+  local differs=no name
+  cmp -s "$work/a" "$work/b" && cmp -s "$work/a.err" "$work/b.err" && [ $sa = $sb ] || differs=yes
+  IFS=, read -ra written <<< "$names"
+  for name in "${written[@]}"; do
+    if [ -e "$work/old/$name" ] || [ -e "$work/new/$name" ]; then
+      cmp -s "$work/old/$name" "$work/new/$name" || differs=yes
+    fi
+  done
+  if [ $differs = no ]; then
+    echo "  $label: gleich ($(wc -c < "$work/a") Bytes, Status $sa)"
+  else
+    echo "  $label: VERSCHIEDEN (Status $sa / $sb)"
+    same=no
+  fi
+}
+
+echo "== Dokumente der heutigen Regeln, Byte für Byte"
+check "Text, -j 1" "$old_cli" -j 1 "${docs[@]}" -- "$new_cli" -j 1 "${docs[@]}"
+check "Text, alle Prozessoren" "$old_cli" "${docs[@]}" -- "$new_cli" "${docs[@]}"
+check "JSON, -j 1" "$old_cli" --json -j 1 "${docs[@]}" -- "$new_cli" --json -j 1 "${docs[@]}"
+check "JSON, alle Prozessoren" "$old_cli" --json "${docs[@]}" -- "$new_cli" --json "${docs[@]}"
+mixed=("${docs[@]:0:500}" "${data[@]:0:500}")
+check_written "Klasse: CSV und Übersicht (Dokumente und Datendateien)" klasse.html \
+  "$old_cli" --csv --uebersicht klasse.html "${mixed[@]}" -- "$new_cli" --csv --uebersicht klasse.html "${mixed[@]}"
+planned=("${docs[@]:0:300}" "${data[@]:0:100}")
+check "Planer, JSON" "$old_cli" --json --ziel 2,5 --offen 13,pruefungen "${planned[@]}" \
+  -- "$new_cli" --json --ziel 2,5 --offen 13,pruefungen "${planned[@]}"
+check "Planer, Text" "$old_cli" --ziel bestehen --offen 12_2,13 "${planned[@]}" \
+  -- "$new_cli" --ziel bestehen --offen 12_2,13 "${planned[@]}"
+doc_differs=0 doc_count=0
+for f in "${docs[@]:0:200}"; do
+  before=$same
+  same=yes
+  check_written "HTML-Bericht $f" bericht.html "$old_cli" --html bericht.html "$f" -- "$new_cli" --html bericht.html "$f" > /dev/null
+  target=mss2027
+  grep -q '"zensoria-mss2027"' "$f" && target=mss2014
+  check_written "--umwandeln $f" aus.json "$old_cli" --umwandeln $target "$f" aus.json \
+    -- "$new_cli" --umwandeln $target "$f" aus.json > /dev/null
+  doc_count=$((doc_count + 1))
+  [ $same = yes ] || doc_differs=$((doc_differs + 1))
+  same=$before
+done
+if [ $doc_differs = 0 ]; then
+  echo "  HTML-Bericht und --umwandeln: gleich für $doc_count Dokumente"
+else
+  echo "  HTML-Bericht oder --umwandeln: VERSCHIEDEN für $doc_differs von $doc_count Dokumenten"
   same=no
 fi
 [ $same = yes ] || { echo "compare.sh: die Ausgaben unterscheiden sich" >&2; exit 1; }

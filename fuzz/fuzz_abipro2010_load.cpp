@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 using namespace zensoria::abipro2010;
 
@@ -23,7 +25,7 @@ namespace {
 
 void checkResult(const Result &r)
 {
-    if (!r.errors.isEmpty())
+    if (!r.errors.empty())
         fault("a valid document gave input errors");
     if (const auto &s = r.blockOne.selection) {
         if (s->ei < 0 || s->ei > 600 || s->p < 0 || s->p > 660)
@@ -35,7 +37,7 @@ void checkResult(const Result &r)
         fault("Block II out of range");
     if (r.passed != (r.blockOne.passed && r.blockTwo.passed) || r.passed != r.note.has_value())
         fault("passed, note and blocks disagree");
-    if (!r.passed && r.reasons.isEmpty())
+    if (!r.passed && r.reasons.empty())
         fault("failed without a reason");
     resultJson(r);
 }
@@ -44,14 +46,14 @@ void checkResult(const Result &r)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const LoadResult loaded = loadDocument(bytes);
     if (!loaded.document) {
-        if (loaded.errors.isEmpty())
+        if (loaded.errors.empty())
             fault("no document and no error");
         return 0;
     }
-    const QByteArray written = toJson(*loaded.document);
+    const std::string written = toJson(*loaded.document);
     const LoadResult again = loadDocument(written);
     if (!again.document || !(*again.document == *loaded.document))
         fault("written and read again differs");

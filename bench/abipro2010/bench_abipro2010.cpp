@@ -8,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace Qt::Literals::StringLiterals;
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace zensoria::abipro2010;
 
@@ -16,56 +18,57 @@ namespace {
 
 Document worstPupil(Rules rules, bool allEqual, bool leistungsfaecherWithoutDuties)
 {
-    const std::pair<const char16_t *, Kind> pool[] = {
-        {u"Deutsch", Kind::Deutsch},
-        {u"Mathematik", Kind::Mathematik},
-        {u"Englisch", Kind::Fremdsprache},
-        {u"Französisch", Kind::Fremdsprache},
-        {u"Latein", Kind::Fremdsprache},
-        {u"Italienisch", Kind::FremdspracheNeu},
-        {u"Biologie", Kind::Naturwissenschaft},
-        {u"Chemie", Kind::Naturwissenschaft},
-        {u"Physik", Kind::Naturwissenschaft},
-        {u"Informatik", Kind::Informatik},
-        {u"Geschichte", Kind::Gesellschaftswissenschaft},
-        {u"Sozialkunde", Kind::Gesellschaftswissenschaft},
-        {u"Erdkunde", Kind::Gesellschaftswissenschaft},
-        {u"ev. Religion", Kind::ReligionEthik},
-        {u"Bildende Kunst", Kind::Kunst},
-        {u"Musik", Kind::Kunst},
-        {u"Darstellendes Spiel", Kind::Kunst},
-        {u"Sport", Kind::Sport},
-        {u"Philosophie", Kind::Sonstiges},
-        {u"Psychologie", Kind::Sonstiges},
+    const std::pair<const char *, Kind> pool[] = {
+        {"Deutsch", Kind::Deutsch},
+        {"Mathematik", Kind::Mathematik},
+        {"Englisch", Kind::Fremdsprache},
+        {"Französisch", Kind::Fremdsprache},
+        {"Latein", Kind::Fremdsprache},
+        {"Italienisch", Kind::FremdspracheNeu},
+        {"Biologie", Kind::Naturwissenschaft},
+        {"Chemie", Kind::Naturwissenschaft},
+        {"Physik", Kind::Naturwissenschaft},
+        {"Informatik", Kind::Informatik},
+        {"Geschichte", Kind::Gesellschaftswissenschaft},
+        {"Sozialkunde", Kind::Gesellschaftswissenschaft},
+        {"Erdkunde", Kind::Gesellschaftswissenschaft},
+        {"ev. Religion", Kind::ReligionEthik},
+        {"Bildende Kunst", Kind::Kunst},
+        {"Musik", Kind::Kunst},
+        {"Darstellendes Spiel", Kind::Kunst},
+        {"Sport", Kind::Sport},
+        {"Philosophie", Kind::Sonstiges},
+        {"Psychologie", Kind::Sonstiges},
     };
     Document d;
     d.rules = rules;
-    d.name = u"Benchmark"_s;
+    d.name = "Benchmark";
     int k = 0;
     for (const auto &[name, kind] : pool) {
         Subject s;
-        s.name = QString::fromUtf16(name);
+        s.name = name;
         s.kind = kind;
         for (auto &p : s.semesters)
             p = allEqual ? 10 : 5 + (k++ * 7) % 11;
-        d.subjects.append(s);
+        d.subjects.push_back(s);
     }
     // Leistungsfächer that fulfil no duty of b–g leave all of them to the free subjects.
-    const QStringList lf = leistungsfaecherWithoutDuties ? QStringList{u"Deutsch"_s, u"Mathematik"_s, u"Sport"_s}
-                                                         : QStringList{u"Deutsch"_s, u"Englisch"_s, u"Biologie"_s};
+    const std::vector<std::string> lf = leistungsfaecherWithoutDuties
+        ? std::vector<std::string>{"Deutsch", "Mathematik", "Sport"}
+        : std::vector<std::string>{"Deutsch", "Englisch", "Biologie"};
     for (Subject &s : d.subjects) {
-        if (lf.contains(s.name)) {
+        if (std::find(lf.begin(), lf.end(), s.name) != lf.end()) {
             s.leistungsfach = true;
             s.examination = Examination{10, std::nullopt};
         }
-        if (s.name == u"ev. Religion" || (s.name == u"Geschichte" && !leistungsfaecherWithoutDuties))
+        if (s.name == "ev. Religion" || (s.name == "Geschichte" && !leistungsfaecherWithoutDuties))
             s.examination = Examination{std::nullopt, 9};
     }
     if (leistungsfaecherWithoutDuties)
         for (Subject &s : d.subjects)
-            if (s.name == u"Physik")
+            if (s.name == "Physik")
                 s.examination = Examination{std::nullopt, 9};
-    d.facharbeit = Facharbeit{u"Deutsch"_s, 10};
+    d.facharbeit = Facharbeit{"Deutsch", 10};
     return d;
 }
 
@@ -96,7 +99,7 @@ void diagnosePupil(benchmark::State &state, Rules rules)
 
 void loadPupil(benchmark::State &state)
 {
-    const QByteArray bytes = toJson(worstPupil(Rules::Bis2026, false, true));
+    const std::string bytes = toJson(worstPupil(Rules::Bis2026, false, true));
     for (auto _ : state)
         benchmark::DoNotOptimize(loadDocument(bytes));
 }

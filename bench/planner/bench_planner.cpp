@@ -8,6 +8,7 @@
 #include "ExampleSheets.h"
 
 #include "abipro2010/DocumentFile.h"
+#include "batch/DocumentFiles.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
 #include "storage/Notendatensatz.h"
@@ -82,7 +83,7 @@ BENCHMARK(BM_evaluateOnce)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 void BM_makePlanToday(benchmark::State &state)
 {
     abipro2010::LoadResult load =
-        abipro2010::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+        batch::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
     if (!load.valid()) {
         state.SkipWithError("example not loaded");
         return;

@@ -18,16 +18,18 @@
 #include "abipro2010/BlockOne.h"
 
 #include "abipro2010/RuleTable.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace zensoria::abipro2010 {
+
+using base::join;
 
 namespace {
 
@@ -46,7 +48,14 @@ struct Rank {
         for (size_t i = 0; i < words.size(); ++i)
             words[i] |= o.words[i];
     }
-    friend auto operator<=>(const Rank &, const Rank &) = default;
+    // Word by word: libc++ 14 (emscripten) has no three-way comparison of std::array.
+    friend bool operator>(const Rank &a, const Rank &b)
+    {
+        for (size_t i = 0; i < a.words.size(); ++i)
+            if (a.words[i] != b.words[i])
+                return a.words[i] > b.words[i];
+        return false;
+    }
 };
 
 struct Course {
@@ -199,8 +208,8 @@ public:
     bool dutyClaimable(int duty) const { return m_lastClaimer[size_t(duty)] >= 0; }
     bool secondSubjectApart() const;
     Selection selection(const Found &found) const;
-    QStringList fixedReasons() const { return m_fixedReasons; }
-    QStringList zeroCourses(const Found &found) const;
+    Texts fixedReasons() const { return m_fixedReasons; }
+    Texts zeroCourses(const Found &found) const;
     int target() const { return m_target; }
 
 private:
@@ -220,7 +229,7 @@ private:
     std::vector<int> m_weight; // per subject
     int m_fixedCourses = 0;
     int m_target = 0;
-    QStringList m_fixedReasons;
+    Texts m_fixedReasons;
 };
 
 void Optimiser::addSubsets(const std::vector<Course> &courses, int subject, bool freiwillig, bool pruefungshalbjahrRule,
@@ -264,7 +273,7 @@ void Optimiser::addSubsets(const std::vector<Course> &courses, int subject, bool
 
 void Optimiser::build()
 {
-    const QList<Subject> &subjects = m_doc.subjects;
+    const std::vector<Subject> &subjects = m_doc.subjects;
     const int n = int(subjects.size());
     m_weight.assign(size_t(n), 1);
 
@@ -312,18 +321,19 @@ void Optimiser::build()
             const std::optional<int> p = s.semesters[size_t(h)];
             if (!p) {
                 if (s.kind == Kind::Deutsch || s.kind == Kind::Mathematik)
-                    m_fixedReasons.append(
-                        u"%1: der Kurs %2 fehlt; alle vier Kurse sind einzubringen (§ 10 Abs. 2 Nr. 1 %3 AbiPrO)."_s
-                            .arg(s.name, semesterName(h), s.kind == Kind::Deutsch ? u"a"_s : u"c"_s));
+                    m_fixedReasons.push_back(s.name + ": der Kurs " + semesterName(h)
+                        + " fehlt; alle vier Kurse sind einzubringen (§ 10 Abs. 2 Nr. 1 "
+                        + (s.kind == Kind::Deutsch ? "a" : "c") + " AbiPrO).");
                 continue;
             }
             ++size;
             o.p += *p * m_weight[size_t(i)];
             o.under += *p < 5 ? 1 : 0;
             if (*p == 0)
-                m_fixedReasons.append(
-                    u"Verpflichtend einzubringender Kurs mit 0 Punkten: %1 %2; die Gesamtqualifikation kann nur im Wege der Wiederholung erreicht werden (§ 9 Abs. 2 AbiPrO)."_s
-                        .arg(s.name, semesterName(h)));
+                m_fixedReasons.push_back("Verpflichtend einzubringender Kurs mit 0 Punkten: " + s.name + ' '
+                    + semesterName(h)
+                    + "; die Gesamtqualifikation kann nur im Wege der Wiederholung erreicht werden (§ 9 Abs. 2 "
+                      "AbiPrO).");
         }
         m_fixedCourses += size;
         // A fixed subject claims a duty only with all four courses.
@@ -487,26 +497,26 @@ std::optional<Found> Optimiser::run(Mode mode) const
 Selection Optimiser::selection(const Found &found) const
 {
     Selection s;
-    const QList<Subject> &subjects = m_doc.subjects;
+    const std::vector<Subject> &subjects = m_doc.subjects;
     for (int i = 0; i < int(subjects.size()); ++i) {
         const Subject &subject = subjects.at(i);
         SubjectSelection row;
         row.name = subject.name;
         row.weight = m_weight[size_t(i)];
         if (row.weight == 2)
-            s.doubled.append(subject.name);
+            s.doubled.push_back(subject.name);
         for (int h = 0; h < kSemesterCount; ++h) {
             if (!subject.semesters[size_t(h)])
                 continue;
             row.broughtIn[size_t(h)] = isFixed(subject);
         }
-        s.subjects.append(row);
+        s.subjects.push_back(row);
     }
     for (const Course &c : m_free)
         if (found.value.bits.test(c.rank))
-            s.subjects[c.subject].broughtIn[size_t(c.semester)] = true;
+            s.subjects[size_t(c.subject)].broughtIn[size_t(c.semester)] = true;
     for (int i = 0; i < int(subjects.size()); ++i) {
-        SubjectSelection &row = s.subjects[i];
+        SubjectSelection &row = s.subjects[size_t(i)];
         for (int h = 0; h < kSemesterCount; ++h) {
             if (!row.broughtIn[size_t(h)])
                 continue;
@@ -534,11 +544,11 @@ Selection Optimiser::selection(const Found &found) const
             s.p += fa.places * fa.punkte;
         s.facharbeit = fa;
     }
-    s.ei = (80 * s.p + m_table.weightings) / (2 * m_table.weightings);
+    s.ei = blockOnePoints(s.p, m_table.weightings);
 
     const auto nameOf = [&](int duty) {
         const int i = found.value.claimer[size_t(duty)];
-        return i >= 0 ? subjects.at(i).name : QString();
+        return i >= 0 ? subjects.at(size_t(i)).name : std::string();
     };
     for (const Subject &subject : subjects) {
         if (subject.kind == Kind::Deutsch)
@@ -559,21 +569,21 @@ Selection Optimiser::selection(const Found &found) const
 // are those of b and d cannot fulfil f however many courses there are.
 bool Optimiser::secondSubjectApart() const
 {
-    const QList<Subject> &subjects = m_doc.subjects;
+    const std::vector<Subject> &subjects = m_doc.subjects;
     const auto throughout = [](const Subject &s) {
         return std::all_of(s.semesters.begin(), s.semesters.end(), [](const auto &p) { return p.has_value(); });
     };
     const auto taken = [](const Subject &s) {
         return std::any_of(s.semesters.begin(), s.semesters.end(), [](const auto &p) { return p.has_value(); });
     };
-    for (qsizetype b = 0; b < subjects.size(); ++b) {
+    for (size_t b = 0; b < subjects.size(); ++b) {
         if (subjects.at(b).kind != Kind::Fremdsprache || subjects.at(b).freiwillig || !throughout(subjects.at(b)))
             continue;
-        for (qsizetype d = 0; d < subjects.size(); ++d) {
+        for (size_t d = 0; d < subjects.size(); ++d) {
             if (subjects.at(d).kind != Kind::Naturwissenschaft || subjects.at(d).freiwillig
                 || !throughout(subjects.at(d)))
                 continue;
-            for (qsizetype f = 0; f < subjects.size(); ++f) {
+            for (size_t f = 0; f < subjects.size(); ++f) {
                 const Subject &s = subjects.at(f);
                 const bool second = s.kind == Kind::FremdspracheNeu || s.kind == Kind::Informatik
                     || ((s.kind == Kind::Fremdsprache || s.kind == Kind::Naturwissenschaft) && f != b && f != d);
@@ -585,28 +595,33 @@ bool Optimiser::secondSubjectApart() const
     return false;
 }
 
-QStringList Optimiser::zeroCourses(const Found &found) const
+Texts Optimiser::zeroCourses(const Found &found) const
 {
-    QStringList names;
+    Texts names;
     for (const Course &c : m_free)
         if (c.points == 0 && found.value.bits.test(c.rank))
-            names.append(m_doc.subjects.at(c.subject).name + u' ' + semesterName(c.semester));
+            names.push_back(m_doc.subjects.at(size_t(c.subject)).name + ' ' + semesterName(c.semester));
     return names;
 }
 
-QString dutyReason(int duty)
+std::string dutyReason(int duty)
 {
     switch (duty) {
     case DutyB:
-        return u"Einbringungspflicht nicht erfüllbar: kein Fach einer fortgeführten Fremdsprache mit vier Kursen innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 b)."_s;
+        return "Einbringungspflicht nicht erfüllbar: kein Fach einer fortgeführten Fremdsprache mit vier Kursen "
+               "innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 b).";
     case DutyD:
-        return u"Einbringungspflicht nicht erfüllbar: kein Fach einer Naturwissenschaft mit vier Kursen innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 d)."_s;
+        return "Einbringungspflicht nicht erfüllbar: kein Fach einer Naturwissenschaft mit vier Kursen innerhalb der "
+               "Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 d).";
     case DutyE:
-        return u"Einbringungspflicht nicht erfüllbar: kein gesellschaftswissenschaftliches Fach mit vier Kursen innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 e)."_s;
+        return "Einbringungspflicht nicht erfüllbar: kein gesellschaftswissenschaftliches Fach mit vier Kursen "
+               "innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 e).";
     case DutyF:
-        return u"Einbringungspflicht nicht erfüllbar: kein Kurs einer zweiten Fremdsprache, einer zweiten Naturwissenschaft oder in Informatik innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 f)."_s;
+        return "Einbringungspflicht nicht erfüllbar: kein Kurs einer zweiten Fremdsprache, einer zweiten "
+               "Naturwissenschaft oder in Informatik innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 f).";
     default:
-        return u"Einbringungspflicht nicht erfüllbar: kein künstlerisches Fach mit zwei Kursen innerhalb der Pflichtstundenzahl, ohne durchgehende Belegung mit den Kursen aus 12/1 und 12/2 (§ 10 Abs. 2 Nr. 1 g)."_s;
+        return "Einbringungspflicht nicht erfüllbar: kein künstlerisches Fach mit zwei Kursen innerhalb der "
+               "Pflichtstundenzahl, ohne durchgehende Belegung mit den Kursen aus 12/1 und 12/2 (§ 10 Abs. 2 Nr. 1 g).";
     }
 }
 
@@ -618,34 +633,33 @@ BlockOne evaluateBlockOne(const Document &document)
     const Optimiser optimiser(document);
     BlockOne block;
     block.reasons = optimiser.fixedReasons();
-    const bool fixedFails = !block.reasons.isEmpty();
+    const bool fixedFails = !block.reasons.empty();
 
     if (const std::optional<Found> found = optimiser.run({})) {
         if (!fixedFails) {
             block.selection = optimiser.selection(*found);
             block.passed = block.selection->ei >= table.blockOneMinimum;
             if (!block.passed)
-                block.reasons.append(u"Block I: %1 Punkte, mindestens %2 sind erforderlich (§ 9 Abs. 3 AbiPrO)."_s
-                                         .arg(block.selection->ei)
-                                         .arg(table.blockOneMinimum));
+                block.reasons.push_back("Block I: " + std::to_string(block.selection->ei) + " Punkte, mindestens "
+                    + std::to_string(table.blockOneMinimum) + " sind erforderlich (§ 9 Abs. 3 AbiPrO).");
         }
         return block;
     }
     // No admissible choice: name the reason (without the under-5 limit, then
     // also with 0-point courses).
     if (const std::optional<Found> unlimited = optimiser.run({.underLimit = false})) {
-        block.reasons.append(
-            u"Jede Einbringung, die alle übrigen Bedingungen erfüllt, enthält mindestens %1 Kurse mit weniger als 5 Punkten; höchstens %2 sind zulässig."_s
-                .arg(unlimited->minUnder)
-                .arg(table.underLimit));
+        block.reasons.push_back("Jede Einbringung, die alle übrigen Bedingungen erfüllt, enthält mindestens "
+            + std::to_string(unlimited->minUnder) + " Kurse mit weniger als 5 Punkten; höchstens "
+            + std::to_string(table.underLimit) + " sind zulässig.");
         if (!fixedFails)
             block.withoutUnderLimit = optimiser.selection(*unlimited);
         return block;
     }
     if (const std::optional<Found> withZeros = optimiser.run({.underLimit = false, .zerosAllowed = true})) {
-        block.reasons.append(
-            u"Jede Einbringung, die alle Einbringungspflichten erfüllt, müsste einen Kurs mit 0 Punkten enthalten (%1); ein Kurs mit 0 Punkten kann nicht eingebracht werden (§ 9 Abs. 2 AbiPrO)."_s
-                .arg(optimiser.zeroCourses(*withZeros).join(u", "_s)));
+        block.reasons.push_back(
+            "Jede Einbringung, die alle Einbringungspflichten erfüllt, müsste einen Kurs mit 0 Punkten enthalten ("
+            + join(optimiser.zeroCourses(*withZeros), ", ")
+            + "); ein Kurs mit 0 Punkten kann nicht eingebracht werden (§ 9 Abs. 2 AbiPrO).");
         return block;
     }
     bool dutyMissing = false;
@@ -654,14 +668,14 @@ BlockOne evaluateBlockOne(const Document &document)
         const bool fApart = duty != DutyF || !optimiser.dutyClaimable(DutyB) || !optimiser.dutyClaimable(DutyD)
             || optimiser.secondSubjectApart();
         if (!optimiser.dutyClaimable(duty) || !fApart) {
-            block.reasons.append(dutyReason(duty));
+            block.reasons.push_back(dutyReason(duty));
             dutyMissing = true;
         }
     }
     if (!dutyMissing)
-        block.reasons.append(
-            u"Es gibt keine Auswahl von %1, die alle Einbringungspflichten und Grenzen zugleich erfüllt; dafür sind nicht genug einbringbare Kurse belegt (§ 10 Abs. 1 und 2 AbiPrO)."_s
-                .arg(QString::fromUtf16(table.resultsText)));
+        block.reasons.push_back(std::string("Es gibt keine Auswahl von ") + table.resultsText
+            + ", die alle Einbringungspflichten und Grenzen zugleich erfüllt; dafür sind nicht genug einbringbare "
+              "Kurse belegt (§ 10 Abs. 1 und 2 AbiPrO).");
     return block;
 }
 

@@ -2,22 +2,21 @@
 #include "abipro2010/BlockTwo.h"
 
 #include <numeric>
-
-using namespace Qt::Literals::StringLiterals;
+#include <string>
 
 namespace zensoria::abipro2010 {
 
 namespace {
 
 // "70/3", or "45" when the fraction is whole.
-QString fraction(int numerator, int denominator)
+std::string fraction(int numerator, int denominator)
 {
     const int g = std::gcd(numerator, denominator);
     if (g == 0)
-        return u"0"_s;
+        return "0";
     numerator /= g;
     denominator /= g;
-    return denominator == 1 ? QString::number(numerator) : u"%1/%2"_s.arg(numerator).arg(denominator);
+    return denominator == 1 ? std::to_string(numerator) : std::to_string(numerator) + '/' + std::to_string(denominator);
 }
 
 } // namespace
@@ -25,7 +24,7 @@ QString fraction(int numerator, int denominator)
 BlockTwo evaluateBlockTwo(const Document &d)
 {
     BlockTwo block;
-    QList<Component> components;
+    std::vector<Component> components;
     // The three Leistungsfächer (written, perhaps an additional oral
     // examination), then the oral Prüfungsfächer, then a BLL brought in.
     for (const Subject &s : d.subjects) {
@@ -36,7 +35,7 @@ BlockTwo evaluateBlockTwo(const Document &d)
         c.type = Component::Type::Schriftlich;
         c.written = s.examination->written;
         c.oral = s.examination->oral;
-        components.append(c);
+        components.push_back(c);
     }
     for (const Subject &s : d.subjects) {
         if (!s.isOralExamSubject())
@@ -45,14 +44,14 @@ BlockTwo evaluateBlockTwo(const Document &d)
         c.fach = s.name;
         c.type = Component::Type::Muendlich;
         c.oral = s.examination->oral;
-        components.append(c);
+        components.push_back(c);
     }
     if (d.bll && d.bll->eingebracht && components.size() == 4) {
         Component c;
         c.fach = d.bll->fach;
         c.type = Component::Type::Bll;
         c.bll = d.bll->punkte;
-        components.append(c);
+        components.push_back(c);
     }
 
     // § 12 Abs. 1: five times each with four components, four times with five.
@@ -73,7 +72,7 @@ BlockTwo evaluateBlockTwo(const Document &d)
                 : c.type == Component::Type::Muendlich                ? c.oral.value_or(0)
                                                                       : c.bll.value_or(0);
             c.weighted = c.factor * points;
-            c.unrounded = QString::number(c.weighted);
+            c.unrounded = std::to_string(c.weighted);
             c.sufficient = points >= 5;
         }
         block.eii += c.weighted;
@@ -85,16 +84,14 @@ BlockTwo evaluateBlockTwo(const Document &d)
     // weighting in two of four components, or three of five.
     const int needed = block.componentCount == 4 ? 2 : 3;
     if (block.eii < 100)
-        block.reasons.append(
-            u"Block II: %1 Punkte, mindestens 100 sind erforderlich (§ 9 Abs. 3, § 12 Abs. 3 AbiPrO)."_s.arg(
-                block.eii));
+        block.reasons.push_back("Block II: " + std::to_string(block.eii)
+            + " Punkte, mindestens 100 sind erforderlich (§ 9 Abs. 3, § 12 Abs. 3 AbiPrO).");
     if (sufficient < needed)
-        block.reasons.append(
-            u"Block II: nur in %1 Prüfungskomponenten mindestens 5 Punkte in einfacher Wertung (von %2); erforderlich sind %3 (§ 12 Abs. 3 AbiPrO)."_s
-                .arg(sufficient)
-                .arg(block.componentCount)
-                .arg(needed));
-    block.passed = block.reasons.isEmpty();
+        block.reasons.push_back("Block II: nur in " + std::to_string(sufficient)
+            + " Prüfungskomponenten mindestens 5 Punkte in einfacher Wertung (von "
+            + std::to_string(block.componentCount) + "); erforderlich sind " + std::to_string(needed)
+            + " (§ 12 Abs. 3 AbiPrO).");
+    block.passed = block.reasons.empty();
     return block;
 }
 

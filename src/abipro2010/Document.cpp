@@ -3,32 +3,30 @@
 
 #include <iterator>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace zensoria::abipro2010 {
 
 namespace {
 
-constexpr const char16_t *kKindKeys[] = {
-    u"deutsch",
-    u"mathematik",
-    u"fremdsprache",
-    u"fremdsprache_neu",
-    u"naturwissenschaft",
-    u"gesellschaftswissenschaft",
-    u"religion_ethik",
-    u"kunst",
-    u"sport",
-    u"informatik",
-    u"sonstiges",
+constexpr const char *kKindKeys[] = {
+    "deutsch",
+    "mathematik",
+    "fremdsprache",
+    "fremdsprache_neu",
+    "naturwissenschaft",
+    "gesellschaftswissenschaft",
+    "religion_ethik",
+    "kunst",
+    "sport",
+    "informatik",
+    "sonstiges",
 };
 
 } // namespace
 
-QString semesterName(int semester)
+std::string semesterName(int semester)
 {
-    static const QString names[kSemesterCount] = {u"11/2"_s, u"12/1"_s, u"12/2"_s, u"13"_s};
-    return semester >= 0 && semester < kSemesterCount ? names[semester] : QString();
+    static const char *const names[kSemesterCount] = {"11/2", "12/1", "12/2", "13"};
+    return semester >= 0 && semester < kSemesterCount ? names[semester] : std::string();
 }
 
 Document convert(const Document &document, Rules rules)
@@ -38,53 +36,53 @@ Document convert(const Document &document, Rules rules)
     return converted;
 }
 
-QString kindKey(Kind kind)
+std::string kindKey(Kind kind)
 {
-    return QString::fromUtf16(kKindKeys[int(kind)]);
+    return kKindKeys[int(kind)];
 }
 
-std::optional<Kind> kindFromKey(QStringView key)
+std::optional<Kind> kindFromKey(std::string_view key)
 {
     for (int i = 0; i < int(std::size(kKindKeys)); ++i)
-        if (key == QStringView(kKindKeys[i]))
+        if (key == kKindKeys[i])
             return Kind(i);
     return std::nullopt;
 }
 
-QString formatName(Rules rules)
+std::string formatName(Rules rules)
 {
-    return rules == Rules::Bis2026 ? u"zensoria-mss2014"_s : u"zensoria-mss2027"_s;
+    return rules == Rules::Bis2026 ? "zensoria-mss2014" : "zensoria-mss2027";
 }
 
-std::optional<Rules> rulesFromFormat(QStringView format)
+std::optional<Rules> rulesFromFormat(std::string_view format)
 {
-    if (format == u"zensoria-mss2014")
+    if (format == "zensoria-mss2014")
         return Rules::Bis2026;
-    if (format == u"zensoria-mss2027")
+    if (format == "zensoria-mss2027")
         return Rules::Ab2027;
     return std::nullopt;
 }
 
-QString resultFormatName(Rules rules)
+std::string resultFormatName(Rules rules)
 {
-    return formatName(rules) + u"-ergebnis"_s;
+    return formatName(rules) + "-ergebnis";
 }
 
-QString rulesKey(Rules rules)
+std::string rulesKey(Rules rules)
 {
-    return rules == Rules::Bis2026 ? u"mss2014"_s : u"mss2027"_s;
+    return rules == Rules::Bis2026 ? "mss2014" : "mss2027";
 }
 
-QString rulesTitle(Rules rules)
+std::string rulesTitle(Rules rules)
 {
-    return rules == Rules::Bis2026 ? u"Abitur bis 2026 (900 Punkte)"_s : u"Abitur ab 2027"_s;
+    return rules == Rules::Bis2026 ? "Abitur bis 2026 (900 Punkte)" : "Abitur ab 2027";
 }
 
-QString rulesProvisionalNote(Rules rules)
+std::string rulesProvisionalNote(Rules rules)
 {
     return rules == Rules::Bis2026
-        ? QString()
-        : u"Abitur ab 2027 (vorläufig: Änderung der AbiPrO vom 31.01.2024, Wortlaut nicht geprüft)"_s;
+        ? std::string()
+        : "Abitur ab 2027 (vorläufig: Änderung der AbiPrO vom 31.01.2024, Wortlaut nicht geprüft)";
 }
 
 } // namespace zensoria::abipro2010

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
-#include <QString>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The 900-point Gesamtqualifikation of the AbiPrO of 21 July 2010 (Mainzer
 // Studienstufe, G9): a plain typed model of one pupil, its data file, the
@@ -40,7 +41,7 @@ enum class Kind {
 inline constexpr int kSemesterCount = 4;
 inline constexpr int kPruefungshalbjahr = 3;
 // "11/2", "12/1", "12/2", "13".
-QString semesterName(int semester);
+std::string semesterName(int semester);
 
 // The examination results of one subject (0..15 each, or none).
 struct Examination {
@@ -50,7 +51,7 @@ struct Examination {
 };
 
 struct Subject {
-    QString name;
+    std::string name; // UTF-8, as every text of this model
     Kind kind = Kind::Sonstiges;
     bool leistungsfach = false;
     bool freiwillig = false; // outside the Pflichtstundenzahl, "(f)" on the certificate
@@ -63,14 +64,14 @@ struct Subject {
 };
 
 struct Facharbeit {
-    QString fach; // the name of one of the three Leistungsfächer
+    std::string fach; // the name of one of the three Leistungsfächer
     int punkte = 0;
     friend bool operator==(const Facharbeit &, const Facharbeit &) = default;
 };
 
 // The besondere Lernleistung; whether it counts is the pupil's choice.
 struct Bll {
-    QString fach;
+    std::string fach;
     int punkte = 0;
     bool eingebracht = true;
     friend bool operator==(const Bll &, const Bll &) = default;
@@ -80,9 +81,9 @@ struct Bll {
 // matters only for ties.
 struct Document {
     Rules rules = Rules::Bis2026;
-    QString name;
-    std::optional<QString> bemerkung; // kept, never evaluated
-    QList<Subject> subjects;
+    std::string name;
+    std::optional<std::string> bemerkung; // kept, never evaluated
+    std::vector<Subject> subjects;
     std::optional<Facharbeit> facharbeit;
     std::optional<Bll> bll;
     friend bool operator==(const Document &, const Document &) = default;
@@ -93,20 +94,20 @@ struct Document {
 Document convert(const Document &document, Rules rules);
 
 // The "art" text of the data file ("fremdsprache_neu") and back.
-QString kindKey(Kind kind);
-std::optional<Kind> kindFromKey(QStringView key);
+std::string kindKey(Kind kind);
+std::optional<Kind> kindFromKey(std::string_view key);
 
 // "zensoria-mss2014" / "zensoria-mss2027" and back.
-QString formatName(Rules rules);
-std::optional<Rules> rulesFromFormat(QStringView format);
+std::string formatName(Rules rules);
+std::optional<Rules> rulesFromFormat(std::string_view format);
 // "zensoria-mss2014-ergebnis" / "zensoria-mss2027-ergebnis".
-QString resultFormatName(Rules rules);
+std::string resultFormatName(Rules rules);
 // "mss2014" / "mss2027", the "regelwerk" of the command line's JSON lines.
-QString rulesKey(Rules rules);
+std::string rulesKey(Rules rules);
 // What the user sees: "Abitur bis 2026 (900 Punkte)" or "Abitur ab 2027".
-QString rulesTitle(Rules rules);
+std::string rulesTitle(Rules rules);
 // Shown on every page of the table from 2027 (empty for the one up to 2026):
 // "Abitur ab 2027 (vorläufig: Änderung der AbiPrO vom 31.01.2024, Wortlaut nicht geprüft)".
-QString rulesProvisionalNote(Rules rules);
+std::string rulesProvisionalNote(Rules rules);
 
 } // namespace zensoria::abipro2010

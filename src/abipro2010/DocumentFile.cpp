@@ -1,114 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/DocumentFile.h"
 
-#include "abipro2010/JsonReader.h"
-#include "abipro2010/JsonWriter.h"
 #include "abipro2010/Validation.h"
-#include "storage/FileAccess.h"
+#include "base/Json.h"
+#include "base/Utf8.h"
 
-#include <QRegularExpression>
 #include <initializer_list>
-
-using namespace Qt::Literals::StringLiterals;
+#include <string>
 
 namespace zensoria::abipro2010 {
 
 namespace {
 
+using base::JsonValue;
 using Type = JsonValue::Type;
+using std::string;
 
 // Reads the JSON tree into a Document, collecting every error with its place.
 class Reader {
 public:
-    QStringList errors;
+    Texts errors;
 
-    static QString member(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
-    static QString element(const QString &path, qsizetype index) { return u"%1[%2]"_s.arg(path).arg(index); }
+    static string member(const string &path, std::string_view key)
+    {
+        return path.empty() ? string(key) : path + '.' + string(key);
+    }
+    static string element(const string &path, std::size_t index) { return path + '[' + std::to_string(index) + ']'; }
 
     // A file of thousands of wrong entries gets the first hundred errors and a count of the rest.
-    static constexpr qsizetype kMaxErrors = 100;
-    qsizetype suppressed = 0;
+    static constexpr std::size_t kMaxErrors = 100;
+    std::size_t suppressed = 0;
 
-    void error(const QString &path, const QString &text)
+    void error(const string &path, std::string_view text)
     {
         if (errors.size() < kMaxErrors)
-            errors.append(path + u": "_s + text);
+            errors.push_back(path + ": " + string(text));
         else
             ++suppressed;
     }
 
     // The members of an object, checked against the allowed keys: unknown
     // and repeated keys are errors. Null when `v` is not an object.
-    bool checkObject(const JsonValue &v, const QString &path, std::initializer_list<const char16_t *> allowed)
+    bool checkObject(const JsonValue &v, const string &path, std::initializer_list<const char *> allowed)
     {
         if (v.type != Type::Object) {
-            error(path, u"ein Objekt { … } erwartet"_s);
+            error(path, "ein Objekt { … } erwartet");
             return false;
         }
-        for (qsizetype i = 0; i < v.keys.size(); ++i) {
-            const QString &key = v.keys.at(i);
+        for (std::size_t i = 0; i < v.keys.size(); ++i) {
+            const string &key = v.keys[i];
             bool known = false;
-            for (const char16_t *a : allowed)
-                known = known || key == QStringView(a);
+            for (const char *a : allowed)
+                known = known || key == a;
             if (!known)
-                error(member(path, key), u"unbekannter Schlüssel"_s);
-            else if (v.keys.indexOf(key) != i)
-                error(member(path, key), u"der Schlüssel steht mehrfach da"_s);
+                error(member(path, key), "unbekannter Schlüssel");
+            else if (v.member(key) != &v.items[i])
+                error(member(path, key), "der Schlüssel steht mehrfach da");
         }
         return true;
     }
 
-    static const JsonValue *find(const JsonValue &object, const char16_t *key)
-    {
-        const qsizetype i = object.keys.indexOf(QString::fromUtf16(key));
-        return i < 0 ? nullptr : &object.items[size_t(i)];
-    }
+    static const JsonValue *find(const JsonValue &object, const char *key) { return object.member(key); }
 
-    const JsonValue *required(const JsonValue &object, const QString &path, const char16_t *key)
+    const JsonValue *required(const JsonValue &object, const string &path, const char *key)
     {
         const JsonValue *v = find(object, key);
         if (!v)
-            error(member(path, QString::fromUtf16(key)), u"fehlt"_s);
+            error(member(path, key), "fehlt");
         return v;
     }
 
-    std::optional<QString> text(const JsonValue &v, const QString &path, bool nonEmpty)
+    std::optional<string> text(const JsonValue &v, const string &path, bool nonEmpty)
     {
         if (v.type != Type::String) {
-            error(path, u"ein Text in Anführungszeichen erwartet"_s);
+            error(path, "ein Text in Anführungszeichen erwartet");
             return std::nullopt;
         }
-        if (nonEmpty && v.text.trimmed().isEmpty()) {
-            error(path, u"darf nicht leer sein"_s);
+        if (nonEmpty && base::isBlank(v.text)) {
+            error(path, "darf nicht leer sein");
             return std::nullopt;
         }
         return v.text;
     }
 
-    std::optional<bool> boolean(const JsonValue &v, const QString &path)
+    std::optional<bool> boolean(const JsonValue &v, const string &path)
     {
         if (v.type != Type::Bool) {
-            error(path, u"true oder false erwartet"_s);
+            error(path, "true oder false erwartet");
             return std::nullopt;
         }
         return v.boolean;
     }
 
     // Points: an integer literal 0..15 (not true, "12" or 12.0).
-    std::optional<int> points(const JsonValue &v, const QString &path)
+    std::optional<int> points(const JsonValue &v, const string &path)
     {
         if (v.type != Type::Number || !v.integer) {
-            error(path, u"eine ganze Zahl von 0 bis 15 erwartet"_s);
+            error(path, "eine ganze Zahl von 0 bis 15 erwartet");
             return std::nullopt;
         }
         if (!v.inIntRange || v.intValue < 0 || v.intValue > 15) {
-            error(path, u"%1 liegt nicht zwischen 0 und 15"_s.arg(v.text));
+            error(path, v.text + " liegt nicht zwischen 0 und 15");
             return std::nullopt;
         }
         return int(v.intValue);
     }
 
-    std::optional<int> pointsOrNull(const JsonValue &v, const QString &path, bool &ok)
+    std::optional<int> pointsOrNull(const JsonValue &v, const string &path, bool &ok)
     {
         if (v.type == Type::Null)
             return std::nullopt;
@@ -117,28 +115,29 @@ public:
         return p;
     }
 
-    bool subject(const JsonValue &v, const QString &path, Subject &s)
+    bool subject(const JsonValue &v, const string &path, Subject &s)
     {
-        if (!checkObject(v, path, {u"name", u"art", u"leistungsfach", u"freiwillig", u"halbjahre", u"pruefung"}))
+        if (!checkObject(v, path, {"name", "art", "leistungsfach", "freiwillig", "halbjahre", "pruefung"}))
             return false;
         bool ok = true;
-        if (const JsonValue *n = required(v, path, u"name")) {
-            const auto name = text(*n, member(path, u"name"_s), true);
+        if (const JsonValue *n = required(v, path, "name")) {
+            const auto name = text(*n, member(path, "name"), true);
             ok = ok && name;
-            s.name = name.value_or(QString());
+            s.name = name.value_or(string());
         } else {
             ok = false;
         }
-        if (const JsonValue *a = required(v, path, u"art")) {
-            const QString p = member(path, u"art"_s);
+        if (const JsonValue *a = required(v, path, "art")) {
+            const string p = member(path, "art");
             if (const auto key = text(*a, p, false)) {
                 if (const auto kind = kindFromKey(*key)) {
                     s.kind = *kind;
                 } else {
                     error(p,
-                        u"„%1“ ist keine bekannte Art (deutsch, mathematik, fremdsprache, fremdsprache_neu, "
-                        "naturwissenschaft, gesellschaftswissenschaft, religion_ethik, kunst, sport, "
-                        "informatik, sonstiges)"_s.arg(*key));
+                        "„" + *key
+                            + "“ ist keine bekannte Art (deutsch, mathematik, fremdsprache, fremdsprache_neu, "
+                              "naturwissenschaft, gesellschaftswissenschaft, religion_ethik, kunst, sport, "
+                              "informatik, sonstiges)");
                     ok = false;
                 }
             } else {
@@ -148,35 +147,35 @@ public:
             ok = false;
         }
         for (const auto &[key, target] :
-            {std::pair{u"leistungsfach", &s.leistungsfach}, std::pair{u"freiwillig", &s.freiwillig}}) {
+            {std::pair{"leistungsfach", &s.leistungsfach}, std::pair{"freiwillig", &s.freiwillig}}) {
             if (const JsonValue *b = find(v, key)) {
-                const auto value = boolean(*b, member(path, QString::fromUtf16(key)));
+                const auto value = boolean(*b, member(path, key));
                 ok = ok && value;
                 *target = value.value_or(false);
             }
         }
-        if (const JsonValue *h = required(v, path, u"halbjahre")) {
-            const QString p = member(path, u"halbjahre"_s);
+        if (const JsonValue *h = required(v, path, "halbjahre")) {
+            const string p = member(path, "halbjahre");
             if (h->type != Type::Array || h->items.size() != size_t(kSemesterCount)) {
-                error(p, u"eine Liste mit genau 4 Einträgen (11/2, 12/1, 12/2, 13) erwartet"_s);
+                error(p, "eine Liste mit genau 4 Einträgen (11/2, 12/1, 12/2, 13) erwartet");
                 ok = false;
             } else {
                 for (int i = 0; i < kSemesterCount; ++i)
-                    s.semesters[size_t(i)] = pointsOrNull(h->items[size_t(i)], element(p, i), ok);
+                    s.semesters[size_t(i)] = pointsOrNull(h->items[size_t(i)], element(p, size_t(i)), ok);
             }
         } else {
             ok = false;
         }
-        if (const JsonValue *e = find(v, u"pruefung"); e && e->type != Type::Null) {
-            const QString p = member(path, u"pruefung"_s);
-            if (checkObject(*e, p, {u"schriftlich", u"muendlich"})) {
+        if (const JsonValue *e = find(v, "pruefung"); e && e->type != Type::Null) {
+            const string p = member(path, "pruefung");
+            if (checkObject(*e, p, {"schriftlich", "muendlich"})) {
                 Examination exam;
-                if (const JsonValue *w = find(*e, u"schriftlich"))
-                    exam.written = pointsOrNull(*w, member(p, u"schriftlich"_s), ok);
-                if (const JsonValue *o = find(*e, u"muendlich"))
-                    exam.oral = pointsOrNull(*o, member(p, u"muendlich"_s), ok);
+                if (const JsonValue *w = find(*e, "schriftlich"))
+                    exam.written = pointsOrNull(*w, member(p, "schriftlich"), ok);
+                if (const JsonValue *o = find(*e, "muendlich"))
+                    exam.oral = pointsOrNull(*o, member(p, "muendlich"), ok);
                 if (!exam.written && !exam.oral && ok) {
-                    error(p, u"mindestens ein Ergebnis (schriftlich oder muendlich) erwartet, sonst null"_s);
+                    error(p, "mindestens ein Ergebnis (schriftlich oder muendlich) erwartet, sonst null");
                     ok = false;
                 }
                 s.examination = exam;
@@ -188,18 +187,18 @@ public:
     }
 
     // "fach" and "punkte", which the Facharbeit and the BLL both require.
-    bool subjectAndPoints(const JsonValue &v, const QString &path, QString &fach, int &punkte)
+    bool subjectAndPoints(const JsonValue &v, const string &path, string &fach, int &punkte)
     {
         bool ok = true;
-        if (const JsonValue *n = required(v, path, u"fach")) {
-            const auto name = text(*n, member(path, u"fach"_s), true);
+        if (const JsonValue *n = required(v, path, "fach")) {
+            const auto name = text(*n, member(path, "fach"), true);
             ok = ok && name;
-            fach = name.value_or(QString());
+            fach = name.value_or(string());
         } else {
             ok = false;
         }
-        if (const JsonValue *p = required(v, path, u"punkte")) {
-            const auto value = points(*p, member(path, u"punkte"_s));
+        if (const JsonValue *p = required(v, path, "punkte")) {
+            const auto value = points(*p, member(path, "punkte"));
             ok = ok && value;
             punkte = value.value_or(0);
         } else {
@@ -210,20 +209,20 @@ public:
 
     bool facharbeit(const JsonValue &v, Facharbeit &f)
     {
-        const QString path = u"facharbeit"_s;
-        if (!checkObject(v, path, {u"fach", u"punkte"}))
+        const string path = "facharbeit";
+        if (!checkObject(v, path, {"fach", "punkte"}))
             return false;
         return subjectAndPoints(v, path, f.fach, f.punkte);
     }
 
     bool bll(const JsonValue &v, Bll &b)
     {
-        const QString path = u"bll"_s;
-        if (!checkObject(v, path, {u"fach", u"punkte", u"eingebracht"}))
+        const string path = "bll";
+        if (!checkObject(v, path, {"fach", "punkte", "eingebracht"}))
             return false;
         bool ok = subjectAndPoints(v, path, b.fach, b.punkte);
-        if (const JsonValue *e = find(v, u"eingebracht")) {
-            const auto value = boolean(*e, member(path, u"eingebracht"_s));
+        if (const JsonValue *e = find(v, "eingebracht")) {
+            const auto value = boolean(*e, member(path, "eingebracht"));
             ok = ok && value;
             b.eingebracht = value.value_or(true);
         }
@@ -233,194 +232,204 @@ public:
     std::optional<Document> document(const JsonValue &root, std::optional<Rules> &format)
     {
         if (root.type != Type::Object) {
-            errors.append(u"Die Datei enthält kein JSON-Objekt { … }."_s);
+            errors.push_back("Die Datei enthält kein JSON-Objekt { … }.");
             return std::nullopt;
         }
         // The format decides what the rest means: without a known one, stop.
-        const JsonValue *f = find(root, u"format");
+        const JsonValue *f = find(root, "format");
         if (!f) {
-            error(u"format"_s, u"fehlt"_s);
+            error("format", "fehlt");
             return std::nullopt;
         }
         if (f->type == Type::String)
             format = rulesFromFormat(f->text);
         if (!format) {
-            error(u"format"_s,
-                u"%1 ist kein Format dieses Programms (erwartet „zensoria-mss2014“ oder „zensoria-mss2027“)"_s.arg(
-                    f->type == Type::String ? u"„%1“"_s.arg(f->text) : u"der Wert"_s));
+            error("format",
+                (f->type == Type::String ? "„" + f->text + "“" : string("der Wert"))
+                    + " ist kein Format dieses Programms (erwartet „zensoria-mss2014“ oder „zensoria-mss2027“)");
             return std::nullopt;
         }
-        const JsonValue *version = find(root, u"version");
+        const JsonValue *version = find(root, "version");
         if (!version) {
-            error(u"version"_s, u"fehlt"_s);
+            error("version", "fehlt");
             return std::nullopt;
         }
         if (version->type != Type::Number || !version->integer || !version->inIntRange || version->intValue != 1) {
-            error(u"version"_s,
-                u"%1 wird nicht unterstützt (nur Version 1)"_s.arg(
-                    version->type == Type::Number ? version->text : u"der Wert"_s));
+            error("version",
+                (version->type == Type::Number ? version->text : string("der Wert"))
+                    + " wird nicht unterstützt (nur Version 1)");
             return std::nullopt;
         }
 
         Document doc;
         doc.rules = *format;
-        bool ok = checkObject(
-            root, QString(), {u"format", u"version", u"name", u"bemerkung", u"faecher", u"facharbeit", u"bll"});
-        if (const JsonValue *n = required(root, QString(), u"name")) {
-            const auto name = text(*n, u"name"_s, true);
+        bool ok =
+            checkObject(root, string(), {"format", "version", "name", "bemerkung", "faecher", "facharbeit", "bll"});
+        if (const JsonValue *n = required(root, string(), "name")) {
+            const auto name = text(*n, "name", true);
             ok = ok && name;
-            doc.name = name.value_or(QString());
+            doc.name = name.value_or(string());
         } else {
             ok = false;
         }
-        if (const JsonValue *b = find(root, u"bemerkung"); b && b->type != Type::Null) {
-            const auto text = this->text(*b, u"bemerkung"_s, false);
+        if (const JsonValue *b = find(root, "bemerkung"); b && b->type != Type::Null) {
+            const auto text = this->text(*b, "bemerkung", false);
             ok = ok && text;
             doc.bemerkung = text;
         }
-        if (const JsonValue *list = required(root, QString(), u"faecher")) {
+        if (const JsonValue *list = required(root, string(), "faecher")) {
             if (list->type != Type::Array || list->items.empty()) {
-                error(u"faecher"_s, u"eine nicht leere Liste von Fächern erwartet"_s);
+                error("faecher", "eine nicht leere Liste von Fächern erwartet");
                 ok = false;
             } else {
                 for (size_t i = 0; i < list->items.size(); ++i) {
                     Subject s;
-                    ok = subject(list->items[i], element(u"faecher"_s, qsizetype(i)), s) && ok;
-                    doc.subjects.append(s);
+                    ok = subject(list->items[i], element("faecher", i), s) && ok;
+                    doc.subjects.push_back(std::move(s));
                 }
             }
         } else {
             ok = false;
         }
-        if (const JsonValue *fa = find(root, u"facharbeit"); fa && fa->type != Type::Null) {
+        if (const JsonValue *fa = find(root, "facharbeit"); fa && fa->type != Type::Null) {
             Facharbeit value;
             ok = facharbeit(*fa, value) && ok;
             doc.facharbeit = value;
         }
-        if (const JsonValue *b = find(root, u"bll"); b && b->type != Type::Null) {
+        if (const JsonValue *b = find(root, "bll"); b && b->type != Type::Null) {
             Bll value;
             ok = bll(*b, value) && ok;
             doc.bll = value;
         }
-        if (!ok || !errors.isEmpty())
+        if (!ok || !errors.empty())
             return std::nullopt;
         return doc;
     }
 };
 
-// --- writing ---
-
-QByteArray pointsOrNull(const std::optional<int> &p)
-{
-    return p ? QByteArray::number(*p) : QByteArrayLiteral("null");
-}
-
-QByteArray boolean(bool b)
-{
-    return b ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
-}
-
 } // namespace
 
-LoadResult loadDocument(QByteArrayView bytes)
+LoadResult loadDocument(std::string_view bytes)
 {
     LoadResult result;
     if (bytes.size() > kMaxFileSize) {
-        result.errors.append(u"Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."_s);
+        result.errors.push_back("Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms.");
         return result;
     }
-    QString jsonError;
-    const std::optional<JsonValue> root = parseJson(bytes, &jsonError);
+    std::string jsonError;
+    const std::optional<JsonValue> root = base::parseJson(bytes, &jsonError);
     if (!root) {
         result.format = detectFormat(bytes);
-        result.errors.append(u"Die Datei ist kein gültiges JSON: %1."_s.arg(jsonError));
+        result.errors.push_back("Die Datei ist kein gültiges JSON: " + jsonError + ".");
         return result;
     }
     Reader reader;
     result.document = reader.document(*root, result.format);
-    result.errors = reader.errors;
+    result.errors = std::move(reader.errors);
     if (reader.suppressed > 0)
-        result.errors.append(u"… und %1 weitere Fehler"_s.arg(reader.suppressed));
+        result.errors.push_back("… und " + std::to_string(reader.suppressed) + " weitere Fehler");
     if (result.document)
         result.errors = validate(*result.document);
     return result;
 }
 
-LoadResult loadDocumentFile(const QString &path)
-{
-    LoadResult result;
-    ExistingFile file(path);
-    if (!file.open()) {
-        result.errors.append(u"Die Datei „%1“ konnte nicht geöffnet werden."_s.arg(path));
-        return result;
-    }
-    // One byte more than allowed shows that the file is too large.
-    const std::optional<QByteArray> data = file.read(kMaxFileSize + 1);
-    if (!file.close() || !data) {
-        result.errors.append(u"Die Datei „%1“ konnte nicht gelesen werden."_s.arg(path));
-        return result;
-    }
-    return loadDocument(*data);
-}
-
 namespace {
 
-// Where the JSON text proper begins: after a byte order mark and white space.
-qsizetype firstSignificant(QByteArrayView bytes)
+bool isJsonSpace(char c)
 {
-    qsizetype i = 0;
-    if (bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF)
-        i = 3;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the JSON text proper begins: after a byte order mark and white space.
+std::size_t firstSignificant(std::string_view bytes)
+{
+    std::size_t i = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    while (i < bytes.size() && isJsonSpace(bytes[i]))
         ++i;
     return i;
 }
 
+// What a broken JSON text names as its format: the first `"format"` followed,
+// across blanks, by a colon and one of our two formats.
+std::optional<Rules> claimedFormat(std::string_view text)
+{
+    const auto isBlank = [](char c) { return isJsonSpace(c) || c == '\v' || c == '\f'; };
+    constexpr std::string_view key = "\"format\"";
+    constexpr std::string_view prefix = "\"zensoria-mss20";
+    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        std::size_t i = at + key.size();
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (i >= text.size() || text[i] != ':')
+            continue;
+        ++i;
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (text.substr(i, prefix.size()) != prefix)
+            continue;
+        const std::string_view year = text.substr(i + prefix.size(), 3);
+        if (year == "14\"")
+            return Rules::Bis2026;
+        if (year == "27\"")
+            return Rules::Ab2027;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-bool mayClaimFormat(QByteArrayView start)
+bool mayClaimFormat(std::string_view start)
 {
-    const qsizetype i = firstSignificant(start);
+    const std::size_t i = firstSignificant(start);
     return i >= start.size() || start[i] == '{';
 }
 
-std::optional<Rules> detectFormat(QByteArrayView bytes)
+std::optional<Rules> detectFormat(std::string_view bytes)
 {
-    const qsizetype i = firstSignificant(bytes);
+    const std::size_t i = firstSignificant(bytes);
     if (i >= bytes.size() || bytes[i] != '{')
         return std::nullopt;
     // Too large to be read: its beginning still says what it wants to be, so
     // that the loader can say it is too large.
     const bool tooLarge = bytes.size() > kMaxFileSize;
-    if (const std::optional<JsonValue> root = tooLarge ? std::nullopt : parseJson(bytes, nullptr)) {
-        const qsizetype k = root->keys.indexOf(u"format"_s);
-        if (k < 0 || root->items[size_t(k)].type != JsonValue::Type::String)
+    if (const std::optional<JsonValue> root = tooLarge ? std::nullopt : base::parseJson(bytes, nullptr)) {
+        const JsonValue *format = root->member("format");
+        if (!format || format->type != JsonValue::Type::String)
             return std::nullopt;
-        return rulesFromFormat(root->items[size_t(k)].text);
+        return rulesFromFormat(format->text);
     }
     // Broken JSON that still says what it wants to be.
-    static const QRegularExpression pattern(u"\"format\"\\s*:\\s*\"(zensoria-mss20(?:14|27))\""_s);
-    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(tooLarge ? bytes.first(64 * 1024) : bytes));
-    return m.hasMatch() ? rulesFromFormat(m.capturedView(1)) : std::nullopt;
+    return claimedFormat(tooLarge ? bytes.substr(0, 64 * 1024) : bytes);
 }
 
-QByteArray toJson(const Document &d)
+namespace {
+
+std::string pointsOrNull(const std::optional<int> &p)
 {
-    QByteArray out;
+    return p ? std::to_string(*p) : std::string("null");
+}
+
+} // namespace
+
+std::string toJson(const Document &d)
+{
+    using base::jsonBool;
+    using base::jsonString;
+    std::string out;
     out += "{\n";
     out += "  \"format\": " + jsonString(formatName(d.rules)) + ",\n";
     out += "  \"version\": 1,\n";
     out += "  \"name\": " + jsonString(d.name) + ",\n";
-    out += "  \"bemerkung\": " + (d.bemerkung ? jsonString(*d.bemerkung) : QByteArrayLiteral("null")) + ",\n";
+    out += "  \"bemerkung\": " + base::jsonStringOrNull(d.bemerkung) + ",\n";
     out += "  \"faecher\": [";
-    for (qsizetype i = 0; i < d.subjects.size(); ++i) {
-        const Subject &s = d.subjects.at(i);
+    for (std::size_t i = 0; i < d.subjects.size(); ++i) {
+        const Subject &s = d.subjects[i];
         out += i == 0 ? "\n" : ",\n";
         out += "    {\n";
         out += "      \"name\": " + jsonString(s.name) + ",\n";
         out += "      \"art\": " + jsonString(kindKey(s.kind)) + ",\n";
-        out += "      \"leistungsfach\": " + boolean(s.leistungsfach) + ",\n";
-        out += "      \"freiwillig\": " + boolean(s.freiwillig) + ",\n";
+        out += "      \"leistungsfach\": " + jsonBool(s.leistungsfach) + ",\n";
+        out += "      \"freiwillig\": " + jsonBool(s.freiwillig) + ",\n";
         out += "      \"halbjahre\": [";
         for (int h = 0; h < kSemesterCount; ++h)
             out += (h == 0 ? "" : ", ") + pointsOrNull(s.semesters[size_t(h)]);
@@ -433,26 +442,21 @@ QByteArray toJson(const Document &d)
             out += "null\n";
         out += "    }";
     }
-    out += d.subjects.isEmpty() ? "],\n" : "\n  ],\n";
+    out += d.subjects.empty() ? "],\n" : "\n  ],\n";
     out += "  \"facharbeit\": ";
     if (d.facharbeit)
-        out += "{\"fach\": " + jsonString(d.facharbeit->fach)
-            + ", \"punkte\": " + QByteArray::number(d.facharbeit->punkte) + "},\n";
+        out += "{\"fach\": " + jsonString(d.facharbeit->fach) + ", \"punkte\": " + std::to_string(d.facharbeit->punkte)
+            + "},\n";
     else
         out += "null,\n";
     out += "  \"bll\": ";
     if (d.bll)
-        out += "{\"fach\": " + jsonString(d.bll->fach) + ", \"punkte\": " + QByteArray::number(d.bll->punkte)
-            + ", \"eingebracht\": " + boolean(d.bll->eingebracht) + "}\n";
+        out += "{\"fach\": " + jsonString(d.bll->fach) + ", \"punkte\": " + std::to_string(d.bll->punkte)
+            + ", \"eingebracht\": " + jsonBool(d.bll->eingebracht) + "}\n";
     else
         out += "null\n";
     out += "}\n";
     return out;
-}
-
-void saveDocument(const Document &document, const QString &path)
-{
-    writeNewFile(path, toJson(document), u"Die Datei"_s);
 }
 
 } // namespace zensoria::abipro2010

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "abipro2010/Document.h"
+#include "abipro2010/Evaluation.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
-#include <QStringList>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace zensoria::abipro2010 {
 
 // Files above this size are refused before they are parsed.
-inline constexpr qint64 kMaxFileSize = 1024 * 1024;
+inline constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
 struct LoadResult {
     // The rules named by the file's "format", when it names one of ours.
@@ -24,37 +24,30 @@ struct LoadResult {
     std::optional<Document> document;
     // German texts, each naming its place ("faecher[3].halbjahre[2]: 16 liegt
     // nicht zwischen 0 und 15"); empty when the document may be evaluated.
-    QStringList errors;
+    Texts errors;
 
-    bool valid() const { return document.has_value() && errors.isEmpty(); }
+    bool valid() const { return document.has_value() && errors.empty(); }
 };
 
 // Reads a `zensoria-mss2014` or `zensoria-mss2027` document, version 1
-// (UTF-8 JSON). Never throws, whatever the bytes.
-LoadResult loadDocument(QByteArrayView bytes);
-// The same from a file through the file-access seam; a file that cannot be
-// read, or is larger than kMaxFileSize, gives one error and no document.
-LoadResult loadDocumentFile(const QString &path);
+// (UTF-8 JSON), from its bytes. Never throws, whatever the bytes.
+LoadResult loadDocument(std::string_view bytes);
 
 // Which of our formats the bytes claim to be: a JSON object whose "format" is
 // one of ours, or a broken JSON text that names one of our formats as its
 // "format" (so that its errors are ours to report); none otherwise. A record
 // of the 840-point rules never qualifies: its first byte is a length of 30 or
 // less, while a JSON object starts with "{".
-std::optional<Rules> detectFormat(QByteArrayView bytes);
+std::optional<Rules> detectFormat(std::string_view bytes);
 // False when `start`, the beginning of a file, already shows that
 // detectFormat() finds no format in the whole file: its first byte after a
 // byte order mark and white space is not "{". True when it may still claim
 // one, also when `start` is all white space.
-bool mayClaimFormat(QByteArrayView start);
+bool mayClaimFormat(std::string_view start);
 
 // The file's text: UTF-8, pretty-printed with two spaces, keys in a fixed
 // order, every optional key written, ending in a newline. Reading it back
 // gives the same Document.
-QByteArray toJson(const Document &document);
-// Writes toJson() atomically to the path (the old file stays until the new
-// one is complete); throws Failure "Die Datei „…“ konnte nicht gespeichert
-// werden: …" when it cannot.
-void saveDocument(const Document &document, const QString &path);
+std::string toJson(const Document &document);
 
 } // namespace zensoria::abipro2010

@@ -7,15 +7,16 @@
 
 #include <algorithm>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace zensoria::abipro2010 {
 
-QString gradeText(int total)
+std::string gradeText(int total)
 {
     // N = 17/3 - E/180 cut to one decimal, 1,0 from 823 on (§ 24 Abs. 4 and its table).
     const int tenths = std::clamp((1020 - total) / 18, 10, 40);
-    return u"%1,%2"_s.arg(tenths / 10).arg(tenths % 10);
+    std::string text = std::to_string(tenths / 10);
+    text += ',';
+    text += std::to_string(tenths % 10);
+    return text;
 }
 
 Result evaluate(const Document &document)
@@ -23,7 +24,7 @@ Result evaluate(const Document &document)
     Result r;
     r.rules = document.rules;
     r.errors = validate(document);
-    if (!r.errors.isEmpty())
+    if (!r.errors.empty())
         return r;
 
     r.blockOne = evaluateBlockOne(document);
@@ -37,9 +38,9 @@ Result evaluate(const Document &document)
     r.reasons = r.blockOne.reasons;
     if (!r.blockOne.passed)
         // Block II counts only after the admission to the oral examination (§ 21 Abs. 3, § 24 Abs. 2).
-        r.reasons.append(
-            u"Die Qualifikation in Block I ist nicht erreicht; damit keine Zulassung zur mündlichen Prüfung (§ 21 Abs. 3 AbiPrO) und keine bestandene Abiturprüfung (§ 24 Abs. 2 AbiPrO)."_s);
-    r.reasons += r.blockTwo.reasons;
+        r.reasons.push_back("Die Qualifikation in Block I ist nicht erreicht; damit keine Zulassung zur mündlichen "
+                            "Prüfung (§ 21 Abs. 3 AbiPrO) und keine bestandene Abiturprüfung (§ 24 Abs. 2 AbiPrO).");
+    r.reasons.insert(r.reasons.end(), r.blockTwo.reasons.begin(), r.blockTwo.reasons.end());
     return r;
 }
 

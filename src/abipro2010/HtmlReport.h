@@ -4,8 +4,7 @@
 #include "abipro2010/Document.h"
 #include "abipro2010/Evaluation.h"
 
-#include <QByteArray>
-#include <QString>
+#include <string>
 
 namespace zensoria::abipro2010 {
 
@@ -14,8 +13,6 @@ namespace zensoria::abipro2010 {
 // bold), the weight, Block I, Block II per component, total, grade and the
 // reasons. Like the 840-point report: cp1252, lines ended by CR LF, every
 // text from the document escaped.
-QByteArray htmlReport(const Document &document, const Result &result);
-// Writes the page atomically; throws Failure when it cannot.
-void writeHtmlReport(const Document &document, const Result &result, const QString &path);
+std::string htmlReport(const Document &document, const Result &result);
 
 } // namespace zensoria::abipro2010

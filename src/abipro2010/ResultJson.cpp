@@ -1,51 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/ResultJson.h"
 
-#include "abipro2010/JsonWriter.h"
-
-using namespace Qt::Literals::StringLiterals;
+#include "base/Json.h"
 
 namespace zensoria::abipro2010 {
 
 namespace {
 
-QByteArray facharbeitJson(const std::optional<FacharbeitSelection> &fa)
+using base::jsonBool;
+using base::jsonIntOrNull;
+using base::JsonObject;
+using base::jsonString;
+using base::jsonStringList;
+using base::jsonStringOrNull;
+
+std::string number(int n)
+{
+    return std::to_string(n);
+}
+
+std::string facharbeitJson(const std::optional<FacharbeitSelection> &fa)
 {
     if (!fa)
-        return QByteArrayLiteral("null");
+        return std::string("null");
     return JsonObject()
         .add("fach", jsonString(fa->fach))
-        .add("punkte", QByteArray::number(fa->punkte))
+        .add("punkte", number(fa->punkte))
         .add("eingebracht", jsonBool(fa->broughtIn))
-        .add("plaetze", QByteArray::number(fa->places))
+        .add("plaetze", number(fa->places))
         .done();
 }
 
-QByteArray subjectsJson(const Selection &s)
+std::string subjectsJson(const Selection &s)
 {
-    QByteArray out = "[";
-    for (qsizetype i = 0; i < s.subjects.size(); ++i) {
-        const SubjectSelection &row = s.subjects.at(i);
-        QByteArray in = "[";
+    std::string out = "[";
+    for (std::size_t i = 0; i < s.subjects.size(); ++i) {
+        const SubjectSelection &row = s.subjects[i];
+        std::string in = "[";
         for (int h = 0; h < kSemesterCount; ++h)
-            in += (h ? "," : "") + jsonBool(row.broughtIn[size_t(h)]);
-        out += (i ? "," : "")
-            + JsonObject()
-                  .add("name", jsonString(row.name))
-                  .add("gewicht", QByteArray::number(row.weight))
-                  .add("eingebracht", in + ']')
-                  .add("summe_gewichtet", QByteArray::number(row.weightedSum))
-                  .done();
+            in.append(h ? "," : "").append(jsonBool(row.broughtIn[size_t(h)]));
+        out.append(i ? "," : "");
+        out += JsonObject()
+                   .add("name", jsonString(row.name))
+                   .add("gewicht", number(row.weight))
+                   .add("eingebracht", in + ']')
+                   .add("summe_gewichtet", number(row.weightedSum))
+                   .done();
     }
     return out + ']';
 }
 
-QByteArray name(const QString &text)
+std::string name(const std::string &text)
 {
-    return text.isEmpty() ? QByteArrayLiteral("null") : jsonString(text);
+    return text.empty() ? std::string("null") : jsonString(text);
 }
 
-QByteArray dutiesJson(const DutySubjects &d)
+std::string dutiesJson(const DutySubjects &d)
 {
     return JsonObject()
         .add("a", name(d.deutsch))
@@ -61,20 +71,20 @@ QByteArray dutiesJson(const DutySubjects &d)
 // The members a selection gives to "block1" and to "ersatzauswertung".
 void addSelection(JsonObject &o, const std::optional<Selection> &s)
 {
-    o.add("P", s ? QByteArray::number(s->p) : QByteArrayLiteral("null"))
-        .add("EI", s ? QByteArray::number(s->ei) : QByteArrayLiteral("null"))
-        .add("doppelt_gewertet", s ? jsonStringList(s->doubled) : QByteArrayLiteral("[]"))
-        .add("faecher", s ? subjectsJson(*s) : QByteArrayLiteral("[]"))
-        .add("kurse", s ? QByteArray::number(s->courses) : QByteArrayLiteral("null"))
-        .add("unterkurse", s ? QByteArray::number(s->underCourses) : QByteArrayLiteral("null"))
-        .add("facharbeit", s ? facharbeitJson(s->facharbeit) : QByteArrayLiteral("null"));
+    o.add("P", s ? number(s->p) : std::string("null"))
+        .add("EI", s ? number(s->ei) : std::string("null"))
+        .add("doppelt_gewertet", s ? jsonStringList(s->doubled) : std::string("[]"))
+        .add("faecher", s ? subjectsJson(*s) : std::string("[]"))
+        .add("kurse", s ? number(s->courses) : std::string("null"))
+        .add("unterkurse", s ? number(s->underCourses) : std::string("null"))
+        .add("facharbeit", s ? facharbeitJson(s->facharbeit) : std::string("null"));
 }
 
-QByteArray blockOneJson(const BlockOne &b)
+std::string blockOneJson(const BlockOne &b)
 {
     JsonObject o;
     addSelection(o, b.selection);
-    o.add("pflichtrollen", b.selection ? dutiesJson(b.selection->duties) : QByteArrayLiteral("null"))
+    o.add("pflichtrollen", b.selection ? dutiesJson(b.selection->duties) : std::string("null"))
         .add("bestanden", jsonBool(b.passed))
         .add("gruende", jsonStringList(b.reasons));
     if (b.withoutUnderLimit) {
@@ -85,40 +95,40 @@ QByteArray blockOneJson(const BlockOne &b)
     return o.done();
 }
 
-QByteArray typeKey(Component::Type t)
+std::string typeKey(Component::Type t)
 {
     switch (t) {
     case Component::Type::Schriftlich:
-        return QByteArrayLiteral("\"schriftlich\"");
+        return std::string("\"schriftlich\"");
     case Component::Type::Muendlich:
-        return QByteArrayLiteral("\"muendlich\"");
+        return std::string("\"muendlich\"");
     default:
-        return QByteArrayLiteral("\"bll\"");
+        return std::string("\"bll\"");
     }
 }
 
-QByteArray blockTwoJson(const BlockTwo &b)
+std::string blockTwoJson(const BlockTwo &b)
 {
-    QByteArray list = "[";
-    for (qsizetype i = 0; i < b.components.size(); ++i) {
-        const Component &c = b.components.at(i);
-        list += (i ? "," : "")
-            + JsonObject()
-                  .add("fach", jsonString(c.fach))
-                  .add("art", typeKey(c.type))
-                  .add("schriftlich", jsonIntOrNull(c.written))
-                  .add("muendlich", jsonIntOrNull(c.oral))
-                  .add("faktor", QByteArray::number(c.factor))
-                  .add("ungerundet", jsonString(c.unrounded))
-                  .add("gewichtet", QByteArray::number(c.weighted))
-                  .done();
+    std::string list = "[";
+    for (std::size_t i = 0; i < b.components.size(); ++i) {
+        const Component &c = b.components[i];
+        list.append(i ? "," : "");
+        list += JsonObject()
+                    .add("fach", jsonString(c.fach))
+                    .add("art", typeKey(c.type))
+                    .add("schriftlich", jsonIntOrNull(c.written))
+                    .add("muendlich", jsonIntOrNull(c.oral))
+                    .add("faktor", number(c.factor))
+                    .add("ungerundet", jsonString(c.unrounded))
+                    .add("gewichtet", number(c.weighted))
+                    .done();
     }
     list += ']';
     return JsonObject()
-        .add("pruefungskomponenten", QByteArray::number(b.componentCount))
-        .add("faktor", QByteArray::number(b.factor))
+        .add("pruefungskomponenten", number(b.componentCount))
+        .add("faktor", number(b.factor))
         .add("komponenten", list)
-        .add("EII", QByteArray::number(b.eii))
+        .add("EII", number(b.eii))
         .add("bestanden", jsonBool(b.passed))
         .add("gruende", jsonStringList(b.reasons))
         .done();
@@ -126,20 +136,22 @@ QByteArray blockTwoJson(const BlockTwo &b)
 
 } // namespace
 
-QByteArray errorJson(Rules rules, const QStringList &errors, bool membersOnly)
+std::string errorJson(Rules rules, const Texts &errors, bool membersOnly)
 {
     JsonObject o;
-    o.add("format", jsonString(resultFormatName(rules))).add("version", "1").add("fehler", jsonStringList(errors));
+    o.add("format", jsonString(resultFormatName(rules)))
+        .add("version", std::string("1"))
+        .add("fehler", jsonStringList(errors));
     return membersOnly ? o.members() : o.done();
 }
 
-QByteArray resultJson(const Result &r, bool membersOnly)
+std::string resultJson(const Result &r, bool membersOnly)
 {
-    if (!r.errors.isEmpty())
+    if (!r.errors.empty())
         return errorJson(r.rules, r.errors, membersOnly);
     JsonObject o;
     o.add("format", jsonString(resultFormatName(r.rules)))
-        .add("version", "1")
+        .add("version", std::string("1"))
         .add("block1", blockOneJson(r.blockOne))
         .add("block2", blockTwoJson(r.blockTwo))
         .add("gesamt", jsonIntOrNull(r.total))

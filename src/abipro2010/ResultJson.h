@@ -3,7 +3,7 @@
 
 #include "abipro2010/Evaluation.h"
 
-#include <QByteArray>
+#include <string>
 
 namespace zensoria::abipro2010 {
 
@@ -12,8 +12,8 @@ namespace zensoria::abipro2010 {
 // "version", then either "fehler" or "block1", "block2", "gesamt", "note",
 // "bestanden", "gruende". `membersOnly` leaves out the braces, so that the
 // command line can put the members beside its own keys.
-QByteArray resultJson(const Result &result, bool membersOnly = false);
+std::string resultJson(const Result &result, bool membersOnly = false);
 // The result object for a file that could not be loaded.
-QByteArray errorJson(Rules rules, const QStringList &errors, bool membersOnly = false);
+std::string errorJson(Rules rules, const Texts &errors, bool membersOnly = false);
 
 } // namespace zensoria::abipro2010

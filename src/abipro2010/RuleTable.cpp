@@ -19,7 +19,7 @@ constexpr RuleTable kBis2026{
     .facharbeitMaxPlaces = 1,
     .facharbeitUnderCounts = false,
     .blockOneMinimum = 200,
-    .resultsText = u"35 Kursen",
+    .resultsText = "35 Kursen",
 };
 
 // From the Abitur 2027 (amendment of 31 January 2024, provisional): 36
@@ -37,7 +37,7 @@ constexpr RuleTable kAb2027{
     .facharbeitMaxPlaces = 2,
     .facharbeitUnderCounts = true,
     .blockOneMinimum = 200,
-    .resultsText = u"36 Ergebnissen",
+    .resultsText = "36 Ergebnissen",
 };
 
 } // namespace

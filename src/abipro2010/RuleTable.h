@@ -3,7 +3,6 @@
 
 #include "abipro2010/Document.h"
 
-#include <QString>
 #include <optional>
 
 namespace zensoria::abipro2010 {
@@ -24,7 +23,7 @@ struct RuleTable {
     int facharbeitMaxPlaces;       // free places the Facharbeit may take (when not on top)
     bool facharbeitUnderCounts;    // a Facharbeit under 5 points counts as one under-5 result
     int blockOneMinimum;           // EI needed for Block I (§ 9 Abs. 3 AbiPrO)
-    const char16_t *resultsText;   // "35 Kursen" / "36 Ergebnissen" in the reasons
+    const char *resultsText;       // "35 Kursen" / "36 Ergebnissen" in the reasons
 };
 
 const RuleTable &ruleTable(Rules rules);

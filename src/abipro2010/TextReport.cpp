@@ -1,135 +1,133 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/TextReport.h"
 
-#include <algorithm>
+#include "base/Text.h"
+#include "base/Utf8.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <algorithm>
 
 namespace zensoria::abipro2010 {
 
 namespace {
 
-QString trimmedRight(QString line)
-{
-    while (line.endsWith(u' '))
-        line.chop(1);
-    return line;
-}
+using base::leftJustified;
+using base::rightJustified;
+using base::trimmedRight;
+using std::string;
+using std::to_string;
 
-QString verdict(bool passed)
+string verdict(bool passed)
 {
-    return passed ? u"Bestanden!"_s : u"nicht erreicht"_s;
+    return passed ? "Bestanden!" : "nicht erreicht";
 }
 
 // The courses of a selection, brought-in points in [ ], the others plain.
-QString courseTable(const Document &d, const Selection &s)
+// Columns are as wide as the longest name in UTF-16 units.
+string courseTable(const Document &d, const Selection &s)
 {
-    qsizetype width = 4;
+    std::size_t width = 4;
     for (const Subject &subject : d.subjects)
-        width = std::max(width, subject.name.size());
-    QString out =
-        trimmedRight(u"    "_s + u"Fach"_s.leftJustified(width) + u"   11/2 12/1 12/2  13   Gewicht Summe"_s) + u'\n';
-    for (qsizetype i = 0; i < d.subjects.size() && i < s.subjects.size(); ++i) {
-        const Subject &subject = d.subjects.at(i);
-        const SubjectSelection &row = s.subjects.at(i);
-        QString line = u"    "_s + subject.name.leftJustified(width) + u" "_s;
+        width = std::max(width, base::utf16Length(subject.name));
+    string out = trimmedRight("    " + leftJustified("Fach", width) + "   11/2 12/1 12/2  13   Gewicht Summe") + '\n';
+    for (std::size_t i = 0; i < d.subjects.size() && i < s.subjects.size(); ++i) {
+        const Subject &subject = d.subjects[i];
+        const SubjectSelection &row = s.subjects[i];
+        string line = "    " + leftJustified(subject.name, width) + " ";
         for (int h = 0; h < kSemesterCount; ++h) {
             const std::optional<int> p = subject.semesters[size_t(h)];
-            const QString points = p ? QString::number(*p).rightJustified(2) : u" -"_s;
-            line += row.broughtIn[size_t(h)] ? u" ["_s + points + u']' : u"  "_s + points + u' ';
+            const string points = p ? rightJustified(to_string(*p), 2) : string(" -");
+            line += row.broughtIn[size_t(h)] ? " [" + points + ']' : "  " + points + ' ';
         }
-        line += u"   "_s + (row.weight == 2 ? u"2x"_s : u"1x"_s) + u"    "_s
-            + QString::number(row.weightedSum).rightJustified(5);
-        out += trimmedRight(line) + u'\n';
+        line += "   " + string(row.weight == 2 ? "2x" : "1x") + "    " + rightJustified(to_string(row.weightedSum), 5);
+        out += trimmedRight(line) + '\n';
     }
     return out;
 }
 
-QString selectionLines(const Document &d, const Selection &s, Rules rules)
+string selectionLines(const Document &d, const Selection &s, Rules rules)
 {
-    QString out = courseTable(d, s);
+    string out = courseTable(d, s);
     if (s.facharbeit) {
         const FacharbeitSelection &fa = *s.facharbeit;
-        QString how = !fa.broughtIn   ? u"nicht eingebracht"_s
-            : rules == Rules::Bis2026 ? u"eingebracht"_s
-            : fa.places == 2          ? u"eingebracht, doppelt gewertet (2 Plätze)"_s
-                                      : u"eingebracht (1 Platz)"_s;
-        out += u"    Facharbeit (%1): %2 Punkte, %3\n"_s.arg(fa.fach).arg(fa.punkte).arg(how);
+        const char *how = !fa.broughtIn ? "nicht eingebracht"
+            : rules == Rules::Bis2026   ? "eingebracht"
+            : fa.places == 2            ? "eingebracht, doppelt gewertet (2 Plätze)"
+                                        : "eingebracht (1 Platz)";
+        out += "    Facharbeit (" + fa.fach + "): " + to_string(fa.punkte) + " Punkte, " + how + '\n';
     }
-    out += u"    Doppelt gewertet: %1; %2 Kurse eingebracht, davon %3 unter 5 Punkten\n"_s.arg(s.doubled.join(u", "_s))
-               .arg(s.courses)
-               .arg(s.underCourses);
+    out += "    Doppelt gewertet: " + base::join(s.doubled, ", ") + "; " + to_string(s.courses)
+        + " Kurse eingebracht, davon " + to_string(s.underCourses) + " unter 5 Punkten\n";
     return out;
 }
 
-QString componentLine(const Component &c)
+string componentLine(const Component &c)
 {
-    QString how;
+    string how;
     switch (c.type) {
     case Component::Type::Schriftlich:
-        how = c.oral ? u"schriftlich %1, mündlich %2: %3 · (2 · %1 + %2) / 3 = %4"_s.arg(*c.written)
-                           .arg(*c.oral)
-                           .arg(c.factor)
-                           .arg(c.unrounded)
-                     : u"schriftlich %1 · %2"_s.arg(c.written.value_or(0)).arg(c.factor);
+        if (c.oral) {
+            const string written = to_string(*c.written);
+            const string oral = to_string(*c.oral);
+            how = "schriftlich " + written + ", mündlich " + oral + ": " + to_string(c.factor) + " · (2 · " + written
+                + " + " + oral + ") / 3 = " + c.unrounded;
+        } else {
+            how = "schriftlich " + to_string(c.written.value_or(0)) + " · " + to_string(c.factor);
+        }
         break;
     case Component::Type::Muendlich:
-        how = u"mündlich %1 · %2"_s.arg(c.oral.value_or(0)).arg(c.factor);
+        how = "mündlich " + to_string(c.oral.value_or(0)) + " · " + to_string(c.factor);
         break;
     case Component::Type::Bll:
-        how = u"besondere Lernleistung %1 · %2"_s.arg(c.bll.value_or(0)).arg(c.factor);
+        how = "besondere Lernleistung " + to_string(c.bll.value_or(0)) + " · " + to_string(c.factor);
         break;
     }
-    return u"    %1: %2 = %3\n"_s.arg(c.fach, how).arg(c.weighted);
+    return "    " + c.fach + ": " + how + " = " + to_string(c.weighted) + '\n';
 }
 
 } // namespace
 
-QString textReport(const Document &d, const Result &r)
+string textReport(const Document &d, const Result &r)
 {
-    QString out = rulesTitle(d.rules) + u": "_s + d.name + u'\n';
-    if (!rulesProvisionalNote(d.rules).isEmpty())
-        out += u"  "_s + rulesProvisionalNote(d.rules) + u'\n';
-    if (!r.errors.isEmpty()) {
-        out += u"  Eingabefehler:\n"_s;
-        for (const QString &e : r.errors)
-            out += u"    "_s + e + u'\n';
+    string out = rulesTitle(d.rules) + ": " + d.name + '\n';
+    const string provisional = rulesProvisionalNote(d.rules);
+    if (!provisional.empty())
+        out += "  " + provisional + '\n';
+    if (!r.errors.empty()) {
+        out += "  Eingabefehler:\n";
+        for (const string &e : r.errors)
+            out += "    " + e + '\n';
         return out;
     }
 
     const BlockOne &one = r.blockOne;
     if (one.selection)
-        out += u"  Block I: %1 von 600 (P = %2) - %3\n"_s.arg(one.selection->ei)
-                   .arg(one.selection->p)
-                   .arg(verdict(one.passed));
+        out += "  Block I: " + to_string(one.selection->ei) + " von 600 (P = " + to_string(one.selection->p) + ") - "
+            + verdict(one.passed) + '\n';
     else
-        out += u"  Block I: keine zulässige Einbringung - nicht erreicht\n"_s;
+        out += "  Block I: keine zulässige Einbringung - nicht erreicht\n";
     if (one.selection)
         out += selectionLines(d, *one.selection, d.rules);
     if (one.withoutUnderLimit) {
-        out += u"  Zur Information, ohne die Grenze für Kurse unter 5 Punkten: %1 von 600 (P = %2)\n"_s
-                   .arg(one.withoutUnderLimit->ei)
-                   .arg(one.withoutUnderLimit->p);
+        out += "  Zur Information, ohne die Grenze für Kurse unter 5 Punkten: " + to_string(one.withoutUnderLimit->ei)
+            + " von 600 (P = " + to_string(one.withoutUnderLimit->p) + ")\n";
         out += selectionLines(d, *one.withoutUnderLimit, d.rules);
     }
 
     const BlockTwo &two = r.blockTwo;
-    out += u"  Block II: %1 von 300 (%2 Prüfungskomponenten, je %3-fach) - %4\n"_s.arg(two.eii)
-               .arg(two.componentCount)
-               .arg(two.factor)
-               .arg(verdict(two.passed));
+    out += "  Block II: " + to_string(two.eii) + " von 300 (" + to_string(two.componentCount)
+        + " Prüfungskomponenten, je " + to_string(two.factor) + "-fach) - " + verdict(two.passed) + '\n';
     for (const Component &c : two.components)
         out += componentLine(c);
 
     if (r.total)
-        out += u"  Gesamt: %1 von 900 - %2\n"_s.arg(*r.total).arg(
-            r.note ? u"Durchschnittsnote "_s + *r.note : u"nicht bestanden"_s);
+        out += "  Gesamt: " + to_string(*r.total) + " von 900 - "
+            + (r.note ? "Durchschnittsnote " + *r.note : string("nicht bestanden")) + '\n';
     else
-        out += u"  Gesamt: - nicht bestanden\n"_s;
-    if (!r.reasons.isEmpty()) {
-        out += u"  Gründe:\n"_s;
-        for (const QString &reason : r.reasons)
-            out += u"    - "_s + reason + u'\n';
+        out += "  Gesamt: - nicht bestanden\n";
+    if (!r.reasons.empty()) {
+        out += "  Gründe:\n";
+        for (const string &reason : r.reasons)
+            out += "    - " + reason + '\n';
     }
     return out;
 }

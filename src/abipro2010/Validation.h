@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "abipro2010/Document.h"
-
-#include <QStringList>
+#include "abipro2010/Evaluation.h"
 
 namespace zensoria::abipro2010 {
 
@@ -16,6 +14,6 @@ inline constexpr int kMaxSubjects = 64;
 // no two Religion/Ethik subjects in one semester, the Facharbeit in a
 // Leistungsfach, no BLL beside five Prüfungsfächer, and the value ranges a
 // Document built in code might break. Empty when evaluate() may run.
-QStringList validate(const Document &document);
+Texts validate(const Document &document);
 
 } // namespace zensoria::abipro2010

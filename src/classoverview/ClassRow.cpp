@@ -2,6 +2,7 @@
 #include "classoverview/ClassRow.h"
 
 #include "abipro2010/Document.h"
+#include "base/QtText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -28,9 +29,9 @@ QString ruleSetLabel(const QString &regelwerk)
     // Today's rules as their own pages name them; from 2027 with the note
     // that the table is provisional.
     if (regelwerk == u"mss2014")
-        return abipro2010::rulesTitle(abipro2010::Rules::Bis2026);
+        return base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Bis2026));
     if (regelwerk == u"mss2027")
-        return abipro2010::rulesProvisionalNote(abipro2010::Rules::Ab2027);
+        return base::toQString(abipro2010::rulesProvisionalNote(abipro2010::Rules::Ab2027));
     return regelwerk;
 }
 

@@ -3,10 +3,13 @@
 
 #include "cli/VisibleText.h"
 
-#include "abipro2010/HtmlReport.h"
-#include "abipro2010/JsonWriter.h"
 #include "abipro2010/ResultJson.h"
 #include "abipro2010/TextReport.h"
+#include "base/Json.h"
+#include "base/QtText.h"
+#include "base/Text.h"
+#include "base/VisibleText.h"
+#include "batch/DocumentFiles.h"
 #include "sheet/Failure.h"
 #include "storage/FileAccess.h"
 
@@ -20,16 +23,11 @@ namespace zensoria::cli {
 
 using namespace abipro2010;
 
+using batch::textBytes;
+
 std::optional<Rules> abiPro2010Rules(const QString &path)
 {
-    ExistingFile file(path);
-    if (!file.open())
-        return std::nullopt;
-    const std::optional<QByteArray> data = file.read(kMaxFileSize + 1);
-    file.close();
-    if (!data)
-        return std::nullopt;
-    return detectFormat(*data);
+    return batch::documentRulesOfFile(path);
 }
 
 DataFileReader::Start DataFileReader::read(const QString &path)
@@ -42,23 +40,24 @@ DataFileReader::Start DataFileReader::read(const QString &path)
         file.close();
         return {};
     }
-    const QByteArrayView start(m_record.data(), got);
+    const std::string_view start(m_record.data(), size_t(got));
     // The first bytes decide nearly always: a record starts with a length
     // byte, never with "{".
     std::optional<abipro2010::Rules> rules;
     if (mayClaimFormat(start)) {
-        m_document.resize(kMaxFileSize + 1);
+        m_document.resize(qsizetype(kMaxFileSize) + 1);
         std::copy(start.begin(), start.end(), m_document.begin());
         // A shorter read than asked for ended at the end of the file.
         const qint64 rest = got < record::kSize ? 0 : file.readInto(m_document.data() + got, m_document.size() - got);
         if (rest >= 0)
-            rules = detectFormat(QByteArrayView(m_document.constData(), got + rest));
+            rules = detectFormat(std::string_view(m_document.constData(), size_t(got + rest)));
         m_document.clear(); // no megabyte stays with the reader
     }
     const bool closed = file.close();
     if (rules)
         return {rules, std::nullopt};
-    return {std::nullopt, closed ? std::optional<QByteArrayView>(start) : std::nullopt};
+    return {std::nullopt,
+        closed ? std::optional<QByteArrayView>(QByteArrayView(start.data(), qsizetype(start.size()))) : std::nullopt};
 }
 
 AbiPro2010Evaluation evaluateAbiPro2010File(const QString &path, Rules rules, const QString *htmlPath)
@@ -67,7 +66,7 @@ AbiPro2010Evaluation evaluateAbiPro2010File(const QString &path, Rules rules, co
     out.file = path;
     out.rules = rules;
     try {
-        out.load = loadDocumentFile(path);
+        out.load = batch::loadDocumentFile(path);
         if (out.load.format)
             out.rules = *out.load.format;
         if (out.load.valid())
@@ -76,7 +75,7 @@ AbiPro2010Evaluation evaluateAbiPro2010File(const QString &path, Rules rules, co
             if (!out.result) {
                 out.htmlError = u"die Datei enthält Eingabefehler."_s;
             } else {
-                writeHtmlReport(*out.load.document, *out.result, *htmlPath);
+                batch::writeHtmlReport(*out.load.document, *out.result, *htmlPath);
                 out.htmlWritten = true;
             }
         }
@@ -90,10 +89,15 @@ AbiPro2010Evaluation evaluateAbiPro2010File(const QString &path, Rules rules, co
 
 namespace {
 
-void makeVisible(QStringList &texts)
+void makeVisible(Texts &texts)
 {
-    for (QString &t : texts)
-        t = visibleText(t);
+    for (std::string &t : texts)
+        t = base::visibleText(t);
+}
+
+void makeVisible(std::string &text)
+{
+    text = base::visibleText(text);
 }
 
 // The document and its result as the terminal may show them: every name
@@ -101,13 +105,13 @@ void makeVisible(QStringList &texts)
 // cannot begin a line of its own. The figures stay as they were evaluated.
 std::pair<Document, Result> visibleCopies(Document d, Result r)
 {
-    d.name = visibleText(d.name);
+    makeVisible(d.name);
     for (Subject &s : d.subjects)
-        s.name = visibleText(s.name);
+        makeVisible(s.name);
     if (d.facharbeit)
-        d.facharbeit->fach = visibleText(d.facharbeit->fach);
+        makeVisible(d.facharbeit->fach);
     if (d.bll)
-        d.bll->fach = visibleText(d.bll->fach);
+        makeVisible(d.bll->fach);
     makeVisible(r.errors);
     makeVisible(r.reasons);
     makeVisible(r.blockOne.reasons);
@@ -117,12 +121,12 @@ std::pair<Document, Result> visibleCopies(Document d, Result r)
             continue;
         makeVisible((*s)->doubled);
         for (SubjectSelection &row : (*s)->subjects)
-            row.name = visibleText(row.name);
+            makeVisible(row.name);
         if ((*s)->facharbeit)
-            (*s)->facharbeit->fach = visibleText((*s)->facharbeit->fach);
+            makeVisible((*s)->facharbeit->fach);
     }
     for (Component &c : r.blockTwo.components)
-        c.fach = visibleText(c.fach);
+        makeVisible(c.fach);
     return {std::move(d), std::move(r)};
 }
 
@@ -130,25 +134,26 @@ std::pair<Document, Result> visibleCopies(Document d, Result r)
 
 QString abiPro2010Text(const AbiPro2010Evaluation &e)
 {
-    const QString file = visibleText(e.file);
+    const std::string file = base::visibleText(textBytes(e.file));
     if (e.result) {
         const auto [document, result] = visibleCopies(*e.load.document, *e.result);
-        return file + u": "_s + textReport(document, result);
+        return base::toQString(file + ": " + textReport(document, result));
     }
-    QString out = file + u": "_s + rulesTitle(e.rules) + u'\n';
-    if (!rulesProvisionalNote(e.rules).isEmpty())
-        out += u"  "_s + rulesProvisionalNote(e.rules) + u'\n';
-    out += u"  Eingabefehler:\n"_s;
-    for (const QString &error : e.load.errors)
-        out += u"    "_s + visibleText(error) + u'\n';
-    return out;
+    std::string out = file + ": " + rulesTitle(e.rules) + '\n';
+    if (!rulesProvisionalNote(e.rules).empty())
+        out += "  " + rulesProvisionalNote(e.rules) + '\n';
+    out += "  Eingabefehler:\n";
+    for (const std::string &error : e.load.errors)
+        out += "    " + base::visibleText(error) + '\n';
+    return base::toQString(out);
 }
 
 QByteArray abiPro2010JsonLine(const AbiPro2010Evaluation &e)
 {
-    const QByteArray members = e.result ? resultJson(*e.result, true) : errorJson(e.rules, e.load.errors, true);
-    return "{\"datei\":" + jsonString(e.file) + ",\"regelwerk\":" + jsonString(rulesKey(e.rules)) + ',' + members
-        + "}\n";
+    const std::string members = e.result ? resultJson(*e.result, true) : errorJson(e.rules, e.load.errors, true);
+    const std::string line = "{\"datei\":" + base::jsonString(textBytes(e.file))
+        + ",\"regelwerk\":" + base::jsonString(rulesKey(e.rules)) + ',' + members + "}\n";
+    return QByteArray(line.data(), qsizetype(line.size()));
 }
 
 bool isConversionCall(const QStringList &arguments)
@@ -164,11 +169,18 @@ bool isConversionCall(const QStringList &arguments)
 
 namespace {
 
+// Every text on standard error goes through the one masking: file names and
+// the file's own texts may hold anything.
+void complain(const std::string &text)
+{
+    const std::string bytes = "zensoria-auswertung: " + base::visibleText(text) + '\n';
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
+    std::fflush(stderr);
+}
+
 void complain(const QString &text)
 {
-    const QByteArray bytes = (u"zensoria-auswertung: "_s + text + u'\n').toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    complain(textBytes(text));
 }
 
 } // namespace
@@ -205,38 +217,38 @@ int runConversion(const QStringList &arguments)
         return 2;
     }
 
-    const LoadResult load = loadDocumentFile(in);
+    const LoadResult load = batch::loadDocumentFile(in);
     if (!load.document) {
         complain(u"%1 konnte nicht umgewandelt werden:"_s.arg(in));
-        for (const QString &error : load.errors)
-            complain(u"  "_s + error);
+        for (const std::string &error : load.errors)
+            complain("  " + error);
         return 1;
     }
     // Every entry stays; only the rules change, and with them perhaps the result.
     const Document converted = convert(*load.document, *target);
     try {
-        saveDocument(converted, out);
+        batch::saveDocument(converted, out);
     } catch (const Failure &f) {
         complain(f.text());
         return 1;
     }
-    if (!load.errors.isEmpty())
+    if (!load.errors.empty())
         complain(u"Hinweis: %1 enthält Eingabefehler; sie sind mit umgewandelt worden."_s.arg(in));
     if (load.document->rules != *target && load.valid()) {
         const Result before = evaluate(*load.document);
         const Result after = evaluate(converted);
         const auto summary = [](const Result &r) {
-            return r.total
-                ? u"%1 Punkte%2"_s.arg(*r.total).arg(r.note ? u", Note "_s + *r.note : u", nicht bestanden"_s)
-                : u"nicht bestanden"_s;
+            return r.total ? std::to_string(*r.total) + " Punkte"
+                    + (r.note ? ", Note " + *r.note : std::string(", nicht bestanden"))
+                           : std::string("nicht bestanden");
         };
-        const QByteArray line =
-            (u"%1 (%2) → %3 (%4): %5 → %6\n"_s.arg(visibleText(in), rulesTitle(load.document->rules), visibleText(out),
-                 rulesTitle(*target), summary(before), summary(after)))
-                .toUtf8();
-        if (std::fwrite(line.constData(), 1, size_t(line.size()), stdout) != size_t(line.size())
-            || std::fflush(stdout) != 0)
+        const std::string line = base::visibleText(textBytes(in)) + " (" + rulesTitle(load.document->rules) + ") → "
+            + base::visibleText(textBytes(out)) + " (" + rulesTitle(*target) + "): " + summary(before) + " → "
+            + summary(after) + '\n';
+        if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0) {
+            complain(std::string("Die Ausgabe konnte nicht geschrieben werden."));
             return 1;
+        }
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "cli/AbiPro2010Evaluation.h"
 #include "cli/FileEvaluation.h"
+#include "storage/FileAccess.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,16 +53,36 @@ ClassRow classRow(const FileEvaluation &r)
     return row;
 }
 
+namespace {
+
+// The core's UTF-8 texts; a file name's byte that is no UTF-8 is kept as the
+// file access keeps it.
+QString qt(const std::string &text)
+{
+    return pathFromBytes(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+QStringList qt(const std::vector<std::string> &texts)
+{
+    QStringList out;
+    out.reserve(qsizetype(texts.size()));
+    for (const std::string &t : texts)
+        out.append(qt(t));
+    return out;
+}
+
+} // namespace
+
 ClassRow classRow(const AbiPro2010Evaluation &e)
 {
     ClassRow row;
     row.datei = e.file;
-    row.regelwerk = abipro2010::rulesKey(e.rules);
+    row.regelwerk = qt(abipro2010::rulesKey(e.rules));
     if (e.load.document)
-        row.name = e.load.document->name;
-    if (!e.result || !e.result->errors.isEmpty()) {
+        row.name = qt(e.load.document->name);
+    if (!e.result || !e.result->errors.empty()) {
         // Input errors: no result, only what is wrong with the file.
-        row.gruende = e.result ? e.result->errors : e.load.errors;
+        row.gruende = qt(e.result ? e.result->errors : e.load.errors);
         if (row.gruende.isEmpty())
             row.gruende.append(u"Die Datei wurde nicht ausgewertet."_s);
         return row;
@@ -74,9 +95,9 @@ ClassRow classRow(const AbiPro2010Evaluation &e)
     row.gesamt = r.total;
     row.bestanden = r.passed;
     if (r.passed)
-        row.note = r.note.value_or(QString());
+        row.note = qt(r.note.value_or(std::string()));
     else
-        row.gruende = r.reasons;
+        row.gruende = qt(r.reasons);
     return row;
 }
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/JsonText.h"
 
+#include "base/Json.h"
 #include "storage/FileAccess.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 namespace zensoria::cli {
 
@@ -12,12 +10,12 @@ namespace {
 
 // Characters the writer puts out as their plain UTF-8 bytes: printable ASCII
 // but the quote and the backslash, and every other BMP character but the
-// surrogates and the last two (which the fast path leaves to Qt).
+// surrogates.
 bool isPlain(char16_t c)
 {
     if (c < 0x80)
-        return c >= 0x20 && c != u'"' && c != u'\\' && c != 0x7F;
-    return c < 0xD800 || (c >= 0xE000 && c < 0xFFFE);
+        return c >= 0x20 && c != u'"' && c != u'\\';
+    return c < 0xD800 || c >= 0xE000;
 }
 
 } // namespace
@@ -26,12 +24,11 @@ void appendJsonString(QByteArray &out, QStringView text)
 {
     for (const QChar ch : text) {
         if (!isPlain(ch.unicode())) {
-            // Anything to escape (or an odd surrogate): Qt's writer itself. A
-            // file name's byte that is no UTF-8 shows as U+FFFD, since JSON
-            // text is UTF-8 throughout.
-            const QByteArray array =
-                QJsonDocument(QJsonArray{pathForDisplay(text.toString())}).toJson(QJsonDocument::Compact);
-            out.append(array.constData() + 1, array.size() - 2);
+            // Anything to escape, or a file name's byte kept apart: the base's writer.
+            const QByteArray bytes = pathToBytes(text.toString());
+            std::string json;
+            base::appendJsonString(json, std::string_view(bytes.constData(), size_t(bytes.size())));
+            out.append(json.data(), qsizetype(json.size()));
             return;
         }
     }

@@ -7,8 +7,9 @@
 
 namespace zensoria::cli {
 
-// A JSON string literal, quotes included, exactly as Qt's own JSON writer
-// (QJsonDocument, compact) writes it: UTF-8, with the same escapes.
+// A JSON string literal, quotes included, from the base's one JSON writer
+// (base::appendJsonString): UTF-8, the same escapes for every JSON the
+// program writes; a file name's byte that is no UTF-8 shows as U+FFFD.
 void appendJsonString(QByteArray &out, QStringView text);
 // A JSON array of strings, as the compact writer writes it.
 void appendJsonStringArray(QByteArray &out, const QStringList &texts);

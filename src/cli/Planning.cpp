@@ -3,15 +3,15 @@
 
 #include "cli/VisibleText.h"
 
+#include "base/QtText.h"
+#include "base/Text.h"
 #include "cli/AbiPro2010Evaluation.h"
 #include "cli/FileEvaluation.h"
+#include "cli/JsonText.h"
 #include "cli/Report.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,14 +34,14 @@ const QString kOffen = u"--offen"_s;
 
 QString validTargets()
 {
-    return u"gültig sind: "_s + planner::validTargetTexts().join(u' ');
+    return u"gültig sind: "_s + base::toQString(base::join(planner::validTargetTexts(), " "));
 }
 
 QString validGroups()
 {
     QStringList keys;
     for (OpenGroup g : planner::kAllGroups)
-        keys.append(planner::groupKey(g));
+        keys.append(base::toQString(planner::groupKey(g)));
     return u"gültig sind: "_s + keys.join(u' ') + u" (mehrere durch Komma getrennt)"_s;
 }
 
@@ -50,26 +50,32 @@ std::optional<OpenGroups> parseGroups(const QString &value, QString *bad)
 {
     OpenGroups groups;
     for (const QString &key : value.split(u',')) {
-        const std::optional<OpenGroup> g = planner::groupFromKey(key);
+        const std::optional<OpenGroup> g = planner::groupFromKey(key.toStdString());
         if (!g) {
             *bad = key;
             return std::nullopt;
         }
-        groups.append(*g);
+        groups.push_back(*g);
     }
     return planner::normalised(groups);
 }
 
-// A JSON string literal, escaped by Qt's own writer.
+// A JSON string literal from the one JSON writer.
 QByteArray quoted(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    QByteArray out;
+    appendJsonString(out, text);
+    return out;
+}
+
+QByteArray quoted(const std::string &text)
+{
+    return quoted(base::toQString(text));
 }
 
 QString noteText(const PlanRow &row)
 {
-    return row.outcome.note.value_or(u"-"_s);
+    return row.outcome.note ? base::toQString(*row.outcome.note) : u"-"_s;
 }
 
 bool write(std::FILE *stream, const QByteArray &bytes)
@@ -91,7 +97,7 @@ QString takePlanningOption(Options &options, const QString &key, const QString &
     if (slot)
         return u"%1 ist mehrfach angegeben"_s.arg(key);
     if (key == kZiel) {
-        if (!planner::parseTarget(value))
+        if (!planner::parseTarget(value.toStdString()))
             return u"--ziel: „%1“ ist kein gültiges Ziel; %2"_s.arg(value, validTargets());
     } else {
         QString bad;
@@ -138,7 +144,7 @@ QString planningHelp()
 
 Target planningTarget(const Options &options)
 {
-    return planner::parseTarget(options.ziel.value_or(QString())).value_or(Target::bestehen());
+    return planner::parseTarget(options.ziel.value_or(QString()).toStdString()).value_or(Target::bestehen());
 }
 
 OpenGroups planningGroups(const Options &options)
@@ -153,7 +159,7 @@ QString planText(const QString &file, const Plan &plan, const OpenGroups &open, 
     for (const PlanRow &row : plan.rows)
         noteWidth = std::max(noteWidth, noteText(row).size());
 
-    QString out = visibleText(file) + u":\n  "_s + planner::planSentence(plan, open, target) + u'\n';
+    QString out = visibleText(file) + u":\n  "_s + base::toQString(planner::planSentence(plan, open, target)) + u'\n';
     const auto line = [&](const QString &points, const QString &total, const QString &note, const QString &passed,
                           const QString &reached) {
         QString l = u"  "_s + points.rightJustified(6) + u"  "_s + total.rightJustified(12) + u"  "_s
@@ -171,13 +177,13 @@ QString planText(const QString &file, const Plan &plan, const OpenGroups &open, 
 }
 
 QByteArray planJson(
-    const QString &file, const QString &regelwerk, const Plan &plan, const OpenGroups &open, Target target)
+    const QString &file, const std::string &regelwerk, const Plan &plan, const OpenGroups &open, Target target)
 {
+    QByteArray keys;
+    appendJsonStringArray(keys, base::toQStringList(planner::groupKeys(open)));
     QByteArray out = "{\"datei\":" + quoted(file) + ",\"regelwerk\":" + quoted(regelwerk)
-        + ",\"ziel\":" + quoted(planner::targetText(target)) + ",\"offen\":"
-        + QJsonDocument(QJsonArray::fromStringList(planner::groupKeys(open))).toJson(QJsonDocument::Compact)
-        + ",\"mindestens\":" + (plan.mindestens ? QByteArray::number(*plan.mindestens) : QByteArray("null"))
-        + ",\"tabelle\":[";
+        + ",\"ziel\":" + quoted(planner::targetText(target)) + ",\"offen\":" + keys + ",\"mindestens\":"
+        + (plan.mindestens ? QByteArray::number(*plan.mindestens) : QByteArray("null")) + ",\"tabelle\":[";
     for (const PlanRow &row : plan.rows) {
         if (row.points > 0)
             out += ',';
@@ -211,9 +217,9 @@ int runPlanning(const Options &options)
             if (!plain.failed()) {
                 try {
                     plan(planner::DocumentRuleSet(*plain.load.document));
-                } catch (const Failure &f) {
+                } catch (const base::TextFailure &f) {
                     plain.result.reset();
-                    plain.load.errors = f.text().split(u'\n');
+                    plain.load.errors = base::split(f.utf8(), '\n');
                 }
             }
             if (plain.failed()) {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace zensoria::cli {
 
@@ -29,7 +30,7 @@ planner::OpenGroups planningGroups(const Options &options);
 // The text block and the JSON line of one planned file.
 QString planText(
     const QString &file, const planner::Plan &plan, const planner::OpenGroups &open, planner::Target target);
-QByteArray planJson(const QString &file, const QString &regelwerk, const planner::Plan &plan,
+QByteArray planJson(const QString &file, const std::string &regelwerk, const planner::Plan &plan,
     const planner::OpenGroups &open, planner::Target target);
 
 // Plans every data file and writes the answers to standard output; a file

@@ -1,58 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/VisibleText.h"
 
+#include "base/VisibleText.h"
+#include "storage/FileAccess.h"
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
 
-namespace {
-
-QString hex(uint value, int digits)
-{
-    return QString::number(value, 16).rightJustified(digits, u'0');
-}
-
-} // namespace
-
 QString visibleText(const QString &text)
 {
-    // Most texts hold nothing to escape and are shown as they are, unchanged.
-    const auto plain = [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= 0x20 && u < 0x7F ? true : u >= 0xA0 && u < 0x2000 && !c.isSurrogate();
-    };
-    if (std::all_of(text.cbegin(), text.cend(), plain))
+    // Most texts are printable ASCII and are shown as they are.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }))
         return text;
-
+    // A lone surrogate that stands for no byte of a file name has no UTF-8
+    // form: it is shown as its escape, the rest through the one masking.
     QString out;
-    out.reserve(text.size());
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) {
+        const QByteArray bytes = pathToBytes(text.mid(start, end - start));
+        const std::string shown = base::visibleText(std::string_view(bytes.constData(), size_t(bytes.size())));
+        out += QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const char16_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += c;
-            out += text.at(++i);
-        } else if (u >= 0xDC80 && u <= 0xDCFF) {
-            out += u"\\x"_s + hex(u - 0xDC00, 2); // a file name's byte that is no UTF-8
-        } else if (c.isSurrogate()) {
-            out += u"\\u"_s + hex(u, 4);
-        } else if (u == u'\n') {
-            out += u"\\n"_s;
-        } else if (u == u'\r') {
-            out += u"\\r"_s;
-        } else if (u == u'\t') {
-            out += u"\\t"_s;
-        } else if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
-            out += u"\\x"_s + hex(u, 2);
-        } else if (c.category() == QChar::Other_Format || c.category() == QChar::Separator_Line
-            || c.category() == QChar::Separator_Paragraph) {
-            out += u"\\u"_s + hex(u, 4);
-        } else {
-            out += c;
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (QChar::isSurrogate(c) && !(c >= 0xDC80 && c <= 0xDCFF)) {
+            flush(i);
+            out += u"\\u"_s + QString::number(c, 16);
+            start = i + 1;
         }
     }
+    flush(text.size());
     return out;
 }
 

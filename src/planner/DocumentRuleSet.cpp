@@ -2,9 +2,8 @@
 #include "planner/DocumentRuleSet.h"
 
 #include "abipro2010/Evaluation.h"
-#include "sheet/Failure.h"
-
-using namespace Qt::Literals::StringLiterals;
+#include "base/Text.h"
+#include "base/TextFailure.h"
 
 namespace zensoria::planner {
 
@@ -13,11 +12,11 @@ DocumentRuleSet::DocumentRuleSet(abipro2010::Document document) : m_document(std
     // The points of open results do not change what the validation looks at
     // (only their range), so a document that validates once validates at every k.
     const abipro2010::Result result = abipro2010::evaluate(m_document);
-    if (!result.errors.isEmpty())
-        throw Failure(result.errors.join(u'\n'));
+    if (!result.errors.empty())
+        throw base::TextFailure(base::join(result.errors, "\n"));
 }
 
-QString DocumentRuleSet::regelwerk() const
+std::string DocumentRuleSet::regelwerk() const
 {
     return abipro2010::rulesKey(m_document.rules);
 }
@@ -45,8 +44,8 @@ abipro2010::Document DocumentRuleSet::filled(const OpenGroups &open, int points)
 Outcome DocumentRuleSet::evaluate(const OpenGroups &open, int points) const
 {
     const abipro2010::Result result = abipro2010::evaluate(filled(open, points));
-    if (!result.errors.isEmpty())
-        throw Failure(result.errors.join(u'\n'));
+    if (!result.errors.empty())
+        throw base::TextFailure(base::join(result.errors, "\n"));
     return Outcome{result.total, result.note, result.passed};
 }
 

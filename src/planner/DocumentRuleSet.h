@@ -14,11 +14,11 @@ namespace zensoria::planner {
 // makePlan() on every change; nothing is kept between calls.
 class DocumentRuleSet : public RuleSet {
 public:
-    // Throws Failure with the document's input errors, one per line, when it
+    // Throws base::TextFailure with the document's input errors, one per line, when it
     // cannot be evaluated as it stands.
     explicit DocumentRuleSet(abipro2010::Document document);
 
-    QString regelwerk() const override;
+    std::string regelwerk() const override;
     Outcome evaluate(const OpenGroups &open, int points) const override;
     int maximumTotal() const override;
     int thresholdTotal(Target target) const override;

@@ -4,24 +4,22 @@
 #include <algorithm>
 #include <iterator>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace zensoria::planner {
 
 namespace {
 
 struct GroupNames {
-    const char16_t *key;
-    const char16_t *caption;
+    const char *key;
+    const char *caption;
 };
 
 // In the order of OpenGroup.
 constexpr GroupNames kGroupNames[] = {
-    {u"11_2", u"11/2"},
-    {u"12_1", u"12/1"},
-    {u"12_2", u"12/2"},
-    {u"13", u"13"},
-    {u"pruefungen", u"Prüfungen"},
+    {"11_2", "11/2"},
+    {"12_1", "12/1"},
+    {"12_2", "12/2"},
+    {"13", "13"},
+    {"pruefungen", "Prüfungen"},
 };
 static_assert(std::size(kGroupNames) == kAllGroups.size());
 
@@ -30,22 +28,22 @@ const GroupNames &namesOf(OpenGroup group)
     return kGroupNames[size_t(group)];
 }
 
-QStringList each(const OpenGroups &groups, QString (*name)(OpenGroup))
+std::vector<std::string> each(const OpenGroups &groups, std::string (*name)(OpenGroup))
 {
-    QStringList out;
+    std::vector<std::string> out;
     for (OpenGroup g : groups)
-        out.append(name(g));
+        out.push_back(name(g));
     return out;
 }
 
 } // namespace
 
-QString groupKey(OpenGroup group)
+std::string groupKey(OpenGroup group)
 {
-    return QString::fromUtf16(namesOf(group).key);
+    return namesOf(group).key;
 }
 
-std::optional<OpenGroup> groupFromKey(QStringView key)
+std::optional<OpenGroup> groupFromKey(std::string_view key)
 {
     for (OpenGroup g : kAllGroups)
         if (key == namesOf(g).key)
@@ -53,9 +51,9 @@ std::optional<OpenGroup> groupFromKey(QStringView key)
     return std::nullopt;
 }
 
-QString groupCaption(OpenGroup group)
+std::string groupCaption(OpenGroup group)
 {
-    return QString::fromUtf16(namesOf(group).caption);
+    return namesOf(group).caption;
 }
 
 std::optional<int> semesterIndex(OpenGroup group)
@@ -72,12 +70,12 @@ OpenGroups normalised(OpenGroups groups)
     return groups;
 }
 
-QStringList groupKeys(const OpenGroups &groups)
+std::vector<std::string> groupKeys(const OpenGroups &groups)
 {
     return each(groups, groupKey);
 }
 
-QStringList groupCaptions(const OpenGroups &groups)
+std::vector<std::string> groupCaptions(const OpenGroups &groups)
 {
     return each(groups, groupCaption);
 }

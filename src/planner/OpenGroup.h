@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zensoria::planner {
 
@@ -16,13 +16,13 @@ inline constexpr std::array<OpenGroup, 5> kAllGroups = {OpenGroup::Semester11_2,
     OpenGroup::Semester12_2, OpenGroup::Semester13, OpenGroup::Pruefungen};
 
 // The open groups in the order of kAllGroups, each at most once.
-using OpenGroups = QList<OpenGroup>;
+using OpenGroups = std::vector<OpenGroup>;
 
 // The key on the command line and in JSON: "11_2", "12_1", "12_2", "13", "pruefungen".
-QString groupKey(OpenGroup group);
-std::optional<OpenGroup> groupFromKey(QStringView key);
+std::string groupKey(OpenGroup group);
+std::optional<OpenGroup> groupFromKey(std::string_view key);
 // What the user reads: "11/2", "12/1", "12/2", "13", "Prüfungen".
-QString groupCaption(OpenGroup group);
+std::string groupCaption(OpenGroup group);
 
 // 0..3 for a semester in semester order; nothing for the examinations.
 std::optional<int> semesterIndex(OpenGroup group);
@@ -30,7 +30,7 @@ std::optional<int> semesterIndex(OpenGroup group);
 // Sorted into the order of kAllGroups, duplicates dropped.
 OpenGroups normalised(OpenGroups groups);
 
-QStringList groupKeys(const OpenGroups &groups);
-QStringList groupCaptions(const OpenGroups &groups);
+std::vector<std::string> groupKeys(const OpenGroups &groups);
+std::vector<std::string> groupCaptions(const OpenGroups &groups);
 
 } // namespace zensoria::planner

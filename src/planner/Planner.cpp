@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/Planner.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include "base/Text.h"
 
 namespace zensoria::planner {
 
@@ -29,16 +29,16 @@ Plan makePlan(const RuleSet &rules, const OpenGroups &open, Target target)
     return plan;
 }
 
-QString planSentence(const Plan &plan, const OpenGroups &open, Target target)
+std::string planSentence(const Plan &plan, const OpenGroups &open, Target target)
 {
-    const QString groups = groupCaptions(open).join(u", "_s);
-    const QString what = target.isPass() ? u"das Bestehen"_s : targetText(target);
+    const std::string groups = base::join(groupCaptions(open), ", ");
+    const std::string what = target.isPass() ? std::string("das Bestehen") : targetText(target);
     if (!plan.mindestens)
-        return u"In den offenen Feldern (%1) ist %2 auch mit %3 Punkten nicht erreichbar."_s.arg(
-            groups, what, QString::number(kMaxPoints));
+        return "In den offenen Feldern (" + groups + ") ist " + what + " auch mit " + std::to_string(kMaxPoints)
+            + " Punkten nicht erreichbar.";
     const int k = *plan.mindestens;
-    const QString points = k == 1 ? u"1 Punkt"_s : u"%1 Punkten"_s.arg(k);
-    return u"Mit %1 in jedem offenen Feld (%2) ist %3 erreichbar."_s.arg(points, groups, what);
+    const std::string points = k == 1 ? std::string("1 Punkt") : std::to_string(k) + " Punkten";
+    return "Mit " + points + " in jedem offenen Feld (" + groups + ") ist " + what + " erreichbar.";
 }
 
 } // namespace zensoria::planner

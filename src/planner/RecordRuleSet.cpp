@@ -60,9 +60,9 @@ QList<int> RecordRuleSet::offsets(OpenGroup group)
     return out;
 }
 
-QString RecordRuleSet::regelwerk() const
+std::string RecordRuleSet::regelwerk() const
 {
-    return u"mss840"_s;
+    return "mss840";
 }
 
 Outcome RecordRuleSet::evaluate(const OpenGroups &open, int points) const
@@ -99,7 +99,7 @@ Outcome RecordRuleSet::evaluate(const OpenGroups &open, int points) const
         && !sheet.shown(u"Ldurch"_s) && !sheet.shown(u"Lprdurch"_s) && !sheet.shown(u"Lgrdurch"_s);
     if (out.passed)
         out.total = sheet.value(u"LLKqup"_s) + sheet.value(u"Lprp"_s) + sheet.value(u"LGKp"_s);
-    out.note = sheet.text(u"Ldurchschnittp"_s);
+    out.note = sheet.text(u"Ldurchschnittp"_s).toStdString();
     return out;
 }
 
@@ -117,7 +117,7 @@ int RecordRuleSet::thresholdTotal(Target target) const
             continue;
         if (target.isPass())
             return total;
-        if (const auto tenths = gradeTenths(*grade); tenths && *tenths <= target.tenths)
+        if (const auto tenths = gradeTenths(grade->toStdString()); tenths && *tenths <= target.tenths)
             return total;
     }
     return maximumTotal();

@@ -20,7 +20,7 @@ public:
     // with the load's error text when the file cannot be read as a record.
     static RecordRuleSet fromFile(const QString &path);
 
-    QString regelwerk() const override;
+    std::string regelwerk() const override;
     Outcome evaluate(const OpenGroups &open, int points) const override;
     int maximumTotal() const override;
     int thresholdTotal(Target target) const override;

@@ -1,48 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/Target.h"
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace zensoria::planner {
 
 namespace {
 
-QString gradeText(int tenths)
+std::string gradeText(int tenths)
 {
-    return u"%1,%2"_s.arg(tenths / 10).arg(tenths % 10);
+    std::string text = std::to_string(tenths / 10);
+    text += ',';
+    text += std::to_string(tenths % 10);
+    return text;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
 } // namespace
 
-std::optional<int> gradeTenths(QStringView grade)
+std::optional<int> gradeTenths(std::string_view grade)
 {
-    if (grade.size() != 3 || grade[1] != u',' || !grade[0].isDigit() || !grade[2].isDigit())
+    if (grade.size() != 3 || grade[1] != ',' || !isDigit(grade[0]) || !isDigit(grade[2]))
         return std::nullopt;
-    const int tenths = grade[0].digitValue() * 10 + grade[2].digitValue();
+    const int tenths = (grade[0] - '0') * 10 + (grade[2] - '0');
     if (tenths < 10 || tenths > 40)
         return std::nullopt;
     return tenths;
 }
 
-std::optional<Target> parseTarget(QStringView text)
+std::optional<Target> parseTarget(std::string_view text)
 {
-    if (text == u"bestehen")
+    if (text == "bestehen")
         return Target::bestehen();
     if (const auto tenths = gradeTenths(text))
         return Target::grade(*tenths);
     return std::nullopt;
 }
 
-QString targetText(Target target)
+std::string targetText(Target target)
 {
-    return target.isPass() ? u"bestehen"_s : gradeText(target.tenths);
+    return target.isPass() ? std::string("bestehen") : gradeText(target.tenths);
 }
 
-QStringList validTargetTexts()
+std::vector<std::string> validTargetTexts()
 {
-    QStringList out{u"bestehen"_s};
+    std::vector<std::string> out{"bestehen"};
     for (int tenths = 40; tenths >= 10; --tenths)
-        out.append(gradeText(tenths));
+        out.push_back(gradeText(tenths));
     return out;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zensoria::planner {
 
@@ -19,14 +20,14 @@ struct Target {
 };
 
 // "bestehen" or "4,0" .. "1,0", exactly as written.
-std::optional<Target> parseTarget(QStringView text);
+std::optional<Target> parseTarget(std::string_view text);
 // "bestehen" or the grade as "2,5".
-QString targetText(Target target);
+std::string targetText(Target target);
 // Every valid target, "bestehen" first, then 4,0 down to 1,0.
-QStringList validTargetTexts();
+std::vector<std::string> validTargetTexts();
 
 // The grade of a text "1,0" .. "4,0" in tenths; nothing for any other text
 // ("Leider durchgefallen!", "--").
-std::optional<int> gradeTenths(QStringView grade);
+std::optional<int> gradeTenths(std::string_view grade);
 
 } // namespace zensoria::planner

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/FileAccess.h"
 
+#include "base/Utf8.h"
 #include "sheet/Dialogs.h"
 #include "sheet/Failure.h"
 
@@ -28,46 +29,20 @@ QString pathFromBytes(QByteArrayView bytes)
 {
     QString out;
     out.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const uchar lead = p[i];
-        if (lead < 0x80) {
-            out += QChar(char16_t(lead));
-            ++i;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, least = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= n;
-        for (int k = 1; valid && k < length; ++k) {
-            valid = (p[i + k] & 0xC0) == 0x80;
-            code = (code << 6) | (p[i + k] & 0x3F);
-        }
-        // Overlong forms, UTF-16 surrogates and code points beyond U+10FFFF
-        // are no UTF-8: their bytes are kept one by one.
-        valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-        if (!valid) {
-            out += QChar(char16_t(0xDC00 + lead));
-            ++i;
-            continue;
-        }
-        if (code >= 0x10000) {
-            out += QChar(QChar::highSurrogate(code));
-            out += QChar(QChar::lowSurrogate(code));
+    const std::string_view text(bytes.data(), size_t(bytes.size()));
+    for (size_t i = 0; i < text.size();) {
+        // The one UTF-8 decoder: overlong forms, UTF-16 surrogates and code
+        // points beyond U+10FFFF are no UTF-8, their bytes are kept one by one.
+        const base::Utf8Char c = base::decodeUtf8(text, i);
+        if (!c.valid) {
+            out += QChar(char16_t(0xDC00 + c.code));
+        } else if (c.code >= 0x10000) {
+            out += QChar(QChar::highSurrogate(c.code));
+            out += QChar(QChar::lowSurrogate(c.code));
         } else {
-            out += QChar(char16_t(code));
+            out += QChar(char16_t(c.code));
         }
-        i += length;
+        i += c.length;
     }
     return out;
 }
@@ -81,21 +56,9 @@ bool isKeptByte(char16_t c)
 
 void appendUtf8(QByteArray &out, char32_t code)
 {
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
+    std::string bytes;
+    base::appendUtf8(bytes, code);
+    out.append(bytes.data(), qsizetype(bytes.size()));
 }
 
 } // namespace

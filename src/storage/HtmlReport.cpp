@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/HtmlReport.h"
 
+#include "base/HtmlEscape.h"
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
 #include "storage/Cp1252.h"
@@ -16,22 +17,10 @@ QString htmlEscaped(const QString &text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            out += u"&amp;"_s;
-            break;
-        case u'<':
-            out += u"&lt;"_s;
-            break;
-        case u'>':
-            out += u"&gt;"_s;
-            break;
-        case u'"':
-            out += u"&quot;"_s;
-            break;
-        default:
+        if (const char *entity = base::htmlEntity(c.unicode()))
+            out += QLatin1StringView(entity);
+        else
             out += c;
-        }
     }
     return out;
 }

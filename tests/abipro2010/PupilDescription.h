@@ -3,7 +3,9 @@
 
 // A random pupil in one line, for the message of a failed comparison.
 
+#include "CoreText.h"
 #include "abipro2010/Document.h"
+#include "base/QtText.h"
 
 #include <QString>
 
@@ -14,8 +16,8 @@ inline QString describePupil(const Document &d)
     using namespace Qt::Literals::StringLiterals;
     QString out;
     for (const Subject &s : d.subjects) {
-        out += s.name + (s.leistungsfach ? u" LF"_s : QString()) + (s.isOralExamSubject() ? u" mdl"_s : QString())
-            + (s.freiwillig ? u" (f)"_s : QString()) + u':';
+        out += base::toQString(s.name) + (s.leistungsfach ? u" LF"_s : QString())
+            + (s.isOralExamSubject() ? u" mdl"_s : QString()) + (s.freiwillig ? u" (f)"_s : QString()) + u':';
         for (const auto &p : s.semesters)
             out += u' ' + (p ? QString::number(*p) : u"-"_s);
         if (s.examination)
@@ -24,7 +26,7 @@ inline QString describePupil(const Document &d)
         out += u"; "_s;
     }
     if (d.facharbeit)
-        out += u"FA %1 %2; "_s.arg(d.facharbeit->fach).arg(d.facharbeit->punkte);
+        out += u"FA %1 %2; "_s.arg(base::toQString(d.facharbeit->fach)).arg(d.facharbeit->punkte);
     if (d.bll)
         out += u"BLL %1 %2"_s.arg(d.bll->punkte).arg(d.bll->eingebracht);
     return out;

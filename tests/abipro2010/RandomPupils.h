@@ -3,6 +3,7 @@
 
 // Random pupils that pass validation, small enough for the exhaustive search.
 
+#include "CoreText.h"
 #include "abipro2010/Document.h"
 #include "abipro2010/Validation.h"
 
@@ -14,28 +15,29 @@
 namespace zensoria::abipro2010::testing {
 
 using namespace Qt::Literals::StringLiterals;
+using std::string;
 
-inline std::vector<std::pair<QString, Kind>> subjectPool()
+inline std::vector<std::pair<std::string, Kind>> subjectPool()
 {
     return {
-        {u"Deutsch"_s, Kind::Deutsch},
-        {u"Mathematik"_s, Kind::Mathematik},
-        {u"Englisch"_s, Kind::Fremdsprache},
-        {u"Französisch"_s, Kind::Fremdsprache},
-        {u"Italienisch"_s, Kind::FremdspracheNeu},
-        {u"Biologie"_s, Kind::Naturwissenschaft},
-        {u"Chemie"_s, Kind::Naturwissenschaft},
-        {u"Physik"_s, Kind::Naturwissenschaft},
-        {u"Informatik"_s, Kind::Informatik},
-        {u"Geschichte"_s, Kind::Gesellschaftswissenschaft},
-        {u"Sozialkunde"_s, Kind::Gesellschaftswissenschaft},
-        {u"Erdkunde"_s, Kind::Gesellschaftswissenschaft},
-        {u"ev. Religion"_s, Kind::ReligionEthik},
-        {u"Ethik"_s, Kind::ReligionEthik},
-        {u"Bildende Kunst"_s, Kind::Kunst},
-        {u"Musik"_s, Kind::Kunst},
-        {u"Sport"_s, Kind::Sport},
-        {u"Philosophie"_s, Kind::Sonstiges},
+        {"Deutsch", Kind::Deutsch},
+        {"Mathematik", Kind::Mathematik},
+        {"Englisch", Kind::Fremdsprache},
+        {"Französisch", Kind::Fremdsprache},
+        {"Italienisch", Kind::FremdspracheNeu},
+        {"Biologie", Kind::Naturwissenschaft},
+        {"Chemie", Kind::Naturwissenschaft},
+        {"Physik", Kind::Naturwissenschaft},
+        {"Informatik", Kind::Informatik},
+        {"Geschichte", Kind::Gesellschaftswissenschaft},
+        {"Sozialkunde", Kind::Gesellschaftswissenschaft},
+        {"Erdkunde", Kind::Gesellschaftswissenschaft},
+        {"ev. Religion", Kind::ReligionEthik},
+        {"Ethik", Kind::ReligionEthik},
+        {"Bildende Kunst", Kind::Kunst},
+        {"Musik", Kind::Kunst},
+        {"Sport", Kind::Sport},
+        {"Philosophie", Kind::Sonstiges},
     };
 }
 
@@ -58,12 +60,12 @@ inline Document randomPupil(
     for (;;) {
         Document d;
         d.rules = rules;
-        d.name = u"Zufall"_s;
+        d.name = "Zufall";
         // One language, science, social science and art subject are always
         // there (mostly with four courses), so that most pupils can meet the duties.
-        const QString protectedArt = rng.bounded(2) ? u"Musik"_s : u"Bildende Kunst"_s;
-        const auto isProtected = [&](const QString &name) {
-            return name == u"Englisch" || name == u"Biologie" || name == u"Geschichte" || name == protectedArt;
+        const std::string protectedArt = rng.bounded(2) ? "Musik" : "Bildende Kunst";
+        const auto isProtected = [&](const std::string &name) {
+            return name == "Englisch" || name == "Biologie" || name == "Geschichte" || name == protectedArt;
         };
         for (const auto &[name, kind] : subjectPool()) {
             const bool core = kind == Kind::Deutsch || kind == Kind::Mathematik || isProtected(name);
@@ -75,19 +77,21 @@ inline Document randomPupil(
             for (auto &p : s.semesters)
                 if (core || rng.bounded(100) < 80)
                     p = randomPoints(rng, !core);
-            d.subjects.append(s);
+            d.subjects.push_back(s);
         }
         // Religion and Ethik alternate semester by semester.
         qsizetype religion = -1, ethik = -1;
-        for (qsizetype i = 0; i < d.subjects.size(); ++i) {
-            if (d.subjects[i].name == u"ev. Religion")
+        for (qsizetype i = 0; i < qsizetype(d.subjects.size()); ++i) {
+            if (d.subjects[i].name == "ev. Religion")
                 religion = i;
-            if (d.subjects[i].name == u"Ethik")
+            if (d.subjects[i].name == "Ethik")
                 ethik = i;
         }
         if (religion >= 0 && ethik >= 0)
             for (int h = 0; h < kSemesterCount; ++h)
-                (rng.bounded(2) ? d.subjects[religion] : d.subjects[ethik]).semesters[size_t(h)].reset();
+                (rng.bounded(2) ? d.subjects[size_t(religion)] : d.subjects[size_t(ethik)])
+                    .semesters[size_t(h)]
+                    .reset();
 
         // Three Leistungsfächer and one or two oral subjects, all four semesters taken.
         std::vector<int> order(size_t(d.subjects.size()));
@@ -97,7 +101,7 @@ inline Document randomPupil(
             std::swap(order[i - 1], order[size_t(rng.bounded(int(i)))]);
         const int orals = 1 + int(rng.bounded(2));
         for (int k = 0; k < 3 + orals && k < int(order.size()); ++k) {
-            Subject &s = d.subjects[order[size_t(k)]];
+            Subject &s = d.subjects[size_t(order[size_t(k)])];
             for (auto &p : s.semesters)
                 p = randomPoints(rng, false);
             if (k < 3) {
@@ -127,13 +131,13 @@ inline Document randomPupil(
                         break;
                     }
         }
-        if (!validate(d).isEmpty())
+        if (!validate(d).empty())
             continue;
         // Fewer free courses until the search stays small.
         while (searchSize(d) > maxSelections) {
             std::vector<std::pair<qsizetype, int>> free;
-            for (qsizetype i = 0; i < d.subjects.size(); ++i) {
-                const Subject &s = d.subjects.at(i);
+            for (qsizetype i = 0; i < qsizetype(d.subjects.size()); ++i) {
+                const Subject &s = d.subjects.at(size_t(i));
                 if (s.leistungsfach || s.isOralExamSubject() || s.kind == Kind::Deutsch || s.kind == Kind::Mathematik
                     || isProtected(s.name))
                     continue;
@@ -144,9 +148,9 @@ inline Document randomPupil(
             if (free.empty())
                 break;
             const auto [i, h] = free[size_t(rng.bounded(int(free.size())))];
-            d.subjects[i].semesters[size_t(h)].reset();
+            d.subjects[size_t(i)].semesters[size_t(h)].reset();
         }
-        if (validate(d).isEmpty())
+        if (validate(d).empty())
             return d;
     }
 }

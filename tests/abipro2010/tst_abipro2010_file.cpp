@@ -6,6 +6,7 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Validation.h"
+#include "batch/DocumentFiles.h"
 #include "sheet/Failure.h"
 #include "storage/FileAccess.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 QByteArray exampleJson(Rules rules = Rules::Bis2026)
 {
-    return toJson(examplePupil(rules));
+    return json(examplePupil(rules));
 }
 
 QByteArray replaced(QByteArray json, const QByteArray &from, const QByteArray &to)
@@ -159,8 +160,8 @@ private slots:
             loadDocument(R"({"format":"zensoria-mss2014","version":1,"name":"N","faecher":[)" + subjects + "]}");
         QVERIFY(!r.document);
         QCOMPARE(r.errors.size(), 101);
-        QCOMPARE(r.errors.first(), u"faecher[0].name: fehlt"_s);
-        QCOMPARE(r.errors.last(), u"… und 5900 weitere Fehler"_s);
+        QCOMPARE(qt(r.errors.front()), u"faecher[0].name: fehlt"_s);
+        QCOMPARE(qt(r.errors.back()), u"… und 5900 weitere Fehler"_s);
     }
 
     void malformed()
@@ -169,7 +170,7 @@ private slots:
         const LoadResult r = loadDocument(json);
         QVERIFY(!r.document);
         QVERIFY(!r.valid());
-        QTEST(r.errors, "errors");
+        QTEST(qt(r.errors), "errors");
     }
 
     // Well-formed but against the rules of a document: the document is there
@@ -179,106 +180,106 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("doppelter Name")
-            << Change([](Document &d) { named(d, u"Latein"_s).name = u"Englisch"_s; })
+            << Change([](Document &d) { named(d, "Latein").name = "Englisch"; })
             << QStringList{
                    u"faecher[9].name: „Englisch“ steht schon in faecher[0]; jeder Fachname darf nur einmal vorkommen"_s};
         QTest::newRow("vier Leistungsfächer") << Change([](Document &d) {
-            named(d, u"Latein"_s).leistungsfach = true;
-            named(d, u"Latein"_s).examination = Examination{8, {}};
+            named(d, "Latein").leistungsfach = true;
+            named(d, "Latein").examination = Examination{8, {}};
         }) << QStringList{u"faecher: genau 3 Leistungsfächer erwartet, angegeben sind 4"_s};
         QTest::newRow("keine Mathematik")
-            << Change([](Document &d) { named(d, u"Mathematik"_s).kind = Kind::Sonstiges; })
+            << Change([](Document &d) { named(d, "Mathematik").kind = Kind::Sonstiges; })
             << QStringList{u"faecher: genau ein Fach der Art „mathematik“ erwartet, angegeben sind 0"_s};
         QTest::newRow("zweimal Deutsch") << Change([](Document &d) {
-            named(d, u"Latein"_s).kind = Kind::Deutsch;
+            named(d, "Latein").kind = Kind::Deutsch;
         }) << QStringList{u"faecher: genau ein Fach der Art „deutsch“ erwartet, angegeben sind 2"_s};
         QTest::newRow("Leistungsfach freiwillig")
-            << Change([](Document &d) { named(d, u"Englisch"_s).freiwillig = true; })
+            << Change([](Document &d) { named(d, "Englisch").freiwillig = true; })
             << QStringList{
                    u"faecher[0].freiwillig: ein Leistungsfach kann nicht außerhalb der Pflichtstundenzahl belegt sein"_s};
         QTest::newRow("Mathematik freiwillig")
-            << Change([](Document &d) { named(d, u"Mathematik"_s).freiwillig = true; })
+            << Change([](Document &d) { named(d, "Mathematik").freiwillig = true; })
             << QStringList{
                    u"faecher[5].freiwillig: Mathematik kann nicht außerhalb der Pflichtstundenzahl belegt sein"_s};
         QTest::newRow("Leistungsfach ohne 13")
-            << Change([](Document &d) { named(d, u"Englisch"_s).semesters[3].reset(); })
+            << Change([](Document &d) { named(d, "Englisch").semesters[3].reset(); })
             << QStringList{
                    u"faecher[0].halbjahre: ein Leistungsfach muss in allen vier Halbjahren belegt sein (§ 10 Abs. 2 Nr. 2 AbiPrO)"_s};
         QTest::newRow("mündliches Prüfungsfach ohne 11/2")
-            << Change([](Document &d) { named(d, u"Biologie"_s).semesters[0].reset(); })
+            << Change([](Document &d) { named(d, "Biologie").semesters[0].reset(); })
             << QStringList{
                    u"faecher[3].halbjahre: ein mündliches Prüfungsfach muss in allen vier Halbjahren belegt sein (§ 10 Abs. 2 Nr. 3 AbiPrO)"_s};
         QTest::newRow("Leistungsfach ohne schriftliche Prüfung")
             << Change([](Document &d) {
-                   named(d, u"Englisch"_s).examination = Examination{{}, 9};
+                   named(d, "Englisch").examination = Examination{{}, 9};
                })
             << QStringList{
                    u"faecher[0].pruefung.schriftlich: ein Leistungsfach wird schriftlich geprüft; das Ergebnis fehlt"_s};
         QTest::newRow("Grundfach schriftlich") << Change([](Document &d) {
-            named(d, u"Latein"_s).examination = Examination{7, {}};
+            named(d, "Latein").examination = Examination{7, {}};
         }) << QStringList{u"faecher[9].pruefung.schriftlich: nur die Leistungsfächer werden schriftlich geprüft"_s};
         QTest::newRow("kein mündliches Prüfungsfach")
-            << Change([](Document &d) { named(d, u"Biologie"_s).examination.reset(); })
+            << Change([](Document &d) { named(d, "Biologie").examination.reset(); })
             << QStringList{
                    u"faecher: 1 oder 2 mündliche Prüfungsfächer (Grundfächer mit „muendlich“) erwartet, angegeben sind 0"_s};
         QTest::newRow("drei mündliche Prüfungsfächer")
             << Change([](Document &d) {
-                   named(d, u"Latein"_s).examination = Examination{{}, 7};
-                   named(d, u"Mathematik"_s).examination = Examination{{}, 7};
+                   named(d, "Latein").examination = Examination{{}, 7};
+                   named(d, "Mathematik").examination = Examination{{}, 7};
                })
             << QStringList{
                    u"faecher: 1 oder 2 mündliche Prüfungsfächer (Grundfächer mit „muendlich“) erwartet, angegeben sind 3"_s};
         QTest::newRow("Religion und Ethik im selben Halbjahr")
             << Change([](Document &d) {
-                   d.subjects.append(
-                       subject(u"Ethik"_s, Kind::ReligionEthik, {std::nullopt, 9, std::nullopt, std::nullopt}));
+                   d.subjects.push_back(
+                       subject("Ethik", Kind::ReligionEthik, {std::nullopt, 9, std::nullopt, std::nullopt}));
                })
             << QStringList{
                    u"faecher[11].halbjahre[1]: „ev. Religion“ und „Ethik“ sind beide im Halbjahr 12/1 innerhalb der Pflichtstundenzahl belegt; es zählt nur ein Religions- oder Ethikfach je Halbjahr"_s};
         QTest::newRow("Ethik freiwillig daneben ist erlaubt") << Change([](Document &d) {
-            d.subjects.append(subject(u"Ethik"_s, Kind::ReligionEthik, {std::nullopt, 9, std::nullopt, std::nullopt}));
-            d.subjects.last().freiwillig = true;
+            d.subjects.push_back(subject("Ethik", Kind::ReligionEthik, {std::nullopt, 9, std::nullopt, std::nullopt}));
+            d.subjects.back().freiwillig = true;
         }) << QStringList{};
         QTest::newRow("Facharbeit in einem Grundfach")
-            << Change([](Document &d) { d.facharbeit->fach = u"Latein"_s; })
+            << Change([](Document &d) { d.facharbeit->fach = "Latein"; })
             << QStringList{
                    u"facharbeit.fach: „Latein“ ist kein Leistungsfach; die Facharbeit wird in einem Leistungsfach geschrieben"_s};
         QTest::newRow("BLL bei fünf Prüfungsfächern")
             << Change([](Document &d) {
-                   named(d, u"Latein"_s).examination = Examination{{}, 7};
-                   d.bll = Bll{u"Chemie"_s, 12, true};
+                   named(d, "Latein").examination = Examination{{}, 7};
+                   d.bll = Bll{"Chemie", 12, true};
                })
             << QStringList{
                    u"bll.eingebracht: bei fünf Prüfungsfächern kann keine besondere Lernleistung eingebracht werden (§ 12 Abs. 2 AbiPrO)"_s};
         QTest::newRow("BLL nicht eingebracht bei fünf ist erlaubt") << Change([](Document &d) {
-            named(d, u"Latein"_s).examination = Examination{{}, 7};
-            d.bll = Bll{u"Chemie"_s, 12, false};
+            named(d, "Latein").examination = Examination{{}, 7};
+            d.bll = Bll{"Chemie", 12, false};
         }) << QStringList{};
         // Englisch, Deutsch, Latein and Musik: neither profile (no Mathematik, no social science).
         QTest::newRow("kein Prüfungsprofil")
             << Change([](Document &d) {
-                   named(d, u"Geschichte"_s).leistungsfach = false;
-                   named(d, u"Geschichte"_s).examination.reset();
-                   named(d, u"Latein"_s).leistungsfach = true;
-                   named(d, u"Latein"_s).examination = Examination{8, {}};
-                   named(d, u"Biologie"_s).examination.reset();
-                   named(d, u"Musik"_s).examination = Examination{{}, 9};
+                   named(d, "Geschichte").leistungsfach = false;
+                   named(d, "Geschichte").examination.reset();
+                   named(d, "Latein").leistungsfach = true;
+                   named(d, "Latein").examination = Examination{8, {}};
+                   named(d, "Biologie").examination.reset();
+                   named(d, "Musik").examination = Examination{{}, 9};
                })
             << QStringList{
                    u"faecher: die Prüfungsfächer decken kein Prüfungsprofil ab – weder das mathematisch-naturwissenschaftliche noch das sprachliche (§ 13 Abs. 1 AbiPrO)"_s};
         // Mathematik, Informatik (for the science), Religion (for the social science), Englisch.
         QTest::newRow("mathematisch-naturwissenschaftlich mit Informatik und Religion") << Change([](Document &d) {
-            for (const QString &name : {u"Deutsch"_s, u"Geschichte"_s}) {
+            for (const char *name : {"Deutsch", "Geschichte"}) {
                 named(d, name).leistungsfach = false;
                 named(d, name).examination.reset();
             }
-            for (const QString &name : {u"Mathematik"_s, u"Informatik"_s}) {
+            for (const char *name : {"Mathematik", "Informatik"}) {
                 named(d, name).leistungsfach = true;
                 named(d, name).examination = Examination{8, {}};
             }
-            named(d, u"Biologie"_s).examination.reset();
-            named(d, u"ev. Religion"_s).examination = Examination{{}, 9};
-            d.facharbeit->fach = u"Mathematik"_s;
+            named(d, "Biologie").examination.reset();
+            named(d, "ev. Religion").examination = Examination{{}, 9};
+            d.facharbeit->fach = "Mathematik";
         }) << QStringList{};
     }
 
@@ -288,11 +289,11 @@ private slots:
         QFETCH(QStringList, errors);
         Document d = examplePupil(Rules::Bis2026);
         change(d);
-        QCOMPARE(validate(d), errors);
-        const LoadResult r = loadDocument(toJson(d));
+        QCOMPARE(qt(validate(d)), errors);
+        const LoadResult r = loadDocument(json(d));
         QVERIFY(r.document);
         QCOMPARE(*r.document, d);
-        QCOMPARE(r.errors, errors);
+        QCOMPARE(qt(r.errors), errors);
         QCOMPARE(r.valid(), errors.isEmpty());
     }
 
@@ -300,9 +301,9 @@ private slots:
     {
         Document d = examplePupil(Rules::Bis2026);
         d.subjects.resize(2);
-        d.bemerkung = u"Zeile 1\nZeile \"2\""_s;
-        d.bll = Bll{u"Chemie"_s, 13, false};
-        QCOMPARE(toJson(d),
+        d.bemerkung = "Zeile 1\nZeile \"2\"";
+        d.bll = Bll{"Chemie", 13, false};
+        QCOMPARE(json(d),
             QByteArray("{\n"
                        "  \"format\": \"zensoria-mss2014\",\n"
                        "  \"version\": 1,\n"
@@ -338,16 +339,16 @@ private slots:
         QTest::newRow("Beispiel bis 2026") << int(Rules::Bis2026) << Change([](Document &) {});
         QTest::newRow("Beispiel ab 2027") << int(Rules::Ab2027) << Change([](Document &) {});
         QTest::newRow("alle Angaben") << int(Rules::Ab2027) << Change([](Document &d) {
-            d.bemerkung = u"Tab\tund \\ und \x01 und 😀"_s;
-            d.name = u"Anna \"Ann\" <Muster> & Söhne"_s;
-            named(d, u"Latein"_s).freiwillig = true;
-            named(d, u"Informatik"_s).semesters = {std::nullopt, 0, std::nullopt, 15};
+            d.bemerkung = "Tab\tund \\ und \x01 und 😀";
+            d.name = "Anna \"Ann\" <Muster> & Söhne";
+            named(d, "Latein").freiwillig = true;
+            named(d, "Informatik").semesters = {std::nullopt, 0, std::nullopt, 15};
             d.facharbeit.reset();
-            d.bll = Bll{u"Chemie"_s, 0, true};
+            d.bll = Bll{"Chemie", 0, true};
         });
         QTest::newRow("Eingabefehler bleiben erhalten") << int(Rules::Bis2026) << Change([](Document &d) {
-            d.subjects.removeLast();
-            named(d, u"Englisch"_s).leistungsfach = false;
+            d.subjects.pop_back();
+            named(d, "Englisch").leistungsfach = false;
         });
     }
 
@@ -357,25 +358,25 @@ private slots:
         QFETCH(Change, change);
         Document d = examplePupil(Rules(rules));
         change(d);
-        const QByteArray json = toJson(d);
-        const LoadResult r = loadDocument(json);
-        QVERIFY2(r.document, qPrintable(r.errors.join(u"; "_s)));
+        const QByteArray text = json(d);
+        const LoadResult r = loadDocument(text);
+        QVERIFY2(r.document, qPrintable(qt(r.errors).join(u"; "_s)));
         QCOMPARE(*r.document, d);
-        QCOMPARE(toJson(*r.document), json);
+        QCOMPARE(json(*r.document), text);
         QCOMPARE(r.format, std::optional<Rules>(Rules(rules)));
     }
 
     // Missing optional keys take their defaults.
     void defaults()
     {
-        const QByteArray json = R"({"format":"zensoria-mss2027","version":1,"name":"N",
+        const QByteArray text = R"({"format":"zensoria-mss2027","version":1,"name":"N",
             "faecher":[{"name":"A","art":"sport","halbjahre":[null,1,2,3]}],
             "bll":{"fach":"Chemie","punkte":4}})";
-        const LoadResult r = loadDocument(json);
+        const LoadResult r = loadDocument(text);
         QVERIFY(r.document);
         QCOMPARE(r.document->rules, Rules::Ab2027);
         QVERIFY(!r.document->bemerkung);
-        const Subject &s = r.document->subjects.first();
+        const Subject &s = r.document->subjects.front();
         QVERIFY(!s.leistungsfach);
         QVERIFY(!s.freiwillig);
         QVERIFY(!s.examination);
@@ -388,8 +389,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"schüler.json"_s);
         const Document d = examplePupil(Rules::Ab2027);
-        saveDocument(d, path);
-        const LoadResult r = loadDocumentFile(path);
+        batch::saveDocument(d, path);
+        const LoadResult r = batch::loadDocumentFile(path);
         QVERIFY(r.valid());
         QCOMPARE(*r.document, d);
     }
@@ -402,7 +403,7 @@ private slots:
         writeFile(path, "alt");
         setFileFaultHook([](FileStep step, const QString &) { return step == FileStep::Commit; });
         try {
-            saveDocument(examplePupil(Rules::Bis2026), path);
+            batch::saveDocument(examplePupil(Rules::Bis2026), path);
             QFAIL("saving did not fail");
         } catch (const Failure &f) {
             QCOMPARE(f.text(),
@@ -418,19 +419,19 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(u"fehlt.json"_s);
-        QCOMPARE(loadDocumentFile(missing).errors,
+        QCOMPARE(qt(batch::loadDocumentFile(missing).errors),
             QStringList{u"Die Datei „%1“ konnte nicht geöffnet werden."_s.arg(missing)});
-        QCOMPARE(loadDocumentFile(dir.path()).errors,
+        QCOMPARE(qt(batch::loadDocumentFile(dir.path()).errors),
             QStringList{u"Die Datei „%1“ konnte nicht geöffnet werden."_s.arg(dir.path())});
         const QString big = dir.filePath(u"gross.json"_s);
         writeFile(big, QByteArray(int(kMaxFileSize) + 1, ' '));
-        QCOMPARE(loadDocumentFile(big).errors,
+        QCOMPARE(qt(batch::loadDocumentFile(big).errors),
             QStringList{u"Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."_s});
         const QString path = dir.filePath(u"a.json"_s);
         writeFile(path, exampleJson());
         setFileFaultHook([](FileStep step, const QString &) { return step == FileStep::Read; });
-        QCOMPARE(
-            loadDocumentFile(path).errors, QStringList{u"Die Datei „%1“ konnte nicht gelesen werden."_s.arg(path)});
+        QCOMPARE(qt(batch::loadDocumentFile(path).errors),
+            QStringList{u"Die Datei „%1“ konnte nicht gelesen werden."_s.arg(path)});
     }
 
     // Ours by content: a JSON object with one of our formats, or a broken one naming it.
@@ -470,8 +471,8 @@ private slots:
         QCOMPARE(c.rules, Rules::Ab2027);
         Document back = convert(c, Rules::Bis2026);
         QCOMPARE(back, d);
-        QVERIFY(toJson(c).startsWith("{\n  \"format\": \"zensoria-mss2027\",\n"));
-        QCOMPARE(toJson(c).mid(toJson(c).indexOf("\"version\"")), toJson(d).mid(toJson(d).indexOf("\"version\"")));
+        QVERIFY(json(c).startsWith("{\n  \"format\": \"zensoria-mss2027\",\n"));
+        QCOMPARE(json(c).mid(json(c).indexOf("\"version\"")), json(d).mid(json(d).indexOf("\"version\"")));
     }
 };
 

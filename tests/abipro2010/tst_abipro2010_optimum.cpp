@@ -42,10 +42,10 @@ void compareSelection(const Document &d, const Selection &got, const BruteSelect
     QCOMPARE(got.facharbeit ? (got.facharbeit->broughtIn ? got.facharbeit->places : 0) : 0,
         d.rules == Rules::Bis2026 ? (d.facharbeit && d.facharbeit->punkte >= 5 ? 1 : 0) : want.faPlaces);
     QCOMPARE(got.underCourses, want.under);
-    for (qsizetype i = 0; i < d.subjects.size(); ++i)
+    for (size_t i = 0; i < d.subjects.size(); ++i)
         for (int h = 0; h < kSemesterCount; ++h)
-            QVERIFY2(got.subjects.at(i).broughtIn[size_t(h)] == want.in[size_t(i)][size_t(h)],
-                qPrintable(u"%1 %2"_s.arg(d.subjects.at(i).name, semesterName(h))));
+            QVERIFY2(got.subjects.at(i).broughtIn[size_t(h)] == want.in[i][size_t(h)],
+                qPrintable(u"%1 %2"_s.arg(qt(d.subjects.at(i).name), qt(semesterName(h)))));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ private slots:
         for (int n = 0; n < caseCount(); ++n) {
             const Document d = randomPupil(rng, Rules(rules), 20000, size);
             const Result r = evaluate(d);
-            QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s)));
+            QVERIFY2(r.errors.empty(), qPrintable(qt(r.errors).join(u"; "_s)));
             BruteForce brute(d);
             const std::optional<BruteSelection> want = brute.best();
             const QByteArray context = u"Fall %1: %2"_s.arg(n).arg(describePupil(d)).toUtf8();

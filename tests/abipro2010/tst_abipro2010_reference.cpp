@@ -282,7 +282,7 @@ private:
 };
 
 struct ReferenceComponent {
-    QString fach;
+    std::string fach;
     Component::Type type;
     int weighted;
     bool sufficient;
@@ -292,7 +292,7 @@ struct ReferenceComponent {
 std::vector<ReferenceComponent> blockTwo(const Document &d)
 {
     struct Raw {
-        QString fach;
+        std::string fach;
         Component::Type type;
         std::optional<int> s, m;
     };
@@ -357,7 +357,7 @@ int points(QRandomGenerator &rng)
 Subject subject(QRandomGenerator &rng, const QString &name, Kind kind)
 {
     Subject s;
-    s.name = name;
+    s.name = u8(name);
     s.kind = kind;
     for (auto &p : s.semesters)
         p = points(rng);
@@ -401,7 +401,7 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
         weakness = int(rng.bounded(30));
         Document d;
         d.rules = rules;
-        d.name = u"Zufall"_s;
+        d.name = "Zufall";
         QList<Subject> s;
         s << subject(rng, u"Deutsch"_s, Kind::Deutsch) << subject(rng, u"Mathematik"_s, Kind::Mathematik)
           << subject(rng, u"Englisch"_s, Kind::Fremdsprache) << subject(rng, u"Biologie"_s, Kind::Naturwissenschaft)
@@ -445,8 +445,8 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
         int lf = 0, oral = 0;
         const int orals = 1 + int(rng.bounded(2));
         for (int i : order) {
-            Subject &x = s[i];
-            if (x.kind == Kind::Sport || x.name == u"ev. Religion"_s || x.name == u"Ethik"_s)
+            Subject &x = s[qsizetype(i)];
+            if (x.kind == Kind::Sport || x.name == "ev. Religion" || x.name == "Ethik")
                 continue;
             if (lf < 3) {
                 x.leistungsfach = true;
@@ -464,7 +464,7 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
         for (Subject &x : s) {
             if (isFixed(x) || x.kind == Kind::Deutsch || x.kind == Kind::Mathematik)
                 continue;
-            if (x.kind == Kind::ReligionEthik && x.name == u"Ethik"_s)
+            if (x.kind == Kind::ReligionEthik && x.name == "Ethik")
                 continue;
             if (rng.bounded(4) == 0)
                 x.semesters[size_t(rng.bounded(4))] = std::nullopt;
@@ -474,18 +474,18 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
                 x.freiwillig = true;
         }
         // Drop free courses until the search is small.
-        d.subjects = s;
+        d.subjects.assign(s.begin(), s.end());
         for (int guard = 0; guard < 40; ++guard) {
             Reference ref(d);
             if (ref.freeCourses() - ref.places() <= maxSlack)
                 break;
             const int i = int(rng.bounded(quint32(d.subjects.size())));
-            Subject &x = d.subjects[i];
+            Subject &x = d.subjects[size_t(i)];
             if (isFixed(x) || x.kind == Kind::Deutsch || x.kind == Kind::Mathematik || x.kind == Kind::ReligionEthik)
                 continue;
             // Mostly from the further subjects, so that the duties can still be met.
             const bool core =
-                x.name == u"Englisch"_s || x.name == u"Biologie"_s || x.name == u"Geschichte"_s || x.name == u"Musik"_s;
+                x.name == "Englisch" || x.name == "Biologie" || x.name == "Geschichte" || x.name == "Musik";
             if (core && rng.bounded(5) != 0)
                 continue;
             x.semesters[size_t(rng.bounded(4))] = std::nullopt;
@@ -497,7 +497,7 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
                 continue;
         }
         // Remove subjects left with nothing.
-        d.subjects.removeIf([](const Subject &x) {
+        std::erase_if(d.subjects, [](const Subject &x) {
             return std::none_of(x.semesters.begin(), x.semesters.end(), [](const auto &p) { return p.has_value(); });
         });
         std::vector<Kind> exams;
@@ -507,14 +507,14 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
         if (!coversProfile(exams))
             continue;
         if (rng.bounded(3)) {
-            std::vector<QString> lfs;
+            std::vector<std::string> lfs;
             for (const Subject &x : d.subjects)
                 if (x.leistungsfach)
                     lfs.push_back(x.name);
             d.facharbeit = Facharbeit{lfs[rng.bounded(3)], points(rng)};
         }
         if (oral == 1 && rng.bounded(4) == 0)
-            d.bll = Bll{u"Chemie"_s, points(rng), rng.bounded(3) != 0};
+            d.bll = Bll{"Chemie", points(rng), rng.bounded(3) != 0};
         return d;
     }
 }
@@ -544,12 +544,12 @@ void compareChoice(const Document &d, const Selection &got, const Choice &want)
         QCOMPARE(got.courses, 35);
     }
     QCOMPARE(got.subjects.size(), d.subjects.size());
-    for (qsizetype i = 0; i < d.subjects.size(); ++i) {
+    for (size_t i = 0; i < d.subjects.size(); ++i) {
         QCOMPARE(got.subjects.at(i).name, d.subjects.at(i).name);
         int sum = 0;
         for (int h = 0; h < kSemesterCount; ++h) {
             QVERIFY2(got.subjects.at(i).broughtIn[size_t(h)] == want.in[size_t(i)][size_t(h)],
-                qPrintable(u"%1 %2"_s.arg(d.subjects.at(i).name, semesterName(h))));
+                qPrintable(u"%1 %2"_s.arg(qt(d.subjects.at(i).name), qt(semesterName(h)))));
             if (want.in[size_t(i)][size_t(h)])
                 sum += *d.subjects.at(i).semesters[size_t(h)];
         }
@@ -573,7 +573,7 @@ private slots:
     void grade()
     {
         QFETCH(int, total);
-        QCOMPARE(gradeText(total), gradeOf(total));
+        QCOMPARE(qt(gradeText(total)), gradeOf(total));
     }
 
     void randomPupils_data()
@@ -594,7 +594,7 @@ private slots:
             const Document d = randomPupil(rng, Rules(rules), slack(Rules(rules)));
             const QByteArray context = u"Fall %1: %2"_s.arg(n).arg(describePupil(d)).toUtf8();
             const Result r = evaluate(d);
-            QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s) + u" / "_s + QString::fromUtf8(context)));
+            QVERIFY2(r.errors.empty(), qPrintable(qt(r.errors).join(u"; "_s) + u" / "_s + QString::fromUtf8(context)));
             Reference ref(d);
             const Choice want = ref.best();
             QVERIFY2(r.blockOne.selection.has_value() == want.admissible, context.constData());
@@ -617,25 +617,27 @@ private slots:
                     // The reason names the true least number of under-5 results.
                     const QString n = u"mindestens %1 "_s.arg(ref.minUnder());
                     QVERIFY2(std::any_of(r.blockOne.reasons.begin(), r.blockOne.reasons.end(),
-                                 [&](const QString &t) { return t.contains(n); }),
-                        qPrintable(r.blockOne.reasons.join(u" | "_s)));
+                                 [&](const std::string &t) { return qt(t).contains(n); }),
+                        qPrintable(qt(r.blockOne.reasons).join(u" | "_s)));
                 } else if (!fixedFails(d)) {
                     // Only 0-point courses stand in the way: the reason says so, and only then.
                     const bool zerosOnly = ref.best(false, true).admissible;
-                    const bool saysZeros = std::any_of(r.blockOne.reasons.begin(), r.blockOne.reasons.end(),
-                        [](const QString &t) { return t.contains(u"müsste einen Kurs mit 0 Punkten enthalten"_s); });
-                    QVERIFY2(zerosOnly == saysZeros, qPrintable(r.blockOne.reasons.join(u" | "_s)));
+                    const bool saysZeros =
+                        std::any_of(r.blockOne.reasons.begin(), r.blockOne.reasons.end(), [](const std::string &t) {
+                            return t.find("müsste einen Kurs mit 0 Punkten enthalten") != std::string::npos;
+                        });
+                    QVERIFY2(zerosOnly == saysZeros, qPrintable(qt(r.blockOne.reasons).join(u" | "_s)));
                 }
             }
 
             // Block II, component by component.
             const std::vector<ReferenceComponent> comps = blockTwo(d);
-            QCOMPARE(r.blockTwo.components.size(), qsizetype(comps.size()));
+            QCOMPARE(r.blockTwo.components.size(), comps.size());
             QCOMPARE(r.blockTwo.componentCount, int(comps.size()));
             QCOMPARE(r.blockTwo.factor, comps.size() == 4 ? 5 : 4);
             int eii = 0, enough = 0;
             for (size_t k = 0; k < comps.size(); ++k) {
-                const Component &c = r.blockTwo.components.at(qsizetype(k));
+                const Component &c = r.blockTwo.components.at(k);
                 QCOMPARE(c.fach, comps[k].fach);
                 QCOMPARE(int(c.type), int(comps[k].type));
                 QCOMPARE(c.weighted, comps[k].weighted);
@@ -654,7 +656,8 @@ private slots:
                 QCOMPARE(r.total, std::optional<int>());
             const bool all = want.admissible && (20 * want.p + 11) / 22 >= 200 && two;
             QCOMPARE(r.passed, all);
-            QCOMPARE(r.note, all ? std::optional<QString>(gradeOf(*r.total)) : std::optional<QString>());
+            QCOMPARE(r.note ? std::optional<QString>(qt(*r.note)) : std::nullopt,
+                all ? std::optional<QString>(gradeOf(*r.total)) : std::optional<QString>());
             passed += all ? 1 : 0;
             if (QTest::currentTestFailed())
                 QFAIL(context.constData());

@@ -30,9 +30,9 @@ private slots:
     void htmlEscapesAndMarks()
     {
         Document d = examplePupil(Rules::Bis2026);
-        d.name = u"<script>\"Anna\" & Söhne</script>"_s;
-        named(d, u"Latein"_s).name = u"Latein <b>"_s;
-        const QByteArray page = htmlReport(d, evaluate(d));
+        d.name = "<script>\"Anna\" & Söhne</script>";
+        named(d, "Latein").name = "Latein <b>";
+        const QByteArray page = bytes(htmlReport(d, evaluate(d)));
         QVERIFY(page.contains(toCp1252(u"Abiturnoten von &lt;script&gt;&quot;Anna&quot; &amp; Söhne&lt;/script&gt;")));
         QVERIFY(page.contains("Latein &lt;b&gt;"));
         QVERIFY(!page.contains("<script>"));
@@ -53,40 +53,40 @@ private slots:
     void htmlProvisionalLabelAndReasons()
     {
         Document d = examplePupil(Rules::Ab2027);
-        named(d, u"Mathematik"_s).semesters[0] = 0;
+        named(d, "Mathematik").semesters[0] = 0;
         const Result r = evaluate(d);
-        const QByteArray page = htmlReport(d, r);
-        QVERIFY(page.contains(toCp1252(rulesProvisionalNote(Rules::Ab2027))));
+        const QByteArray page = bytes(htmlReport(d, r));
+        QVERIFY(page.contains(toCp1252(qt(rulesProvisionalNote(Rules::Ab2027)))));
         QVERIFY(page.contains("Nicht bestanden:"));
-        for (const QString &reason : r.reasons)
-            QVERIFY(page.contains(toCp1252(reason)));
+        for (const std::string &reason : r.reasons)
+            QVERIFY(page.contains(toCp1252(qt(reason))));
         QVERIFY(page.contains("Gesamtpunktzahl: <b>--</b>"));
     }
 
     void htmlInputErrors()
     {
         Document d = examplePupil(Rules::Bis2026);
-        named(d, u"Englisch"_s).leistungsfach = false;
+        named(d, "Englisch").leistungsfach = false;
         const Result r = evaluate(d);
-        QVERIFY(!r.errors.isEmpty());
-        const QByteArray page = htmlReport(d, r);
+        QVERIFY(!r.errors.empty());
+        const QByteArray page = bytes(htmlReport(d, r));
         QVERIFY(page.contains("Eingabefehler"));
-        QVERIFY(page.contains(toCp1252(htmlEscaped(r.errors.first()))));
+        QVERIFY(page.contains(toCp1252(htmlEscaped(qt(r.errors.front())))));
     }
 
     void textNamesEveryReason()
     {
         Document d = examplePupil(Rules::Bis2026);
-        named(d, u"Biologie"_s).semesters = {4, 4, 4, 4};
-        named(d, u"Mathematik"_s).semesters = {4, 4, 4, 4};
-        named(d, u"Englisch"_s).examination = Examination{1, {}};
-        named(d, u"Deutsch"_s).examination = Examination{1, {}};
+        named(d, "Biologie").semesters = {4, 4, 4, 4};
+        named(d, "Mathematik").semesters = {4, 4, 4, 4};
+        named(d, "Englisch").examination = Examination{1, {}};
+        named(d, "Deutsch").examination = Examination{1, {}};
         const Result r = evaluate(d);
         // The under-5 limit, no admission, Block II under 100 and with one sufficient component.
         QCOMPARE(r.reasons.size(), 4);
-        const QString text = textReport(d, r);
-        for (const QString &reason : r.reasons)
-            QVERIFY(text.contains(u"    - "_s + reason + u'\n'));
+        const QString text = qt(textReport(d, r));
+        for (const std::string &reason : r.reasons)
+            QVERIFY(text.contains(u"    - "_s + qt(reason) + u'\n'));
         QVERIFY(text.contains(u"  Zur Information, ohne die Grenze für Kurse unter 5 Punkten: "_s));
         QVERIFY(text.contains(u"  Gesamt: - nicht bestanden\n"_s));
     }
@@ -95,9 +95,9 @@ private slots:
     void resultKeys()
     {
         Document d = examplePupil(Rules::Bis2026);
-        named(d, u"Biologie"_s).semesters = {4, 4, 4, 4};
-        named(d, u"Mathematik"_s).semesters = {4, 4, 4, 4};
-        const QByteArray json = resultJson(evaluate(d));
+        named(d, "Biologie").semesters = {4, 4, 4, 4};
+        named(d, "Mathematik").semesters = {4, 4, 4, 4};
+        const QByteArray json = bytes(resultJson(evaluate(d)));
         QJsonParseError error;
         const QJsonObject o = QJsonDocument::fromJson(json, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -123,8 +123,8 @@ private slots:
         QCOMPARE(o.value(u"format"_s).toString(), u"zensoria-mss2014-ergebnis"_s);
 
         // Input errors: format, version and the list of errors only.
-        named(d, u"Englisch"_s).leistungsfach = false;
-        QVERIFY(resultJson(evaluate(d))
+        named(d, "Englisch").leistungsfach = false;
+        QVERIFY(bytes(resultJson(evaluate(d)))
                     .startsWith(QByteArray(
                         "{\"format\":\"zensoria-mss2014-ergebnis\",\"version\":1,\"fehler\":[\"faecher[0].pr")));
     }

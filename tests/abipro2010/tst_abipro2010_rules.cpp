@@ -27,7 +27,7 @@ QString pattern(const SubjectSelection &row)
 const SubjectSelection &row(const Selection &s, const QString &name)
 {
     for (const SubjectSelection &r : s.subjects)
-        if (r.name == name)
+        if (qt(r.name) == name)
             return r;
     qFatal("no subject %s", qPrintable(name));
 }
@@ -40,11 +40,11 @@ Change nothing()
 // Deutsch as a Grundfach, Mathematik as the Leistungsfach in its place.
 void mathematikInsteadOfDeutsch(Document &d)
 {
-    named(d, u"Deutsch"_s).leistungsfach = false;
-    named(d, u"Deutsch"_s).examination.reset();
-    named(d, u"Mathematik"_s).leistungsfach = true;
-    named(d, u"Mathematik"_s).examination = Examination{10, {}};
-    d.facharbeit = Facharbeit{u"Mathematik"_s, 13};
+    named(d, "Deutsch").leistungsfach = false;
+    named(d, "Deutsch").examination.reset();
+    named(d, "Mathematik").leistungsfach = true;
+    named(d, "Mathematik").examination = Examination{10, {}};
+    d.facharbeit = Facharbeit{"Mathematik", 13};
 }
 
 } // namespace
@@ -76,23 +76,23 @@ private slots:
     {
         QFETCH(int, rules);
         const Result r = evaluate(examplePupil(Rules(rules)));
-        QVERIFY(r.errors.isEmpty());
+        QVERIFY(r.errors.empty());
         QVERIFY(r.blockOne.selection);
         const Selection &s = *r.blockOne.selection;
         QTEST(s.p, "p");
         QTEST(s.ei, "ei");
         QTEST(s.courses, "courses");
         QTEST(s.facharbeit->places, "places");
-        QCOMPARE(s.doubled, (QStringList{u"Englisch"_s, u"Deutsch"_s}));
+        QCOMPARE(qt(s.doubled), (QStringList{u"Englisch"_s, u"Deutsch"_s}));
         QCOMPARE(r.blockTwo.eii, 153);
         QCOMPARE(r.total, std::optional<int>(QTest::currentDataTag() == QByteArray("ab 2027") ? 518 : 510));
-        QTEST(*r.note, "note");
+        QTEST(qt(*r.note), "note");
         QTEST(pattern(row(s, u"Sport"_s)), "sport");
         QTEST(pattern(row(s, u"Musik"_s)), "musik");
         QVERIFY(r.passed);
-        QVERIFY(r.reasons.isEmpty());
-        QCOMPARE(s.duties.secondSubject, u"Latein"_s);
-        QCOMPARE(s.duties.kunst, u"Musik"_s);
+        QVERIFY(r.reasons.empty());
+        QCOMPARE(qt(s.duties.secondSubject), u"Latein"_s);
+        QCOMPARE(qt(s.duties.kunst), u"Musik"_s);
     }
 
     // Which courses of one subject the best selection brings in.
@@ -112,22 +112,22 @@ private slots:
         add("Sport ab 2027 ohne Grenze", Rules::Ab2027, nothing(), u"Sport"_s, u"1111"_s);
         add(
             "Sport mit 0 Punkten in 12/1 ab 2027", Rules::Ab2027,
-            [](Document &d) { named(d, u"Sport"_s).semesters[1] = 0; }, u"Sport"_s, u"1011"_s);
+            [](Document &d) { named(d, "Sport").semesters[1] = 0; }, u"Sport"_s, u"1011"_s);
         add(
             "0 Punkte im Kurs aus 13 sperren das Fach", Rules::Bis2026,
-            [](Document &d) { named(d, u"Latein"_s).semesters[3] = 0; }, u"Latein"_s, u"0000"_s);
+            [](Document &d) { named(d, "Latein").semesters[3] = 0; }, u"Latein"_s, u"0000"_s);
         // Informatik 13 (3) for f, and its 6 from 12/1 beats Sk/Ek's 5s.
         add(
             "dann kommt die Pflicht f aus Informatik 13", Rules::Bis2026,
-            [](Document &d) { named(d, u"Latein"_s).semesters[3] = 0; }, u"Informatik"_s, u"0101"_s);
+            [](Document &d) { named(d, "Latein").semesters[3] = 0; }, u"Informatik"_s, u"0101"_s);
         add(
             "freiwilliges Latein erfüllt f nicht", Rules::Bis2026,
-            [](Document &d) { named(d, u"Latein"_s).freiwillig = true; }, u"Informatik"_s, u"0001"_s);
+            [](Document &d) { named(d, "Latein").freiwillig = true; }, u"Informatik"_s, u"0001"_s);
         // § 10 Abs. 4: a freiwillig subject has no rule of the course of 13.
         add(
             "freiwillig ohne Kurs aus 13", Rules::Bis2026,
             [](Document &d) {
-                Subject &s = named(d, u"Latein"_s);
+                Subject &s = named(d, "Latein");
                 s.freiwillig = true;
                 s.semesters = {12, 12, 12, 4};
             },
@@ -136,21 +136,21 @@ private slots:
         add(
             "Kunst nicht durchgehend: 12/1 und 12/2", Rules::Ab2027,
             [](Document &d) {
-                named(d, u"Musik"_s).semesters = {std::nullopt, 6, 5, 15};
+                named(d, "Musik").semesters = {std::nullopt, 6, 5, 15};
             },
             u"Musik"_s, u"0111"_s);
         add(
             "Kunst nicht durchgehend: 13 nicht erzwungen", Rules::Ab2027,
             [](Document &d) {
-                named(d, u"Musik"_s).semesters = {std::nullopt, 6, 5, 1};
+                named(d, "Musik").semesters = {std::nullopt, 6, 5, 1};
             },
             u"Musik"_s, u"0110"_s);
         // § 10 Abs. 3 Satz 2: Religion and Ethik taken by turns are one subject.
         add(
             "Religion und Ethik im Wechsel: Ethik 13 mit", Rules::Bis2026,
             [](Document &d) {
-                named(d, u"ev. Religion"_s).semesters = {12, 10, std::nullopt, std::nullopt};
-                d.subjects.append(subject(u"Ethik"_s, Kind::ReligionEthik, {std::nullopt, std::nullopt, 10, 4}));
+                named(d, "ev. Religion").semesters = {12, 10, std::nullopt, std::nullopt};
+                d.subjects.push_back(subject("Ethik", Kind::ReligionEthik, {std::nullopt, std::nullopt, 10, 4}));
             },
             u"Ethik"_s, u"0011"_s);
         // The tie rule: equal points, the earlier course (12/1 before 13) ...
@@ -159,7 +159,7 @@ private slots:
         // ... unless the other comes from a freiwillig subject.
         add(
             "Gleichstand: freiwillige Kurse zuerst", Rules::Ab2027,
-            [](Document &d) { named(d, u"Sozialkunde/Erdkunde"_s).freiwillig = true; }, u"Sozialkunde/Erdkunde"_s,
+            [](Document &d) { named(d, "Sozialkunde/Erdkunde").freiwillig = true; }, u"Sozialkunde/Erdkunde"_s,
             u"0001"_s);
         add("Gleichstand: früheres Halbjahr (Musik 11/2 vor 12/2)", Rules::Bis2026, nothing(), u"Musik"_s, u"1101"_s);
     }
@@ -172,8 +172,8 @@ private slots:
         Document d = examplePupil(Rules(rules));
         change(d);
         const Result r = evaluate(d);
-        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s)));
-        QVERIFY2(r.blockOne.selection, qPrintable(r.blockOne.reasons.join(u"; "_s)));
+        QVERIFY2(r.errors.empty(), qPrintable(qt(r.errors).join(u"; "_s)));
+        QVERIFY2(r.blockOne.selection, qPrintable(qt(r.blockOne.reasons).join(u"; "_s)));
         QTEST(pattern(row(*r.blockOne.selection, subject)), "expected");
     }
 
@@ -185,82 +185,83 @@ private slots:
         QTest::addColumn<QStringList>("reasons");
 
         QTest::newRow("kein künstlerisches Fach")
-            << int(Rules::Bis2026)
-            << Change([](Document &d) { d.subjects.removeIf([](const Subject &s) { return s.kind == Kind::Kunst; }); })
+            << int(Rules::Bis2026) << Change([](Document &d) {
+                   std::erase_if(d.subjects, [](const Subject &s) { return s.kind == Kind::Kunst; });
+               })
             << QStringList{
                    u"Einbringungspflicht nicht erfüllbar: kein künstlerisches Fach mit zwei Kursen innerhalb der Pflichtstundenzahl, ohne durchgehende Belegung mit den Kursen aus 12/1 und 12/2 (§ 10 Abs. 2 Nr. 1 g)."_s};
         QTest::newRow("Kunst nur freiwillig")
-            << int(Rules::Ab2027) << Change([](Document &d) { named(d, u"Musik"_s).freiwillig = true; })
+            << int(Rules::Ab2027) << Change([](Document &d) { named(d, "Musik").freiwillig = true; })
             << QStringList{
                    u"Einbringungspflicht nicht erfüllbar: kein künstlerisches Fach mit zwei Kursen innerhalb der Pflichtstundenzahl, ohne durchgehende Belegung mit den Kursen aus 12/1 und 12/2 (§ 10 Abs. 2 Nr. 1 g)."_s};
         QTest::newRow("Kunst ohne 12/2")
             << int(Rules::Bis2026) << Change([](Document &d) {
-                   named(d, u"Musik"_s).semesters = {6, 7, std::nullopt, 6};
+                   named(d, "Musik").semesters = {6, 7, std::nullopt, 6};
                })
             << QStringList{
                    u"Einbringungspflicht nicht erfüllbar: kein künstlerisches Fach mit zwei Kursen innerhalb der Pflichtstundenzahl, ohne durchgehende Belegung mit den Kursen aus 12/1 und 12/2 (§ 10 Abs. 2 Nr. 1 g)."_s};
         QTest::newRow("Pflichtkurs Mathematik mit 0 Punkten")
-            << int(Rules::Bis2026) << Change([](Document &d) { named(d, u"Mathematik"_s).semesters[2] = 0; })
+            << int(Rules::Bis2026) << Change([](Document &d) { named(d, "Mathematik").semesters[2] = 0; })
             << QStringList{
                    u"Verpflichtend einzubringender Kurs mit 0 Punkten: Mathematik 12/2; die Gesamtqualifikation kann nur im Wege der Wiederholung erreicht werden (§ 9 Abs. 2 AbiPrO)."_s};
         QTest::newRow("Leistungsfach mit 0 Punkten")
-            << int(Rules::Ab2027) << Change([](Document &d) { named(d, u"Englisch"_s).semesters[0] = 0; })
+            << int(Rules::Ab2027) << Change([](Document &d) { named(d, "Englisch").semesters[0] = 0; })
             << QStringList{
                    u"Verpflichtend einzubringender Kurs mit 0 Punkten: Englisch 11/2; die Gesamtqualifikation kann nur im Wege der Wiederholung erreicht werden (§ 9 Abs. 2 AbiPrO)."_s};
         QTest::newRow("Deutsch als Grundfach ohne 12/1")
             << int(Rules::Bis2026) << Change([](Document &d) {
                    mathematikInsteadOfDeutsch(d);
-                   named(d, u"Deutsch"_s).semesters[1].reset();
+                   named(d, "Deutsch").semesters[1].reset();
                })
             << QStringList{
                    u"Deutsch: der Kurs 12/1 fehlt; alle vier Kurse sind einzubringen (§ 10 Abs. 2 Nr. 1 a AbiPrO)."_s};
         // Englisch and Biologie fulfil b and d; f needs another language or science, or Informatik.
         QTest::newRow("Pflicht f nur im Fach von b und d")
             << int(Rules::Bis2026) << Change([](Document &d) {
-                   d.subjects.removeIf(
-                       [](const Subject &s) { return s.name == u"Latein"_s || s.name == u"Informatik"_s; });
-                   d.subjects.append(subject(u"Philosophie"_s, Kind::Sonstiges, {9, 9, 9, 9}));
-                   d.subjects.append(subject(u"Erdkunde"_s, Kind::Gesellschaftswissenschaft, {9, 9, 9, 9}));
+                   std::erase_if(
+                       d.subjects, [](const Subject &s) { return s.name == "Latein" || s.name == "Informatik"; });
+                   d.subjects.push_back(subject("Philosophie", Kind::Sonstiges, {9, 9, 9, 9}));
+                   d.subjects.push_back(subject("Erdkunde", Kind::Gesellschaftswissenschaft, {9, 9, 9, 9}));
                })
             << QStringList{
                    u"Einbringungspflicht nicht erfüllbar: kein Kurs einer zweiten Fremdsprache, einer zweiten Naturwissenschaft oder in Informatik innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 f)."_s};
         // Latein (f) cannot fulfil a duty: again only Englisch and Biologie, each needed for b or d.
         QTest::newRow("Pflicht f nur im Fach von b oder d ab 2027")
             << int(Rules::Ab2027) << Change([](Document &d) {
-                   named(d, u"Latein"_s).freiwillig = true;
-                   named(d, u"Informatik"_s).semesters = {};
+                   named(d, "Latein").freiwillig = true;
+                   named(d, "Informatik").semesters = {};
                })
             << QStringList{
                    u"Einbringungspflicht nicht erfüllbar: kein Kurs einer zweiten Fremdsprache, einer zweiten Naturwissenschaft oder in Informatik innerhalb der Pflichtstundenzahl (§ 10 Abs. 2 Nr. 1 f)."_s};
         QTest::newRow("Pflicht f nur mit 0 Punkten")
             << int(Rules::Bis2026) << Change([](Document &d) {
-                   named(d, u"Latein"_s).semesters[3] = 0;
-                   named(d, u"Informatik"_s).semesters = {};
+                   named(d, "Latein").semesters[3] = 0;
+                   named(d, "Informatik").semesters = {};
                })
             << QStringList{
                    u"Jede Einbringung, die alle Einbringungspflichten erfüllt, müsste einen Kurs mit 0 Punkten enthalten (Latein 13); ein Kurs mit 0 Punkten kann nicht eingebracht werden (§ 9 Abs. 2 AbiPrO)."_s};
         QTest::newRow("acht feste Kurse unter 5 Punkten")
             << int(Rules::Bis2026) << Change([](Document &d) {
-                   named(d, u"Biologie"_s).semesters = {4, 4, 4, 4};
-                   named(d, u"Mathematik"_s).semesters = {4, 4, 4, 4};
+                   named(d, "Biologie").semesters = {4, 4, 4, 4};
+                   named(d, "Mathematik").semesters = {4, 4, 4, 4};
                })
             << QStringList{
                    u"Jede Einbringung, die alle übrigen Bedingungen erfüllt, enthält mindestens 8 Kurse mit weniger als 5 Punkten; höchstens 7 sind zulässig."_s};
         QTest::newRow("zu wenige Kurse bis 2026")
             << int(Rules::Bis2026) << Change([](Document &d) {
-                   named(d, u"Informatik"_s).semesters = {};
-                   named(d, u"Sozialkunde/Erdkunde"_s).semesters = {};
-                   named(d, u"Musik"_s).semesters[0].reset();
-                   named(d, u"ev. Religion"_s).semesters[0].reset();
+                   named(d, "Informatik").semesters = {};
+                   named(d, "Sozialkunde/Erdkunde").semesters = {};
+                   named(d, "Musik").semesters[0].reset();
+                   named(d, "ev. Religion").semesters[0].reset();
                })
             << QStringList{
                    u"Es gibt keine Auswahl von 35 Kursen, die alle Einbringungspflichten und Grenzen zugleich erfüllt; dafür sind nicht genug einbringbare Kurse belegt (§ 10 Abs. 1 und 2 AbiPrO)."_s};
         // 15 free courses for 16 places, and a Facharbeit of 0 points takes none.
         QTest::newRow("zu wenige Ergebnisse ab 2027")
             << int(Rules::Ab2027) << Change([](Document &d) {
-                   named(d, u"Informatik"_s).semesters = {};
-                   named(d, u"Sozialkunde/Erdkunde"_s).semesters = {};
-                   named(d, u"Musik"_s).semesters[0].reset();
+                   named(d, "Informatik").semesters = {};
+                   named(d, "Sozialkunde/Erdkunde").semesters = {};
+                   named(d, "Musik").semesters[0].reset();
                    d.facharbeit->punkte = 0;
                })
             << QStringList{
@@ -274,16 +275,16 @@ private slots:
         Document d = examplePupil(Rules(rules));
         change(d);
         const Result r = evaluate(d);
-        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s)));
+        QVERIFY2(r.errors.empty(), qPrintable(qt(r.errors).join(u"; "_s)));
         QVERIFY(!r.blockOne.selection);
         QVERIFY(!r.blockOne.passed);
-        QTEST(r.blockOne.reasons, "reasons");
+        QTEST(qt(r.blockOne.reasons), "reasons");
         QVERIFY(!r.total);
         QVERIFY(!r.note);
         QVERIFY(!r.passed);
         // Without Block I no admission: said after the reasons of Block I; Block II is still shown.
         QCOMPARE(
-            r.reasons.value(r.blockOne.reasons.size()).left(47), u"Die Qualifikation in Block I ist nicht erreicht"_s);
+            qt(r.reasons.at(r.blockOne.reasons.size())).left(47), u"Die Qualifikation in Block I ist nicht erreicht"_s);
         QCOMPARE(r.blockTwo.eii, 153);
     }
 
@@ -296,25 +297,25 @@ private slots:
         QTest::addColumn<int>("under");
 
         QTest::newRow("genau sieben") << int(Rules::Bis2026) << Change([](Document &d) {
-            named(d, u"Biologie"_s).semesters = {4, 4, 4, 4};
-            named(d, u"Mathematik"_s).semesters = {4, 4, 4, 6};
+            named(d, "Biologie").semesters = {4, 4, 4, 4};
+            named(d, "Mathematik").semesters = {4, 4, 4, 6};
         }) << true << 7;
         QTest::newRow("acht: Ersatzauswertung") << int(Rules::Ab2027) << Change([](Document &d) {
-            named(d, u"Biologie"_s).semesters = {4, 4, 4, 4};
-            named(d, u"Mathematik"_s).semesters = {4, 4, 4, 4};
+            named(d, "Biologie").semesters = {4, 4, 4, 4};
+            named(d, "Mathematik").semesters = {4, 4, 4, 4};
         }) << false << 8;
         // Deutsch (38) and Englisch (34) count twice; their two 4s count once each.
         QTest::newRow("doppelt gewertete Kurse einmal") << int(Rules::Bis2026) << Change([](Document &d) {
-            named(d, u"Biologie"_s).semesters = {4, 4, 4, 4};
-            named(d, u"Deutsch"_s).semesters = {4, 4, 15, 15};
-            named(d, u"Geschichte"_s).semesters = {10, 6, 7, 4};
+            named(d, "Biologie").semesters = {4, 4, 4, 4};
+            named(d, "Deutsch").semesters = {4, 4, 15, 15};
+            named(d, "Geschichte").semesters = {10, 6, 7, 4};
         }) << true << 7;
         // Informatik's 3 from 13 would be the eighth: f comes from Latein instead.
         QTest::newRow("die Wahl weicht der Grenze aus") << int(Rules::Bis2026) << Change([](Document &d) {
-            named(d, u"Biologie"_s).semesters = {4, 4, 4, 4};
-            named(d, u"Mathematik"_s).semesters = {4, 4, 4, 6};
-            named(d, u"Latein"_s).semesters = {5, 5, 5, 5};
-            named(d, u"Sozialkunde/Erdkunde"_s).semesters = {};
+            named(d, "Biologie").semesters = {4, 4, 4, 4};
+            named(d, "Mathematik").semesters = {4, 4, 4, 6};
+            named(d, "Latein").semesters = {5, 5, 5, 5};
+            named(d, "Sozialkunde/Erdkunde").semesters = {};
         }) << true << 7;
     }
 
@@ -326,7 +327,7 @@ private slots:
         Document d = examplePupil(Rules(rules));
         change(d);
         const Result r = evaluate(d);
-        QVERIFY(r.errors.isEmpty());
+        QVERIFY(r.errors.empty());
         QCOMPARE(r.blockOne.selection.has_value(), admissible);
         const Selection &s = admissible ? *r.blockOne.selection : *r.blockOne.withoutUnderLimit;
         QTEST(s.underCourses, "under");
@@ -361,9 +362,9 @@ private slots:
         // is an under-5 result. Fixed 237; free Religion 40, Sport 48, Latein 38, Musik 7 + 6 + 6.
         const auto short1 = [](int p) {
             return Change([p](Document &d) {
-                named(d, u"Informatik"_s).semesters = {};
-                named(d, u"Sozialkunde/Erdkunde"_s).semesters = {};
-                named(d, u"Musik"_s).semesters[0].reset();
+                named(d, "Informatik").semesters = {};
+                named(d, "Sozialkunde/Erdkunde").semesters = {};
+                named(d, "Musik").semesters[0].reset();
                 d.facharbeit->punkte = p;
             });
         };
@@ -371,10 +372,10 @@ private slots:
             << int(Rules::Ab2027) << short1(4) << 237 + 145 + 4 << 1 << 1;
         // 14 free courses (Religion without 11/2): two places, still one under-5 result.
         QTest::newRow("ab 2027: 3 auf zwei Plätzen ein Unterkurs") << int(Rules::Ab2027) << Change([](Document &d) {
-            named(d, u"Informatik"_s).semesters = {};
-            named(d, u"Sozialkunde/Erdkunde"_s).semesters = {};
-            named(d, u"Musik"_s).semesters[0].reset();
-            named(d, u"ev. Religion"_s).semesters[0].reset();
+            named(d, "Informatik").semesters = {};
+            named(d, "Sozialkunde/Erdkunde").semesters = {};
+            named(d, "Musik").semesters[0].reset();
+            named(d, "ev. Religion").semesters[0].reset();
             d.facharbeit->punkte = 3;
         }) << 237 + 145 - 12 + 2 * 3 << 2 << 1;
     }
@@ -387,8 +388,8 @@ private slots:
         Document d = examplePupil(Rules(rules));
         change(d);
         const Result r = evaluate(d);
-        QVERIFY(r.errors.isEmpty());
-        QVERIFY2(r.blockOne.selection, qPrintable(r.blockOne.reasons.join(u"; "_s)));
+        QVERIFY(r.errors.empty());
+        QVERIFY2(r.blockOne.selection, qPrintable(qt(r.blockOne.reasons).join(u"; "_s)));
         const Selection &s = *r.blockOne.selection;
         QTEST(s.p, "p");
         QTEST(s.underCourses, "under");
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(r.blockOne.selection->p, 215);
         QCOMPARE(r.blockOne.selection->ei, 195);
         QVERIFY(!r.blockOne.passed);
-        QCOMPARE(r.blockOne.reasons,
+        QCOMPARE(qt(r.blockOne.reasons),
             QStringList{u"Block I: 195 Punkte, mindestens 200 sind erforderlich (§ 9 Abs. 3 AbiPrO)."_s});
         QCOMPARE(r.total, std::optional<int>(195 + 153));
         QVERIFY(!r.note);
@@ -447,10 +448,10 @@ private slots:
     void doubledLeistungsfaecher()
     {
         Document d = examplePupil(Rules::Bis2026);
-        named(d, u"Geschichte"_s).semesters = {10, 6, 8, 10}; // 34, as Englisch
-        QCOMPARE(evaluate(d).blockOne.selection->doubled, (QStringList{u"Englisch"_s, u"Deutsch"_s}));
-        named(d, u"Geschichte"_s).semesters = {10, 6, 8, 11}; // 35
-        QCOMPARE(evaluate(d).blockOne.selection->doubled, (QStringList{u"Deutsch"_s, u"Geschichte"_s}));
+        named(d, "Geschichte").semesters = {10, 6, 8, 10}; // 34, as Englisch
+        QCOMPARE(qt(evaluate(d).blockOne.selection->doubled), (QStringList{u"Englisch"_s, u"Deutsch"_s}));
+        named(d, "Geschichte").semesters = {10, 6, 8, 11}; // 35
+        QCOMPARE(qt(evaluate(d).blockOne.selection->doubled), (QStringList{u"Deutsch"_s, u"Geschichte"_s}));
     }
 
     // Block II: written Leistungsfächer, Geschichte written and oral, oral
@@ -502,29 +503,29 @@ private slots:
         QFETCH(QStringList, reasons);
         Document d = examplePupil(Rules::Bis2026);
         const auto value = [](int v) { return v < 0 ? std::optional<int>() : std::optional<int>(v); };
-        named(d, u"Englisch"_s).examination = Examination{exams[0], {}};
-        named(d, u"Deutsch"_s).examination = Examination{exams[1], {}};
-        named(d, u"Geschichte"_s).examination = Examination{exams[2], value(exams[3])};
-        named(d, u"Biologie"_s).examination = Examination{{}, exams[4]};
+        named(d, "Englisch").examination = Examination{exams[0], {}};
+        named(d, "Deutsch").examination = Examination{exams[1], {}};
+        named(d, "Geschichte").examination = Examination{exams[2], value(exams[3])};
+        named(d, "Biologie").examination = Examination{{}, exams[4]};
         if (fifth >= 0)
-            named(d, u"Latein"_s).examination = Examination{{}, fifth};
+            named(d, "Latein").examination = Examination{{}, fifth};
         if (bll >= 0)
-            d.bll = Bll{u"Chemie"_s, bll, true};
+            d.bll = Bll{"Chemie", bll, true};
         const Result r = evaluate(d);
-        QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"; "_s)));
+        QVERIFY2(r.errors.empty(), qPrintable(qt(r.errors).join(u"; "_s)));
         const BlockTwo &b = r.blockTwo;
         QTEST(b.eii, "eii");
         QCOMPARE(b.componentCount, fifth >= 0 || bll >= 0 ? 5 : 4);
         QCOMPARE(b.factor, fifth >= 0 || bll >= 0 ? 4 : 5);
-        QCOMPARE(b.components.at(2).fach, u"Geschichte"_s);
-        QTEST(b.components.at(2).unrounded, "geschichte");
-        QCOMPARE(b.reasons, reasons);
+        QCOMPARE(qt(b.components.at(2).fach), u"Geschichte"_s);
+        QTEST(qt(b.components.at(2).unrounded), "geschichte");
+        QCOMPARE(qt(b.reasons), reasons);
         QCOMPARE(b.passed, reasons.isEmpty());
         QCOMPARE(r.passed, reasons.isEmpty());
         QCOMPARE(r.note.has_value(), reasons.isEmpty());
         if (bll >= 0) {
-            QCOMPARE(b.components.last().type, Component::Type::Bll);
-            QCOMPARE(b.components.last().weighted, 4 * bll);
+            QCOMPARE(b.components.back().type, Component::Type::Bll);
+            QCOMPARE(b.components.back().weighted, 4 * bll);
         }
     }
 
@@ -546,7 +547,7 @@ private slots:
     void grade()
     {
         QFETCH(int, total);
-        QTEST(gradeText(total), "note");
+        QTEST(qt(gradeText(total)), "note");
     }
 };
 

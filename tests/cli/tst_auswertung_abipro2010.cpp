@@ -5,6 +5,8 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
+#include "base/QtText.h"
+#include "batch/DocumentFiles.h"
 #include "storage/Cp1252.h"
 
 #include "ProgramRun.h"
@@ -167,7 +169,7 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QByteArray page = fileBytes(report);
         QVERIFY(page.startsWith("<html>"));
-        QVERIFY(page.contains(toCp1252(rulesProvisionalNote(Rules::Ab2027))));
+        QVERIFY(page.contains(toCp1252(zensoria::base::toQString(rulesProvisionalNote(Rules::Ab2027)))));
         QVERIFY(page.contains("Gesamtpunktzahl: <b>518</b>"));
 
         // Input errors: no report, and the reason on standard error.
@@ -184,8 +186,8 @@ private slots:
         QCOMPARE(r.out,
             QByteArray("2027.json (Abitur ab 2027) → umgewandelt.json (Abitur bis 2026 (900 Punkte)): "
                        "518 Punkte, Note 2,7 → 510 Punkte, Note 2,8\n"));
-        const LoadResult before = loadDocumentFile(path(u"2027.json"_s));
-        const LoadResult after = loadDocumentFile(path(u"umgewandelt.json"_s));
+        const LoadResult before = zensoria::batch::loadDocumentFile(path(u"2027.json"_s));
+        const LoadResult after = zensoria::batch::loadDocumentFile(path(u"umgewandelt.json"_s));
         QVERIFY(after.valid());
         QCOMPARE(after.document->rules, Rules::Bis2026);
         QCOMPARE(zensoria::abipro2010::convert(*after.document, Rules::Ab2027), *before.document);
@@ -193,7 +195,7 @@ private slots:
         // And back, onto itself.
         const ProgramRun back = run({u"--umwandeln"_s, u"mss2027"_s, u"umgewandelt.json"_s, u"umgewandelt.json"_s});
         QCOMPARE(back.exitCode, 0);
-        QCOMPARE(*loadDocumentFile(path(u"umgewandelt.json"_s)).document, *before.document);
+        QCOMPARE(*zensoria::batch::loadDocumentFile(path(u"umgewandelt.json"_s)).document, *before.document);
     }
 
     void convertErrors_data()

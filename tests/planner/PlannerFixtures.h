@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <algorithm>
 
 namespace zensoria::testing {
 
@@ -54,11 +55,12 @@ inline QJsonObject filledDocument(QJsonObject doc, const planner::OpenGroups &op
         QJsonObject subject = subjects[i].toObject();
         QJsonArray semesters = subject[u"halbjahre"_s].toArray();
         for (int s = 0; s < 4; ++s)
-            if (open.contains(planner::OpenGroup(s)) && !semesters[s].isNull())
+            if (std::find(open.begin(), open.end(), planner::OpenGroup(s)) != open.end() && !semesters[s].isNull())
                 semesters[s] = points;
         subject[u"halbjahre"_s] = semesters;
         // operator[] of a non-const object would add the keys it looks up.
-        if (open.contains(planner::OpenGroup::Pruefungen) && subject.value(u"pruefung"_s).isObject()) {
+        if (std::find(open.begin(), open.end(), planner::OpenGroup::Pruefungen) != open.end()
+            && subject.value(u"pruefung"_s).isObject()) {
             QJsonObject exam = subject.value(u"pruefung"_s).toObject();
             for (const QString &key : {u"schriftlich"_s, u"muendlich"_s})
                 if (!exam.value(key).isNull())

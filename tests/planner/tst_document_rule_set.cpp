@@ -4,8 +4,10 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
+#include "base/TextFailure.h"
 #include "planner/DocumentRuleSet.h"
-#include "sheet/Failure.h"
+
+#include <algorithm>
 
 #include "ui/abipro2010/PupilFixture.h" // from tests/
 
@@ -22,7 +24,8 @@ namespace {
 
 abipro2010::Document pupil(const char *format = "zensoria-mss2014")
 {
-    return *abipro2010::loadDocument(testing::pupilJson(format)).document;
+    const QByteArray json = testing::pupilJson(format);
+    return *abipro2010::loadDocument(std::string_view(json.constData(), size_t(json.size()))).document;
 }
 
 } // namespace
@@ -54,17 +57,17 @@ void TestDocumentRuleSet::fillsOnlyTheResultsTheDocumentLists()
     const abipro2010::Document filled = rules.filled(open, 12);
     QCOMPARE(filled.name, d.name);
     QCOMPARE(filled.facharbeit, d.facharbeit);
-    for (qsizetype i = 0; i < d.subjects.size(); ++i) {
+    for (size_t i = 0; i < d.subjects.size(); ++i) {
         const abipro2010::Subject &was = d.subjects.at(i);
         const abipro2010::Subject &now = filled.subjects.at(i);
         for (int h = 0; h < abipro2010::kSemesterCount; ++h) {
-            const bool isOpen = open.contains(kAllGroups[size_t(h)]);
+            const bool isOpen = std::find(open.begin(), open.end(), kAllGroups[size_t(h)]) != open.end();
             const std::optional<int> expected = was.semesters[size_t(h)] && isOpen ? 12 : was.semesters[size_t(h)];
             QCOMPARE(now.semesters[size_t(h)], expected);
         }
         QCOMPARE(now.examination.has_value(), was.examination.has_value());
         if (was.examination) {
-            const bool isOpen = open.contains(OpenGroup::Pruefungen);
+            const bool isOpen = std::find(open.begin(), open.end(), OpenGroup::Pruefungen) != open.end();
             QCOMPARE(now.examination->written, was.examination->written && isOpen ? 12 : was.examination->written);
             QCOMPARE(now.examination->oral, was.examination->oral && isOpen ? 12 : was.examination->oral);
         }
@@ -96,13 +99,13 @@ void TestDocumentRuleSet::documentThatCannotBeEvaluatedThrows()
 {
     abipro2010::Document d = pupil();
     d.subjects[0].leistungsfach = false; // two Leistungsfächer only
-    QVERIFY_THROWS_EXCEPTION(Failure, DocumentRuleSet{d});
+    QVERIFY_THROWS_EXCEPTION(base::TextFailure, DocumentRuleSet{d});
 }
 
 void TestDocumentRuleSet::regelwerkFollowsTheFormat()
 {
-    QCOMPARE(DocumentRuleSet(pupil()).regelwerk(), u"mss2014"_s);
-    QCOMPARE(DocumentRuleSet(pupil("zensoria-mss2027")).regelwerk(), u"mss2027"_s);
+    QCOMPARE(DocumentRuleSet(pupil()).regelwerk(), std::string("mss2014"));
+    QCOMPARE(DocumentRuleSet(pupil("zensoria-mss2027")).regelwerk(), std::string("mss2027"));
 }
 
 QTEST_MAIN(TestDocumentRuleSet)

@@ -6,11 +6,14 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
+#include "batch/DocumentFiles.h"
 #include "cli/FileEvaluation.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/Planner.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
+
+#include "abipro2010/CoreText.h"
 
 #include "PlannerFixtures.h"
 
@@ -28,6 +31,9 @@ using namespace Qt::Literals::StringLiterals;
 using namespace zensoria;
 using namespace zensoria::planner;
 using namespace zensoria::testing;
+using zensoria::abipro2010::testing::qt;
+using zensoria::abipro2010::testing::u8;
+using zensoria::abipro2010::testing::view;
 
 Q_DECLARE_METATYPE(zensoria::planner::OpenGroups)
 Q_DECLARE_METATYPE(zensoria::planner::Target)
@@ -96,7 +102,7 @@ OpenGroups all()
 class TableRules : public RuleSet {
 public:
     explicit TableRules(std::array<Outcome, 16> table) : m_table(table) { }
-    QString regelwerk() const override { return u"test"_s; }
+    std::string regelwerk() const override { return "test"; }
     Outcome evaluate(const OpenGroups &, int points) const override { return m_table[size_t(points)]; }
     int maximumTotal() const override { return 900; }
     int thresholdTotal(Target) const override { return 300; }
@@ -105,9 +111,9 @@ private:
     std::array<Outcome, 16> m_table;
 };
 
-Outcome graded(int total, const char16_t *grade)
+Outcome graded(int total, const char *grade)
 {
-    return Outcome{total, QString::fromUtf16(grade), true};
+    return Outcome{total, std::string(grade), true};
 }
 
 Outcome failed()
@@ -163,10 +169,10 @@ void TestPlanner::compareWithFillAndEvaluate(const QString &path, const OpenGrou
         const PlanRow &row = plan.rows[size_t(k)];
         QCOMPARE(row.points, k);
         QCOMPARE(row.outcome.total, reference.total);
-        QCOMPARE(row.outcome.note, std::optional<QString>(reference.grade));
+        QCOMPARE(row.outcome.note, std::optional<std::string>(u8(reference.grade)));
         QCOMPARE(row.outcome.passed, reference.total.has_value());
         const bool reached =
-            reference.total && (target.isPass() || gradeTenths(reference.grade).value_or(99) <= target.tenths);
+            reference.total && (target.isPass() || gradeTenths(u8(reference.grade)).value_or(99) <= target.tenths);
         QCOMPARE(row.reached, reached);
         if (reached && !first)
             first = k;
@@ -258,10 +264,10 @@ void TestPlanner::randomFilesMatchFillAndEvaluate()
         OpenGroups open;
         for (OpenGroup g : kAllGroups)
             if (random.bounded(3) == 0)
-                open.append(g);
-        if (open.isEmpty())
-            open.append(kAllGroups[random.bounded(5)]);
-        const QStringList targets = validTargetTexts();
+                open.push_back(g);
+        if (open.empty())
+            open.push_back(kAllGroups[random.bounded(5)]);
+        const std::vector<std::string> targets = validTargetTexts();
         const Target target = *parseTarget(targets.at(random.bounded(int(targets.size()))));
 
         if (cli::evaluateFile(path).stop) {
@@ -272,7 +278,7 @@ void TestPlanner::randomFilesMatchFillAndEvaluate()
         }
         compareWithFillAndEvaluate(path, open, target);
         if (QTest::currentTestFailed()) {
-            qWarning() << "file" << i << bytes.toHex() << groupKeys(open) << targetText(target);
+            qWarning() << "file" << i << bytes.toHex() << qt(groupKeys(open)) << qt(targetText(target));
             return;
         }
         ++planned;
@@ -340,7 +346,7 @@ void TestPlanner::searchesEveryRow()
     QFETCH(std::optional<int>, mindestens);
     std::array<Outcome, 16> table;
     for (int k = 0; k < 16; ++k)
-        table[size_t(k)] = dip < 0 ? graded(500 + k, u"2,5") : k == dip ? graded(650, u"2,0") : graded(600, u"2,3");
+        table[size_t(k)] = dip < 0 ? graded(500 + k, "2,5") : k == dip ? graded(650, "2,0") : graded(600, "2,3");
     if (dip > 0)
         table[0] = failed();
     const Plan plan = makePlan(TableRules(table), {OpenGroup::Semester13}, Target::grade(20));
@@ -372,14 +378,14 @@ void TestPlanner::targets()
 {
     QFETCH(QString, text);
     QFETCH(int, tenths);
-    const std::optional<Target> target = parseTarget(text);
+    const std::optional<Target> target = parseTarget(u8(text));
     QCOMPARE(target.has_value(), tenths >= 0);
     if (target) {
         QCOMPARE(target->tenths, tenths);
-        QCOMPARE(targetText(*target), text);
+        QCOMPARE(qt(targetText(*target)), text);
     }
     QCOMPARE(validTargetTexts().size(), 32);
-    QCOMPARE(validTargetTexts().contains(text), tenths >= 0);
+    QCOMPARE(qt(validTargetTexts()).contains(text), tenths >= 0);
 }
 
 void TestPlanner::sentence_data()
@@ -406,7 +412,7 @@ void TestPlanner::sentence()
     QFETCH(QString, sentence);
     Plan plan;
     plan.mindestens = mindestens;
-    QCOMPARE(planSentence(plan, open, target), sentence);
+    QCOMPARE(qt(planSentence(plan, open, target)), sentence);
 }
 
 void TestPlanner::thresholdIsTheGradeTablesFirstTotal_data()
@@ -445,7 +451,7 @@ namespace {
 abipro2010::Document example()
 {
     const abipro2010::LoadResult load =
-        abipro2010::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+        batch::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
     return load.document.value_or(abipro2010::Document{});
 }
 
@@ -459,7 +465,7 @@ void TestPlanner::todaysRulesFillOnlyWhatTheDocumentLists()
     doc.subjects[9].semesters[0].reset();
     const DocumentRuleSet rules(doc);
     const abipro2010::Document filled = rules.filled({OpenGroup::Semester11_2, OpenGroup::Pruefungen}, 14);
-    for (qsizetype i = 0; i < doc.subjects.size(); ++i) {
+    for (size_t i = 0; i < doc.subjects.size(); ++i) {
         const abipro2010::Subject &before = doc.subjects[i];
         const abipro2010::Subject &after = filled.subjects[i];
         QCOMPARE(after.semesters[0], before.semesters[0] ? std::optional<int>(14) : std::nullopt);
@@ -481,9 +487,9 @@ void TestPlanner::todaysRulesFillOnlyWhatTheDocumentLists()
     const Outcome outcome = DocumentRuleSet(example()).evaluate({}, 0);
     QCOMPARE(outcome.total, own.total);
     QCOMPARE(outcome.total, std::optional<int>(518));
-    QCOMPARE(outcome.note, std::optional<QString>(u"2,7"_s));
+    QCOMPARE(outcome.note, std::optional<std::string>("2,7"));
     QVERIFY(outcome.passed);
-    QCOMPARE(DocumentRuleSet(example()).regelwerk(), u"mss2027"_s);
+    QCOMPARE(DocumentRuleSet(example()).regelwerk(), std::string("mss2027"));
 }
 
 // Random points on the worked example (both tables, some Grundfach semesters
@@ -522,18 +528,18 @@ void TestPlanner::todaysRulesRandomDocumentsMatchFillAndEvaluate()
         OpenGroups open;
         for (OpenGroup g : kAllGroups)
             if (random.bounded(3) == 0)
-                open.append(g);
-        const QStringList targets = validTargetTexts();
+                open.push_back(g);
+        const std::vector<std::string> targets = validTargetTexts();
         const Target target = *parseTarget(targets.at(random.bounded(int(targets.size()))));
 
-        const abipro2010::LoadResult load = abipro2010::loadDocument(QJsonDocument(doc).toJson());
+        const abipro2010::LoadResult load = abipro2010::loadDocument(view(QJsonDocument(doc).toJson()));
         if (!load.valid())
             continue; // a course missing that the rules need
         const Plan plan = makePlan(DocumentRuleSet(*load.document), open, target);
         std::optional<int> first;
         for (int k = 0; k <= 15; ++k) {
             const QJsonObject filledDoc = filledDocument(doc, open, k);
-            const abipro2010::LoadResult filledLoad = abipro2010::loadDocument(QJsonDocument(filledDoc).toJson());
+            const abipro2010::LoadResult filledLoad = abipro2010::loadDocument(view(QJsonDocument(filledDoc).toJson()));
             QVERIFY(filledLoad.valid());
             const abipro2010::Result own = abipro2010::evaluate(*filledLoad.document);
             const PlanRow &row = plan.rows[size_t(k)];
@@ -541,7 +547,7 @@ void TestPlanner::todaysRulesRandomDocumentsMatchFillAndEvaluate()
             QCOMPARE(row.outcome.note, own.note);
             QCOMPARE(row.outcome.passed, own.passed);
             const bool reached = own.passed
-                && (target.isPass() || gradeTenths(own.note.value_or(QString())).value_or(99) <= target.tenths);
+                && (target.isPass() || gradeTenths(own.note.value_or(std::string())).value_or(99) <= target.tenths);
             QCOMPARE(row.reached, reached);
             if (reached && !first)
                 first = k;
@@ -578,9 +584,9 @@ void TestPlanner::todaysRulesRefuseAnInvalidDocument()
     try {
         DocumentRuleSet rules(doc);
         QFAIL("accepted");
-    } catch (const Failure &f) {
-        QCOMPARE(f.text(), abipro2010::evaluate(doc).errors.join(u'\n'));
-        QVERIFY(!f.text().isEmpty());
+    } catch (const base::TextFailure &f) {
+        QCOMPARE(qt(f.utf8()), qt(abipro2010::evaluate(doc).errors).join(u'\n'));
+        QVERIFY(!f.utf8().empty());
     }
 }
 

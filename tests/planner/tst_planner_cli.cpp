@@ -6,6 +6,7 @@
 #include "planner/Target.h"
 
 #include "PlannerFixtures.h"
+#include "base/QtText.h"
 #include "cli/ProgramRun.h"
 
 #include <QJsonArray>
@@ -27,7 +28,7 @@ OpenGroups openGroups(const QString &offen)
 {
     OpenGroups open;
     for (const QString &key : offen.split(u','))
-        open.append(*groupFromKey(key));
+        open.push_back(*groupFromKey(key.toStdString()));
     return normalised(open);
 }
 
@@ -135,7 +136,8 @@ void TestPlannerCli::tableIsTheFilledFilesOwnResult()
     QCOMPARE(plan.value(u"mindestens"_s), mindestens);
 
     const OpenGroups open = openGroups(offen);
-    QCOMPARE(plan.value(u"offen"_s).toArray(), QJsonArray::fromStringList(groupKeys(open)));
+    QCOMPARE(
+        plan.value(u"offen"_s).toArray(), QJsonArray::fromStringList(zensoria::base::toQStringList(groupKeys(open))));
 
     // The sixteen filled files, evaluated by the same program without the planner.
     const QByteArray original = fileBytes(m_dir.filePath(u"abi.dat"_s));
@@ -160,7 +162,8 @@ void TestPlannerCli::tableIsTheFilledFilesOwnResult()
         QCOMPARE(row.value(u"bestanden"_s), QJsonValue(!own.value(u"gesamtpunkte"_s).isNull()));
         const bool reached = !own.value(u"gesamtpunkte"_s).isNull()
             && (ziel == u"bestehen"
-                || gradeTenths(own.value(u"note"_s).toString()).value_or(99) <= parseTarget(ziel)->tenths);
+                || gradeTenths(own.value(u"note"_s).toString().toStdString()).value_or(99)
+                    <= parseTarget(ziel.toStdString())->tenths);
         if (reached && first.isNull())
             first = k;
     }
@@ -219,7 +222,8 @@ void TestPlannerCli::todaysRulesTableIsTheFilledDocumentsOwnResult()
         QCOMPARE(row.value(u"bestanden"_s), own.value(u"bestanden"_s));
         const bool reached = own.value(u"bestanden"_s).toBool()
             && (ziel == u"bestehen"
-                || gradeTenths(own.value(u"note"_s).toString()).value_or(99) <= parseTarget(ziel)->tenths);
+                || gradeTenths(own.value(u"note"_s).toString().toStdString()).value_or(99)
+                    <= parseTarget(ziel.toStdString())->tenths);
         if (reached && first.isNull())
             first = k;
         passes += own.value(u"bestanden"_s).toBool();

@@ -4,6 +4,7 @@
 // changes the sheet or tells its dialogs anything.
 
 #include "abipro2010/DocumentFile.h"
+#include "batch/DocumentFiles.h"
 #include "evaluation/Errechnen.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
@@ -226,7 +227,7 @@ void TestPlannerWindow::hiddenWindowAnswersWhenShown()
 void TestPlannerWindow::panelPlansTodaysRules()
 {
     const abipro2010::LoadResult load =
-        abipro2010::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
+        batch::loadDocumentFile(QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/mss2027-beispiel.json"_s);
     QVERIFY(load.valid());
     PlannerPanel panel;
     panel.show();

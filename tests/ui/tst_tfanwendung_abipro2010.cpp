@@ -118,7 +118,7 @@ void TestTFAnwendungAbiPro2010::newDocumentAsksForTheRules()
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.first()->isVisible());
         QCOMPARE(windows.first()->document().rules, *answer);
-        QVERIFY(windows.first()->document().subjects.isEmpty());
+        QVERIFY(windows.first()->document().subjects.empty());
     }
     QVERIFY(p.main.isVisible()); // an ordinary window beside the main window
     QCOMPARE(test::sorted(before.diff(p.main.sheet())), QStringList());
@@ -149,7 +149,7 @@ void TestTFAnwendungAbiPro2010::ladenOpensADocumentOfTodaysRulesInItsOwnWindow()
     QCOMPARE(windows.size(), 1);
     QVERIFY(windows.first()->isVisible());
     QCOMPARE(windows.first()->document().rules, rules);
-    QVERIFY(!windows.first()->document().subjects.isEmpty());
+    QVERIFY(!windows.first()->document().subjects.empty());
     QVERIFY(!windows.first()->hasUnsavedChanges());
     // The 840 sheet is not touched, and nothing is reported as a failed load.
     QCOMPARE(test::sorted(before.diff(p.main.sheet())), QStringList());

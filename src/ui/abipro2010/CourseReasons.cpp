@@ -2,6 +2,9 @@
 #include "CourseReasons.h"
 
 #include "abipro2010/RuleTable.h"
+#include "base/QtText.h"
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,16 +14,21 @@ using namespace abipro2010;
 
 namespace {
 
+QString semesterText(int semester)
+{
+    return base::toQString(semesterName(semester));
+}
+
 const Selection *selectionOf(const Result &result)
 {
-    if (!result.errors.isEmpty() || !result.blockOne.selection)
+    if (!result.errors.empty() || !result.blockOne.selection)
         return nullptr;
     return &*result.blockOne.selection;
 }
 
 // The duty of § 10 Abs. 2 Nr. 1 AbiPrO that holds all four courses of the
 // subject, or empty.
-QString fullDuty(const DutySubjects &duties, const QString &name)
+QString fullDuty(const DutySubjects &duties, const std::string &name)
 {
     if (name == duties.deutsch)
         return u"die vier Kurse Deutsch (§ 10 Abs. 2 Nr. 1 a AbiPrO)"_s;
@@ -35,7 +43,7 @@ QString fullDuty(const DutySubjects &duties, const QString &name)
     return {};
 }
 
-QString partDuty(const DutySubjects &duties, const QString &name)
+QString partDuty(const DutySubjects &duties, const std::string &name)
 {
     if (name == duties.secondSubject)
         return u"mindestens ein Kurs einer zweiten Fremdsprache, einer zweiten Naturwissenschaft oder Informatik "
@@ -62,15 +70,15 @@ int broughtInCount(const SubjectSelection &row)
 
 QString courseReason(const Document &document, const Result &result, int subject, int semester)
 {
-    const Subject &s = document.subjects.at(subject);
+    const Subject &s = document.subjects.at(size_t(subject));
     const std::optional<int> points = s.semesters[size_t(semester)];
     if (!points)
-        return u"%1: nicht belegt."_s.arg(semesterName(semester));
+        return u"%1: nicht belegt."_s.arg(semesterText(semester));
     const Selection *sel = selectionOf(result);
-    if (!sel || subject >= sel->subjects.size())
-        return u"%1: %2 Punkte; noch keine zulässige Einbringung."_s.arg(semesterName(semester)).arg(*points);
-    const SubjectSelection &row = sel->subjects.at(subject);
-    const QString head = u"%1: %2 Punkte"_s.arg(semesterName(semester)).arg(*points);
+    if (!sel || size_t(subject) >= sel->subjects.size())
+        return u"%1: %2 Punkte; noch keine zulässige Einbringung."_s.arg(semesterText(semester)).arg(*points);
+    const SubjectSelection &row = sel->subjects.at(size_t(subject));
+    const QString head = u"%1: %2 Punkte"_s.arg(semesterText(semester)).arg(*points);
     if (row.broughtIn[size_t(semester)]) {
         if (allFourCompulsory(s, *sel))
             return head + u", eingebracht: alle vier Kurse sind Pflicht."_s;
@@ -104,10 +112,10 @@ QString courseReason(const Document &document, const Result &result, int subject
 QStringList subjectReasons(const Document &document, const Result &result, int subject)
 {
     QStringList out;
-    if (subject < 0 || subject >= document.subjects.size())
+    if (subject < 0 || size_t(subject) >= document.subjects.size())
         return out;
-    const Subject &s = document.subjects.at(subject);
-    if (!result.errors.isEmpty()) {
+    const Subject &s = document.subjects.at(size_t(subject));
+    if (!result.errors.empty()) {
         out.append(u"Noch keine Auswertung: die Eingaben sind unvollständig oder widersprechen sich; "
                    u"was fehlt, steht beim Ergebnis."_s);
         return out;
@@ -118,7 +126,7 @@ QStringList subjectReasons(const Document &document, const Result &result, int s
         return out;
     }
     if (s.leistungsfach) {
-        if (sel->doubled.contains(s.name))
+        if (std::find(sel->doubled.begin(), sel->doubled.end(), s.name) != sel->doubled.end())
             out.append(
                 u"Leistungsfach: alle vier Kurse sind einzubringen und zählen doppelt (§ 10 Abs. 2 Nr. 2 AbiPrO)."_s);
         else
@@ -134,7 +142,7 @@ QStringList subjectReasons(const Document &document, const Result &result, int s
     if (s.freiwillig)
         out.append(u"Außerhalb der Pflichtstundenzahl belegt: erfüllt keine Einbringungspflicht und liefert nur "
                    u"freie Kurse; der Kurs aus 13 muss nicht mit (§ 10 Abs. 4 AbiPrO)."_s);
-    if (subject < sel->subjects.size() && sel->subjects.at(subject).weight == 2)
+    if (size_t(subject) < sel->subjects.size() && sel->subjects.at(size_t(subject)).weight == 2)
         out.append(u"Gewicht 2: jeder Punkt zählt doppelt."_s);
     for (int h = 0; h < kSemesterCount; ++h)
         out.append(courseReason(document, result, subject, h));

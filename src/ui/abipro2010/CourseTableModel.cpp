@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CourseTableModel.h"
 
+#include "base/QtText.h"
+
 #include "CourseReasons.h"
 
 #include <QFont>
@@ -85,11 +87,12 @@ QVariant CourseTableModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row();
     const int column = index.column();
-    const Subject &s = m_document.subjects.at(row);
+    const Subject &s = m_document.subjects.at(size_t(row));
     const std::optional<int> h = semesterOfColumn(column);
     const Selection *sel =
-        m_result.errors.isEmpty() && m_result.blockOne.selection ? &*m_result.blockOne.selection : nullptr;
-    const bool broughtIn = h && sel && row < sel->subjects.size() && sel->subjects.at(row).broughtIn[size_t(*h)];
+        m_result.errors.empty() && m_result.blockOne.selection ? &*m_result.blockOne.selection : nullptr;
+    const bool broughtIn =
+        h && sel && size_t(row) < sel->subjects.size() && sel->subjects.at(size_t(row)).broughtIn[size_t(*h)];
 
     switch (role) {
     case Qt::DisplayRole:
@@ -97,7 +100,7 @@ QVariant CourseTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         switch (column) {
         case Name:
-            return s.name;
+            return base::toQString(s.name);
         case Kind:
             return kindCaptions().value(int(s.kind));
         case Leistungsfach:
@@ -178,7 +181,7 @@ QVariant CourseTableModel::headerData(int section, Qt::Orientation orientation, 
     case Oral:
         return u"mündl."_s;
     default:
-        return semesterName(section - Semester11_2);
+        return base::toQString(semesterName(section - Semester11_2));
     }
 }
 
@@ -202,7 +205,7 @@ bool CourseTableModel::setData(const QModelIndex &index, const QVariant &value, 
 {
     if (!index.isValid() || index.row() >= rowCount())
         return false;
-    Subject &s = m_document.subjects[index.row()];
+    Subject &s = m_document.subjects[size_t(index.row())];
     const int column = index.column();
 
     if (column == Leistungsfach || column == Freiwillig) {
@@ -220,12 +223,13 @@ bool CourseTableModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
 
     if (column == Name) {
-        const QString name = value.toString().trimmed();
-        if (name.isEmpty())
+        const QString shown = value.toString().trimmed();
+        if (shown.isEmpty())
             return refuse(u"Ein Fach braucht einen Namen"_s);
-        for (qsizetype i = 0; i < m_document.subjects.size(); ++i)
-            if (i != index.row() && m_document.subjects.at(i).name == name)
-                return refuse(u"Das Fach „%1“ gibt es schon; jeder Fachname kommt nur einmal vor"_s.arg(name));
+        const std::string name = base::toUtf8(shown);
+        for (size_t i = 0; i < m_document.subjects.size(); ++i)
+            if (int(i) != index.row() && m_document.subjects.at(i).name == name)
+                return refuse(u"Das Fach „%1“ gibt es schon; jeder Fachname kommt nur einmal vor"_s.arg(shown));
         if (name == s.name)
             return true;
         // The Facharbeit and the BLL name their subject: they follow the new name.
@@ -287,8 +291,9 @@ void CourseTableModel::setDocument(const Document &document)
     emit documentChanged();
 }
 
-void CourseTableModel::setPupilName(const QString &name)
+void CourseTableModel::setPupilName(const QString &shown)
 {
+    const std::string name = base::toUtf8(shown);
     if (m_document.name == name)
         return;
     m_document.name = name;
@@ -322,19 +327,19 @@ void CourseTableModel::setRules(Rules rules)
 int CourseTableModel::insertSubject(int row)
 {
     row = std::clamp(row, 0, rowCount());
-    QString name = u"Neues Fach"_s;
+    std::string name = "Neues Fach";
     for (int n = 2;; ++n) {
         bool taken = false;
         for (const Subject &s : m_document.subjects)
             taken = taken || s.name == name;
         if (!taken)
             break;
-        name = u"Neues Fach %1"_s.arg(n);
+        name = "Neues Fach " + std::to_string(n);
     }
     Subject subject;
     subject.name = name;
     beginInsertRows({}, row, row);
-    m_document.subjects.insert(row, subject);
+    m_document.subjects.insert(m_document.subjects.begin() + row, subject);
     endInsertRows();
     changed();
     return row;
@@ -345,7 +350,7 @@ void CourseTableModel::removeSubject(int row)
     if (row < 0 || row >= rowCount())
         return;
     beginRemoveRows({}, row, row);
-    m_document.subjects.removeAt(row);
+    m_document.subjects.erase(m_document.subjects.begin() + row);
     endRemoveRows();
     changed();
 }
@@ -358,7 +363,9 @@ bool CourseTableModel::moveSubject(int row, int step)
     // beginMoveRows names the row before which the moved row lands.
     if (!beginMoveRows({}, row, row, {}, step > 0 ? to + 1 : to))
         return false;
-    m_document.subjects.move(row, to);
+    const Subject moved = m_document.subjects[size_t(row)];
+    m_document.subjects.erase(m_document.subjects.begin() + row);
+    m_document.subjects.insert(m_document.subjects.begin() + to, moved);
     endMoveRows();
     changed();
     return true;

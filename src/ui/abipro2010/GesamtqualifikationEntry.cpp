@@ -5,6 +5,7 @@
 #include "WindowDialogs.h"
 
 #include "abipro2010/DocumentFile.h"
+#include "batch/DocumentFiles.h"
 #include "storage/FileAccess.h"
 
 #include <QApplication>
@@ -43,12 +44,7 @@ GesamtqualifikationWindow *newGesamtqualifikationDocument(Dialogs &dialogs, QWid
 
 bool isGesamtqualifikationFile(const QString &path)
 {
-    ExistingFile file(path);
-    if (!file.open())
-        return false;
-    const std::optional<QByteArray> bytes = file.read(abipro2010::kMaxFileSize);
-    file.close();
-    return bytes && abipro2010::detectFormat(*bytes).has_value();
+    return batch::documentRulesOfFile(path).has_value();
 }
 
 GesamtqualifikationWindow *openGesamtqualifikationFile(

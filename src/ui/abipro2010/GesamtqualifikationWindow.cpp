@@ -10,6 +10,9 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/RuleTable.h"
+#include "base/QtText.h"
+#include "base/Text.h"
+#include "batch/DocumentFiles.h"
 #include "planner/DocumentRuleSet.h"
 #include "sheet/Failure.h"
 #include "ui/ErrorReport.h"
@@ -42,6 +45,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace zensoria {
 
 using namespace abipro2010;
+using base::toQString;
+using base::toUtf8;
 
 namespace {
 
@@ -342,10 +347,10 @@ bool GesamtqualifikationWindow::openFile(const QString &path)
 {
     bool opened = false;
     guarded([&] {
-        const LoadResult loaded = loadDocumentFile(path);
+        const LoadResult loaded = batch::loadDocumentFile(path);
         if (!loaded.document)
             throw Failure(u"Die Datei „%1“ kann nicht geladen werden: %2"_s.arg(
-                QFileInfo(path).fileName(), loaded.errors.join(u" "_s)));
+                QFileInfo(path).fileName(), toQString(base::join(loaded.errors, " "))));
         replaceDocument(*loaded.document);
         setSaved(path);
         if (m_model->rowCount() > 0)
@@ -400,7 +405,7 @@ void GesamtqualifikationWindow::fileOpen()
 
 QString GesamtqualifikationWindow::suggestedName(const QString &suffix) const
 {
-    QString base = m_path.isEmpty() ? document().name.trimmed() : QFileInfo(m_path).completeBaseName();
+    QString base = m_path.isEmpty() ? toQString(document().name).trimmed() : QFileInfo(m_path).completeBaseName();
     if (base.isEmpty())
         base = u"Unbenannt"_s;
     const QString dir = m_path.isEmpty() ? QString() : QFileInfo(m_path).absolutePath() + u"/"_s;
@@ -415,8 +420,9 @@ bool GesamtqualifikationWindow::saveTo(const QString &path)
         // entered half way is fine, a file that would not load again is not.
         const LoadResult check = loadDocument(toJson(document()));
         if (!check.document)
-            throw Failure(u"So kann das Dokument nicht gespeichert werden: %1"_s.arg(check.errors.join(u" "_s)));
-        saveDocument(document(), path);
+            throw Failure(
+                u"So kann das Dokument nicht gespeichert werden: %1"_s.arg(toQString(base::join(check.errors, " "))));
+        batch::saveDocument(document(), path);
         setSaved(path);
         saved = true;
     });
@@ -443,7 +449,7 @@ void GesamtqualifikationWindow::saveHtml()
         this, u"Speichern als HTML"_s, suggestedName(u".html"_s), u"HTML-Seiten (*.html *.htm)"_s);
     if (path.isEmpty())
         return;
-    guarded([&] { writeHtmlReport(document(), m_model->result(), path); });
+    guarded([&] { batch::writeHtmlReport(document(), m_model->result(), path); });
 }
 
 void GesamtqualifikationWindow::savePdf()
@@ -459,7 +465,7 @@ void GesamtqualifikationWindow::print()
 {
     guarded([&] {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(document().name);
+        printer.setDocName(toQString(document().name));
         printer.setPageLayout(reportPageLayout());
         if (m_windowDialogs.print(this, printer))
             printReport(document(), m_model->result(), printer);
@@ -471,7 +477,7 @@ void GesamtqualifikationWindow::changeRules()
     const Rules other = document().rules == Rules::Bis2026 ? Rules::Ab2027 : Rules::Bis2026;
     const QString text = u"Die Regeln wechseln zu „%1“?\n\nAlle Eingaben bleiben, wie sie sind; nur die Regeln "
                          u"ändern sich. Das Ergebnis kann sich dabei ändern (Facharbeit, Sport, 35 Kurse oder 36 "
-                         u"Ergebnisse)."_s.arg(rulesTitle(other));
+                         u"Ergebnisse)."_s.arg(toQString(rulesTitle(other)));
     if (m_windowDialogs.confirm(this, u"Regeln wechseln"_s, text))
         m_model->setRules(other);
 }
@@ -513,17 +519,17 @@ void GesamtqualifikationWindow::documentChanged()
     const Document &d = document();
     m_inputHint->clear();
     const QString fileName = m_path.isEmpty() ? u"Unbenannt"_s : QFileInfo(m_path).fileName();
-    setWindowTitle(u"%1[*] – %2 – Zensoria"_s.arg(fileName, rulesTitle(d.rules)));
+    setWindowTitle(u"%1[*] – %2 – Zensoria"_s.arg(fileName, toQString(rulesTitle(d.rules))));
     setWindowModified(hasUnsavedChanges());
-    const QString note = rulesProvisionalNote(d.rules);
-    m_rulesNote->setText(note.isEmpty() ? rulesTitle(d.rules) : note);
+    const QString note = toQString(rulesProvisionalNote(d.rules));
+    m_rulesNote->setText(note.isEmpty() ? toQString(rulesTitle(d.rules)) : note);
     showBelowTable();
     showResult();
     showSubjectReasons();
     // The planner answers over a copy of the document; it never writes into it.
     try {
         m_planner->setRuleSet(std::make_shared<const planner::DocumentRuleSet>(d));
-    } catch (const Failure &) {
+    } catch (const base::TextFailure &) {
         m_planner->setUnavailable(
             u"Noch nicht planbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis)."_s);
     }
@@ -533,19 +539,20 @@ void GesamtqualifikationWindow::showBelowTable()
 {
     const Document &d = document();
     m_updating = true;
-    if (m_pupilName->text() != d.name)
-        m_pupilName->setText(d.name);
+    if (toUtf8(m_pupilName->text()) != d.name)
+        m_pupilName->setText(toQString(d.name));
 
     m_facharbeitFach->clear();
     m_facharbeitFach->addItem(u"keine"_s, QString());
     for (const Subject &s : d.subjects)
         if (s.leistungsfach)
-            m_facharbeitFach->addItem(s.name, s.name);
+            m_facharbeitFach->addItem(toQString(s.name), toQString(s.name));
     if (d.facharbeit) {
-        int i = m_facharbeitFach->findData(d.facharbeit->fach);
+        const QString fach = toQString(d.facharbeit->fach);
+        int i = m_facharbeitFach->findData(fach);
         if (i < 0) {
             // A file may name a subject that is no Leistungsfach: it stays, and the result says so.
-            m_facharbeitFach->addItem(d.facharbeit->fach, d.facharbeit->fach);
+            m_facharbeitFach->addItem(fach, fach);
             i = m_facharbeitFach->count() - 1;
         }
         m_facharbeitFach->setCurrentIndex(i);
@@ -553,8 +560,8 @@ void GesamtqualifikationWindow::showBelowTable()
             m_facharbeitPunkte->setText(QString::number(d.facharbeit->punkte));
     }
     if (d.bll) {
-        if (m_bllFach->text().trimmed() != d.bll->fach)
-            m_bllFach->setText(d.bll->fach);
+        if (toUtf8(m_bllFach->text().trimmed()) != d.bll->fach)
+            m_bllFach->setText(toQString(d.bll->fach));
         if (CourseTableModel::pointsValue(m_bllPunkte->text()) != d.bll->punkte)
             m_bllPunkte->setText(QString::number(d.bll->punkte));
         m_bllEingebracht->setChecked(d.bll->eingebracht);
@@ -572,10 +579,10 @@ void GesamtqualifikationWindow::takeBelowTable()
     const QString fach = m_facharbeitFach->currentData().toString();
     std::optional<Facharbeit> facharbeit;
     if (!fach.isEmpty())
-        facharbeit = Facharbeit{fach, CourseTableModel::pointsValue(m_facharbeitPunkte->text()).value_or(0)};
+        facharbeit = Facharbeit{toUtf8(fach), CourseTableModel::pointsValue(m_facharbeitPunkte->text()).value_or(0)};
     std::optional<Bll> bll;
     if (!m_bllFach->text().trimmed().isEmpty())
-        bll = Bll{m_bllFach->text().trimmed(), CourseTableModel::pointsValue(m_bllPunkte->text()).value_or(0),
+        bll = Bll{toUtf8(m_bllFach->text().trimmed()), CourseTableModel::pointsValue(m_bllPunkte->text()).value_or(0),
             m_bllEingebracht->isChecked()};
     m_updating = false;
     m_model->setFacharbeit(facharbeit);
@@ -586,7 +593,7 @@ void GesamtqualifikationWindow::showResult()
 {
     const Result &r = m_model->result();
     const auto show = [this](ResultLine line, const QString &text) { m_resultLabels[line]->setText(text); };
-    const Selection *sel = r.errors.isEmpty() && r.blockOne.selection ? &*r.blockOne.selection : nullptr;
+    const Selection *sel = r.errors.empty() && r.blockOne.selection ? &*r.blockOne.selection : nullptr;
     const QString none = u"–"_s;
     const RuleTable &rules = ruleTable(r.rules);
     show(LineP, sel ? QString::number(sel->p) : none);
@@ -598,19 +605,19 @@ void GesamtqualifikationWindow::showResult()
                                            : u" + Facharbeit (1 Platz)"_s;
     show(LineCourses, courses);
     show(LineUnder, sel ? u"%1 (höchstens %2)"_s.arg(sel->underCourses).arg(rules.underLimit) : none);
-    show(LineEII, r.errors.isEmpty() ? QString::number(r.blockTwo.eii) : none);
+    show(LineEII, r.errors.empty() ? QString::number(r.blockTwo.eii) : none);
     show(LineTotal, r.total ? QString::number(*r.total) : none);
-    show(LineGrade, r.note ? *r.note : u"--"_s);
-    show(LinePassed, !r.errors.isEmpty() ? u"noch nicht auswertbar"_s : r.passed ? u"ja"_s : u"nein"_s);
+    show(LineGrade, r.note ? toQString(*r.note) : u"--"_s);
+    show(LinePassed, !r.errors.empty() ? u"noch nicht auswertbar"_s : r.passed ? u"ja"_s : u"nein"_s);
 
     QString text;
-    if (!r.errors.isEmpty())
-        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(r.errors);
-    else if (!r.reasons.isEmpty())
-        text = u"<b>Nicht bestanden, weil:</b><br>"_s + bulletList(r.reasons);
+    if (!r.errors.empty())
+        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(base::toQStringList(r.errors));
+    else if (!r.reasons.empty())
+        text = u"<b>Nicht bestanden, weil:</b><br>"_s + bulletList(base::toQStringList(r.reasons));
     else
         text = u"Alle Bedingungen sind erfüllt."_s;
-    if (const QString f = facharbeitReason(document(), r); !f.isEmpty() && r.errors.isEmpty())
+    if (const QString f = facharbeitReason(document(), r); !f.isEmpty() && r.errors.empty())
         text += u"<br>"_s + f.toHtmlEscaped();
     m_reasons->setText(text);
 }
@@ -623,7 +630,7 @@ void GesamtqualifikationWindow::showSubjectReasons()
             u"Eine Zeile der Tabelle wählen: hier steht dann, warum ihre Kurse zählen oder nicht."_s);
         return;
     }
-    const QString name = document().subjects.at(current.row()).name.toHtmlEscaped();
+    const QString name = toQString(document().subjects.at(size_t(current.row())).name).toHtmlEscaped();
     m_subjectReasons->setText(
         u"<b>%1</b><br>"_s.arg(name) + bulletList(subjectReasons(document(), m_model->result(), current.row())));
 }

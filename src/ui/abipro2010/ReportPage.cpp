@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportPage.h"
 
+#include "base/QtText.h"
+
 #include "abipro2010/HtmlReport.h"
 #include "sheet/Failure.h"
 #include "storage/Cp1252.h"
@@ -85,7 +87,7 @@ QByteArray reportPdf(const abipro2010::Document &document, const abipro2010::Res
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(document.name);
+        pdf.setTitle(base::toQString(document.name));
         pdf.setCreator(u"Zensoria"_s);
         pdf.setResolution(300);
         pdf.setPageLayout(reportPageLayout());

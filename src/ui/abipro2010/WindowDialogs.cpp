@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowDialogs.h"
 
+#include "base/QtText.h"
+
 #include "ui/ErrorReport.h"
 
 #include <QFileDialog>
@@ -42,8 +44,8 @@ WindowDialogs::UnsavedAnswer StandardWindowDialogs::unsavedChanges(QWidget *pare
 
 std::optional<abipro2010::Rules> StandardWindowDialogs::chooseRules(QWidget *parent, const QString &text)
 {
-    const QStringList items{
-        abipro2010::rulesTitle(abipro2010::Rules::Bis2026), abipro2010::rulesTitle(abipro2010::Rules::Ab2027)};
+    const QStringList items{base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Bis2026)),
+        base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Ab2027))};
     bool ok = false;
     const QString chosen = QInputDialog::getItem(parent, applicationTitle(), text, items, 0, false, &ok);
     if (!ok)

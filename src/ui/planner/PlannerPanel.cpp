@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/PlannerPanel.h"
 
+#include "base/QtText.h"
+
 #include "sheet/Failure.h"
 #include "ui/planner/PlannerChart.h"
 
@@ -31,7 +33,7 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
 
     m_target = new QComboBox(this);
     m_target->setObjectName(u"targetBox"_s);
-    m_target->addItems(planner::validTargetTexts());
+    m_target->addItems(base::toQStringList(planner::validTargetTexts()));
     auto *targetLabel = new QLabel(u"&Ziel:"_s, this);
     targetLabel->setBuddy(m_target);
 
@@ -39,8 +41,8 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
     auto *groupsLayout = new QHBoxLayout(groupsBox);
     for (size_t i = 0; i < planner::kAllGroups.size(); ++i) {
         const OpenGroup g = planner::kAllGroups[i];
-        auto *box = new QCheckBox(planner::groupCaption(g), groupsBox);
-        box->setObjectName(u"open"_s + planner::groupKey(g));
+        auto *box = new QCheckBox(base::toQString(planner::groupCaption(g)), groupsBox);
+        box->setObjectName(u"open"_s + base::toQString(planner::groupKey(g)));
         // What usually is still to come when the question is asked.
         box->setChecked(g == OpenGroup::Semester13 || g == OpenGroup::Pruefungen);
         groupsLayout->addWidget(box);
@@ -88,7 +90,7 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
 
 Target PlannerPanel::target() const
 {
-    return planner::parseTarget(m_target->currentText()).value_or(Target::bestehen());
+    return planner::parseTarget(base::toUtf8(m_target->currentText())).value_or(Target::bestehen());
 }
 
 OpenGroups PlannerPanel::openGroups() const
@@ -96,7 +98,7 @@ OpenGroups PlannerPanel::openGroups() const
     OpenGroups open;
     for (size_t i = 0; i < m_groups.size(); ++i)
         if (m_groups[i]->isChecked())
-            open.append(planner::kAllGroups[i]);
+            open.push_back(planner::kAllGroups[i]);
     return open;
 }
 
@@ -128,15 +130,15 @@ void PlannerPanel::recompute()
     const Target target = this->target();
     const OpenGroups open = openGroups();
     m_plan.reset();
-    if (open.isEmpty()) {
+    if (open.empty()) {
         m_sentence->setText(u"Bitte wählen Sie aus, welche Felder noch offen sind."_s);
     } else {
         try {
             m_plan = planner::makePlan(*m_rules, open, target);
-            m_sentence->setText(planner::planSentence(*m_plan, open, target));
-        } catch (const Failure &f) {
+            m_sentence->setText(base::toQString(planner::planSentence(*m_plan, open, target)));
+        } catch (const base::TextFailure &f) {
             // The document cannot be evaluated yet (a choice is missing): say why.
-            m_sentence->setText(f.text());
+            m_sentence->setText(base::toQString(f.utf8()));
         } catch (const std::exception &e) {
             m_sentence->setText(QString::fromLocal8Bit(e.what()));
         }
@@ -152,7 +154,7 @@ void PlannerPanel::showPlan()
         if (m_plan) {
             const PlanRow &row = m_plan->rows[size_t(k)];
             cells[1] = row.outcome.total ? QString::number(*row.outcome.total) : u"-"_s;
-            cells[2] = row.outcome.note.value_or(u"-"_s);
+            cells[2] = row.outcome.note ? base::toQString(*row.outcome.note) : u"-"_s;
             cells[3] = row.outcome.passed ? u"ja"_s : u"nein"_s;
             cells[4] = row.reached ? u"erreicht"_s : QString();
             first = m_plan->mindestens == k;
@@ -180,7 +182,8 @@ void PlannerPanel::showPlan()
 
     const Target target = this->target();
     if (m_rules)
-        m_chart->setPlan(m_plan, m_rules->thresholdTotal(target), m_rules->maximumTotal(), planner::targetText(target));
+        m_chart->setPlan(m_plan, m_rules->thresholdTotal(target), m_rules->maximumTotal(),
+            base::toQString(planner::targetText(target)));
     else
         m_chart->setPlan(std::nullopt, 0, 0, QString());
     emit answered();

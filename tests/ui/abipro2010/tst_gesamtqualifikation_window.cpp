@@ -8,6 +8,7 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
 #include "abipro2010/HtmlReport.h"
+#include "batch/DocumentFiles.h"
 #include "planner/DocumentRuleSet.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/abipro2010/CourseTableModel.h"
@@ -18,6 +19,7 @@
 #include "ui/planner/PlannerPanel.h"
 
 #include "PupilFixture.h"
+#include "abipro2010/CoreText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +48,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::abipro2010;
+using namespace zensoria::abipro2010::testing;
 using zensoria::testing::pupilJson;
 
 Q_DECLARE_METATYPE(zensoria::abipro2010::Rules)
@@ -106,7 +109,7 @@ Document pupil(Rules rules = Rules::Bis2026)
 {
     const LoadResult r = loadDocument(pupilJson(rules == Rules::Bis2026 ? "zensoria-mss2014" : "zensoria-mss2027"));
     if (!r.valid())
-        qFatal("fixture does not load: %s", qPrintable(r.errors.join(u" "_s)));
+        qFatal("fixture does not load: %s", qPrintable(qt(r.errors).join(u" "_s)));
     return *r.document;
 }
 
@@ -284,7 +287,7 @@ void TestGesamtqualifikationWindow::typeSubject(const Subject &s)
     QLineEdit *nameEditor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(nameEditor);
     QVERIFY2(nameEditor->selectedText() == nameEditor->text(), "the new name is selected, typing replaces it");
-    type(s.name);
+    type(qt(s.name));
     key(Qt::Key_Tab);
     type(kindKeys(s.kind));
     key(Qt::Key_Tab);
@@ -307,10 +310,10 @@ void TestGesamtqualifikationWindow::typeSubject(const Subject &s)
 void TestGesamtqualifikationWindow::compareWithCore(const Document &expected)
 {
     const Result r = evaluate(expected);
-    QVERIFY(r.errors.isEmpty());
+    QVERIFY(r.errors.empty());
     QVERIFY(r.blockOne.selection);
     if (m_window->document() != expected)
-        qWarning().noquote() << "the window holds" << toJson(m_window->document());
+        qWarning().noquote() << "the window holds" << json(m_window->document());
     QCOMPARE(m_window->document(), expected);
     QCOMPARE(label(u"resultP"_s), QString::number(r.blockOne.selection->p));
     QVERIFY(label(u"resultEI"_s).startsWith(QString::number(r.blockOne.selection->ei) + u" "_s));
@@ -318,7 +321,7 @@ void TestGesamtqualifikationWindow::compareWithCore(const Document &expected)
     QVERIFY(label(u"resultUnder"_s).startsWith(QString::number(r.blockOne.selection->underCourses) + u" "_s));
     QCOMPARE(label(u"resultEII"_s), QString::number(r.blockTwo.eii));
     QCOMPARE(label(u"resultTotal"_s), QString::number(*r.total));
-    QCOMPARE(label(u"resultGrade"_s), r.note.value_or(u"--"_s));
+    QCOMPARE(label(u"resultGrade"_s), qt(r.note.value_or("--")));
     QCOMPARE(label(u"resultPassed"_s), r.passed ? u"ja"_s : u"nein"_s);
     // Every course's mark is the core's choice: bold with a tick, or plain.
     const CourseTableModel &model = m_window->model();
@@ -387,9 +390,9 @@ void TestGesamtqualifikationWindow::keyboardEntryGivesTheCoresFigures()
         typeSubject(s);
 
     m_window->findChild<QLineEdit *>(u"pupilName"_s)->setFocus();
-    type(expected.name);
+    type(qt(expected.name));
     m_window->findChild<QComboBox *>(u"facharbeitFach"_s)->setFocus();
-    type(expected.facharbeit->fach);
+    type(qt(expected.facharbeit->fach));
     key(Qt::Key_Tab);
     type(QString::number(expected.facharbeit->punkte));
 
@@ -412,7 +415,7 @@ void TestGesamtqualifikationWindow::oneCellUpdatesTheResultAndTheMarks()
 
     // Informatik 12/1: 6 -> 15 brings the course in and raises P.
     const int informatik = 8;
-    QCOMPARE(m_window->document().subjects.at(informatik).name, u"Informatik"_s);
+    QCOMPARE(qt(m_window->document().subjects.at(informatik).name), u"Informatik"_s);
     editCell(informatik, CourseTableModel::Semester12_1, u"15"_s);
 
     Document changed = pupil();
@@ -452,15 +455,15 @@ void TestGesamtqualifikationWindow::everyFailedConditionIsShownInWords()
         editCell(1, CourseTableModel::Written, points);
 
     const Result r = evaluate(m_window->document());
-    QVERIFY(r.errors.isEmpty());
+    QVERIFY(r.errors.empty());
     QVERIFY(!r.passed);
-    QVERIFY(!r.reasons.isEmpty());
+    QVERIFY(!r.reasons.empty());
     QCOMPARE(label(u"resultPassed"_s), u"nein"_s);
     QCOMPARE(label(u"resultGrade"_s), u"--"_s);
     const QString shown = label(u"reasons"_s);
     QVERIFY(shown.contains(expected));
-    for (const QString &reason : r.reasons)
-        QVERIFY2(shown.contains(reason.toHtmlEscaped()), qPrintable(reason));
+    for (const std::string &reason : r.reasons)
+        QVERIFY2(shown.contains(qt(reason).toHtmlEscaped()), reason.c_str());
 }
 
 void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason_data()
@@ -510,8 +513,8 @@ void TestGesamtqualifikationWindow::repeatedOrEmptyNameIsRefused()
 
     // A renamed Leistungsfach takes its Facharbeit along.
     editCell(1, CourseTableModel::Name, u"Deutsch (LK)"_s);
-    QCOMPARE(m_window->document().subjects.at(1).name, u"Deutsch (LK)"_s);
-    QCOMPARE(m_window->document().facharbeit->fach, u"Deutsch (LK)"_s);
+    QCOMPARE(qt(m_window->document().subjects.at(1).name), u"Deutsch (LK)"_s);
+    QCOMPARE(qt(m_window->document().facharbeit->fach), u"Deutsch (LK)"_s);
 }
 
 void TestGesamtqualifikationWindow::subjectsAreAddedRemovedAndReordered()
@@ -521,8 +524,8 @@ void TestGesamtqualifikationWindow::subjectsAreAddedRemovedAndReordered()
     table.setFocus();
     table.setCurrentIndex(m_window->model().index(4, CourseTableModel::Semester11_2));
     key(Qt::Key_Up, Qt::AltModifier);
-    QCOMPARE(m_window->document().subjects.at(3).name, u"Musik"_s);
-    QCOMPARE(m_window->document().subjects.at(4).name, u"Biologie"_s);
+    QCOMPARE(qt(m_window->document().subjects.at(3).name), u"Musik"_s);
+    QCOMPARE(qt(m_window->document().subjects.at(4).name), u"Biologie"_s);
     QCOMPARE(table.currentIndex().row(), 3);
     key(Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(m_window->document(), pupil());
@@ -530,7 +533,7 @@ void TestGesamtqualifikationWindow::subjectsAreAddedRemovedAndReordered()
     key(Qt::Key_Insert);
     type(u"Philosophie"_s);
     key(Qt::Key_Return);
-    QCOMPARE(m_window->document().subjects.at(5).name, u"Philosophie"_s);
+    QCOMPARE(qt(m_window->document().subjects.at(5).name), u"Philosophie"_s);
     QCOMPARE(m_window->document().subjects.size(), pupil().subjects.size() + 1);
     key(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(m_window->document(), pupil());
@@ -565,7 +568,7 @@ void TestGesamtqualifikationWindow::unsavedChangesQuestion()
     trigger(u"actionClose"_s);
     QCOMPARE(m_windowDialogs->asked.last(), u"„lea.json“ wurde geändert. Sollen die Änderungen gespeichert werden?"_s);
     QCOMPARE(m_window->isVisible(), !closed);
-    QCOMPARE(loadDocumentFile(path).document->subjects.at(0).semesters[3], savedPoints);
+    QCOMPARE(batch::loadDocumentFile(path).document->subjects.at(0).semesters[3], savedPoints);
     if (answer == WindowDialogs::UnsavedAnswer::Save)
         QVERIFY(!m_window->isWindowModified());
 
@@ -588,7 +591,7 @@ void TestGesamtqualifikationWindow::saveAndReopenGivesTheSameModel()
     key(Qt::Key_Tab);
     type(u"11"_s);
     const Document edited = m_window->document();
-    QCOMPARE(edited.bll, (Bll{u"Chemie"_s, 11, true}));
+    QCOMPARE(edited.bll, (Bll{"Chemie", 11, true}));
 
     const QString copy = m_dir.filePath(u"kopie.json"_s);
     m_windowDialogs->fileNames.enqueue(copy);
@@ -647,13 +650,13 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
 
     QFile h(html);
     QVERIFY(h.open(QIODevice::ReadOnly));
-    QCOMPARE(h.readAll(), htmlReport(pupil(), evaluate(pupil())));
+    QCOMPARE(h.readAll(), bytes(htmlReport(pupil(), evaluate(pupil()))));
 
     QCOMPARE(pdfPages(pdf), 1);
     // The page is laid out like the HTML page: whole names in their rows, the figures readable.
     if (const std::optional<QString> text = pdfText(pdf)) {
         for (const Subject &s : pupil().subjects)
-            QVERIFY2(text->contains(s.name), qPrintable(s.name));
+            QVERIFY2(text->contains(qt(s.name)), s.name.c_str());
         QVERIFY(text->contains(u"Gesamtpunktzahl: 510"_s));
         QVERIFY(text->contains(u"Durchschnittsnote: 2,8"_s));
     }
@@ -675,18 +678,18 @@ void TestGesamtqualifikationWindow::reportTooLongForOnePageLosesNothing()
     Document d = pupil();
     for (int i = 1; i <= 50; ++i) {
         Subject s;
-        s.name = u"Wahlfach %1"_s.arg(i);
+        s.name = "Wahlfach " + std::to_string(i);
         s.semesters = {7, 8, 9, 10};
-        d.subjects.append(s);
+        d.subjects.push_back(s);
     }
     const Result r = evaluate(d);
-    QVERIFY2(r.errors.isEmpty(), qPrintable(r.errors.join(u"\n"_s)));
+    QVERIFY2(r.errors.empty(), qPrintable(qt(r.errors).join(u"\n"_s)));
     const QString path = m_dir.filePath(u"lang.pdf"_s);
     writeReportPdf(d, r, path);
     QVERIFY(pdfPages(path) > 1);
     if (const std::optional<QString> all = pdfText(path))
         for (const Subject &s : d.subjects)
-            QVERIFY2(all->contains(s.name), qPrintable(s.name));
+            QVERIFY2(all->contains(qt(s.name)), s.name.c_str());
 }
 
 void TestGesamtqualifikationWindow::newDocumentAsksForTheRulesAndChangingThemKeepsTheEntries()
@@ -727,7 +730,7 @@ void TestGesamtqualifikationWindow::plannerPanelFollowsTheDocument()
     QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
     PlannerPanel &panel = m_window->plannerPanel();
     for (planner::OpenGroup g : planner::kAllGroups)
-        m_window->findChild<QCheckBox *>(u"open"_s + planner::groupKey(g))
+        m_window->findChild<QCheckBox *>(u"open"_s + qt(planner::groupKey(g)))
             ->setChecked(g == planner::OpenGroup::Semester13 || g == planner::OpenGroup::Pruefungen);
     auto *target = m_window->findChild<QComboBox *>(u"targetBox"_s);
     target->setCurrentIndex(target->findText(u"2,0"_s));

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "abipro2010/JsonReader.h"
+#include "base/Json.h"
 
-#include <QStringDecoder>
+#include "base/Utf8.h"
+
 #include <limits>
 
-using namespace Qt::Literals::StringLiterals;
+namespace zensoria::base {
 
-namespace zensoria::abipro2010 {
+const JsonValue *JsonValue::member(std::string_view key) const
+{
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key)
+            return &items[i];
+    return nullptr;
+}
 
 namespace {
 
@@ -14,9 +21,9 @@ constexpr int kMaxDepth = 64;
 
 class Parser {
 public:
-    explicit Parser(QByteArrayView bytes) : m_data(bytes.data()), m_size(bytes.size()) { }
+    explicit Parser(std::string_view bytes) : m_data(bytes.data()), m_size(bytes.size()) { }
 
-    std::optional<JsonValue> document(QString *error)
+    std::optional<JsonValue> document(std::string *error)
     {
         if (m_size >= 3 && uchar(m_data[0]) == 0xEF && uchar(m_data[1]) == 0xBB && uchar(m_data[2]) == 0xBF)
             m_pos = 3;
@@ -26,19 +33,21 @@ public:
             return fail(error);
         skipSpace();
         if (m_pos != m_size) {
-            m_error = u"nach dem Ende des JSON-Werts folgt noch Text"_s;
+            m_error = "nach dem Ende des JSON-Werts folgt noch Text";
             return fail(error);
         }
         return v;
     }
 
 private:
-    std::optional<JsonValue> fail(QString *error) const
+    static unsigned char uchar(char c) { return static_cast<unsigned char>(c); }
+
+    std::optional<JsonValue> fail(std::string *error) const
     {
         if (error) {
             // Line and column of the failing byte, counting from 1.
-            qsizetype line = 1, column = 1;
-            for (qsizetype i = 0; i < m_pos && i < m_size; ++i) {
+            std::size_t line = 1, column = 1;
+            for (std::size_t i = 0; i < m_pos && i < m_size; ++i) {
                 if (m_data[i] == '\n') {
                     ++line;
                     column = 1;
@@ -46,14 +55,14 @@ private:
                     ++column;
                 }
             }
-            *error = u"%1 (Zeile %2, Spalte %3)"_s.arg(m_error).arg(line).arg(column);
+            *error = m_error + " (Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column) + ")";
         }
         return std::nullopt;
     }
 
-    bool error(const QString &text)
+    bool error(const char *text)
     {
-        if (m_error.isEmpty())
+        if (m_error.empty())
             m_error = text;
         return false;
     }
@@ -69,10 +78,10 @@ private:
 
     bool literal(const char *word)
     {
-        qsizetype i = 0;
+        std::size_t i = 0;
         for (; word[i]; ++i)
             if (m_pos + i >= m_size || m_data[m_pos + i] != word[i])
-                return error(u"unerwartetes Zeichen"_s);
+                return error("unerwartetes Zeichen");
         m_pos += i;
         return true;
     }
@@ -80,9 +89,9 @@ private:
     bool value(JsonValue &v, int depth)
     {
         if (depth > kMaxDepth)
-            return error(u"zu tief geschachtelt"_s);
+            return error("zu tief geschachtelt");
         if (atEnd())
-            return error(u"unerwartetes Ende der Datei"_s);
+            return error("unerwartetes Ende der Datei");
         switch (peek()) {
         case '{':
             return object(v, depth);
@@ -104,7 +113,7 @@ private:
         default:
             if (peek() == '-' || (peek() >= '0' && peek() <= '9'))
                 return number(v);
-            return error(u"unerwartetes Zeichen"_s);
+            return error("unerwartetes Zeichen");
         }
     }
 
@@ -120,19 +129,19 @@ private:
         for (;;) {
             skipSpace();
             if (peek() != '"')
-                return error(u"ein Schlüssel in Anführungszeichen erwartet"_s);
-            QString key;
+                return error("ein Schlüssel in Anführungszeichen erwartet");
+            std::string key;
             if (!string(key))
                 return false;
             skipSpace();
             if (peek() != ':')
-                return error(u"„:“ erwartet"_s);
+                return error("„:“ erwartet");
             ++m_pos;
             skipSpace();
             JsonValue member;
             if (!value(member, depth + 1))
                 return false;
-            v.keys.append(key);
+            v.keys.push_back(std::move(key));
             v.items.push_back(std::move(member));
             skipSpace();
             if (peek() == ',') {
@@ -143,7 +152,7 @@ private:
                 ++m_pos;
                 return true;
             }
-            return error(u"„,“ oder „}“ erwartet"_s);
+            return error("„,“ oder „}“ erwartet");
         }
     }
 
@@ -171,7 +180,7 @@ private:
                 ++m_pos;
                 return true;
             }
-            return error(u"„,“ oder „]“ erwartet"_s);
+            return error("„,“ oder „]“ erwartet");
         }
     }
 
@@ -180,7 +189,7 @@ private:
     bool number(JsonValue &v)
     {
         v.type = JsonValue::Type::Number;
-        const qsizetype start = m_pos;
+        const std::size_t start = m_pos;
         bool integer = true;
         if (peek() == '-')
             ++m_pos;
@@ -190,13 +199,13 @@ private:
             while (isDigit(peek()))
                 ++m_pos;
         } else {
-            return error(u"ungültige Zahl"_s);
+            return error("ungültige Zahl");
         }
         if (peek() == '.') {
             integer = false;
             ++m_pos;
             if (!isDigit(peek()))
-                return error(u"ungültige Zahl"_s);
+                return error("ungültige Zahl");
             while (isDigit(peek()))
                 ++m_pos;
         }
@@ -206,18 +215,18 @@ private:
             if (peek() == '+' || peek() == '-')
                 ++m_pos;
             if (!isDigit(peek()))
-                return error(u"ungültige Zahl"_s);
+                return error("ungültige Zahl");
             while (isDigit(peek()))
                 ++m_pos;
         }
-        v.text = QString::fromLatin1(m_data + start, m_pos - start);
+        v.text.assign(m_data + start, m_pos - start);
         v.integer = integer;
         if (integer) {
             // Digit by digit, so that a long number is "out of range", never undefined.
             const bool negative = m_data[start] == '-';
             long long value = 0;
             bool fits = true;
-            for (qsizetype i = start + (negative ? 1 : 0); i < m_pos; ++i) {
+            for (std::size_t i = start + (negative ? 1 : 0); i < m_pos; ++i) {
                 const int digit = m_data[i] - '0';
                 if (value > (std::numeric_limits<long long>::max() - digit) / 10) {
                     fits = false;
@@ -242,53 +251,50 @@ private:
         return -1;
     }
 
-    bool hex4(char16_t &unit)
+    bool hex4(char32_t &unit)
     {
         if (m_pos + 4 > m_size)
-            return error(u"unvollständige \\u-Folge"_s);
-        int v = 0;
+            return error("unvollständige \\u-Folge");
+        char32_t v = 0;
         for (int i = 0; i < 4; ++i) {
             const int d = hexDigit(m_data[m_pos + i]);
             if (d < 0)
-                return error(u"ungültige \\u-Folge"_s);
-            v = v * 16 + d;
+                return error("ungültige \\u-Folge");
+            v = v * 16 + char32_t(d);
         }
         m_pos += 4;
-        unit = char16_t(v);
+        unit = v;
         return true;
     }
 
-    bool string(QString &out)
+    static bool isHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+    static bool isLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+    bool string(std::string &out)
     {
-        ++m_pos;        // the opening quote
-        QByteArray raw; // UTF-8 of the plain runs, decoded (and checked) at the end
-        QString decoded;
+        ++m_pos; // the opening quote
+        out.clear();
+        std::size_t run = m_pos; // the plain bytes since the last escape, checked as a whole
         const auto flush = [&]() -> bool {
-            if (raw.isEmpty())
-                return true;
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString part = utf8.decode(raw);
-            if (utf8.hasError())
-                return error(u"der Text ist nicht in UTF-8 kodiert"_s);
-            decoded += part;
-            raw.clear();
+            const std::string_view raw(m_data + run, m_pos - run);
+            if (!isValidUtf8(raw))
+                return error("der Text ist nicht in UTF-8 kodiert");
+            out += raw;
             return true;
         };
         for (;;) {
             if (atEnd())
-                return error(u"ein Text ist nicht abgeschlossen"_s);
+                return error("ein Text ist nicht abgeschlossen");
             const char c = m_data[m_pos];
             if (c == '"') {
                 if (!flush())
                     return false;
                 ++m_pos;
-                out = decoded;
                 return true;
             }
             if (uchar(c) < 0x20)
-                return error(u"Steuerzeichen in einem Text"_s);
+                return error("Steuerzeichen in einem Text");
             if (c != '\\') {
-                raw += c;
                 ++m_pos;
                 continue;
             }
@@ -296,73 +302,153 @@ private:
                 return false;
             ++m_pos;
             if (atEnd())
-                return error(u"ein Text ist nicht abgeschlossen"_s);
+                return error("ein Text ist nicht abgeschlossen");
             const char e = m_data[m_pos++];
             switch (e) {
             case '"':
-                decoded += u'"';
+                out += '"';
                 break;
             case '\\':
-                decoded += u'\\';
+                out += '\\';
                 break;
             case '/':
-                decoded += u'/';
+                out += '/';
                 break;
             case 'b':
-                decoded += u'\b';
+                out += '\b';
                 break;
             case 'f':
-                decoded += u'\f';
+                out += '\f';
                 break;
             case 'n':
-                decoded += u'\n';
+                out += '\n';
                 break;
             case 'r':
-                decoded += u'\r';
+                out += '\r';
                 break;
             case 't':
-                decoded += u'\t';
+                out += '\t';
                 break;
             case 'u': {
-                char16_t high = 0;
+                char32_t high = 0;
                 if (!hex4(high))
                     return false;
-                if (QChar::isLowSurrogate(high))
-                    return error(u"ungültige \\u-Folge"_s);
-                if (QChar::isHighSurrogate(high)) {
-                    char16_t low = 0;
+                if (isLowSurrogate(high))
+                    return error("ungültige \\u-Folge");
+                if (isHighSurrogate(high)) {
+                    char32_t low = 0;
                     if (m_pos + 1 >= m_size || m_data[m_pos] != '\\' || m_data[m_pos + 1] != 'u')
-                        return error(u"ungültige \\u-Folge"_s);
+                        return error("ungültige \\u-Folge");
                     m_pos += 2;
                     if (!hex4(low))
                         return false;
-                    if (!QChar::isLowSurrogate(low))
-                        return error(u"ungültige \\u-Folge"_s);
-                    decoded += QChar(high);
-                    decoded += QChar(low);
+                    if (!isLowSurrogate(low))
+                        return error("ungültige \\u-Folge");
+                    appendUtf8(out, 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
                 } else {
-                    decoded += QChar(high);
+                    appendUtf8(out, high);
                 }
                 break;
             }
             default:
                 --m_pos;
-                return error(u"ungültige Escape-Folge"_s);
+                return error("ungültige Escape-Folge");
             }
+            run = m_pos;
         }
     }
 
     const char *m_data;
-    qsizetype m_size;
-    qsizetype m_pos = 0;
-    QString m_error;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+    std::string m_error;
 };
 
 } // namespace
 
-std::optional<JsonValue> parseJson(QByteArrayView bytes, QString *error)
+std::optional<JsonValue> parseJson(std::string_view bytes, std::string *error)
 {
     return Parser(bytes).document(error);
 }
 
-} // namespace zensoria::abipro2010
+void appendJsonString(std::string &out, std::string_view text)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x80) {
+            const Utf8Char c = decodeUtf8(text, i);
+            if (c.valid)
+                out.append(text.substr(i, c.length));
+            else
+                out += "\xEF\xBF\xBD";
+            i += c.length;
+            continue;
+        }
+        ++i;
+        switch (b) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (b < 0x20) {
+                out += "\\u00";
+                out += kDigits[b >> 4];
+                out += kDigits[b & 0xF];
+            } else {
+                out += char(b);
+            }
+        }
+    }
+    out += '"';
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    appendJsonString(out, text);
+    return out;
+}
+
+std::string jsonStringOrNull(const std::optional<std::string> &text)
+{
+    return text ? jsonString(*text) : std::string("null");
+}
+
+std::string jsonStringList(const std::vector<std::string> &texts)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendJsonString(out, texts[i]);
+    }
+    return out + ']';
+}
+
+std::string jsonIntOrNull(const std::optional<int> &value)
+{
+    return value ? std::to_string(*value) : std::string("null");
+}
+
+} // namespace zensoria::base
