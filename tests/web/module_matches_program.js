@@ -78,7 +78,7 @@ function hostileDocuments() {
     ['ungueltiges-utf8.json', Buffer.concat([Buffer.from('{"format":"zensoria-mss2014","version":1,"name":"'), Buffer.from([0xff, 0xfe]), Buffer.from('","faecher":[]}')])],
     ['prozent.json', variant((d) => { d.faecher[0].name = 'Mathe %1 %3'; })],
     // Past the size limit, with "format" far beyond the first 64 KiB.
-    ['gross.json', Buffer.from(JSON.stringify({ bemerkung: 'x'.repeat(1100000), ...doc }))],
+    ['gross.json', Buffer.from(`{"vorweg":"${'x'.repeat(1100000)}",${base.trim().slice(1)}`)],
     // Every error of a long name quoted over and over.
     ['religion.json', Buffer.from(JSON.stringify({
       ...doc,
@@ -165,6 +165,50 @@ async function main() {
     else if (got !== null) fail(`report ${file}`, '  das Programm schrieb keinen Bericht, das Modul einen');
   }
 
+  // planView: the sentence and the reached rows of the program's text table.
+  for (const [target, open] of plans) {
+    const text = run(['--ziel', target, '--offen', open, '--', ...files]).stdout.toString('utf8').split('\n\n');
+    files.forEach((file, i) => {
+      const view = core.planView(bytesOf.get(file), file, target, open);
+      const lines = text[i].split('\n');
+      if (view.fehler) {
+        if (!lines[1].startsWith('  Eingabefehler') && !text[i].includes('Eingabefehler'))
+          fail(`planView ${target} ${open} ${file}`, `  Modul: ${JSON.stringify(view.fehler)}\n  Programm: ${lines[1]}`);
+        return;
+      }
+      const reached = lines.slice(3, 19).map((l) => l.endsWith('erreicht'));
+      if (`  ${view.satz}` !== lines[1] || JSON.stringify(view.erreicht) !== JSON.stringify(reached)
+        || !Number.isInteger(view.schwelle))
+        fail(`planView ${target} ${open} ${file}`, `  Programm: ${lines[1]} ${reached}\n  Modul:    ${JSON.stringify(view)}`);
+    });
+  }
+
+  // The page's document functions: "Neu" loads as a document of its rules,
+  // "Speichern" writes what --umwandeln to the document's own rules writes,
+  // and the explanation has a list of sentences for every subject.
+  for (const rules of ['mss2014', 'mss2027']) {
+    const empty = core.newDocument(rules);
+    const file = path.join(work, `neu-${rules}.json`);
+    fs.writeFileSync(file, empty);
+    sameBytes(`newDocument ${rules}: evaluate`, nativeLines(['--json'], [file])[0], Buffer.from(core.evaluate(empty, file)));
+    sameBytes(`newDocument ${rules}: normalize`, empty, core.normalize(empty).bytes);
+    if (JSON.parse(nativeLines(['--json'], [file])[0]).regelwerk !== rules) fail(`newDocument ${rules}`, '  andere Regeln');
+  }
+  for (const file of files) {
+    const bytes = bytesOf.get(file);
+    const line = JSON.parse(nativeLines(['--json'], [file])[0]);
+    const normal = core.normalize(bytes);
+    const same = core.convert(bytes, line.regelwerk);
+    if (JSON.stringify(normal.fehler) !== JSON.stringify(same.fehler)) fail(`normalize ${file}`, `  ${JSON.stringify(normal.fehler)}`);
+    if (normal.bytes) sameBytes(`normalize ${file}`, same.bytes, normal.bytes);
+    const why = JSON.parse(core.explain(bytes));
+    const subjects = normal.bytes ? JSON.parse(Buffer.from(normal.bytes).toString('utf8')).faecher.length : 0;
+    if (why.warum.length !== subjects || !why.warum.every((w) => Array.isArray(w) && w.length >= 1)
+      || (why.hinweis === null) !== (line.regelwerk === 'mss2014')
+      || why.fehler.length !== (Array.isArray(line.fehler) ? line.fehler.length : 0))
+      fail(`explain ${file}`, `  ${JSON.stringify(why).slice(0, 300)}`);
+  }
+
   // Bytes that are no document of today's rules: an error line that names the file.
   for (const [name, bytes] of [
     ['leer.dat', new Uint8Array()],
@@ -181,7 +225,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, convert, report`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain`);
 }
 
 main().catch((e) => {
