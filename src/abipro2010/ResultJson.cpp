@@ -161,4 +161,21 @@ std::string resultJson(const Result &r, bool membersOnly)
     return membersOnly ? o.members() : o.done();
 }
 
+std::string documentJsonLine(std::string_view file, Rules rules, const Texts &errors, const Result *result)
+{
+    const std::string members = result ? resultJson(*result, true) : errorJson(rules, errors, true);
+    return "{\"datei\":" + jsonString(file) + ",\"regelwerk\":" + jsonString(rulesKey(rules)) + ',' + members + "}\n";
+}
+
+std::string notADocumentText()
+{
+    return "kein Dokument der heutigen Regeln („zensoria-mss2014“ oder „zensoria-mss2027“); Datendateien der 840 "
+           "Punkte wertet zensoria-auswertung aus";
+}
+
+std::string notADocumentJsonLine(std::string_view file)
+{
+    return "{\"datei\":" + jsonString(file) + ",\"fehler\":" + jsonString(notADocumentText()) + "}\n";
+}
+
 } // namespace zensoria::abipro2010

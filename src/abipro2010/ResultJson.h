@@ -4,6 +4,7 @@
 #include "abipro2010/Evaluation.h"
 
 #include <string>
+#include <string_view>
 
 namespace zensoria::abipro2010 {
 
@@ -15,5 +16,15 @@ namespace zensoria::abipro2010 {
 std::string resultJson(const Result &result, bool membersOnly = false);
 // The result object for a file that could not be loaded.
 std::string errorJson(Rules rules, const Texts &errors, bool membersOnly = false);
+
+// The JSON line of zensoria-auswertung (and the web module) for one
+// document, ending in a newline: "datei" (the file's name as given, UTF-8),
+// "regelwerk" ("mss2014", "mss2027"), then the members of the result object,
+// or its "fehler" when there is no result.
+std::string documentJsonLine(std::string_view file, Rules rules, const Texts &errors, const Result *result);
+// The line for bytes that are no document of today's rules (the web module
+// knows only those): "datei" and "fehler" with notADocumentText().
+std::string notADocumentJsonLine(std::string_view file);
+std::string notADocumentText();
 
 } // namespace zensoria::abipro2010

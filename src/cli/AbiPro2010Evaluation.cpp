@@ -150,9 +150,8 @@ QString abiPro2010Text(const AbiPro2010Evaluation &e)
 
 QByteArray abiPro2010JsonLine(const AbiPro2010Evaluation &e)
 {
-    const std::string members = e.result ? resultJson(*e.result, true) : errorJson(e.rules, e.load.errors, true);
-    const std::string line = "{\"datei\":" + base::jsonString(textBytes(e.file))
-        + ",\"regelwerk\":" + base::jsonString(rulesKey(e.rules)) + ',' + members + "}\n";
+    const std::string line =
+        documentJsonLine(textBytes(e.file), e.rules, e.load.errors, e.result ? &*e.result : nullptr);
     return QByteArray(line.data(), qsizetype(line.size()));
 }
 

@@ -5,11 +5,13 @@
 
 #include "base/QtText.h"
 #include "base/Text.h"
+#include "batch/DocumentFiles.h"
 #include "cli/AbiPro2010Evaluation.h"
 #include "cli/FileEvaluation.h"
 #include "cli/JsonText.h"
 #include "cli/Report.h"
 #include "planner/DocumentRuleSet.h"
+#include "planner/PlanJson.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
 
@@ -32,45 +34,14 @@ namespace {
 const QString kZiel = u"--ziel"_s;
 const QString kOffen = u"--offen"_s;
 
-QString validTargets()
-{
-    return u"gültig sind: "_s + base::toQString(base::join(planner::validTargetTexts(), " "));
-}
-
-QString validGroups()
-{
-    QStringList keys;
-    for (OpenGroup g : planner::kAllGroups)
-        keys.append(base::toQString(planner::groupKey(g)));
-    return u"gültig sind: "_s + keys.join(u' ') + u" (mehrere durch Komma getrennt)"_s;
-}
-
 // Nothing when one of the comma-separated keys is not a group.
 std::optional<OpenGroups> parseGroups(const QString &value, QString *bad)
 {
-    OpenGroups groups;
-    for (const QString &key : value.split(u',')) {
-        const std::optional<OpenGroup> g = planner::groupFromKey(key.toStdString());
-        if (!g) {
-            *bad = key;
-            return std::nullopt;
-        }
-        groups.push_back(*g);
-    }
-    return planner::normalised(groups);
-}
-
-// A JSON string literal from the one JSON writer.
-QByteArray quoted(const QString &text)
-{
-    QByteArray out;
-    appendJsonString(out, text);
-    return out;
-}
-
-QByteArray quoted(const std::string &text)
-{
-    return quoted(base::toQString(text));
+    std::string badKey;
+    const std::optional<OpenGroups> groups = planner::parseGroups(batch::textBytes(value), &badKey);
+    if (!groups)
+        *bad = base::toQString(badKey);
+    return groups;
 }
 
 QString noteText(const PlanRow &row)
@@ -96,17 +67,10 @@ QString takePlanningOption(Options &options, const QString &key, const QString &
     std::optional<QString> &slot = key == kZiel ? options.ziel : options.offen;
     if (slot)
         return u"%1 ist mehrfach angegeben"_s.arg(key);
-    if (key == kZiel) {
-        if (!planner::parseTarget(value.toStdString()))
-            return u"--ziel: „%1“ ist kein gültiges Ziel; %2"_s.arg(value, validTargets());
-    } else {
-        QString bad;
-        if (!parseGroups(value, &bad)) {
-            if (bad.isEmpty())
-                return u"--offen: leere Gruppe in „%1“; %2"_s.arg(value, validGroups());
-            return u"--offen: „%1“ ist keine gültige Gruppe; %2"_s.arg(bad, validGroups());
-        }
-    }
+    const std::string bytes = batch::textBytes(value);
+    const std::string error = key == kZiel ? planner::targetOptionError(bytes) : planner::groupsOptionError(bytes);
+    if (!error.empty())
+        return base::toQString(error);
     slot = value;
     return {};
 }
@@ -179,20 +143,8 @@ QString planText(const QString &file, const Plan &plan, const OpenGroups &open, 
 QByteArray planJson(
     const QString &file, const std::string &regelwerk, const Plan &plan, const OpenGroups &open, Target target)
 {
-    QByteArray keys;
-    appendJsonStringArray(keys, base::toQStringList(planner::groupKeys(open)));
-    QByteArray out = "{\"datei\":" + quoted(file) + ",\"regelwerk\":" + quoted(regelwerk)
-        + ",\"ziel\":" + quoted(planner::targetText(target)) + ",\"offen\":" + keys + ",\"mindestens\":"
-        + (plan.mindestens ? QByteArray::number(*plan.mindestens) : QByteArray("null")) + ",\"tabelle\":[";
-    for (const PlanRow &row : plan.rows) {
-        if (row.points > 0)
-            out += ',';
-        out += "{\"punkte\":" + QByteArray::number(row.points)
-            + ",\"gesamtpunkte\":" + (row.outcome.total ? QByteArray::number(*row.outcome.total) : QByteArray("null"))
-            + ",\"note\":" + (row.outcome.note ? quoted(*row.outcome.note) : QByteArray("null"))
-            + ",\"bestanden\":" + (row.outcome.passed ? "true" : "false") + '}';
-    }
-    return out + "]}\n";
+    const std::string line = planner::planJsonLine(batch::textBytes(file), regelwerk, plan, open, target);
+    return QByteArray(line.data(), qsizetype(line.size()));
 }
 
 int runPlanning(const Options &options)

@@ -31,8 +31,9 @@ int main(int argc, char *argv[])
             const Document d = testing::randomPupil(rng, rules, 1, [](const Document &) { return 0.0; });
             const QString name = u"%1/%2-%3.json"_s.arg(folder, rules == Rules::Bis2026 ? u"mss2014"_s : u"mss2027"_s)
                                      .arg(i, 3, 10, QChar(u'0'));
+            const std::string bytes = toJson(d);
             QFile file(name);
-            if (!file.open(QIODevice::WriteOnly) || file.write(toJson(d)) < 0) {
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) < 0) {
                 std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(name));
                 return 1;
             }

@@ -43,32 +43,239 @@
 
 #include "JsBytes.h"
 
+#include "abipro2010/CourseReasons.h"
+#include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
+#include "abipro2010/Evaluation.h"
+#include "abipro2010/HtmlReport.h"
+#include "abipro2010/ResultJson.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "base/TextFailure.h"
+#include "planner/DocumentRuleSet.h"
+#include "planner/PlanJson.h"
+#include "planner/Planner.h"
 
 #include <emscripten/bind.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 using emscripten::val;
 
 namespace zensoria::web {
 namespace {
 
+using namespace abipro2010;
+
 std::string version()
 {
     return ZENSORIA_VERSION;
+}
+
+// The line without its newline, as a JavaScript string.
+std::string withoutNewline(std::string line)
+{
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return line;
+}
+
+val textArray(const Texts &texts)
+{
+    val out = val::array();
+    for (const std::string &t : texts)
+        out.call<void>("push", t);
+    return out;
+}
+
+[[noreturn]] void throwError(const std::string &text)
+{
+    val::global("Error").new_(text).throw_();
+    __builtin_unreachable();
+}
+
+// A document's bytes as zensoria-auswertung takes a file: it reads one byte
+// more than a document may hold, decides by them whether the file is a
+// document of today's rules, loads and evaluates it.
+struct Evaluated {
+    std::optional<Rules> claimed; // none: no document of today's rules
+    Rules rules = Rules::Bis2026;
+    LoadResult load;
+    std::optional<Result> result;
+};
+
+Evaluated evaluated(const std::string &bytes)
+{
+    const std::string_view read = std::string_view(bytes).substr(0, kMaxFileSize + 1);
+    Evaluated e;
+    e.claimed = detectFormat(read);
+    if (!e.claimed)
+        return e;
+    e.load = loadDocument(read);
+    e.rules = e.load.format.value_or(*e.claimed);
+    if (e.load.valid())
+        e.result = evaluate(*e.load.document);
+    return e;
+}
+
+std::string line(const Evaluated &e, const std::string &fileName)
+{
+    if (!e.claimed)
+        return notADocumentJsonLine(fileName);
+    return documentJsonLine(fileName, e.rules, e.load.errors, e.result ? &*e.result : nullptr);
+}
+
+std::string evaluateLine(const val &bytes, const std::string &fileName)
+{
+    return withoutNewline(line(evaluated(bytesFrom(bytes)), fileName));
+}
+
+struct PlanRequest {
+    planner::Target target;
+    planner::OpenGroups open;
+};
+
+PlanRequest planRequest(const std::string &target, const std::string &open)
+{
+    if (const std::string error = planner::targetOptionError(target); !error.empty())
+        throwError(error);
+    if (const std::string error = planner::groupsOptionError(open); !error.empty())
+        throwError(error);
+    std::string bad;
+    return {*planner::parseTarget(target), *planner::parseGroups(open, &bad)};
+}
+
+// The plan of an evaluated document; without one, the evaluation's errors
+// (the document's input errors, or what the planner refuses) are in `e`.
+std::optional<planner::Plan> planOf(Evaluated &e, const PlanRequest &request)
+{
+    if (!e.result)
+        return std::nullopt;
+    try {
+        return planner::makePlan(planner::DocumentRuleSet(*e.load.document), request.open, request.target);
+    } catch (const base::TextFailure &f) {
+        e.result.reset();
+        e.load.errors = base::split(f.utf8(), '\n');
+        return std::nullopt;
+    }
+}
+
+std::string planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
+{
+    const PlanRequest request = planRequest(target, open);
+    Evaluated e = evaluated(bytesFrom(bytes));
+    if (const std::optional<planner::Plan> plan = planOf(e, request))
+        return withoutNewline(planner::planJsonLine(fileName, rulesKey(e.rules), *plan, request.open, request.target));
+    return withoutNewline(line(e, fileName));
+}
+
+val planView(const val &bytes, const std::string & /* fileName, as for plan() */, const std::string &target,
+    const std::string &open)
+{
+    const PlanRequest request = planRequest(target, open);
+    Evaluated e = evaluated(bytesFrom(bytes));
+    val out = val::object();
+    const std::optional<planner::Plan> plan = planOf(e, request);
+    if (!plan) {
+        out.set("fehler", textArray(e.claimed ? e.load.errors : Texts{notADocumentText()}));
+        return out;
+    }
+    const planner::DocumentRuleSet rules(*e.load.document);
+    out.set("satz", planner::planSentence(*plan, request.open, request.target));
+    out.set("schwelle", rules.thresholdTotal(request.target));
+    val reached = val::array();
+    for (const planner::PlanRow &row : plan->rows)
+        reached.call<void>("push", row.reached);
+    out.set("erreicht", reached);
+    return out;
+}
+
+Rules rulesOf(const std::string &key)
+{
+    const std::optional<Rules> rules = rulesFromFormat("zensoria-" + key);
+    if (!rules)
+        throwError("rules: \"mss2014\" oder \"mss2027\", nicht \"" + key + "\"");
+    return *rules;
+}
+
+val bytesOrErrors(const LoadResult &load, const std::optional<Rules> &rules)
+{
+    val out = val::object();
+    if (load.document)
+        out.set("bytes", uint8Array(toJson(rules ? convert(*load.document, *rules) : *load.document)));
+    else
+        out.set("fehler", textArray(load.errors));
+    return out;
+}
+
+LoadResult loaded(const val &bytes)
+{
+    const std::string data = bytesFrom(bytes);
+    return loadDocument(std::string_view(data).substr(0, kMaxFileSize + 1));
+}
+
+val convertDocument(const val &bytes, const std::string &rules)
+{
+    const Rules target = rulesOf(rules);
+    return bytesOrErrors(loaded(bytes), target);
+}
+
+val normalize(const val &bytes)
+{
+    return bytesOrErrors(loaded(bytes), std::nullopt);
+}
+
+val report(const val &bytes)
+{
+    const Evaluated e = evaluated(bytesFrom(bytes));
+    if (!e.result)
+        return val::null();
+    return uint8Array(htmlReport(*e.load.document, *e.result));
+}
+
+val newDocument(const std::string &rules)
+{
+    Document d;
+    d.rules = rulesOf(rules);
+    return uint8Array(toJson(d));
+}
+
+std::string explain(const val &bytes)
+{
+    const Evaluated e = evaluated(bytesFrom(bytes));
+    std::vector<std::string> names;
+    if (e.load.document)
+        for (const Subject &s : e.load.document->subjects)
+            names.push_back(s.name);
+    Texts errors;
+    for (const std::string &error : e.load.errors)
+        errors.push_back(wordedForWindow(error, names));
+    const std::string note = e.claimed ? rulesProvisionalNote(e.rules) : std::string();
+    std::string why = "[";
+    if (e.load.document) {
+        const Result result = e.result ? *e.result : evaluate(*e.load.document);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            why += (i ? "," : "") + base::jsonStringList(subjectReasons(*e.load.document, result, int(i)));
+        const std::string fa = facharbeitReason(*e.load.document, result);
+        return "{\"hinweis\":" + (note.empty() ? std::string("null") : base::jsonString(note))
+            + ",\"fehler\":" + base::jsonStringList(errors) + ",\"warum\":" + why
+            + "],\"facharbeit\":" + (fa.empty() ? std::string("null") : base::jsonString(fa)) + '}';
+    }
+    return "{\"hinweis\":" + (note.empty() ? std::string("null") : base::jsonString(note))
+        + ",\"fehler\":" + base::jsonStringList(errors) + ",\"warum\":[],\"facharbeit\":null}";
 }
 
 val pointsEntry(const val &text)
 {
     const std::string typed = text.isNull() || text.isUndefined() ? std::string() : text.as<std::string>();
     val out = val::object();
-    if (const std::optional<std::string> refusal = abipro2010::pointsEntryRefusal(typed)) {
+    if (const std::optional<std::string> refusal = pointsEntryRefusal(typed)) {
         out.set("grund", *refusal);
         return out;
     }
-    const std::optional<int> value = abipro2010::pointsEntryValue(typed);
+    const std::optional<int> value = pointsEntryValue(typed);
     out.set("wert", value ? val(*value) : val::null());
     return out;
 }
@@ -80,5 +287,13 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
 {
     using namespace zensoria::web;
     emscripten::function("version", &version);
+    emscripten::function("evaluate", &evaluateLine);
+    emscripten::function("plan", &planLine);
+    emscripten::function("planView", &planView);
+    emscripten::function("convert", &convertDocument);
+    emscripten::function("report", &report);
+    emscripten::function("newDocument", &newDocument);
+    emscripten::function("normalize", &normalize);
+    emscripten::function("explain", &explain);
     emscripten::function("pointsEntry", &pointsEntry);
 }
