@@ -52,20 +52,29 @@ try:
         browser.open(url)
         d.find_element(By.ID, 'datei').send_keys(os.path.abspath(os.path.join(root, 'examples', name)))
         browser.wait(lambda: name in d.find_element(By.ID, 'meldung').text)
-        painted, handler = [], []
+        painted, handler, work = [], [], []
         for i in range(runs * 3):
+            # The change is typed right after a frame, as a key press comes
+            # at any time; the frame that shows it is drawn at the next
+            # refresh of the screen (the wait for it is no work of the page).
             t = d.execute_async_script("""const done = arguments[arguments.length - 1];
                 const field = document.getElementById('p-1-1');
                 field.focus();
-                const t0 = performance.now();
-                field.value = String(arguments[0]);
-                field.dispatchEvent(new Event('input', {bubbles: true}));
-                const t1 = performance.now();
-                requestAnimationFrame(() => setTimeout(() => done([t1 - t0, performance.now() - t0]), 0));""",
-                                       7 + i % 2)
+                requestAnimationFrame(() => setTimeout(() => {
+                  const t0 = performance.now();
+                  field.value = String(arguments[0]);
+                  field.dispatchEvent(new Event('input', {bubbles: true}));
+                  const t1 = performance.now();
+                  requestAnimationFrame(() => {
+                    const tf = performance.now();
+                    setTimeout(() => { const t2 = performance.now(); done([t1 - t0, t2 - t0, (t1 - t0) + (t2 - tf)]); }, 0);
+                  });
+                }, 0));""", 7 + i % 2)
             handler.append(t[0])
             painted.append(t[1])
+            work.append(t[2])
         print(f'Eine Änderung ({title}), bis Ergebnis und Planer gezeichnet sind: ' + spread(painted))
+        print('  davon Arbeit (Antworten des Kerns, Seite setzen, Bild zeichnen): ' + spread(work))
         print('  davon die Antworten des Kerns und das Setzen der Seite:  ' + spread(handler))
     print('Ziel für eine Änderung: höchstens 16 ms mit den Regeln bis 2026')
 finally:

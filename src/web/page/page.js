@@ -108,6 +108,26 @@
     return doc.faecher.some((s, i) => i !== except && s.name === name);
   }
 
+  // What is drawn changes only where a text or a list of texts changed, so
+  // that a change lays out and paints no more of the page than it must.
+  function setText(e, text) {
+    if (e.textContent !== text)
+      e.textContent = text;
+  }
+
+  function setAttribute(e, name, value) {
+    if (e.getAttribute(name) !== value)
+      e.setAttribute(name, value);
+  }
+
+  // Replaces the children when `key` (the texts they show) differs from last time.
+  function replaceIfChanged(e, key, build) {
+    if (e.dataset.stand === key)
+      return;
+    e.dataset.stand = key;
+    e.replaceChildren(...build());
+  }
+
   // ---- messages ----
 
   function say(text) {
@@ -155,7 +175,7 @@
         }
         return;
       }
-      reason.textContent = '';
+      setText(reason, '');
       input.removeAttribute('aria-invalid');
       const value = answer && answer.wert !== undefined ? answer.wert : null;
       if (read() !== value) {
@@ -392,7 +412,7 @@
     const bytes = docBytes();
     result = JSON.parse(core.evaluate(bytes, currentFileName()));
     explanation = JSON.parse(core.explain(bytes));
-    $('hinweis').textContent = explanation.hinweis || '';
+    setText($('hinweis'), explanation.hinweis || '');
     renderFacharbeitChoices();
     showResult();
     showMarks();
@@ -407,31 +427,37 @@
     const ok = usable();
     const b1 = ok ? result.block1 : null;
     const sel = b1 && b1.P !== null && b1.P !== undefined;
-    $('r-p').textContent = sel ? String(b1.P) : '–';
-    $('r-ei').textContent = sel ? `${b1.EI} (P × 40 / 44)` : '–';
+    setText($('r-p'), sel ? String(b1.P) : '–');
+    setText($('r-ei'), sel ? `${b1.EI} (P × 40 / 44)` : '–');
     let courses = sel ? dash(b1.kurse) : '–';
     if (sel && b1.facharbeit && b1.facharbeit.eingebracht)
       courses += result.regelwerk === 'mss2014' ? ' + Facharbeit'
         : b1.facharbeit.plaetze === 2 ? ' + Facharbeit (2 Plätze)' : ' + Facharbeit (1 Platz)';
-    $('r-kurse').textContent = courses;
-    $('r-unter').textContent = sel ? `${b1.unterkurse} (höchstens 7)` : '–';
-    $('r-eii').textContent = ok ? dash(result.block2.EII) : '–';
-    $('r-gesamt').textContent = ok ? dash(result.gesamt) : '–';
-    $('r-note').textContent = ok && result.note ? result.note : '--';
-    $('r-bestanden').textContent = !ok ? 'noch nicht auswertbar' : result.bestanden ? 'ja' : 'nein';
+    setText($('r-kurse'), courses);
+    setText($('r-unter'), sel ? `${b1.unterkurse} (höchstens 7)` : '–');
+    setText($('r-eii'), ok ? dash(result.block2.EII) : '–');
+    setText($('r-gesamt'), ok ? dash(result.gesamt) : '–');
+    setText($('r-note'), ok && result.note ? result.note : '--');
+    setText($('r-bestanden'), !ok ? 'noch nicht auswertbar' : result.bestanden ? 'ja' : 'nein');
 
     const box = $('gruende');
     const list = (items) => element('ul', {}, ...items.map((t) => element('li', { text: t })));
+    let head = null, items = [];
     if (!ok) {
-      const errors = explanation.fehler && explanation.fehler.length ? explanation.fehler : result.fehler || [];
-      box.replaceChildren(element('strong', { text: 'Noch nicht auswertbar:' }), list(errors));
+      head = 'Noch nicht auswertbar:';
+      items = explanation.fehler && explanation.fehler.length ? explanation.fehler : result.fehler || [];
     } else if (result.gruende && result.gruende.length) {
-      box.replaceChildren(element('strong', { text: 'Nicht bestanden, weil:' }), list(result.gruende));
-    } else {
-      box.replaceChildren(element('p', { text: 'Alle Bedingungen sind erfüllt.' }));
+      head = 'Nicht bestanden, weil:';
+      items = result.gruende;
     }
-    if (ok && explanation.facharbeit)
-      box.append(element('p', { text: explanation.facharbeit }));
+    const facharbeit = ok && explanation.facharbeit ? explanation.facharbeit : null;
+    replaceIfChanged(box, JSON.stringify([head, items, facharbeit]), () => {
+      const parts = head ? [element('strong', { text: head }), list(items)]
+        : [element('p', { text: 'Alle Bedingungen sind erfüllt.' })];
+      if (facharbeit)
+        parts.push(element('p', { text: facharbeit }));
+      return parts;
+    });
   }
 
   function showMarks() {
@@ -445,14 +471,14 @@
         const wrap = input.parentElement;
         const inside = !!counted[h];
         wrap.classList.toggle('ein', inside);
-        wrap.querySelector('.haken-mark').textContent = inside ? '✓' : '';
-        input.setAttribute('aria-label', input.dataset.label + (inside ? ', eingebracht' : ''));
+        setText(wrap.querySelector('.haken-mark'), inside ? '✓' : '');
+        setAttribute(input, 'aria-label', input.dataset.label + (inside ? ', eingebracht' : ''));
       });
     });
     const fa = usable() && result.block1.facharbeit;
     const faWrap = $('fa-punkte').parentElement;
     faWrap.classList.toggle('ein', !!(fa && fa.eingebracht));
-    faWrap.querySelector('.haken-mark').textContent = fa && fa.eingebracht ? '✓' : '';
+    setText(faWrap.querySelector('.haken-mark'), fa && fa.eingebracht ? '✓' : '');
   }
 
   function showWhy(row) {
@@ -460,7 +486,8 @@
     document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => tr.classList.remove('gewaehlt'));
     if (row < 0 || row >= doc.faecher.length) {
       whyRow = -1;
-      box.textContent = 'Eine Zeile der Tabelle wählen: hier steht dann, warum ihre Kurse zählen oder nicht.';
+      delete box.dataset.stand;
+      setText(box, 'Eine Zeile der Tabelle wählen: hier steht dann, warum ihre Kurse zählen oder nicht.');
       return;
     }
     whyRow = row;
@@ -470,8 +497,9 @@
     let texts = explanation && explanation.warum ? explanation.warum[row] : [];
     if (typeof texts === 'string')
       texts = texts.split('\n');
-    box.replaceChildren(element('strong', { text: doc.faecher[row].name }),
-      element('ul', {}, ...(texts || []).map((t) => element('li', { text: t }))));
+    replaceIfChanged(box, JSON.stringify([doc.faecher[row].name, texts]), () => [
+      element('strong', { text: doc.faecher[row].name }),
+      element('ul', {}, ...(texts || []).map((t) => element('li', { text: t })))]);
   }
 
   // ---- "Was brauche ich noch?" ----
@@ -487,9 +515,9 @@
     let answer = null;
     let words = null;
     if (!usable()) {
-      sentence.textContent = 'Noch nicht planbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis).';
+      setText(sentence, 'Noch nicht planbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis).');
     } else if (open.length === 0) {
-      sentence.textContent = 'Bitte wählen Sie aus, welche Felder noch offen sind.';
+      setText(sentence, 'Bitte wählen Sie aus, welche Felder noch offen sind.');
     } else {
       try {
         answer = JSON.parse(core.plan(bytes, currentFileName(), target, open.join(',')));
@@ -498,32 +526,41 @@
       }
       if (!answer.tabelle) {
         const errors = answer.fehler || [];
-        sentence.textContent = errors.join(' ');
+        setText(sentence, errors.join(' '));
         answer = null;
       } else {
         words = core.planView ? parseAnswer(core.planView(bytes, currentFileName(), target, open.join(','))) : null;
-        sentence.textContent = words && words.satz ? words.satz : words && words.fehler ? [].concat(words.fehler).join(' ') : '';
+        setText(sentence, words && words.satz ? words.satz : words && words.fehler ? [].concat(words.fehler).join(' ') : '');
       }
     }
     showPlanTable(answer, words);
     drawChart(answer, words, target);
   }
 
+  // The sixteen rows stay; only texts that differ are set, so that a change
+  // redraws no more of the table than it must.
   function showPlanTable(answer, words) {
-    const rows = [];
+    const body = $('plan-zeilen');
+    if (body.rows.length !== 16)
+      body.replaceChildren(...Array.from({ length: 16 }, () => element('tr', {}, ...[0, 1, 2, 3, 4].map(() => element('td')))));
     for (let k = 0; k <= 15; ++k) {
       const r = answer ? answer.tabelle[k] : null;
       const reached = words && words.erreicht ? !!words.erreicht[k] : false;
       const cells = r ? [String(k), r.gesamtpunkte === null ? '-' : String(r.gesamtpunkte), r.note || '-',
         r.bestanden ? 'ja' : 'nein', reached ? 'erreicht' : ''] : [String(k), '', '', '', ''];
-      const tr = element('tr', { class: answer && answer.mindestens === k ? 'erstes' : null },
-        ...cells.map((c) => element('td', { text: c })));
-      rows.push(tr);
+      const tr = body.rows[k];
+      tr.classList.toggle('erstes', !!answer && answer.mindestens === k);
+      cells.forEach((c, i) => {
+        if (tr.cells[i].textContent !== c)
+          tr.cells[i].textContent = c;
+      });
     }
-    $('plan-zeilen').replaceChildren(...rows);
   }
 
   let lastPlan = null;
+  // The chart's width, kept by a ResizeObserver: asking the layout for it
+  // while drawing would lay out the whole page on every change.
+  let chartWidth = 0;
 
   function svg(tag, attributes, text) {
     const e = document.createElementNS(SVG, tag);
@@ -539,8 +576,12 @@
     const holder = $('diagramm');
     const legend = $('legende');
     lastPlan = [answer, words, target];
+    const stand = JSON.stringify([answer && answer.tabelle, words, target, chartWidth]);
+    if (holder.dataset.stand === stand)
+      return;
+    holder.dataset.stand = stand;
     // Drawn at the width it is shown in, so that its texts keep their size.
-    const W = Math.max(300, Math.min(640, holder.clientWidth || 520));
+    const W = Math.max(300, Math.min(640, chartWidth || 520));
     const H = Math.round(Math.max(200, W * 0.45)), left = 44, right = 12, top = 14, bottom = 40;
     const chart = svg('svg', { viewBox: `0 0 ${W} ${H}`, role: 'img',
       'aria-label': 'Diagramm: Gesamtpunkte für 0 bis 15 Punkte in jedem offenen Feld' });
@@ -774,11 +815,14 @@
       }
     });
     window.addEventListener('beforeunload', store);
-    let resizing = 0;
-    window.addEventListener('resize', () => {
-      clearTimeout(resizing);
-      resizing = setTimeout(() => { if (lastPlan) drawChart(...lastPlan); }, 100);
-    });
+    new ResizeObserver((entries) => {
+      const width = Math.round(entries[entries.length - 1].contentRect.width);
+      if (width !== chartWidth) {
+        chartWidth = width;
+        if (lastPlan)
+          drawChart(...lastPlan);
+      }
+    }).observe($('diagramm'));
   }
 
   function rowOf(e) {

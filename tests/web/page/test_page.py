@@ -37,27 +37,38 @@ def program(*args, cwd=None):
 
 
 def native_figures(path):
+    """The figures of `zensoria-auswertung --json` as the page shows them."""
     line = json.loads(program('--json', path).stdout)
+    shown = lambda v: '–' if v is None else str(v)
+    if 'fehler' in line:
+        return {'P': '–', 'EI': '–', 'EII': '–', 'gesamt': '–', 'note': '--',
+                'bestanden': 'noch nicht auswertbar', 'marks': None}
     b1 = line['block1']
     return {
-        'P': str(b1['P']), 'EI': str(b1['EI']), 'EII': str(line['block2']['EII']),
-        'gesamt': str(line['gesamt']), 'note': line['note'] or '--',
+        'P': shown(b1['P']), 'EI': shown(b1['EI']), 'EII': shown(line['block2']['EII']),
+        'gesamt': shown(line['gesamt']), 'note': line['note'] or '--',
         'bestanden': 'ja' if line['bestanden'] else 'nein',
-        'marks': [row['eingebracht'] for row in b1['faecher']],
+        'marks': [row['eingebracht'] for row in b1['faecher']] or None,
     }
 
 
-def module_refusals(entries):
-    """The core's own reasons for refusing these entries, from the module
-    beside the page (none when the page was built over something else)."""
-    module = os.path.join(os.path.dirname(PAGE), 'zensoria-core.js')
-    if not os.path.exists(module):
-        return [None] * len(entries)
-    script = ("require(process.argv[1])().then(c => console.log(JSON.stringify("
-              "JSON.parse(process.argv[2]).map(t => c.pointsEntry(t).grund))))")
+def module(script, *args):
+    """What the module beside the page answers (`c` is the module in the
+    script), or None when the page was built over something else."""
+    path = os.path.join(os.path.dirname(PAGE), 'zensoria-core.js')
+    if not os.path.exists(path):
+        return None
+    code = ("const fs = require('fs'); require(process.argv[1])().then(c => "
+            "console.log(JSON.stringify((" + script + ")(...JSON.parse(process.argv[2])))))")
     env = dict(os.environ, NODE_PATH='/usr/share/nodejs')
-    out = subprocess.run(['node', '-e', script, module, json.dumps(entries)], capture_output=True, env=env, check=True)
+    out = subprocess.run(['node', '-e', code, path, json.dumps(args)], capture_output=True, env=env, check=True)
     return json.loads(out.stdout)
+
+
+def module_refusals(entries):
+    """The core's own reasons for refusing these entries."""
+    found = module('(entries) => entries.map(t => c.pointsEntry(t).grund)', entries)
+    return found if found is not None else [None] * len(entries)
 
 
 class PageTest(unittest.TestCase):
@@ -158,7 +169,18 @@ class PageTest(unittest.TestCase):
             with self.subTest(path=os.path.basename(path)):
                 self.fresh()
                 self.open_file(path)
-                self.assertEqual(self.figures(), native_figures(path))
+                expected, got = native_figures(path), self.figures()
+                if expected['marks'] is None:
+                    got['marks'] = None
+                self.assertEqual(got, expected)
+                # "Warum?" of a row says what the core says of that subject.
+                why = module('(p) => JSON.parse(c.explain(fs.readFileSync(p))).warum', path)
+                for row in (0, 4):
+                    self.d.find_element(By.ID, f'p-{row}-0').click()
+                    shown = [e.text for e in self.d.find_elements(By.CSS_SELECTOR, '#warum li')]
+                    self.assertTrue(shown)
+                    if why is not None:
+                        self.assertEqual(shown, why[row])
 
     def test_refused_entry_shows_its_reason_and_changes_nothing(self):
         self.fresh()
