@@ -2,15 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Zensoria's page in a real browser (headless Chromium), against
 zensoria-auswertung on the same documents. One browser session serves every
-case. Usage: test_page.py PAGE.html ZENSORIA-AUSWERTUNG EXAMPLES-DIR AXE.js"""
+case. Usage: test_page.py PAGE.html ZENSORIA-AUSWERTUNG EXAMPLES-DIR AXE.js [TEST...]"""
 import base64
+import functools
 import glob
+import http.server
 import json
 import os
 import re
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium.common.exceptions import NoAlertPresentException
@@ -317,6 +320,33 @@ class PageTest(unittest.TestCase):
         finally:
             self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
+    def test_served_by_a_static_web_server_it_works_the_same(self):
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+        handler = functools.partial(Quiet, directory=os.path.dirname(PAGE))
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        served = f'http://127.0.0.1:{server.server_address[1]}/{os.path.basename(PAGE)}'
+        try:
+            self.browser.collect_requests()
+            before = len(self.browser.requests)
+            self.browser.open(served)
+            self.js('localStorage.clear()')
+            self.browser.open(served)
+            example = os.path.join(EXAMPLES, 'mss2027-beispiel.json')
+            self.open_file(example)
+            self.assertEqual(self.figures(), native_figures(example))
+            requests = self.browser.collect_requests()[before:]
+            del self.browser.requests[before:]  # the page's own address here is another one
+            away = [u for u in requests if not (u == served or u.startswith(('data:', 'blob:')))]
+            self.assertEqual(away, [])
+        finally:
+            server.shutdown()
+            server.server_close()
+            self.browser.open(URL)
+
     def test_printed_result_fits_one_a4_page(self):
         for name in ('mss2014-beispiel.json', 'mss2027-beispiel.json'):
             with self.subTest(name=name):
@@ -338,4 +368,4 @@ class PageTest(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
