@@ -176,35 +176,35 @@ void TestEntryCheck::worded()
 void TestEntryCheck::everyTextOfTheRulesIsWorded()
 {
     Document d;
-    d.name = u" "_s;
-    auto subject = [](const QString &name, Kind kind) {
+    d.name = " ";
+    auto subject = [](const std::string &name, Kind kind) {
         Subject s;
         s.name = name;
         s.kind = kind;
         return s;
     };
-    Subject deutsch = subject(u"Deutsch"_s, Kind::Deutsch);
+    Subject deutsch = subject("Deutsch", Kind::Deutsch);
     deutsch.freiwillig = true;
     deutsch.leistungsfach = true;
     deutsch.semesters = {16, 10, std::nullopt, -1};
-    Subject second = subject(u"Deutsch"_s, Kind::Deutsch);
+    Subject second = subject("Deutsch", Kind::Deutsch);
     second.examination = Examination{std::nullopt, std::nullopt};
-    Subject religion = subject(u"Religion"_s, Kind::ReligionEthik);
+    Subject religion = subject("Religion", Kind::ReligionEthik);
     religion.semesters = {8, 8, 8, 8};
     religion.examination = Examination{20, 3};
-    Subject ethik = subject(u""_s, Kind::ReligionEthik);
+    Subject ethik = subject("", Kind::ReligionEthik);
     ethik.semesters = {8, 8, 8, 8};
     d.subjects = {deutsch, second, religion, ethik};
-    d.facharbeit = Facharbeit{u"Chemie"_s, 16};
-    d.bll = Bll{u""_s, -3, true};
+    d.facharbeit = Facharbeit{"Chemie", 16};
+    d.bll = Bll{"", -3, true};
     std::vector<std::string> names;
     for (const Subject &s : d.subjects)
-        names.push_back(utf8(s.name));
+        names.push_back(s.name);
 
-    const QStringList errors = validate(d);
+    const Texts errors = validate(d);
     QVERIFY(errors.size() > 12);
-    for (const QString &error : errors) {
-        const QString worded = text(wordedForWindow(utf8(error), names));
+    for (const std::string &error : errors) {
+        const QString worded = text(wordedForWindow(error, names));
         for (const QString &key : {u"faecher"_s, u"halbjahre"_s, u"pruefung"_s, u"muendlich“"_s, u"„deutsch"_s,
                  u"„mathematik"_s, u"facharbeit."_s, u"bll."_s, u"null"_s, u"name:"_s})
             QVERIFY2(!worded.contains(key), qPrintable(worded));
