@@ -14,7 +14,7 @@ bash scripts/install-deps.sh web
 # emscripten's tools are run by whichever node comes first on PATH; one from
 # outside Debian does not see the modules Debian installs for them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$jobs"
 if [ -f src/web/page/make-page.sh ]; then
   bash src/web/page/make-page.sh "$build/zensoria-core.js" "$build/index.html"

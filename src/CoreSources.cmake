@@ -19,6 +19,7 @@ set(ZENSORIA_ABIPRO2010_SOURCES
   abipro2010/BlockTwo.cpp abipro2010/BlockTwo.h
   abipro2010/CourseReasons.cpp abipro2010/CourseReasons.h
   abipro2010/Document.cpp abipro2010/Document.h
+  abipro2010/DocumentBytes.cpp abipro2010/DocumentBytes.h
   abipro2010/DocumentFile.cpp abipro2010/DocumentFile.h
   abipro2010/EntryCheck.cpp abipro2010/EntryCheck.h
   abipro2010/Evaluation.cpp abipro2010/Evaluation.h

@@ -82,17 +82,15 @@ std::string courseReason(const Document &document, const Result &result, int sub
         return head + ", eingebracht: einer der besten freien Kurse.";
     }
     if (*points == 0)
-        return head
-            + ", nicht eingebracht: ein Kurs mit 0 Punkten kann nicht eingebracht werden (§ 9 Abs. 2 AbiPrO).";
+        return head + ", nicht eingebracht: ein Kurs mit 0 Punkten kann nicht eingebracht werden (§ 9 Abs. 2 AbiPrO).";
     const RuleTable &table = ruleTable(document.rules);
     if (s.kind == Kind::Sport && !s.leistungsfach && table.sportLimit && broughtInCount(row) >= *table.sportLimit)
-        return head
-            + ", nicht eingebracht: aus dem Grundfach Sport zählen höchstens " + std::to_string(*table.sportLimit) + " Kurse.";
+        return head + ", nicht eingebracht: aus dem Grundfach Sport zählen höchstens "
+            + std::to_string(*table.sportLimit) + " Kurse.";
     const std::optional<int> last = s.semesters[size_t(kPruefungshalbjahr)];
     if (semester != kPruefungshalbjahr && !s.freiwillig && s.kind != Kind::Kunst && last
         && !row.broughtIn[size_t(kPruefungshalbjahr)])
-        return head
-            + ", nicht eingebracht: mit ihm müsste auch der Kurs aus 13 (" + std::to_string(*last)
+        return head + ", nicht eingebracht: mit ihm müsste auch der Kurs aus 13 (" + std::to_string(*last)
             + " Punkte) hinein (§ 10 Abs. 3 AbiPrO); andere Kurse geben mehr.";
     return head
         + ", nicht eingebracht: die freien Plätze füllen Kurse, die mehr Punkte geben "
@@ -107,7 +105,7 @@ Texts subjectReasons(const Document &document, const Result &result, int subject
     const Subject &s = document.subjects.at(size_t(subject));
     if (!result.errors.empty()) {
         out.push_back("Noch keine Auswertung: die Eingaben sind unvollständig oder widersprechen sich; "
-                   "was fehlt, steht beim Ergebnis.");
+                      "was fehlt, steht beim Ergebnis.");
         return out;
     }
     const Selection *sel = selectionOf(result);
@@ -121,7 +119,7 @@ Texts subjectReasons(const Document &document, const Result &result, int subject
                 "Leistungsfach: alle vier Kurse sind einzubringen und zählen doppelt (§ 10 Abs. 2 Nr. 2 AbiPrO).");
         else
             out.push_back("Leistungsfach: alle vier Kurse sind einzubringen; sie zählen einfach, weil dieses "
-                       "Leistungsfach die kleinste Punktsumme der drei hat (§ 10 Abs. 2 Nr. 2 AbiPrO).");
+                          "Leistungsfach die kleinste Punktsumme der drei hat (§ 10 Abs. 2 Nr. 2 AbiPrO).");
     }
     if (s.isOralExamSubject())
         out.push_back("Mündliches Prüfungsfach: alle vier Kurse sind einzubringen (§ 10 Abs. 2 Nr. 3 AbiPrO).");
@@ -131,7 +129,7 @@ Texts subjectReasons(const Document &document, const Result &result, int subject
         out.push_back("Erfüllt die Einbringungspflicht: " + duty + ".");
     if (s.freiwillig)
         out.push_back("Außerhalb der Pflichtstundenzahl belegt: erfüllt keine Einbringungspflicht und liefert nur "
-                   "freie Kurse; der Kurs aus 13 muss nicht mit (§ 10 Abs. 4 AbiPrO).");
+                      "freie Kurse; der Kurs aus 13 muss nicht mit (§ 10 Abs. 4 AbiPrO).");
     if (size_t(subject) < sel->subjects.size() && sel->subjects.at(size_t(subject)).weight == 2)
         out.push_back("Gewicht 2: jeder Punkt zählt doppelt.");
     for (int h = 0; h < kSemesterCount; ++h)

@@ -10,10 +10,9 @@ std::string planJsonLine(
     std::string_view file, std::string_view regelwerk, const Plan &plan, const OpenGroups &open, Target target)
 {
     using base::jsonString;
-    std::string out = "{\"datei\":" + jsonString(file) + ",\"regelwerk\":" + jsonString(regelwerk)
-        + ",\"ziel\":" + jsonString(targetText(target)) + ",\"offen\":" + base::jsonStringList(groupKeys(open))
-        + ",\"mindestens\":" + (plan.mindestens ? std::to_string(*plan.mindestens) : std::string("null"))
-        + ",\"tabelle\":[";
+    std::string out = "{\"datei\":" + jsonString(file) + ",\"regelwerk\":" + jsonString(regelwerk) + ",\"ziel\":"
+        + jsonString(targetText(target)) + ",\"offen\":" + base::jsonStringList(groupKeys(open)) + ",\"mindestens\":"
+        + (plan.mindestens ? std::to_string(*plan.mindestens) : std::string("null")) + ",\"tabelle\":[";
     for (const PlanRow &row : plan.rows) {
         if (row.points > 0)
             out += ',';
@@ -43,8 +42,8 @@ std::string targetOptionError(std::string_view value)
 {
     if (parseTarget(value))
         return {};
-    return "--ziel: „" + std::string(value) + "“ ist kein gültiges Ziel; gültig sind: "
-        + base::join(validTargetTexts(), " ");
+    return "--ziel: „" + std::string(value)
+        + "“ ist kein gültiges Ziel; gültig sind: " + base::join(validTargetTexts(), " ");
 }
 
 std::string groupsOptionError(std::string_view value)

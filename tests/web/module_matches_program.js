@@ -182,6 +182,18 @@ async function main() {
   }
 
   phase('planView');
+  // A target or group the options refuse: the program's complaint as the Error's message.
+  for (const [target, open] of [['2,55', '13'], ['bestehen', '13,,x'], ['bestehen', 'x']]) {
+    const said = run(['--ziel', target, '--offen', open, files[0]]).stderr.toString('utf8').split('\n')[0];
+    let message = null;
+    try {
+      core.plan(bytesOf.get(files[0]), files[0], target, open);
+    } catch (e) {
+      message = e.message;
+    }
+    if (`zensoria-auswertung: ${message}` !== said) fail(`plan ${target} ${open}`, `  Programm: ${said}\n  Modul:    ${message}`);
+  }
+
   // planView: the sentence and the reached rows of the program's text table,
   // on the documents that have a plan.
   for (const [target, open] of plans) {
@@ -230,6 +242,15 @@ async function main() {
   }
 
   phase('no document');
+  // pointsEntry: the value of an accepted entry, null for none, or a reason.
+  for (const [typed, value] of [['7', 7], [' 07 ', 7], ['15', 15], ['', null], [null, null], [undefined, null],
+    ['16', 'grund'], ['x', 'grund'], ['1,5', 'grund'], ['-1', 'grund'], ['\u0661', 'grund']]) {
+    const got = core.pointsEntry(typed);
+    const ok = value === 'grund' ? typeof got.grund === 'string' && got.grund.length > 0 && !('wert' in got)
+      : got.wert === value && !('grund' in got);
+    if (!ok) fail(`pointsEntry ${JSON.stringify(typed)}`, `  ${JSON.stringify(got)}`);
+  }
+
   // Bytes that are no document of today's rules: an error line that names the file.
   for (const [name, bytes] of [
     ['leer.dat', new Uint8Array()],
@@ -246,10 +267,11 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry`);
 }
 
 main().catch((e) => {
   console.error(e);
+  fs.rmSync(work, { recursive: true, force: true });
   process.exit(1);
 });

@@ -24,13 +24,16 @@
 //                                    line's {fehler: [texts]} when there is no plan
 // convert(bytes, rules)              rules "mss2014" or "mss2027":
 //                                    {bytes} as `--umwandeln rules` writes them,
-//                                    or {fehler: [texts]} when the bytes do not load
+//                                    or {fehler: [texts]} when the bytes do not load;
+//                                    other rules than these two throw an Error
 // report(bytes)                      the HTML report's bytes as `--html` writes
 //                                    them, or null when the document cannot be
 //                                    evaluated (then `--html` writes none either)
 // newDocument(rules)                 the bytes of the empty document "Neu" starts
 // normalize(bytes)                   {bytes} as "Speichern" writes the document,
 //                                    or {fehler: [texts]} when the bytes do not load
+//                                    (an empty name or no subject: the reader
+//                                    refuses such a document, so it gives fehler)
 // explain(bytes)                     a JSON text {"hinweis": the provisional label
 //                                    of the 2027 table or null, "fehler": [the input
 //                                    errors as the window words them], "warum": [for
@@ -44,6 +47,7 @@
 #include "JsBytes.h"
 
 #include "abipro2010/CourseReasons.h"
+#include "abipro2010/DocumentBytes.h"
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
 #include "abipro2010/Evaluation.h"
@@ -75,11 +79,12 @@ std::string version()
 }
 
 // The line without its newline, as a JavaScript string.
-std::string withoutNewline(std::string line)
+val withoutNewline(const std::string &line)
 {
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    return line;
+    std::string_view text = line;
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
+    return jsString(text);
 }
 
 val textArray(const Texts &texts)
@@ -96,40 +101,9 @@ val textArray(const Texts &texts)
     __builtin_unreachable();
 }
 
-// A document's bytes as zensoria-auswertung takes a file: it reads one byte
-// more than a document may hold, decides by them whether the file is a
-// document of today's rules, loads and evaluates it.
-struct Evaluated {
-    std::optional<Rules> claimed; // none: no document of today's rules
-    Rules rules = Rules::Bis2026;
-    LoadResult load;
-    std::optional<Result> result;
-};
-
-Evaluated evaluated(const std::string &bytes)
+val evaluateLine(const val &bytes, const std::string &fileName)
 {
-    const std::string_view read = std::string_view(bytes).substr(0, kMaxFileSize + 1);
-    Evaluated e;
-    e.claimed = detectFormat(read);
-    if (!e.claimed)
-        return e;
-    e.load = loadDocument(read);
-    e.rules = e.load.format.value_or(*e.claimed);
-    if (e.load.valid())
-        e.result = evaluate(*e.load.document);
-    return e;
-}
-
-std::string line(const Evaluated &e, const std::string &fileName)
-{
-    if (!e.claimed)
-        return notADocumentJsonLine(fileName);
-    return documentJsonLine(fileName, e.rules, e.load.errors, e.result ? &*e.result : nullptr);
-}
-
-std::string evaluateLine(const val &bytes, const std::string &fileName)
-{
-    return withoutNewline(line(evaluated(bytesFrom(bytes)), fileName));
+    return withoutNewline(documentBytesJsonLine(fileName, evaluateDocumentBytes(bytesFrom(bytes))));
 }
 
 struct PlanRequest {
@@ -149,7 +123,7 @@ PlanRequest planRequest(const std::string &target, const std::string &open)
 
 // The plan of an evaluated document; without one, the evaluation's errors
 // (the document's input errors, or what the planner refuses) are in `e`.
-std::optional<planner::Plan> planOf(Evaluated &e, const PlanRequest &request)
+std::optional<planner::Plan> planOf(DocumentBytesEvaluation &e, const PlanRequest &request)
 {
     if (!e.result)
         return std::nullopt;
@@ -162,20 +136,20 @@ std::optional<planner::Plan> planOf(Evaluated &e, const PlanRequest &request)
     }
 }
 
-std::string planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
+val planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
 {
     const PlanRequest request = planRequest(target, open);
-    Evaluated e = evaluated(bytesFrom(bytes));
+    DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     if (const std::optional<planner::Plan> plan = planOf(e, request))
         return withoutNewline(planner::planJsonLine(fileName, rulesKey(e.rules), *plan, request.open, request.target));
-    return withoutNewline(line(e, fileName));
+    return withoutNewline(documentBytesJsonLine(fileName, e));
 }
 
 val planView(const val &bytes, const std::string & /* fileName, as for plan() */, const std::string &target,
     const std::string &open)
 {
     const PlanRequest request = planRequest(target, open);
-    Evaluated e = evaluated(bytesFrom(bytes));
+    DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     val out = val::object();
     const std::optional<planner::Plan> plan = planOf(e, request);
     if (!plan) {
@@ -229,7 +203,7 @@ val normalize(const val &bytes)
 
 val report(const val &bytes)
 {
-    const Evaluated e = evaluated(bytesFrom(bytes));
+    const DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     if (!e.result)
         return val::null();
     return uint8Array(htmlReport(*e.load.document, *e.result));
@@ -244,7 +218,7 @@ val newDocument(const std::string &rules)
 
 std::string explain(const val &bytes)
 {
-    const Evaluated e = evaluated(bytesFrom(bytes));
+    const DocumentBytesEvaluation e = evaluateDocumentBytes(bytesFrom(bytes));
     std::vector<std::string> names;
     if (e.load.document)
         for (const Subject &s : e.load.document->subjects)

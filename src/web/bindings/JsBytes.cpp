@@ -23,4 +23,12 @@ emscripten::val uint8Array(std::string_view bytes)
     return emscripten::val::global("Uint8Array").new_(view);
 }
 
+emscripten::val jsString(std::string_view utf8)
+{
+    static const emscripten::val decoder = emscripten::val::global("TextDecoder").new_();
+    const emscripten::val view(
+        emscripten::typed_memory_view(utf8.size(), reinterpret_cast<const unsigned char *>(utf8.data())));
+    return decoder.call<emscripten::val>("decode", view);
+}
+
 } // namespace zensoria::web

@@ -2,7 +2,7 @@
 #pragma once
 
 // Bytes between JavaScript's Uint8Array and the core's std::string, each way
-// one copy.
+// one copy, and the core's UTF-8 texts as JavaScript strings.
 
 #include <emscripten/val.h>
 
@@ -15,5 +15,8 @@ namespace zensoria::web {
 std::string bytesFrom(const emscripten::val &array);
 // A new Uint8Array holding a copy of the bytes.
 emscripten::val uint8Array(std::string_view bytes);
+// A JavaScript string of UTF-8 text, decoded by the engine's TextDecoder
+// straight from the module's memory.
+emscripten::val jsString(std::string_view utf8);
 
 } // namespace zensoria::web

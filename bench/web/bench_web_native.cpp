@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The native core on the documents the module's benchmark evaluates
+// (bench_module.js): each document's bytes to its JSON line, as the module's
+// evaluate() does, every document once per round, ROUNDS rounds after one of
+// warm-up; prints the median round's microseconds per document.
+//
+// bench_web_native FOLDER [ROUNDS]
+
+#include "abipro2010/DocumentBytes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace zensoria::abipro2010;
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fputs("Aufruf: bench_web_native ORDNER [RUNDEN]\n", stderr);
+        return 2;
+    }
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    std::vector<std::pair<std::string, std::string>> documents;
+    for (const auto &entry : std::filesystem::directory_iterator(argv[1])) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        documents.emplace_back(entry.path().filename().string(),
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    std::sort(documents.begin(), documents.end());
+    if (documents.empty()) {
+        std::fputs("keine Dokumente\n", stderr);
+        return 1;
+    }
+    std::size_t characters = 0;
+    const auto round = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto &[name, bytes] : documents)
+            characters += documentBytesJsonLine(name, evaluateDocumentBytes(bytes)).size();
+        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+        return spent.count() / double(documents.size());
+    };
+    round();
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i)
+        times.push_back(round());
+    std::sort(times.begin(), times.end());
+    std::printf("nativ %zu Dokumente, %d Runden: %.1f µs je Dokument (min %.1f, max %.1f); %zu Bytes\n",
+        documents.size(), rounds, times[times.size() / 2], times.front(), times.back(), characters);
+    return 0;
+}
