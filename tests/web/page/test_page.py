@@ -185,6 +185,24 @@ class PageTest(unittest.TestCase):
                     if why is not None:
                         self.assertEqual(shown, why[row])
 
+    def test_subjects_moved_and_removed_count_as_in_the_program(self):
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        names = lambda: [s['name'] for s in json.loads(self.stored())['dokument']['faecher']]
+        first = names()
+        self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(1) button[title="nach unten"]').send_keys(Keys.ENTER)
+        self.assertEqual(names(), [first[1], first[0]] + first[2:])
+        self.d.switch_to.active_element.send_keys(Keys.ALT, Keys.ARROW_UP)
+        self.assertEqual(names(), first)
+        gone = first.index('Latein')
+        self.d.find_element(By.CSS_SELECTOR, f'#zeilen tr:nth-child({gone + 1}) button[title="entfernen"]').send_keys(Keys.ENTER)
+        self.assertEqual(names(), first[:gone] + first[gone + 1:])
+        # What is left is evaluated as the program evaluates that document.
+        left = os.path.join(self.tmp, 'ohne-latein.json')
+        with open(left, 'w', encoding='utf-8') as f:
+            json.dump(json.loads(self.stored())['dokument'], f, ensure_ascii=False)
+        self.assertEqual(self.figures(), native_figures(left))
+
     def test_refused_entry_shows_its_reason_and_changes_nothing(self):
         self.fresh()
         self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
