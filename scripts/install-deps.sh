@@ -15,7 +15,9 @@ package_tools=(dpkg-dev file lintian desktop-file-utils appstream man-db)
 for purpose in "$@"; do
   case "$purpose" in
     run) packages+=(qt6-translations-l10n) ;; # Qt's own buttons and texts in German
-    test) packages+=(poppler-utils); needs_iconv=yes ;; # pdfinfo reads the page count of the PDF
+    # pdfinfo reads the page count of the PDF; the window tests check Qt's
+    # German texts (file dialogs, "Abbrechen", "Strg+Entf").
+    test) packages+=(poppler-utils qt6-translations-l10n); needs_iconv=yes ;;
     bench) packages+=(libbenchmark-dev time) ;; # time: peak memory in bench/compare.sh
     fuzz) packages+=(clang libclang-rt-14-dev) ;; # libFuzzer and clang's sanitizers
     # The Debian package: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), file
@@ -29,13 +31,17 @@ for purpose in "$@"; do
       packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       ;;
-    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils "${package_tools[@]}"); needs_iconv=yes ;;
+    ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils qt6-translations-l10n "${package_tools[@]}"); needs_iconv=yes ;;
     *)
       echo "Aufruf: $0 [run|test|bench|fuzz|package|web|ci]..." >&2
       exit 2
       ;;
   esac
 done
+
+# The print-layout tests print the program's pages with headless Chromium
+# and read them back with pdftotext (poppler-utils).
+case " $* " in *" test "* | *" ci "*) packages+=(chromium poppler-utils) ;; esac
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "Hinweis: kein Debian-System (dpkg-query fehlt); bitte diese Pakete oder ihre" >&2

@@ -11,14 +11,12 @@ build=${ZENSORIA_BUILD_DIR:-build}
 jobs=${ZENSORIA_JOBS:-$(nproc)}
 cmake_args=${ZENSORIA_CMAKE_ARGS:-}
 
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
+source scripts/hardening.sh
 # Only what the package holds is built: CPack's install step then needs no
-# tests or benchmarks (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY).
+# tests or benchmarks (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY). A tree configured
+# with the same flags and already built (CI's test tree) is packaged as it is.
 # shellcheck disable=SC2086
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${hardening_args[@]}" \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $cmake_args
 cmake --build "$build" -j "$jobs" --target zensoria zensoria-auswertung zensoria_dist_files
 rm -f "$build"/zensoria_*.deb

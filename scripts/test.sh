@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zensoria and runs every test (without a display: Qt's offscreen platform).
-# Extra CMake options can be passed in ZENSORIA_CMAKE_ARGS, e.g. -DZENSORIA_WERROR=ON.
+# Extra CMake options can be passed in ZENSORIA_CMAKE_ARGS, e.g. -DZENSORIA_WERROR=ON,
+# and as the script's arguments (one option each, spaces allowed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ZENSORIA_BUILD_DIR:-build}
@@ -17,7 +18,7 @@ if [ -f build-web/index.html ]; then
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi
 # shellcheck disable=SC2086
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $cmake_args
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $cmake_args "$@"
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -6,6 +6,7 @@
 #include "start/StartFile.h"
 #include "start/StartOptions.h"
 #include "ui/MessageBoxDialogs.h"
+#include "ui/QtTexts.h"
 #include "ui/TFAnwendung.h"
 #include "ui/TFKombination.h"
 #include "ui/TFName.h"
@@ -13,9 +14,7 @@
 #include "ui/TFUeber.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,12 +75,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Zensoria"_s);
     zensoria::applyDesktopIdentity();
 
-    // Qt's own texts (the edit menu of the path and number fields) in German,
-    // when the translation is installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_s, u"_"_s,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // Qt's own texts (the edit menu of the path and number fields, the file
+    // dialogs, the names of keys) in German, when the translation is installed.
+    zensoria::useGermanQtTexts();
 
     zensoria::MessageBoxDialogs dialogs;
     zensoria::TFAnwendung FAnwendung(dialogs);
@@ -97,8 +93,11 @@ int main(int argc, char *argv[])
     QObject::connect(&FAnwendung, &zensoria::TFAnwendung::closed, &app, &QApplication::quit);
 
     FAnwendung.show();
-    // After show, so that a failed load's error box stands over the window.
+    // After show, so that a failed load's error box and the rules question
+    // stand over the window.
     if (!options.dataFile.isEmpty())
         zensoria::loadAtStart(FAnwendung, options.dataFile);
+    else if (options.newDocument)
+        FAnwendung.newGesamtqualifikation();
     return QApplication::exec();
 }

@@ -30,6 +30,12 @@ private:
     string m_text;
 };
 
+// On paper (A4): a heading stays with the table it heads, a table's first row
+// (its head) with the second, and no row is split. The screen is left as it is.
+const char *const kPrintStyle = "<style>@page { size: A4; margin: 15mm; } @media print { tr { break-inside: avoid; } "
+                                "table, p:has(+ table) { break-before: avoid; } tr:first-child { break-after: avoid; } "
+                                "}</style>";
+
 const char *const kTable =
     "<table border=\"0\" width=\"0\" height=\"0\" bordercolor=\"#c0c0c0\" cellspacing=\"15\" cellpadding=\"0\">";
 
@@ -59,7 +65,7 @@ void selectionTable(Page &page, const Document &d, const Selection &s)
         page.cell(label);
         for (int h = 0; h < kSemesterCount; ++h) {
             const std::optional<int> p = subject.semesters[size_t(h)];
-            const string points = p ? base::rightJustified(to_string(*p), 2, '0') : string("--");
+            const string points = p ? to_string(*p) : string("--");
             // Brought in: bold; not brought in: in brackets, as on the certificate.
             if (!p)
                 page.cell(points);
@@ -107,7 +113,8 @@ string htmlReport(const Document &d, const Result &r)
 {
     Page page;
     const string person = e(d.name);
-    page.line("<html><head><meta charset=\"windows-1252\"><title>Abiturnoten von " + person + "</title></head><body>");
+    page.line("<html><head><meta charset=\"windows-1252\"><title>Abiturnoten von " + person + "</title>" + kPrintStyle
+        + "</head><body>");
     page.line("<center><font size=\"8\">Abiturnoten von " + person + "</font></center>");
     page.line("<center><font size=\"5\">" + e(rulesTitle(d.rules)) + "</font></center>");
     const string provisional = rulesProvisionalNote(d.rules);

@@ -26,7 +26,7 @@ RuleSetSummary summary(const QString &regelwerk, QList<ClassRow> rows)
     s.regelwerk = regelwerk;
     sortByFileName(rows);
     s.rows = rows;
-    s.pupils = int(rows.size());
+    s.files = int(rows.size());
 
     QList<int> grades; // tenths
     for (const ClassRow &row : s.rows) {
@@ -52,6 +52,7 @@ RuleSetSummary summary(const QString &regelwerk, QList<ClassRow> rows)
         }
     }
 
+    s.evaluated = s.passed + s.failed;
     if (!grades.isEmpty()) {
         const qint64 n = grades.size();
         qint64 sum = 0;

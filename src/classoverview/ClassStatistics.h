@@ -21,7 +21,10 @@ struct RuleSetSummary {
     QString regelwerk;
     QList<ClassRow> rows; // sorted by file name
 
-    int pupils = 0;
+    // Every file of the rule set; the evaluated ones (each a pupil) have
+    // passed or failed, the others could not be evaluated.
+    int files = 0;
+    int evaluated = 0;
     int passed = 0;
     int failed = 0;
     int notEvaluable = 0;

@@ -10,14 +10,26 @@
 
 namespace zensoria::classoverview {
 
+// A file left out before any evaluation (in a folder: not a data file by its
+// name), with the reason in German.
+struct SkippedFile {
+    QString datei;
+    QString grund;
+};
+
 // The grade chart of one rule set as an inline SVG element, well-formed XML:
-// one bar per grade 1,0 … 4,0 and one for "nicht bestanden", each labelled
-// with its count, a title and a description as the text alternative.
+// one bar per grade 1,0 … 4,0 and one for "nicht bestanden", each that is not
+// empty labelled with its count, a title and a description naming every
+// count as the text alternative.
 QString gradeHistogramSvg(const RuleSetSummary &summary, int number);
 
-// The class page: one section per rule set present with the counts, mean and
-// median grade, best and lowest total, the chart and the table of pupils.
-// UTF-8, every line ended by CR LF; no script and nothing outside the page.
+// The class page: the files skipped, if any, grouped by reason; then one
+// section per rule set present with the counts (files, evaluated, passed,
+// failed, not evaluable), mean and median grade, best and lowest total, the
+// chart and the table of the files. UTF-8, every line ended by CR LF; no
+// script and nothing outside the page; printable on A4.
+QByteArray overviewPage(const QList<ClassRow> &rows, const QList<SkippedFile> &skipped);
+// The page of a class with no file skipped.
 QByteArray overviewPage(const QList<ClassRow> &rows);
 
 } // namespace zensoria::classoverview

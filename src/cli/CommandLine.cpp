@@ -7,6 +7,10 @@
 
 #include <QFileInfo>
 
+#ifndef ZENSORIA_VERSION
+#error "ZENSORIA_VERSION must be defined by the build"
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
@@ -30,14 +34,17 @@ bool isSpecialFile(const QString &path)
 
 QString usageLine()
 {
-    return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
-           "[--uebersicht DATEI] [-j N] DATENDATEI...\n"
-           "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS"_s;
+    return u"Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI [--name NAME]]\n"
+           "                           [--uebersicht DATEI] [-j N] [--] DATENDATEI...\n"_s
+        + planningUsageLine()
+        + u"\n"
+          "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"
+          "       zensoria-auswertung -h | --help | -v | --version"_s;
 }
 
 QString helpText()
 {
-    return usageLine() + u"\n"_s + planningUsageLine()
+    return usageLine()
         + u"\n"
           "\n"
           "Wertet gespeicherte Datendateien von Zensoria aus: jede Datei wird geladen wie mit\n"
@@ -51,14 +58,21 @@ QString helpText()
           "                 wertet eine Datei nach der anderen aus); die Ausgabe steht\n"
           "                 immer in der Reihenfolge der Datendateien\n"_s
         + classOptionsHelp() + planningHelp()
-        + u"  --help         diese Hilfe\n"
+        + u"  -h, --help     diese Hilfe\n"
+          "  -v, --version  die Programmversion\n"
+          "\n"
+          "Was zusammengeht: genau eine Ausgabe auf die Standardausgabe (Text, --json oder\n"
+          "--csv); --html und --uebersicht schreiben Dateien und gehen mit jeder davon;\n"
+          "--ausgabe nur mit --csv; --ziel und --offen nur mit dem Text oder --json;\n"
+          "-j mit allem.\n"
           "\n"
           "Heutige Regeln (900 Punkte, AbiPrO 2010): eine JSON-Datei mit \"format\":\n"
           "\"zensoria-mss2014\" wird nach den Regeln bis zum Abitur 2026 ausgewertet, eine mit\n"
           "\"zensoria-mss2027\" nach der vorläufigen Tabelle ab dem Abitur 2027; jede andere\n"
           "Datei als Datendatei der 840-Punkte-Regeln. Mit --json nennt \"regelwerk\" je Zeile\n"
           "die Regeln (\"mss840\", \"mss2014\", \"mss2027\"). Den Namen im HTML-Bericht nimmt\n"
-          "eine Datei der heutigen Regeln aus ihrem Eintrag \"name\".\n"
+          "eine Datei der heutigen Regeln aus ihrem Eintrag \"name\". Den Aufbau der Dateien\n"
+          "und jeden Schlüssel der JSON-Zeilen beschreibt \"man zensoria-dokument\".\n"
           "\n"
           "  --umwandeln ZIEL EIN AUS\n"
           "                 schreibt die Datei EIN mit allen Einträgen nach AUS, nur mit den\n"
@@ -69,6 +83,11 @@ QString helpText()
           "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
           "oder der HTML-Bericht oder die Ausgabe nicht geschrieben werden konnte;\n"
           "2 bei falschem Aufruf.\n"_s;
+}
+
+QString versionText()
+{
+    return u"zensoria-auswertung " ZENSORIA_VERSION "\n"_s;
 }
 
 ParseResult parseCommandLine(const QStringList &arguments)
@@ -90,6 +109,10 @@ ParseResult parseCommandLine(const QStringList &arguments)
         }
         if (arg == u"--help" || arg == u"-h") {
             o.help = true;
+            continue;
+        }
+        if (arg == u"--version" || arg == u"-v") {
+            o.version = true;
             continue;
         }
         if (arg == u"--json") {
@@ -157,7 +180,7 @@ ParseResult parseCommandLine(const QStringList &arguments)
         }
     }
 
-    if (o.help)
+    if (o.help || o.version)
         return r;
     if (o.dataFiles.isEmpty()) {
         r.error = u"keine Datendatei angegeben"_s;

@@ -11,6 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool json = false;
     bool csv = false;
     std::optional<QString> htmlPath;
@@ -44,5 +45,7 @@ bool isSpecialFile(const QString &path);
 QString usageLine();
 // The full help of --help.
 QString helpText();
+// The line of --version.
+QString versionText();
 
 } // namespace zensoria::cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/FileEvaluation.h"
 
+#include "cli/LoadFailure.h"
+
 #include "evaluation/Errechnen.h"
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
@@ -87,7 +89,8 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
         PLaden(sheet);
     for (const ScriptedDialogs::Entry &e : dialogs.log()) {
         if (e.kind == ScriptedDialogs::Kind::ErrorBox) {
-            out.error = e.text;
+            // The window's one refusal, told here with its cause.
+            out.error = dataFileLoadFailure(path, start ? *start : std::nullopt);
             return;
         }
     }

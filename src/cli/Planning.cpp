@@ -93,7 +93,8 @@ bool isPlanning(const Options &options)
 
 QString planningUsageLine()
 {
-    return u"       zensoria-auswertung [--json] --ziel ZIEL --offen GRUPPE[,GRUPPE...] DATENDATEI..."_s;
+    return u"       zensoria-auswertung --ziel ZIEL --offen GRUPPE[,GRUPPE...] [--json] [-j N] [--]\n"
+           "                           DATENDATEI..."_s;
 }
 
 QString planningHelp()

@@ -74,6 +74,8 @@ int main(int argc, char *argv[])
     };
     if (options.help)
         return write(stdout, helpText().toUtf8()) ? 0 : outputLost();
+    if (options.version)
+        return write(stdout, versionText().toUtf8()) ? 0 : outputLost();
     if (isPlanning(options))
         return runPlanning(options);
 

@@ -280,6 +280,7 @@ void Notenblatt::restoreInitialState()
     copyState(m_fields, initialFields());
     m_fields[field::EADD.index].text = defaultDataPath();
     m_kombinationsnummer = 0;
+    m_hasResult = false;
 }
 
 void Notenblatt::copyStateFrom(const Notenblatt &other)
@@ -288,6 +289,7 @@ void Notenblatt::copyStateFrom(const Notenblatt &other)
         return;
     copyState(m_fields, other.m_fields);
     m_kombinationsnummer = other.m_kombinationsnummer;
+    m_hasResult = other.m_hasResult;
 }
 
 void Notenblatt::connectNotify(const QMetaMethod &signal)
@@ -332,8 +334,52 @@ QStringList Notenblatt::names() const
 
 void Notenblatt::setText(FieldHandle h, const QString &text)
 {
-    if (assign(m_fields[h.index], &Field::text, text))
-        runRule(h);
+    if (!assign(m_fields[h.index], &Field::text, text))
+        return;
+    if (m_hasResult) // a batch sheet has none: one test per write
+        inputChanged(h);
+    runRule(h);
+}
+
+bool Notenblatt::isResultInput(FieldHandle h)
+{
+    const Field &f = initialFields().at(h.index);
+    switch (f.kind) {
+    case FieldKind::TextField:
+        // Names and cells; not the path and not the combination number,
+        // which only "Auswählen" applies (and that starts anew).
+        return h != field::EADD && f.rule != Rule::ChangeKN;
+    case FieldKind::ChoiceButton:
+    case FieldKind::CheckField:
+        return true;
+    case FieldKind::Indicator:
+    case FieldKind::OptionItem:
+        break;
+    }
+    return false;
+}
+
+void Notenblatt::inputChanged(FieldHandle h)
+{
+    if (m_hasResult && !m_resultKept && isResultInput(h))
+        clearResult();
+}
+
+void Notenblatt::clearResult()
+{
+    // Hidden before the number goes back to "0"; the other texts and the
+    // colours stay, as "Errechnen" sets them anew with the indicator.
+    for (size_t i = 0; i < kResultIndicators.size(); ++i) {
+        const FieldHandle h = kResultIndicatorHandles[i];
+        setShown(h, false);
+        if (kResultIndicators[i].role == IndicatorRole::Points)
+            setText(h, u"0"_s);
+    }
+    // Only the Grundkurs and Wahlkurs cells are ever marked.
+    for (int r = 3; r < field::kCourseRows; ++r)
+        for (int s = 1; s <= 4; ++s)
+            setBold(field::cell(r, s), false);
+    m_hasResult = false;
 }
 
 void Notenblatt::runRule(FieldHandle h)
@@ -368,13 +414,17 @@ int32_t Notenblatt::value(FieldHandle h) const
 
 void Notenblatt::setShown(FieldHandle h, bool shown)
 {
-    assign(m_fields[h.index], &Field::shown, shown);
+    if (assign(m_fields[h.index], &Field::shown, shown) && shown && h.index >= kResultIndicatorHandles.front().index
+        && h.index <= kResultIndicatorHandles.back().index)
+        m_hasResult = true;
 }
 
 void Notenblatt::setChecked(FieldHandle h, bool checked)
 {
     if (!assign(m_fields[h.index], &Field::checked, checked))
         return;
+    if (m_hasResult)
+        inputChanged(h);
     const std::vector<uint8_t> &group = groupNumbers();
     if (checked && group[h.index] != 0) {
         for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -396,7 +446,8 @@ void Notenblatt::setEnabled(FieldHandle h, bool enabled)
 
 void Notenblatt::setBold(FieldHandle h, bool bold)
 {
-    assign(m_fields[h.index], &Field::bold, bold);
+    if (assign(m_fields[h.index], &Field::bold, bold) && bold && m_fields[h.index].kind == FieldKind::TextField)
+        m_hasResult = true;
 }
 
 void Notenblatt::setColour(FieldHandle h, TextColour colour)
@@ -477,6 +528,8 @@ void BnotenClick(Notenblatt &sheet)
 
 void pAuswahlZuruecksetzen(Notenblatt &sheet)
 {
+    // The result goes at step 3, not with the first point reset.
+    const Notenblatt::ResultKept kept(sheet);
     // 1. Points, by the option "Noten automatisch zurücksetzen".
     if (sheet.checked(field::NautoNachfrage)) {
         if (sheet.dialogs().ask(u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten "
@@ -495,17 +548,9 @@ void pAuswahlZuruecksetzen(Notenblatt &sheet)
         sheet.setChecked(rb, false);
         sheet.setEnabled(rb, false);
     }
-    // 3. Result indicators hidden, the four point totals back to "0".
-    for (size_t i = 0; i < kResultIndicators.size(); ++i) {
-        const FieldHandle h = kResultIndicatorHandles[i];
-        sheet.setShown(h, false);
-        if (kResultIndicators[i].role == IndicatorRole::Points)
-            sheet.setText(h, u"0"_s);
-    }
-    // 4. Bold marks of the Grundkurs and Wahlkurs cells.
-    for (int r = 3; r < field::kCourseRows; ++r)
-        for (int s = 1; s <= 4; ++s)
-            sheet.setBold(field::cell(r, s), false);
+    // 3. Result indicators hidden, the four point totals back to "0";
+    // 4. the bold marks of the Grundkurs and Wahlkurs cells.
+    sheet.clearResult();
     // 5. The BLL switch (its rule hides EBLL).
     sheet.setChecked(field::CBBLL, false);
 }

@@ -206,6 +206,36 @@ public:
     // All field names in creation order (settings, names, repeats, cells, ...).
     QStringList names() const;
 
+    // Whether a result of "Errechnen" is on the sheet: a result indicator
+    // shown or a course marked bold. A result belongs to the entries it was
+    // worked out from, so a change of any of them (a name, a point or
+    // examination cell, the BLL, a choice button) clears it: every result
+    // indicator goes back to how a new sheet shows it, and the bold marks go.
+    // The path, the typed combination number and the options change nothing.
+    bool hasResult() const { return m_hasResult; }
+    static bool isResultInput(FieldHandle h);
+    // Hides every result indicator, puts the four point totals back to "0"
+    // and clears the bold marks of the courses, as the reset before a new
+    // selection does.
+    void clearResult();
+
+    // While one lives, entries change without clearing the result: for an
+    // operation that clears it itself at a step of its own.
+    class ResultKept {
+    public:
+        explicit ResultKept(Notenblatt &sheet) : m_sheet(sheet), m_before(sheet.m_resultKept)
+        {
+            sheet.m_resultKept = true;
+        }
+        ~ResultKept() { m_sheet.m_resultKept = m_before; }
+        ResultKept(const ResultKept &) = delete;
+        ResultKept &operator=(const ResultKept &) = delete;
+
+    private:
+        Notenblatt &m_sheet;
+        bool m_before;
+    };
+
 signals:
     void fieldChanged(const QString &name);
 
@@ -214,6 +244,8 @@ private:
     // false when the field held the value already.
     template <class T> bool assign(Field &f, T Field::*member, const T &value);
     void runRule(FieldHandle h);
+    // Clears a result when `h` is one of the entries it was worked out from.
+    void inputChanged(FieldHandle h);
     // Only while someone listens: a batch sheet has no observer, and the
     // emission would cost as much as the write it reports.
     void notify(const Field &f)
@@ -230,6 +262,8 @@ private:
     // At least as many as there are connections to fieldChanged: Qt reports
     // each one made, and at least one of those each disconnect takes away.
     int m_observers = 0;
+    bool m_hasResult = false;
+    bool m_resultKept = false;
 };
 
 // The input rules and operations on the sheet.

@@ -40,8 +40,10 @@ StartOptions parseStartArguments(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
+    const QCommandLineOption newDocument(u"neues-dokument"_s);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(newDocument);
     for (const char16_t *name : kQtValueOptions) {
         QCommandLineOption qt(QString::fromUtf16(name), QString(), u"wert"_s);
         qt.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -73,8 +75,11 @@ StartOptions parseStartArguments(const QStringList &arguments)
             o.error = u"eine Option von Qt braucht einen Wert"_s;
         return o;
     }
+    o.newDocument = parser.isSet(newDocument);
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
+    if (o.newDocument && !files.isEmpty()) {
+        o.error = u"--neues-dokument geht nicht mit einer Datendatei"_s;
+    } else if (files.size() > 1) {
         o.error = u"höchstens eine Datendatei (angegeben: %1)"_s.arg(files.size());
     } else if (files.size() == 1) {
         if (files.first().isEmpty())
@@ -87,7 +92,7 @@ StartOptions parseStartArguments(const QStringList &arguments)
 
 QString startUsageLine()
 {
-    return u"Aufruf: zensoria [DATENDATEI]"_s;
+    return u"Aufruf: zensoria [--neues-dokument | DATENDATEI]"_s;
 }
 
 QString startHelpText()
@@ -99,9 +104,14 @@ QString startHelpText()
           "Datendatei startet das Programm mit ihrem Inhalt, so als wäre ihr Pfad unter\n"
           "\"Adresse zum Speichern\" eingetragen und \"Laden\" gedrückt worden; lässt sie\n"
           "sich nicht laden, meldet das Programm den Fehler und zeigt das leere Blatt.\n"
+          "Ein Dokument der heutigen Regeln (JSON, \"zensoria-mss2014\" oder\n"
+          "\"zensoria-mss2027\") öffnet sich im eigenen Fenster dieser Regeln.\n"
           "\n"
-          "  -h, --help      diese Hilfe\n"
-          "  -v, --version   die Programmversion\n"
+          "      --neues-dokument  ein neues Dokument der heutigen Regeln (900 Punkte);\n"
+          "                        fragt wie \"Extras\" > \"Neues Dokument (900 Punkte)…\",\n"
+          "                        welche Regeln gelten\n"
+          "  -h, --help            diese Hilfe\n"
+          "  -v, --version         die Programmversion\n"
           "\n"
           "Dazu versteht das Programm die üblichen Optionen von Qt, etwa -platform oder\n"
           "-style. Eine Datendatei, deren Name mit \"-\" beginnt, steht nach \"--\".\n"

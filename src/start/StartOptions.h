@@ -10,6 +10,9 @@ namespace zensoria {
 struct StartOptions {
     bool help = false;
     bool version = false;
+    // --neues-dokument: a new document of today's rules, the rules asked
+    // for as "Extras" > "Neues Dokument (900 Punkte)…" asks.
+    bool newDocument = false;
     QString dataFile; // empty: start with the empty sheet
     QString error;    // empty when the command line is usable
 };

@@ -50,6 +50,10 @@ void loadRecord(Notenblatt &sheet, std::optional<QByteArrayView> start)
 
     try {
         record::applyToSheet(sheet, bytes, path);
+        // The file just read is the one the next "Speichern" writes: a copy
+        // saved under another name keeps its own name, never the path stored
+        // in it (which would write over the file it was copied from).
+        sheet.setText(u"EADD"_s, path);
     } catch (const Failure &) {
         refuse();
     }

@@ -148,6 +148,7 @@ Page settingsPage(TFAnwendung &window, SheetBinding &binding)
     choose->setObjectName(u"choosePath"_s);
     choose->setText(u"…"_s);
     choose->setToolTip(u"Datei auswählen"_s);
+    choose->setAccessibleName(u"Datei auswählen"_s);
     choose->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(choose, &QToolButton::clicked, &window, &TFAnwendung::choosePath);
 

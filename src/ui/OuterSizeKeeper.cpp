@@ -40,13 +40,19 @@ void OuterSizeKeeper::placeBeside(QWidget *window, const QWidget *mainWindow)
     const QSize frame = main.size() - mainWindow->size();
     const QRect area = availableArea(main.topLeft(), window);
     QPoint place = main.topRight() + QPoint(8, 0);
+    QSize outer = window->size() + frame;
     if (area.isValid()) {
-        window->resize(window->size().boundedTo(area.size() - frame));
-        const QSize outer = window->size() + frame;
+        outer = outer.boundedTo(area.size());
         place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
         place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     }
-    window->move(place);
+    // The window's own frame is known only once the window manager has
+    // framed it: a keeper puts that frame, title bar included, on the place.
+    auto *keeper = new OuterSizeKeeper(window, place, outer, nullptr);
+    if (window->isVisible()) {
+        keeper->fit();
+        keeper->watchNative();
+    }
 }
 
 bool OuterSizeKeeper::eventFilter(QObject *watched, QEvent *event)
@@ -55,18 +61,23 @@ bool OuterSizeKeeper::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (watched == m_window && event->type() == QEvent::Show) {
         fit();
-        // The window manager may frame the window without moving its client
-        // area; the native window's exposure then tells that it is framed.
-        if (QWindow *native = m_window->windowHandle(); native && native != m_native) {
-            m_native = native;
-            native->installEventFilter(this);
-        }
+        watchNative();
     } else if ((watched == m_window && event->type() == QEvent::Move)
         || (watched == m_native && event->type() == QEvent::Expose)) {
         if (!frameOf(m_window).isNull())
             fit();
     }
     return false;
+}
+
+void OuterSizeKeeper::watchNative()
+{
+    // The window manager may frame the window without moving its client
+    // area; the native window's exposure then tells that it is framed.
+    if (QWindow *native = m_window->windowHandle(); native && native != m_native) {
+        m_native = native;
+        native->installEventFilter(this);
+    }
 }
 
 QSize OuterSizeKeeper::frameOf(const QWidget *window)

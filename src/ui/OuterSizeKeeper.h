@@ -47,6 +47,7 @@ private:
     static QSize frameOf(const QWidget *window); // (0, 0) while none is known
     QSize expectedFrame() const;
     void fit();
+    void watchNative();
 
     QWidget *m_window;
     QPoint m_position;

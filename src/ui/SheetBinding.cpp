@@ -5,6 +5,8 @@
 #include "sheet/SubjectMenus.h"
 #include "ui/ErrorReport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -43,11 +45,61 @@ void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
     w->setPalette(p);
 }
 
+// A choice button of the sheet is exclusive by the sheet's rule, not Qt's
+// (the sheet may uncheck all of a group), so Qt would announce it as a check
+// box. It is what it looks like: a radio button.
+class ChoiceButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceButtonAccessible(QRadioButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) { }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = button()->text().remove(u'&');
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && button()->isEnabled())
+            button()->click();
+    }
+
+private:
+    QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+QAccessibleInterface *choiceButtonAccessible(const QString &, QObject *object)
+{
+    auto *button = qobject_cast<QRadioButton *>(object);
+    if (button && button->property("zensoriaChoice").toBool())
+        return new ChoiceButtonAccessible(button);
+    return nullptr;
+}
+
+QString semesterOf(int semester)
+{
+    static const QString names[] = {u"11/2"_s, u"12/1"_s, u"12/2"_s, u"13"_s};
+    return names[semester - 1];
+}
+
 } // namespace
 
 SheetBinding::SheetBinding(Notenblatt &sheet, Dialogs &dialogs) : m_sheet(sheet), m_dialogs(dialogs)
 {
     connect(&m_sheet, &Notenblatt::fieldChanged, this, &SheetBinding::mirror);
+    static const bool factory = [] {
+        QAccessible::installFactory(choiceButtonAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     m_popupChooser = [](QMenu &menu, const QPoint &globalPos) { return menu.exec(globalPos); };
 }
 
@@ -93,6 +145,8 @@ QRadioButton *SheetBinding::choiceButton(const QString &name, QWidget *parent)
     auto *rb = bind(new QRadioButton(parent), name);
     // The sheet keeps the group exclusive and may uncheck all buttons.
     rb->setAutoExclusive(false);
+    rb->setProperty("zensoriaChoice", true);
+    rb->setAccessibleDescription(name.startsWith(u"RBLK") ? u"abgestuft"_s : u"mündliches Prüfungsfach"_s);
     connect(rb, &QRadioButton::clicked, this, [this, name] { check(name); });
     return rb;
 }
@@ -128,6 +182,41 @@ void SheetBinding::mirrorAll()
 {
     for (const Field &f : m_sheet.fields())
         mirror(f.name);
+    nameForScreenReaders();
+}
+
+void SheetBinding::nameForScreenReaders()
+{
+    const auto name = [this](const QString &field, const QString &text) {
+        if (QWidget *w = m_widgets.value(field); w && w->accessibleName() != text)
+            w->setAccessibleName(text);
+    };
+    name(u"EADD"_s, u"Adresse zum Speichern"_s);
+    name(u"EKN"_s, u"Kursnummer"_s);
+    // A row is called by its subject, or by its place while it has none.
+    const auto subject = [this](int row) {
+        const QString prefix = QString::fromUtf16(kRows[size_t(row)]);
+        const QString field = row < 3 ? prefix + u"N"_s : prefix;
+        const QString text = m_sheet.text(field).trimmed();
+        const QString place = row < 3 ? u"Leistungskurs %1"_s.arg(row + 1)
+            : row < 9                 ? u"Grundkurs %1"_s.arg(row - 2)
+                                      : u"Wahlkurs %1"_s.arg(row - 8);
+        return text.isEmpty() || text == u"Name" ? place : text;
+    };
+    for (int row = 0; row < int(kRows.size()); ++row) {
+        const QString prefix = QString::fromUtf16(kRows[size_t(row)]);
+        name(row < 3 ? prefix + u"N"_s : prefix,
+            row < 3       ? u"Leistungskurs %1, Fach"_s.arg(row + 1)
+                : row < 9 ? u"Grundkurs %1, Fach"_s.arg(row - 2)
+                          : u"Wahlkurs %1, Fach"_s.arg(row - 8));
+        for (int s = 1; s <= 4; ++s)
+            name(cellName(prefix, s), u"%1, %2"_s.arg(subject(row), semesterOf(s)));
+    }
+    for (int n = 1; n <= 3; ++n)
+        name(composed(u"EALK", n), u"%1, Prüfung"_s.arg(subject(n - 1)));
+    const int oral = m_sheet.checkedIn(u"RBGK", 6);
+    name(u"EAGK4"_s, oral ? u"%1, mündliche Prüfung"_s.arg(subject(oral + 2)) : u"mündliches Prüfungsfach, Prüfung"_s);
+    name(u"EBLL"_s, u"Besondere Lernleistung (BLL), Punkte"_s);
 }
 
 void SheetBinding::mirror(const QString &name)
@@ -169,6 +258,9 @@ void SheetBinding::mirror(const QString &name)
         w->setSizePolicy(sp);
     }
     emit mirrored(name, w);
+    if (f.rule == Rule::RepeatLK || f.rule == Rule::RepeatGK || name == u"EWK1" || name == u"EWK2"
+        || name.startsWith(u"RBGK"))
+        nameForScreenReaders();
     if (w->isHidden() == f.shown)
         w->setVisible(f.shown);
 }

@@ -63,6 +63,10 @@ private:
     template <class W> W *bind(W *widget, const QString &name);
     void mirror(const QString &name);
     void openPopup(const QString &field, const QPoint &localPos);
+    // The names a screen reader speaks: each cell with its subject and
+    // semester ("Englisch, 11/2"), each examination with its subject. They
+    // follow the subject names and the oral choice.
+    void nameForScreenReaders();
     void guarded(const std::function<void()> &handler);
 
     Notenblatt &m_sheet;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TFAnwendung.h"
 
+#include "sheet/Failure.h"
+#include "storage/Notendatensatz.h"
 #include "ui/ContentScrollArea.h"
 #include "ui/ErrorReport.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindowPages.h"
 #include "ui/OuterSizeKeeper.h"
+#include "ui/QtTexts.h"
 #include "ui/TFName.h"
 #include "ui/abipro2010/GesamtqualifikationEntry.h"
+#include "ui/abipro2010/WindowDialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,6 +22,8 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,6 +57,7 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_sheet(dialogs), m_binding(m_sheet, dialogs)
 {
     setObjectName(u"FAnwendung"_s);
+    useGermanQtTexts();
     setWindowTitle(u"Abitur Programm"_s);
     // The sheet was laid out for an 8-point font; the family stays the
     // desktop's own.
@@ -60,6 +67,7 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
 
     m_notebook = new QTabWidget(this);
     m_notebook->setObjectName(u"TabbedNotebook1"_s);
+    m_notebook->setAccessibleName(u"Notenblatt"_s);
     const QStringList captions = pageCaptions();
     using namespace mainwindowpages;
     int index = 0;
@@ -94,6 +102,7 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
     m_urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 
     new OuterSizeKeeper(this, kPosition, kOuterSize, area);
+    m_savedEntries = entries();
 }
 
 TFAnwendung::~TFAnwendung()
@@ -139,12 +148,55 @@ void TFAnwendung::focusPage(int index)
         e->selectAll();
 }
 
+QByteArray TFAnwendung::entries() const
+{
+    QByteArray bytes;
+    try {
+        bytes = record::toByteArray(record::fromSheet(m_sheet));
+    } catch (const Failure &) {
+        return {}; // a text that is no number: unlike any saved record
+    }
+    // Where the file goes is not what it holds.
+    for (const record::Entry &e : record::kLayout)
+        if (std::u16string_view(e.field) == u"EADD")
+            bytes.replace(e.offset, e.size(), QByteArray(e.size(), '\0'));
+    return bytes;
+}
+
+bool TFAnwendung::hasUnsavedEntries() const
+{
+    return entries() != m_savedEntries;
+}
+
+WindowDialogs &TFAnwendung::windowDialogs()
+{
+    return m_windowDialogs ? *m_windowDialogs : StandardWindowDialogs::instance();
+}
+
+bool TFAnwendung::mayEnd()
+{
+    if (!hasUnsavedEntries())
+        return true;
+    switch (windowDialogs().unsavedChanges(
+        this, u"Die Eingaben wurden seit dem letzten Speichern geändert. Sollen sie gespeichert werden?"_s)) {
+    case WindowDialogs::UnsavedAnswer::Save:
+        Pspeichern();
+        return !hasUnsavedEntries();
+    case WindowDialogs::UnsavedAnswer::Discard:
+        return true;
+    case WindowDialogs::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TFAnwendung::closeEvent(QCloseEvent *event)
 {
-    // The sheet of the 840 points is neither asked about nor saved: the
-    // program simply ends. A window of today's rules with unsaved entries
-    // asks first, and "Abbrechen" keeps the program running.
-    if (!closeAllGesamtqualifikationWindows()) {
+    // Unsaved entries of the sheet are asked about first ("Speichern" saves
+    // as the button does, and the program ends only when that worked); then
+    // each window of today's rules with unsaved entries asks, and
+    // "Abbrechen" keeps the program running.
+    if (!mayEnd() || !closeAllGesamtqualifikationWindows()) {
         event->ignore();
         return;
     }

@@ -63,6 +63,11 @@ public:
     // The report written last in this run, empty before the first.
     QString lastReport() const { return m_lastReport; }
 
+    // Whether the entries differ from what was last saved or loaded (or, before
+    // either, from a new sheet): the names, points, choices and the typed
+    // combination number that "Speichern" writes. The path alone is no entry.
+    bool hasUnsavedEntries() const;
+
     // The page captions in notebook order.
     static QStringList pageCaptions();
 
@@ -115,6 +120,13 @@ protected:
 
 private:
     void guarded(const std::function<void()> &handler);
+    // Runs a save or load of the sheet and notes its entries when it did its
+    // work: "Datei gespeichert" was shown, or no error box.
+    void noteEntriesAfter(const std::function<void()> &operation, bool savesFile);
+    QByteArray entries() const;
+    WindowDialogs &windowDialogs();
+    // Asks about unsaved entries; false when the program is to stay open.
+    bool mayEnd();
     void openSecondary(QWidget *window, const std::function<void()> &show);
     void showPage(int index);
     void focusPage(int index);
@@ -129,6 +141,7 @@ private:
     QMenu *m_extras = nullptr;
     QAction *m_openReport = nullptr;
     QString m_lastReport;
+    QByteArray m_savedEntries; // the record as last saved or loaded
     FileChooser m_fileChooser;
     UrlOpener m_urlOpener;
     TFKombination *m_kombination = nullptr;

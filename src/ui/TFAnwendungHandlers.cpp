@@ -25,9 +25,10 @@ namespace zensoria {
 
 namespace {
 
-// Hands every dialog on and notes whether a plain message was shown: the
-// report's export ends with its success message exactly when it wrote the
-// file (a No to the overwrite question ends it silently, a failure throws).
+// Hands every dialog on and notes whether a plain message or an error box
+// was shown: a save ends with its success message exactly when it wrote the
+// file (a No to the overwrite question ends it silently, a failure throws),
+// and a load that fails says so in an error box.
 class MessageWatch : public ForwardingDialogs {
 public:
     using ForwardingDialogs::ForwardingDialogs;
@@ -36,10 +37,24 @@ public:
         m_told = true;
         ForwardingDialogs::message(text);
     }
+    void errorBox(const QString &text, const QString &caption) override
+    {
+        m_refused = true;
+        ForwardingDialogs::errorBox(text, caption);
+    }
     bool told() const { return m_told; }
+    bool refused() const { return m_refused; }
 
 private:
     bool m_told = false;
+    bool m_refused = false;
+};
+
+// The sheet talks to its own dialogs again, whatever happens.
+struct DialogsRestored {
+    Notenblatt &sheet;
+    Dialogs &dialogs;
+    ~DialogsRestored() { sheet.setDialogs(dialogs); }
 };
 
 } // namespace
@@ -54,9 +69,22 @@ void TFAnwendung::BnotenClick()
     guarded([this] { zensoria::BnotenClick(m_sheet); });
 }
 
+void TFAnwendung::noteEntriesAfter(const std::function<void()> &operation, bool savesFile)
+{
+    MessageWatch watch(m_sheet.dialogs());
+    Dialogs &before = m_sheet.dialogs();
+    guarded([&] {
+        const DialogsRestored restore{m_sheet, before};
+        m_sheet.setDialogs(watch);
+        operation();
+        if (savesFile ? watch.told() : !watch.refused())
+            m_savedEntries = entries();
+    });
+}
+
 void TFAnwendung::Pspeichern()
 {
-    guarded([this] { zensoria::Pspeichern(m_sheet); });
+    noteEntriesAfter([this] { zensoria::Pspeichern(m_sheet); }, true);
 }
 
 void TFAnwendung::PLaden()
@@ -68,7 +96,7 @@ void TFAnwendung::PLaden()
         if (isGesamtqualifikationFile(path))
             openGesamtqualifikationFile(path, m_dialogs, m_windowDialogs);
         else
-            zensoria::PLaden(m_sheet);
+            noteEntriesAfter([this] { zensoria::PLaden(m_sheet); }, false);
     });
 }
 
@@ -99,12 +127,7 @@ void TFAnwendung::MInichtdaClick()
     MessageWatch watch(m_dialogs);
     m_sheet.setDialogs(watch);
     guarded([&] {
-        // The sheet talks to the real dialogs again whatever happens.
-        struct Restore {
-            Notenblatt &sheet;
-            Dialogs &dialogs;
-            ~Restore() { sheet.setDialogs(dialogs); }
-        } restore{m_sheet, m_dialogs};
+        const DialogsRestored restore{m_sheet, m_dialogs};
         pHTMLAusgabe(m_sheet, m_name ? m_name->name() : QString());
         if (watch.told()) {
             m_lastReport = path;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TFKombination.h"
 
+#include "sheet/CombinationTable.h"
 #include "ui/CombinationPicture.h"
 #include "ui/SecondaryWindow.h"
 
@@ -45,6 +46,24 @@ QString legend()
         .join(QLatin1Char('\n'));
 }
 
+// What the picture shows, for a screen reader: each combination with the
+// groups of its three Leistungskurse and six Pflicht-Grundkurse.
+QString pictureInWords()
+{
+    QStringList lines;
+    for (size_t i = 0; i < kCombinations.size(); ++i) {
+        const CombinationRow &row = kCombinations[i];
+        QStringList lk, gk;
+        for (const char key : row.lk)
+            lk.append(groupName(key));
+        for (const char key : row.gk)
+            gk.append(groupName(key));
+        lines.append(
+            u"Kombination %1: Leistungskurse %2; Grundkurse %3."_s.arg(i + 1).arg(lk.join(u", "_s), gk.join(u", "_s)));
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 TFKombination::TFKombination(QWidget *mainWindow) : SecondaryWindow(mainWindow)
@@ -57,12 +76,15 @@ TFKombination::TFKombination(QWidget *mainWindow) : SecondaryWindow(mainWindow)
     Image1->setGeometry(16, 8, 449, 569);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(combinationpicture::draw())); // unscaled
+    Image1->setAccessibleName(u"Tabelle der 27 Fächerkombinationen"_s);
+    Image1->setAccessibleDescription(pictureInWords());
 
     Memo1 = new QPlainTextEdit(form);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAccessibleName(u"Abkürzungen der Fächer"_s);
     Memo1->setPlainText(legend());
     // A tab reaches as far as 16 blanks: the tab plus the blank of line 4 and
     // the 17 blanks of the continuation lines then start at the same place.

@@ -36,6 +36,7 @@ TFName::TFName(QWidget *mainWindow) : SecondaryWindow(mainWindow)
 
     Ename = new QLineEdit(u"Ihr Name"_s, form);
     Ename->setObjectName(u"Ename"_s);
+    Ename->setAccessibleName(u"Name für die HTML-Seite"_s);
     Ename->setGeometry(24, 56, 217, 21);
 
     Bok = new QPushButton(u"Weiter"_s, form);

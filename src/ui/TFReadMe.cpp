@@ -56,6 +56,9 @@ TFReadMe::TFReadMe(QWidget *mainWindow) : SecondaryWindow(mainWindow)
     MBeachten = textArea(form, u"MBeachten"_s, beachtenText());
     MFunktionen->hide();
     MBeachten->hide();
+    MReadMe->setAccessibleName(u"Informationen"_s);
+    MFunktionen->setAccessibleName(u"Funktionen"_s);
+    MBeachten->setAccessibleName(u"Zu Beachten"_s);
 
     Bzurueck = button(form, u"Bzurueck"_s, u"Zurück"_s, QRect(512, 24, 105, 25));
     Bwechsel = button(form, u"Bwechsel"_s, kFunktionen, QRect(512, 72, 105, 41));

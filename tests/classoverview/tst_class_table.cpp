@@ -179,6 +179,8 @@ private slots:
     void histogramBarsOfTheFixtureClass();
     void pageTableSortedAndEscaped();
     void pageRefersToNothingOutside();
+    void skippedFilesWithTheirReasons_data();
+    void skippedFilesWithTheirReasons();
 
 private:
     const ClassRow &row(const QString &file) const { return m_rows.at(classFixtureFiles().indexOf(file)); }
@@ -233,7 +235,8 @@ void TestClassTable::rowOfEachFile_data()
         << u"emil.dat"_s << QStringList{u"emil.dat"_s, n, {}, u"347"_s, u"160"_s, u"507"_s, u"2,6"_s, u"ja"_s, {}};
     QTest::newRow("nicht ladbar") << u"kaputt.dat"_s
                                   << QStringList{u"kaputt.dat"_s, n, {}, {}, {}, {}, {}, {},
-                                         u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s};
+                                         u"Die Datei konnte nicht geladen werden: sie ist 19 Bytes groß; eine "
+                                         "Datendatei hat 424 Bytes."_s};
     QTest::newRow("Semikolon und Anführungszeichen")
         << u"Müller; \"Max\".dat"_s
         << QStringList{u"Müller; \"Max\".dat"_s, n, {}, u"347"_s, u"200"_s, u"547"_s, u"2,4"_s, u"ja"_s, {}};
@@ -371,7 +374,10 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(summaries.size(), 3);
     const RuleSetSummary &s = summaries.at(0);
     QCOMPARE(s.regelwerk, u"mss840"_s);
-    QCOMPARE(s.pupils, 9);
+    // kaputt.dat cannot be loaded, ohne_wahl.dat stops before the evaluation:
+    // files, not pupils.
+    QCOMPARE(s.files, 9);
+    QCOMPARE(s.evaluated, 7);
     QCOMPARE(s.passed, 5);
     QCOMPARE(s.failed, 2);
     QCOMPARE(s.notEvaluable, 2);
@@ -386,7 +392,8 @@ void TestClassTable::summaryOfTheFixtureClass()
 
     const RuleSetSummary &today = summaries.at(1);
     QCOMPARE(today.regelwerk, u"mss2014"_s);
-    QCOMPARE(today.pupils, 5);
+    QCOMPARE(today.files, 5);
+    QCOMPARE(today.evaluated, 4);
     QCOMPARE(today.passed, 2);
     QCOMPARE(today.failed, 2);
     QCOMPARE(today.notEvaluable, 1);
@@ -400,7 +407,8 @@ void TestClassTable::summaryOfTheFixtureClass()
 
     const RuleSetSummary &from2027 = summaries.at(2);
     QCOMPARE(from2027.regelwerk, u"mss2027"_s);
-    QCOMPARE(from2027.pupils, 1);
+    QCOMPARE(from2027.files, 1);
+    QCOMPARE(from2027.evaluated, 1);
     QCOMPARE(from2027.passed, 1);
     QCOMPARE(from2027.meanGrade, std::optional<int>(270));
 }
@@ -456,7 +464,7 @@ void TestClassTable::ruleSetsInTheirOrder()
     QCOMPARE(summaries.at(0).regelwerk, u"mss840"_s);
     QCOMPARE(summaries.at(1).regelwerk, u"mss2014"_s);
     QCOMPARE(summaries.at(2).regelwerk, u"mss2027"_s);
-    QCOMPARE(summaries.at(1).pupils, 2);
+    QCOMPARE(summaries.at(1).files, 2);
     QCOMPARE(summaries.at(1).lowestTotal->points, 290);
     QCOMPARE(summaries.at(1).bestTotal->points, 650);
     QCOMPARE(summaries.at(1).meanGrade, std::optional<int>(200));
@@ -507,7 +515,8 @@ void TestClassTable::histogramBarsOfTheFixtureClass()
         const int count = counts.value(labels.at(i), 0).toInt();
         QCOMPARE(bar.grade, labels.at(i));
         QCOMPARE(bar.dataGrade, labels.at(i));
-        QCOMPARE(bar.count, QString::number(count));
+        // Only a bar that is not empty carries its count.
+        QCOMPARE(bar.count, count > 0 ? QString::number(count) : QString());
         // Heights in proportion to the counts, every bar standing on the baseline.
         QVERIFY2(qAbs(bar.height - tallest * count / most) <= 1, qPrintable(labels.at(i)));
         QCOMPARE(bar.y + bar.height, chart.baseline);
@@ -541,10 +550,11 @@ void TestClassTable::pageTableSortedAndEscaped()
 
     // The counts as the page states them.
     const auto count = [&](const QString &label) {
-        const QRegularExpression re(u"<th scope=\"row\">%1</th><td>([^<]*)</td>"_s.arg(label));
+        const QRegularExpression re(u"<th scope=\"row\"[^>]*>%1</th><td>([^<]*)</td>"_s.arg(label));
         return re.match(page).captured(1);
     };
-    QCOMPARE(count(u"Schülerinnen und Schüler"_s), u"12"_s);
+    QCOMPARE(count(u"Dateien"_s), u"12"_s);
+    QCOMPARE(count(u"ausgewertet"_s), u"10"_s);
     QCOMPARE(count(u"bestanden"_s), u"8"_s);
     QCOMPARE(count(u"nicht bestanden"_s), u"2"_s);
     QCOMPARE(count(u"nicht auswertbar"_s), u"2"_s);
@@ -573,6 +583,56 @@ void TestClassTable::pageRefersToNothingOutside()
     // Every line break of the page is a CR LF; no other control character.
     for (const char c : page)
         QVERIFY(uchar(c) >= 0x20 || c == '\r' || c == '\n');
+}
+
+void TestClassTable::skippedFilesWithTheirReasons_data()
+{
+    // Each skipped file as "name|reason".
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("items");
+
+    const QString noDataFile = u"weder .dat noch .json"_s;
+    QTest::newRow("nichts übersprungen") << QStringList{} << QString() << QStringList{};
+    QTest::newRow("eine Datei") << QStringList{u"jonas|"_s + noDataFile} << u"1 Datei wurde nicht ausgewertet:"_s
+                                << QStringList{u"weder .dat noch .json: jonas"_s};
+    // One line per reason in the order met, the names in reading order, escaped.
+    QTest::newRow("zwei Gründe") << QStringList{u"notiz10.txt|"_s + noDataFile, u"alt|ein Ordner"_s,
+        u"notiz2.txt|"_s + noDataFile, u"<b>&.odt|"_s + noDataFile}
+                                 << u"4 Dateien wurden nicht ausgewertet:"_s
+                                 << QStringList{u"weder .dat noch .json: &lt;b&gt;&amp;.odt, notiz2.txt, notiz10.txt"_s,
+                                        u"ein Ordner: alt"_s};
+}
+
+void TestClassTable::skippedFilesWithTheirReasons()
+{
+    QFETCH(QStringList, skipped);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, items);
+
+    QList<SkippedFile> files;
+    for (const QString &s : skipped)
+        files.append(SkippedFile{s.section(u'|', 0, 0), s.section(u'|', 1)});
+    const QString page = QString::fromUtf8(overviewPage(m_rows, files));
+    const QString before = QString::fromUtf8(overviewPage(m_rows));
+    if (skipped.isEmpty()) {
+        QCOMPARE(page, before);
+        QVERIFY(!page.contains(u"Übersprungen"_s));
+        return;
+    }
+    // Before the first rule set, so that it is read first; the rest unchanged.
+    const qsizetype section = page.indexOf(u"<section class=\"skipped\">"_s);
+    const qsizetype end = page.indexOf(u"</section>\r\n"_s, section) + 12;
+    QVERIFY(section > 0 && section < page.indexOf(ruleSetLabel(u"mss840"_s)));
+    QCOMPARE(QString(page).remove(section, end - section), before);
+    const QString part = page.mid(section, end - section);
+    QVERIFY(part.contains(u"<h2>Übersprungene Dateien</h2>"_s));
+    QVERIFY(part.contains(u"<p>"_s + sentence + u"</p>"_s));
+    QStringList found;
+    static const QRegularExpression item(u"<li>([^\r]*)</li>"_s);
+    for (auto it = item.globalMatch(part); it.hasNext();)
+        found.append(it.next().captured(1));
+    QCOMPARE(found, items);
 }
 
 QTEST_GUILESS_MAIN(TestClassTable)

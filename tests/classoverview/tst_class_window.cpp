@@ -16,11 +16,14 @@
 #include "ClassFixture.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -67,6 +70,7 @@ private slots:
     void doubleClickOpensThePupilsReport_data();
     void doubleClickOpensThePupilsReport();
     void noReportForAnUnreadableFile();
+    void skippedAndUnreadableFilesAreTold();
     void cancelStopsTheRun();
     void evaluatesOffTheWindowsThread();
     void menuItemOpensOneWindowBesideTheMain();
@@ -271,6 +275,8 @@ void TestClassWindow::doubleClickOpensThePupilsReport()
     QCOMPARE(contents(report), contents(expected));
     QVERIFY(contents(report).contains(heading));
     QFile::remove(expected);
+    // Handed over is all that is known when the opener has started.
+    QCOMPARE(child<QLabel>(u"status"_s)->text(), u"Bericht von „%1“ an den Browser übergeben."_s.arg(file));
     // The data file stays as it was.
     QCOMPARE(contents(m_dir.filePath(file)), data);
     QVERIFY(m_dialogs->log().isEmpty());
@@ -288,6 +294,60 @@ void TestClassWindow::noReportForAnUnreadableFile()
     QCOMPARE(opened, 0);
     QVERIFY(child<QLabel>(u"status"_s)->text().startsWith(u"Für „kaputt.dat“ gibt es keinen Bericht: "_s));
     QVERIFY(m_dialogs->log().isEmpty());
+}
+
+// Every file of the folder is accounted for: evaluated, not evaluable (bold
+// and marked, not only tinted) or skipped by its name, with the reason.
+void TestClassWindow::skippedAndUnreadableFilesAreTold()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeClassFixture(dir.path()));
+    // Saved without an extension, and a file of something else.
+    QVERIFY(QFile::copy(m_dir.filePath(classFixtureFiles().constFirst()), dir.filePath(u"jonas"_s)));
+    QFile note(dir.filePath(u"notiz.txt"_s));
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("Klasse 13b") > 0);
+    note.close();
+    QCOMPARE(ClassWindow::skippedFiles(dir.path()), (QStringList{u"jonas"_s, u"notiz.txt"_s}));
+
+    ClassWindow::setNextFolder(dir.path());
+    click(u"chooseFolder"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isEvaluating(), kWait);
+    int unreadable = 0;
+    for (const ClassRow &row : m_rows)
+        unreadable += row.evaluated() ? 0 : 1;
+    QVERIFY(unreadable > 0);
+    const QString status = child<QLabel>(u"status"_s)->text();
+    QVERIFY2(status.contains(u"Fertig: %1 Dateien ausgewertet."_s.arg(m_rows.size())), qPrintable(status));
+    QVERIFY2(status.contains(u"%1 davon"_s.arg(unreadable)), qPrintable(status));
+    QVERIFY2(status.contains(u"2 Dateien wurden übersprungen, weil sie weder auf .dat noch auf .json enden: jonas, "
+                             u"notiz.txt."_s),
+        qPrintable(status));
+
+    QTableView *table = child<QTableView>(u"table"_s);
+    const QModelIndex broken = viewIndexOf(u"kaputt.dat"_s);
+    QVERIFY(broken.isValid());
+    const QModelIndex bestanden = broken.siblingAtColumn(7);
+    QCOMPARE(bestanden.data().toString(), u"nicht auswertbar"_s);
+    QVERIFY(bestanden.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!bestanden.data(Qt::DecorationRole).value<QIcon>().isNull());
+    // Every reason in full below the table for the chosen row, one to a line in its tooltip.
+    table->setCurrentIndex(broken);
+    const QString details = child<QLabel>(u"details"_s)->text();
+    QVERIFY2(details.startsWith(u"kaputt.dat: nicht auswertbar – "_s), qPrintable(details));
+    const QString tooltip = broken.siblingAtColumn(8).data(Qt::ToolTipRole).toString();
+    for (const ClassRow &row : m_rows) {
+        if (row.datei != u"kaputt.dat")
+            continue;
+        QVERIFY(!row.gruende.isEmpty());
+        for (const QString &reason : row.gruende) {
+            QVERIFY2(details.contains(reason), qPrintable(details));
+            QVERIFY(tooltip.split(u'\n').contains(reason));
+        }
+    }
+    // The view starts at the left: the file names are in sight.
+    QCOMPARE(table->horizontalScrollBar()->value(), 0);
+    QVERIFY(table->visualRect(broken).left() >= 0);
 }
 
 void TestClassWindow::cancelStopsTheRun()
@@ -317,7 +377,9 @@ void TestClassWindow::cancelStopsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isEvaluating(), kWait);
 
     QCOMPARE(m_window->model()->rowCount(), 1);
-    QCOMPARE(child<QLabel>(u"status"_s)->text(), u"Abgebrochen: 1 von 15 Dateien ausgewertet."_s);
+    QCOMPARE(child<QLabel>(u"status"_s)->text(),
+        u"Abgebrochen: 1 von 15 Dateien ausgewertet. 1 Datei wurde übersprungen, weil sie weder auf .dat noch auf "
+        u".json endet: notiz.txt."_s);
     QCOMPARE(child<QProgressBar>(u"progress"_s)->value(), 1);
     QVERIFY(!child<QPushButton>(u"exportCsv"_s)->isEnabled());
     QVERIFY(!child<QPushButton>(u"exportOverview"_s)->isEnabled());

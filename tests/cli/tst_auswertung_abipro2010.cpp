@@ -107,7 +107,7 @@ private slots:
         const ProgramRun r = run({u"--json"_s, u"fremd.json"_s, u"2027.json"_s});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.startsWith(
-            R"({"datei":"fremd.json","regelwerk":"mss840","fehler":"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"})"
+            R"({"datei":"fremd.json","regelwerk":"mss840","fehler":"Die Datei konnte nicht geladen werden: sie ist eine JSON-Datei, aber kein Dokument von Zensoria (dazu fehlt „format“: „zensoria-mss2014“ oder „zensoria-mss2027“)."})"
             "\n"
             R"({"datei":"2027.json","regelwerk":"mss2027",)"));
     }

@@ -27,7 +27,16 @@ using namespace zensoria::testing;
 
 namespace {
 
-const QString kLoadError = u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s;
+// The cause of each file that cannot be loaded here.
+QByteArray loadError(const QByteArray &file)
+{
+    const QByteArray lead = "Die Datei konnte nicht geladen werden: ";
+    if (file == "leer.dat")
+        return lead + "sie ist leer; eine Datendatei hat 424 Bytes.";
+    if (file == "ordner.dat")
+        return lead + "das ist ein Ordner.";
+    return lead + "die Datei oder ihr Ordner existiert nicht.";
+}
 
 // Not a regular file: the report must never take its place.
 bool isFifo(const QString &path)
@@ -102,7 +111,7 @@ QByteArray failingText(const QByteArray &file)
 
 QByteArray loadErrorJson(const QByteArray &file)
 {
-    return R"({"datei":")" + file + R"(","regelwerk":"mss840","fehler":")" + kLoadError.toUtf8() + "\"}\n";
+    return R"({"datei":")" + file + R"(","regelwerk":"mss840","fehler":")" + loadError(file) + "\"}\n";
 }
 
 } // namespace
@@ -125,7 +134,8 @@ private slots:
     void htmlReportNotWritten();
     void wrongUsage_data();
     void wrongUsage();
-    void help();
+    void helpAndVersion_data();
+    void helpAndVersion();
     void nameWithoutHtml();
     void lostOutputIsAFailure_data();
     void lostOutputIsAFailure();
@@ -341,11 +351,11 @@ void TestZensoriaAuswertung::unloadableFileAmongSeveral()
             + loadErrorJson("ordner.dat") + failingJson("durchgefallen.dat"));
     QCOMPARE(asJson.exitCode, 1);
 
-    const QByteArray loadError = kLoadError.toUtf8();
     const ProgramRun asText = run(files);
     QCOMPARE(asText.out,
-        passingText("bestanden.dat") + "\nfehlt.dat: " + loadError + "\n\nleer.dat: " + loadError
-            + "\n\nordner.dat: " + loadError + "\n\n" + failingText("durchgefallen.dat"));
+        passingText("bestanden.dat") + "\nfehlt.dat: " + loadError("fehlt.dat")
+            + "\n\nleer.dat: " + loadError("leer.dat") + "\n\nordner.dat: " + loadError("ordner.dat") + "\n\n"
+            + failingText("durchgefallen.dat"));
     QCOMPARE(asText.exitCode, 1);
 }
 
@@ -476,7 +486,7 @@ void TestZensoriaAuswertung::htmlReportNotWritten_data()
         << QByteArray("ohne_wahl.dat: Kombination 3\n"
                       "  Abbruch: Bitte wählen Sie das abgestufte Fach und Ihr 4. Prüfungsfach aus!\n");
     QTest::newRow("Datendatei fehlt") << u"fehlt.dat"_s << u"bericht.html"_s
-                                      << "fehlt.dat: " + kLoadError.toUtf8() + "\n";
+                                      << "fehlt.dat: " + loadError("fehlt.dat") + "\n";
 }
 
 void TestZensoriaAuswertung::htmlReportNotWritten()
@@ -532,9 +542,8 @@ void TestZensoriaAuswertung::wrongUsage()
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.startsWith("zensoria-auswertung: "), r.err.constData());
-    QVERIFY2(
-        r.err.contains("\nAufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
-                       "[--uebersicht DATEI] [-j N] DATENDATEI...\n"),
+    QVERIFY2(r.err.contains("\nAufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI [--name "
+                            "NAME]]\n"),
         r.err.constData());
 
     // Nothing was evaluated or written.
@@ -546,16 +555,41 @@ void TestZensoriaAuswertung::wrongUsage()
     QVERIFY(QFileInfo(path(u"verweis.html"_s)).isSymLink());
 }
 
-void TestZensoriaAuswertung::help()
+void TestZensoriaAuswertung::helpAndVersion_data()
 {
-    const ProgramRun r = run({u"--json"_s, u"--help"_s});
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("start");
+
+    const QByteArray usage =
+        "Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI [--name NAME]]\n"
+        "                           [--uebersicht DATEI] [-j N] [--] DATENDATEI...\n"
+        "       zensoria-auswertung --ziel ZIEL --offen GRUPPE[,GRUPPE...] [--json] [-j N] [--]\n"
+        "                           DATENDATEI...\n"
+        "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"
+        "       zensoria-auswertung -h | --help | -v | --version\n";
+    QTest::newRow("--help") << QStringList{u"--help"_s} << usage;
+    QTest::newRow("--help after an output") << QStringList{u"--json"_s, u"--help"_s} << usage;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << usage;
+    const QByteArray version = "zensoria-auswertung " ZENSORIA_VERSION "\n";
+    QTest::newRow("--version") << QStringList{u"--version"_s} << version;
+    QTest::newRow("-v") << QStringList{u"-v"_s} << version;
+    QTest::newRow("--version before a data file") << QStringList{u"--version"_s, u"bestanden.dat"_s} << version;
+}
+
+void TestZensoriaAuswertung::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, start);
+    const ProgramRun r = run(arguments);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QByteArray());
-    QVERIFY(
-        r.out.startsWith("Aufruf: zensoria-auswertung [--json | --csv [--ausgabe DATEI]] [--html DATEI] [--name NAME] "
-                         "[--uebersicht DATEI] [-j N] DATENDATEI...\n"));
-    for (const char *option : {"--json", "--html DATEI", "--name NAME", "-j N"})
-        QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
+    QVERIFY2(r.out.startsWith(start), r.out.constData());
+    if (start.startsWith("Aufruf")) {
+        for (const char *option : {"--json", "--html DATEI", "--name NAME", "-j N", "-v, --version"})
+            QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
+    } else {
+        QCOMPARE(r.out, start);
+    }
 }
 
 // The usage allows --name alone; the run goes on and only a hint says that

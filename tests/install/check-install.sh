@@ -14,18 +14,27 @@ fail() { echo "FEHLER: $*" >&2; exit 1; }
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 usr=$root/usr
 
-expected=(bin/zensoria-auswertung share/man/man1/zensoria-auswertung.1.gz
-  share/doc/zensoria/copyright share/doc/zensoria/changelog.Debian.gz)
+source=$(cd "$(dirname "$0")/../.." && pwd)
+expected=(bin/zensoria-auswertung share/man/man1/zensoria-auswertung.1.gz share/man/man5/zensoria-dokument.5.gz
+  share/man/de/man1/zensoria-auswertung.1.gz share/man/de/man5/zensoria-dokument.5.gz
+  share/bash-completion/completions/zensoria-auswertung
+  share/doc/zensoria/copyright share/doc/zensoria/changelog.Debian.gz share/doc/zensoria/dokumentformat.md)
+# The examples, every file of examples/ in the sources.
+while IFS= read -r example; do
+  expected+=("share/doc/zensoria/examples/$example")
+done < <(cd "$source/examples" && find . -type f | sed 's|^\./||')
 if [ "$kind" = full ]; then
-  expected+=(bin/zensoria share/man/man1/zensoria.1.gz
+  expected+=(bin/zensoria share/man/man1/zensoria.1.gz share/man/de/man1/zensoria.1.gz
+    share/bash-completion/completions/zensoria
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg")
   for size in 48 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 fi
-# The page for the browser comes along once scripts/web.sh has built it.
-if [ -f "$usr/share/zensoria/web/index.html" ]; then
+# The page for the browser comes along, as it is, once scripts/web.sh has built it.
+if [ -f "$source/build-web/index.html" ]; then
   expected+=(share/zensoria/web/index.html)
-  grep -q "connect-src 'none'" "$usr/share/zensoria/web/index.html" || fail "/usr/share/zensoria/web/index.html ist nicht die Seite"
+  cmp -s "$source/build-web/index.html" "$usr/share/zensoria/web/index.html" ||
+    fail "/usr/share/zensoria/web/index.html ist nicht build-web/index.html"
 fi
 for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "nicht installiert: /usr/$f"
@@ -38,13 +47,34 @@ $(diff <(echo "$wanted") <(echo "$actual") || true)"
 
 out=$("$usr/bin/zensoria-auswertung" --help) || fail "zensoria-auswertung --help endet mit $?"
 [[ $out == "Aufruf: zensoria-auswertung "* ]] || fail "zensoria-auswertung --help: $out"
+out=$("$usr/bin/zensoria-auswertung" --version) || fail "zensoria-auswertung --version endet mit $?"
+[ "$out" = "zensoria-auswertung $version" ] || fail "zensoria-auswertung --version: $out"
 
-for page in "$usr"/share/man/man1/*.1.gz; do
+for page in "$usr"/share/man/man[15]/*.gz "$usr"/share/man/de/man[15]/*.gz; do
   gzip -t "$page" || fail "$page ist kein gzip"
   if command -v man >/dev/null 2>&1; then
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
   fi
+done
+
+# The English and the German page of each program and of the format.
+for page in "$usr"/share/man/man[15]/*.gz; do
+  german=$usr/share/man/de/${page#"$usr"/share/man/}
+  [ -f "$german" ] || fail "keine deutsche Seite zu $page"
+  zcat "$german" | grep -q '^\.SH BESCHREIBUNG' || fail "$german ist nicht deutsch"
+  zcat "$page" | grep -q '^\.SH DESCRIPTION' || fail "$page ist nicht englisch"
+done
+
+for completion in "$usr"/share/bash-completion/completions/*; do
+  bash -n "$completion" || fail "$completion ist kein gültiges bash"
+done
+
+# Every data file and document directly in the installed examples evaluates.
+examples=$usr/share/doc/zensoria/examples
+for example in "$examples"/*.dat "$examples"/*.json; do
+  (cd "$examples" && "$usr/bin/zensoria-auswertung" "$(basename "$example")" >/dev/null) ||
+    fail "zensoria-auswertung $(basename "$example") endet mit $?"
 done
 
 if [ "$kind" = full ]; then

@@ -324,8 +324,8 @@ void TestPlannerCli::helpListsTheOptions()
     const ProgramRun r = inDir({u"--help"_s});
     QCOMPARE(r.exitCode, 0);
     const QString help = QString::fromUtf8(r.out);
-    QVERIFY(help.contains(
-        u"\n       zensoria-auswertung [--json] --ziel ZIEL --offen GRUPPE[,GRUPPE...] DATENDATEI...\n"_s));
+    QVERIFY(
+        help.contains(u"\n       zensoria-auswertung --ziel ZIEL --offen GRUPPE[,GRUPPE...] [--json] [-j N] [--]\n"_s));
     QVERIFY(help.contains(u"\n  --ziel ZIEL "_s));
     QVERIFY(help.contains(u"\n  --offen GRUPPE[,GRUPPE...]\n"_s));
 }

@@ -113,7 +113,8 @@ void TestPlannerWindow::answersForALoadedSheetAndLeavesItUntouched()
     QVERIFY(!m_window->updatePending());
 
     QCOMPARE(sentence(), u"Mit 12 Punkten in jedem offenen Feld (13, Prüfungen) ist 2,0 erreichbar."_s);
-    QCOMPARE(tableRow(0), (QStringList{u"0"_s, u"-"_s, u"Leider durchgefallen!"_s, u"nein"_s, QString()}));
+    // The grade column holds grades: the sheet's failure sentence is no grade.
+    QCOMPARE(tableRow(0), (QStringList{u"0"_s, u"-"_s, u"-"_s, u"nein"_s, QString()}));
     QCOMPARE(tableRow(11), (QStringList{u"11"_s, u"579"_s, u"2,2"_s, u"ja"_s, QString()}));
     QCOMPARE(tableRow(12), (QStringList{u"12"_s, u"606"_s, u"2,0"_s, u"ja"_s, u"erreicht"_s}));
 
@@ -129,6 +130,11 @@ void TestPlannerWindow::answersForALoadedSheetAndLeavesItUntouched()
     QCOMPARE(chart->plan()->mindestens, std::optional<int>(12));
     QCOMPARE(chart->threshold(), RecordRuleSet::fromFile(m_file).thresholdTotal(Target::grade(20)));
     QVERIFY(!chart->grab().isNull());
+    // The chart in words: the threshold, and each row with its total and verdict.
+    const QString words = chart->inWords();
+    QVERIFY2(words.contains(u"0 Punkte: kein Ergebnis."_s), qPrintable(words));
+    QVERIFY2(words.contains(u"12 Punkte: 606, Ziel erreicht."_s), qPrintable(words));
+    QVERIFY2(words.contains(u"11 Punkte: 579, bestanden, Ziel nicht erreicht."_s), qPrintable(words));
 
     QCOMPARE(before.diff(*m_sheet), QSet<QString>());
     QCOMPARE(m_dialogs->log().size(), told);

@@ -4,6 +4,7 @@
 
 #include "SheetSnapshot.h"
 
+#include "evaluation/Errechnen.h"
 #include "sheet/CombinationTable.h"
 #include "sheet/Notenblatt.h"
 #include "sheet/ScriptedDialogs.h"
@@ -258,6 +259,9 @@ private slots:
 
     void bnotenTouchesOnlyTheCells();
     void bnotenOnZerosRunsNothing();
+    void aChangedEntryClearsTheResult_data();
+    void aChangedEntryClearsTheResult();
+    void theResultStaysUntilAnEntryChanges();
 
     void resetBeforeSelection_data();
     void resetBeforeSelection();
@@ -753,15 +757,124 @@ void TestNotenblatt::bnotenTouchesOnlyTheCells()
     Notenblatt s(d);
     dirty(s);
     const SheetSnapshot before(s);
-    ChangeRecorder rec(s);
+    StepRecorder rec(s);
     BnotenClick(s);
-    QCOMPARE(sorted(before.diff(s)), sorted(attrs(allCells(), "text")));
+    // The cells, and the result they no longer belong to.
+    const QStringList totals{u"LLKqup"_s, u"LGKp"_s, u"Lprp"_s, u"Ldurchschnittp"_s};
+    QCOMPARE(sorted(before.diff(s)),
+        sorted(attrs(allCells(), "text") + attrs(resultIndicators(), "shown") + attrs(totals, "text")
+            + attrs(boldCells().mid(2), "bold")));
     for (const QString &cell : allCells())
         QCOMPARE(s.text(cell), u"0"_s);
-    QCOMPARE(rec.names, allCells()); // rows in order, semesters in order, then the examinations
+    QStringList cellsChanged;
+    for (const QString &step : rec.steps)
+        if (step.contains(u".text="_s) && allCells().contains(step.section(u'.', 0, 0)))
+            cellsChanged.append(step.section(u'.', 0, 0));
+    QCOMPARE(cellsChanged, allCells()); // rows in order, semesters in order, then the examinations
     QVERIFY(s.checked(u"CBBLL"_s));
     QVERIFY(s.shown(u"EBLL"_s));
     QVERIFY(d.log().isEmpty());
+}
+
+void TestNotenblatt::aChangedEntryClearsTheResult_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text"); // "+" checks the field, "-" unchecks it
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("a Leistungskurs to 0") << u"ELK1_12_1"_s << u"0"_s << true;
+    QTest::newRow("a Grundkurs cell") << u"EGK3_13"_s << u"15"_s << true;
+    QTest::newRow("a Wahlkurs cell") << u"EWK2_11_2"_s << u"4"_s << true;
+    QTest::newRow("a wrong entry falling back to 0") << u"EGK1_12_2"_s << u"16"_s << true;
+    QTest::newRow("an examination") << u"EALK2"_s << u"3"_s << true;
+    QTest::newRow("the oral examination") << u"EAGK4"_s << u"9"_s << true;
+    QTest::newRow("the BLL points") << u"EBLL"_s << u"12"_s << true;
+    QTest::newRow("a Leistungskurs name") << u"ELK1N"_s << u"Französisch"_s << true;
+    QTest::newRow("a Grundkurs name") << u"EGK2"_s << u"Chemie"_s << true;
+    QTest::newRow("a Wahlkurs name") << u"EWK1"_s << u"Informatik"_s << true;
+    QTest::newRow("another abgestuft course") << u"RBLK1"_s << u"+"_s << true;
+    QTest::newRow("no abgestuft course") << u"RBLK2"_s << u"-"_s << true;
+    QTest::newRow("another oral subject") << u"RBGK5"_s << u"+"_s << true;
+    QTest::newRow("the BLL switch") << u"CBBLL"_s << u"-"_s << true;
+    // Where it is saved, a number not yet applied and the options change no result.
+    QTest::newRow("the path") << u"EADD"_s << u"/tmp/anders.dat"_s << false;
+    QTest::newRow("the typed combination number") << u"EKN"_s << u"3"_s << false;
+    QTest::newRow("the option of the reset") << u"NautoEin"_s << u"+"_s << false;
+    QTest::newRow("the option of the messages") << u"BFalschaus"_s << u"+"_s << false;
+    QTest::newRow("the same points again") << u"EGK3_13"_s << u"#"_s << false;
+    QTest::newRow("the checked button again") << u"RBGK3"_s << u"+"_s << false;
+}
+
+void TestNotenblatt::aChangedEntryClearsTheResult()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, cleared);
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    dirty(s);
+    s.setChecked(u"BFalschaus"_s, false); // the fallback of a wrong entry tells nothing
+    s.setChecked(u"BFalschein"_s, true);
+    QVERIFY(s.hasResult());
+    const SheetSnapshot before(s);
+
+    if (text == u"+")
+        s.setChecked(field, true);
+    else if (text == u"-")
+        s.setChecked(field, false);
+    else if (text == u"#")
+        s.setText(field, s.text(field));
+    else
+        s.setText(field, text);
+
+    QCOMPARE(s.hasResult(), !cleared);
+    for (const QString &ind : resultIndicators())
+        QCOMPARE(s.shown(ind), !cleared);
+    for (const QString &cell : boldCells().mid(2))
+        QCOMPARE(s.bold(cell), !cleared);
+    if (!cleared)
+        return;
+    for (const QString &total : {u"LLKqup"_s, u"LGKp"_s, u"Lprp"_s, u"Ldurchschnittp"_s})
+        QCOMPARE(s.text(total), u"0"_s);
+    // Nothing else than the result and the entry itself (with its rules).
+    for (const QString &change : before.diff(s)) {
+        const QString name = change.section(u'.', 0, 0);
+        QVERIFY2(resultIndicators().contains(name) || boldCells().contains(name) || name == field
+                || name.startsWith(u"RB"_s) || name == u"EBLL" || name.startsWith(u"LLK"_s) || name.startsWith(u"LGK"_s)
+                || name.startsWith(u"LALK"_s),
+            qPrintable(change));
+    }
+}
+
+// "Errechnen" works the result out again; it stays through what changes no
+// entry and through the reset question answered "Nein".
+void TestNotenblatt::theResultStaysUntilAnEntryChanges()
+{
+    ScriptedDialogs d;
+    Notenblatt s(d);
+    s.setChecked(u"NautoAus"_s, true);
+    s.setText(u"EKN"_s, u"8"_s);
+    Pnummer(s);
+    for (const QString &cell : allCells())
+        s.setText(cell, u"11"_s);
+    s.setChecked(u"RBLK2"_s, true);
+    s.setChecked(u"RBGK1"_s, true);
+    pErrechnen(s);
+    QVERIFY(s.hasResult());
+    QVERIFY(s.shown(u"Ldurchschnittp"_s));
+    const QString grade = s.text(u"Ldurchschnittp"_s);
+    TabbedNotebook1Change(s);
+    s.setText(u"EADD"_s, u"x.dat"_s);
+    QVERIFY(s.shown(u"Ldurchschnittp"_s));
+
+    s.setText(u"EGK1_11_2"_s, u"0"_s);
+    QVERIFY(!s.hasResult());
+    QVERIFY(!s.shown(u"Ldurchschnittp"_s));
+    s.setText(u"EGK1_11_2"_s, u"11"_s);
+    QVERIFY(!s.shown(u"Ldurchschnittp"_s));
+    pErrechnen(s);
+    QVERIFY(s.shown(u"Ldurchschnittp"_s));
+    QCOMPARE(s.text(u"Ldurchschnittp"_s), grade);
 }
 
 void TestNotenblatt::bnotenOnZerosRunsNothing()

@@ -65,6 +65,7 @@ private slots:
     void answersWithoutDisplay();
 
     void fileLoadsAsLadenWithoutTheResetQuestion();
+    void aCopyStartsUnderItsOwnName();
     void fileThatCannotBeLoadedLeavesTheEmptySheet_data();
     void fileThatCannotBeLoadedLeavesTheEmptySheet();
     void laterQuestionsAreAskedAgain();
@@ -82,35 +83,44 @@ void TestStart::commandLine_data()
     QTest::addColumn<bool>("version");
     QTest::addColumn<QString>("dataFile");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("newDocument");
 
     const QString none;
-    QTest::newRow("nothing: the empty sheet") << QStringList{} << false << false << none << none;
-    QTest::newRow("a data file") << QStringList{u"abi.dat"_s} << false << false << u"abi.dat"_s << none;
-    QTest::newRow("--help") << QStringList{u"--help"_s} << true << false << none << none;
-    QTest::newRow("-h") << QStringList{u"-h"_s} << true << false << none << none;
-    QTest::newRow("--version") << QStringList{u"--version"_s} << false << true << none << none;
-    QTest::newRow("-v") << QStringList{u"-v"_s} << false << true << none << none;
+    QTest::newRow("nothing: the empty sheet") << QStringList{} << false << false << none << none << false;
+    QTest::newRow("a data file") << QStringList{u"abi.dat"_s} << false << false << u"abi.dat"_s << none << false;
+    // The desktop entry's action.
+    QTest::newRow("--neues-dokument") << QStringList{u"--neues-dokument"_s} << false << false << none << none << true;
+    QTest::newRow("--neues-dokument with a data file")
+        << QStringList{u"--neues-dokument"_s, u"abi.dat"_s} << false << false << none
+        << u"--neues-dokument geht nicht mit einer Datendatei"_s << true;
+    QTest::newRow("a document named --neues-dokument")
+        << QStringList{u"--"_s, u"--neues-dokument"_s} << false << false << u"--neues-dokument"_s << none << false;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << true << false << none << none << false;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << true << false << none << none << false;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << false << true << none << none << false;
+    QTest::newRow("-v") << QStringList{u"-v"_s} << false << true << none << none << false;
     QTest::newRow("help wins over a wrong option")
-        << QStringList{u"--gibtsnicht"_s, u"--help"_s} << true << false << none << none;
+        << QStringList{u"--gibtsnicht"_s, u"--help"_s} << true << false << none << none << false;
     // Qt's own options are Qt's: their values are no data file.
     QTest::newRow("-platform with its value")
-        << QStringList{u"-platform"_s, u"offscreen"_s, u"abi.dat"_s} << false << false << u"abi.dat"_s << none;
+        << QStringList{u"-platform"_s, u"offscreen"_s, u"abi.dat"_s} << false << false << u"abi.dat"_s << none << false;
     QTest::newRow("Qt options in both spellings")
         << QStringList{u"--style=Fusion"_s, u"-session"_s, u"1234"_s, u"-reverse"_s, u"abi.dat"_s} << false << false
-        << u"abi.dat"_s << none;
-    QTest::newRow("-- before a name with a dash") << QStringList{u"--"_s, u"-v"_s} << false << false << u"-v"_s << none;
+        << u"abi.dat"_s << none << false;
+    QTest::newRow("-- before a name with a dash")
+        << QStringList{u"--"_s, u"-v"_s} << false << false << u"-v"_s << none << false;
     QTest::newRow("unknown long option") << QStringList{u"--gibtsnicht"_s} << false << false << none
-                                         << u"unbekannte Option --gibtsnicht"_s;
+                                         << u"unbekannte Option --gibtsnicht"_s << false;
     QTest::newRow("unknown short option")
-        << QStringList{u"-x"_s} << false << false << none << u"unbekannte Option -x"_s;
+        << QStringList{u"-x"_s} << false << false << none << u"unbekannte Option -x"_s << false;
     QTest::newRow("two unknown options") << QStringList{u"-x"_s, u"--yz"_s} << false << false << none
-                                         << u"unbekannte Optionen -x, --yz"_s;
+                                         << u"unbekannte Optionen -x, --yz"_s << false;
     QTest::newRow("two data files") << QStringList{u"a.dat"_s, u"b.dat"_s} << false << false << none
-                                    << u"höchstens eine Datendatei (angegeben: 2)"_s;
+                                    << u"höchstens eine Datendatei (angegeben: 2)"_s << false;
     QTest::newRow("an empty name") << QStringList{QString()} << false << false << none
-                                   << u"der Name der Datendatei ist leer"_s;
+                                   << u"der Name der Datendatei ist leer"_s << false;
     QTest::newRow("a Qt option without its value")
-        << QStringList{u"-platform"_s} << false << false << none << u"eine Option von Qt braucht einen Wert"_s;
+        << QStringList{u"-platform"_s} << false << false << none << u"eine Option von Qt braucht einen Wert"_s << false;
 }
 
 void TestStart::commandLine()
@@ -122,6 +132,7 @@ void TestStart::commandLine()
     QTEST(o.version, "version");
     QTEST(o.dataFile, "dataFile");
     QTEST(o.error, "error");
+    QTEST(o.newDocument, "newDocument");
 }
 
 void TestStart::answersWithoutDisplay_data()
@@ -133,8 +144,9 @@ void TestStart::answersWithoutDisplay_data()
 
     QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << u"zensoria " ZENSORIA_VERSION "\n"_s << QString();
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << startHelpText() << QString();
-    QTest::newRow("wrong call") << QStringList{u"--gibtsnicht"_s} << 2 << QString()
-                                << u"zensoria: unbekannte Option --gibtsnicht\nAufruf: zensoria [DATENDATEI]\n"_s;
+    QTest::newRow("wrong call")
+        << QStringList{u"--gibtsnicht"_s} << 2 << QString()
+        << u"zensoria: unbekannte Option --gibtsnicht\nAufruf: zensoria [--neues-dokument | DATENDATEI]\n"_s;
     // Instead of Qt's abort: a German reason and status 1.
     QTest::newRow("a window without a display")
         << QStringList{u"abi.dat"_s} << 1 << QString() << u"zensoria: Es gibt keinen Bildschirm"_s;
@@ -179,6 +191,22 @@ void TestStart::fileLoadsAsLadenWithoutTheResetQuestion()
         QCOMPARE(window.sheet().text(u"ELK3_12_1"_s), u"7"_s);
         QCOMPARE(window.sheet().checked(u"RBLK3"_s), true);
     }
+}
+
+// "zensoria ben.dat" with a copy of anna.dat: the window saves to ben.dat,
+// and nothing of the start counts as an unsaved entry.
+void TestStart::aCopyStartsUnderItsOwnName()
+{
+    const QString anna = path(u"anna.dat"_s), ben = path(u"ben.dat"_s);
+    QFile::remove(ben);
+    QVERIFY(testing::passingSheet(testing::SheetBuilder(1)).saveTo(anna));
+    QVERIFY(QFile::copy(anna, ben));
+    ScriptedDialogs atStart;
+    TFAnwendung window(atStart);
+    loadAtStart(window, ben);
+    QCOMPARE(atStart.log(), QList<ScriptedDialogs::Entry>{});
+    QCOMPARE(window.sheet().text(u"EADD"_s), ben);
+    QVERIFY(!window.hasUnsavedEntries());
 }
 
 void TestStart::fileThatCannotBeLoadedLeavesTheEmptySheet_data()

@@ -299,13 +299,15 @@ private slots:
         ScriptedDialogs d;
         Notenblatt s(d);
         evaluated(s);
+        // A changed choice clears the result: the marks are set after it.
+        const Notenblatt::ResultKept kept(s);
+        s.setChecked(u"RBGK3"_s, false);
+        if (oral)
+            s.setChecked(composed(u"RBGK", oral), true);
         s.setBold(u"EGK1_11_2"_s, false);
         s.setBold(u"EWK2_13"_s, false);
         for (const QString &c : bold)
             s.setBold(c, true);
-        s.setChecked(u"RBGK3"_s, false);
-        if (oral)
-            s.setChecked(composed(u"RBGK", oral), true);
         TabbedNotebook1Change(s);
 
         const QStringList page = QString::fromLatin1(htmlReport(s, kName)).split(u"\r\n"_s);

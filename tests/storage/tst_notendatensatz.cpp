@@ -126,6 +126,8 @@ private slots:
         PLaden(loaded);
         if (text.isEmpty())
             QVERIFY(loaded.checked(field));
+        else if (field == u"EADD")
+            QCOMPARE(loaded.text(field), path(u"offset.dat"_s)); // the file just read, see below
         else
             QCOMPARE(loaded.text(field), text);
     }
@@ -338,26 +340,26 @@ private slots:
         QCOMPARE(back.text(u"RBGK4"_s), loaded);
     }
 
-    // The record keeps 30 characters of the path. Loaded from the path it was
-    // saved under, the full path stays; from anywhere else, the stored one.
+    // The record keeps 30 characters of the path, but the load keeps the path
+    // it read from: a copy of a file, loaded and saved again, writes itself
+    // and never the file it was copied from.
     void theStoredPathAndTheFullPath_data()
     {
         QTest::addColumn<QString>("savedAs");
         QTest::addColumn<QString>("loadedFrom");
-        QTest::addColumn<QString>("eadd");
         const QString deep = u"ein/sehr/langer/Ordnerpfad/für/die/Abiturnoten.dat"_s;
-        QTest::newRow("short, same path") << u"a.dat"_s << u"a.dat"_s << u"a.dat"_s;
-        QTest::newRow("short, copied elsewhere") << u"a.dat"_s << u"b.dat"_s << u"a.dat"_s;
-        QTest::newRow("long, same path") << deep << deep << deep;
-        QTest::newRow("long, copied elsewhere") << deep << u"b.dat"_s << deep.left(30);
-        QTest::newRow("not in the code page") << u"Ωmega.dat"_s << u"Ωmega.dat"_s << u"Ωmega.dat"_s;
-        QTest::newRow("not in the code page, copied") << u"Ωmega.dat"_s << u"b.dat"_s << u"?mega.dat"_s;
+        QTest::newRow("short, same path") << u"a.dat"_s << u"a.dat"_s;
+        QTest::newRow("short, copied elsewhere") << u"a.dat"_s << u"b.dat"_s;
+        QTest::newRow("long, same path") << deep << deep;
+        QTest::newRow("long, copied elsewhere") << deep << u"b.dat"_s;
+        QTest::newRow("copied to a long path") << u"a.dat"_s << deep;
+        QTest::newRow("not in the code page") << u"Ωmega.dat"_s << u"Ωmega.dat"_s;
+        QTest::newRow("not in the code page, copied") << u"Ωmega.dat"_s << u"b.dat"_s;
     }
     void theStoredPathAndTheFullPath()
     {
         QFETCH(QString, savedAs);
         QFETCH(QString, loadedFrom);
-        QFETCH(QString, eadd);
         // Relative paths resolve against the current folder.
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
@@ -378,8 +380,31 @@ private slots:
         back.setChecked(u"NautoAus"_s, true);
         back.setText(u"EADD"_s, loadedFrom);
         PLaden(back);
+        QCOMPARE(back.text(u"EADD"_s), loadedFrom);
+
+        // Another pupil's grades saved over the copy: the original stays as it was.
+        QFile original(savedAs);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        const int other = (back.value(u"ELK1_11_2"_s) + 1) % 16;
+        back.setText(u"ELK1_11_2"_s, QString::number(other));
+        d.answer(true);
+        Pspeichern(back);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray after = original.readAll();
+        original.close();
+        QFile copy(loadedFrom);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        const QByteArray written = copy.readAll();
         QDir::setCurrent(previous);
-        QCOMPARE(back.text(u"EADD"_s), eadd);
+        QCOMPARE(written.at(31), char(other));
+        if (loadedFrom == savedAs) {
+            QCOMPARE(after, written);
+        } else {
+            QCOMPARE(after, before);
+            QVERIFY(written != before);
+        }
     }
 
     void theTypedCombinationIsStoredAndApplied()

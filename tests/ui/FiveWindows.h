@@ -6,7 +6,18 @@
 #include "ui/TFName.h"
 #include "ui/TFReadMe.h"
 #include "ui/TFUeber.h"
+#include "ui/classoverview/ClassWindow.h"
+#include "ui/planner/PlannerWindow.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <stdexcept>
 #include <utility>
 
 namespace zensoria::testing {
@@ -27,5 +38,54 @@ template <class TestDialogs> struct FiveWindows {
     TFReadMe readMe{&main};
     TFUeber ueber{&main};
 };
+
+// The child of that name and type; a missing one is a fault of the test.
+template <class W = QWidget> W *child(QObject &parent, const QString &name)
+{
+    W *w = parent.findChild<W *>(name);
+    if (!w)
+        throw std::logic_error("no widget " + name.toStdString());
+    return w;
+}
+
+// Opens the planner (else the class window) from the main window's menu
+// item, as the user does, and gives it; nullptr when none opened.
+inline QWidget *openBeside(TFAnwendung &main, bool planner)
+{
+    if (planner) {
+        main.openPlanner();
+        return main.findChild<PlannerWindow *>();
+    }
+    main.openClassWindow();
+    return main.findChild<ClassWindow *>();
+}
+
+// Makes the page that holds `w` the current one.
+inline void showPageOf(TFAnwendung &main, QWidget *w)
+{
+    auto *notebook = main.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+    for (int i = 0; i < notebook->count(); ++i)
+        if (notebook->widget(i)->isAncestorOf(w))
+            notebook->setCurrentIndex(i);
+    QCoreApplication::sendPostedEvents();
+}
+
+// Replaces the whole text of an edit of the main window by typing, key by key.
+inline void typeInto(TFAnwendung &main, QLineEdit *e, const QString &keys)
+{
+    showPageOf(main, e);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+}
+
+// Clicks a button of the main window; a choice button takes clicks on its
+// mark and caption only.
+inline void clickOn(TFAnwendung &main, QAbstractButton *b)
+{
+    showPageOf(main, b);
+    const bool choice = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, choice ? QPoint(6, b->height() / 2) : QPoint());
+}
 
 } // namespace zensoria::testing

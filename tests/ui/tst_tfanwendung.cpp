@@ -84,13 +84,7 @@ struct Program : testing::FiveWindows<WatchingDialogs> {
         QVERIFY(QTest::qWaitForWindowExposed(&main));
     }
 
-    template <class W = QWidget> W *widget(const QString &name)
-    {
-        W *w = main.findChild<W *>(name);
-        if (!w)
-            throw std::logic_error("no widget " + name.toStdString());
-        return w;
-    }
+    template <class W = QWidget> W *widget(const QString &name) { return testing::child<W>(main, name); }
     QLineEdit *edit(const QString &name) { return widget<QLineEdit>(name); }
     QLabel *label(const QString &name) { return widget<QLabel>(name); }
     QAction *action(const QString &name) { return widget<QAction>(name); }
@@ -102,30 +96,10 @@ struct Program : testing::FiveWindows<WatchingDialogs> {
         notebook()->setCurrentIndex(index);
         QCoreApplication::sendPostedEvents();
     }
-    void showPageOf(QWidget *w)
-    {
-        for (int i = 0; i < notebook()->count(); ++i)
-            if (notebook()->widget(i)->isAncestorOf(w))
-                notebook()->setCurrentIndex(i);
-        QCoreApplication::sendPostedEvents();
-    }
+    void showPageOf(QWidget *w) { testing::showPageOf(main, w); }
     // Replaces the whole text of an edit by typing, key by key.
-    void type(const QString &field, const QString &keys)
-    {
-        QLineEdit *e = edit(field);
-        showPageOf(e);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, keys);
-    }
-    void click(const QString &button)
-    {
-        auto *b = widget<QAbstractButton>(button);
-        showPageOf(b);
-        // A choice button takes clicks on its mark and caption only.
-        const bool choice = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, choice ? QPoint(6, b->height() / 2) : QPoint());
-    }
+    void type(const QString &field, const QString &keys) { testing::typeInto(main, edit(field), keys); }
+    void click(const QString &button) { testing::clickOn(main, widget<QAbstractButton>(button)); }
     // Right-click (or the context-menu key) on a field, answering with `caption`.
     void popup(
         const QString &field, const QString &caption, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)

@@ -5,14 +5,22 @@
 // screen at scale 1 and on a 2560×1440 screen at scale 2 (QT_SCALE_FACTOR),
 // where sizes stay in logical pixels.
 #include "FiveWindows.h"
+#include "abipro2010/PupilFixture.h"
 #include "sheet/ScriptedDialogs.h"
 #include "ui/ContentScrollArea.h"
+#include "ui/abipro2010/GesamtqualifikationWindow.h"
+#include "ui/abipro2010/WindowDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
 #include "ui/planner/PlannerWindow.h"
 
+#include <QDockWidget>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -59,6 +67,7 @@ private slots:
     void combinationPictureInsideTheScreen();
     void besideTheMainWindowInsideTheScreen_data();
     void besideTheMainWindowInsideTheScreen();
+    void todaysRulesWindowKeepsTableAndStatusBarInSight();
 };
 
 void TestWindowPlacement::insideTheScreen_data()
@@ -157,14 +166,7 @@ void TestWindowPlacement::besideTheMainWindowInsideTheScreen()
     Program p;
     p.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.main));
-    QWidget *window = nullptr;
-    if (planner) {
-        p.main.openPlanner();
-        window = p.main.findChild<PlannerWindow *>();
-    } else {
-        p.main.openClassWindow();
-        window = p.main.findChild<ClassWindow *>();
-    }
+    QWidget *window = testing::openBeside(p.main, planner);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect area = window->screen()->availableGeometry();
@@ -177,6 +179,57 @@ void TestWindowPlacement::besideTheMainWindowInsideTheScreen()
         QCOMPARE(frame.left(), main.right() + 9);
     else
         QVERIFY(frame.right() == area.right() || frame.left() == area.left());
+}
+
+// The window of today's rules on a low screen: its frame and status bar (where
+// refusals are told) inside the area, at least five rows of the course table
+// in sight and "Warum?" with room for its reasons; the planner starts closed
+// where it would take that room, and "Ansicht" opens it.
+void TestWindowPlacement::todaysRulesWindowKeepsTableAndStatusBarInSight()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"lea.json"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(testing::pupilJson());
+    file.close();
+
+    ScriptedDialogs dialogs;
+    GesamtqualifikationWindow window(dialogs, StandardWindowDialogs::instance());
+    QVERIFY(window.openFile(path));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    QVERIFY2(area.contains(window.frameGeometry()), qPrintable(QVariant(window.frameGeometry()).toString()));
+    QStatusBar *status = window.statusBar();
+    QVERIFY(status->isVisible());
+    QVERIFY(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
+
+    auto *dock = window.findChild<QDockWidget *>(u"plannerDock"_s);
+    QVERIFY(dock);
+    QCOMPARE(dock->isVisible(), area.height() >= 800);
+
+    QTableView &table = window.table();
+    const int rowHeight = table.verticalHeader()->defaultSectionSize();
+    QVERIFY2(table.viewport()->height() >= 5 * rowHeight,
+        qPrintable(u"%1 px for rows of %2 px"_s.arg(table.viewport()->height()).arg(rowHeight)));
+    if (area.height() >= 560) {
+        const QLabel *why = window.findChild<QLabel *>(u"subjectReasons"_s);
+        QVERIFY(why);
+        QVERIFY2(why->visibleRegion().boundingRect().height() >= 4 * why->fontMetrics().height(),
+            qPrintable(QVariant(why->visibleRegion().boundingRect()).toString()));
+    }
+
+    // Opened from the menu, the planner docks and the window stays on the screen.
+    window.findChild<QAction *>(u"actionPlanner"_s)->trigger();
+    QVERIFY(dock->isVisible());
+    QVERIFY(area.contains(window.frameGeometry()));
+    if (area.height() >= 560) {
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(table.viewport()->height() >= 5 * rowHeight,
+            qPrintable(u"%1 px for rows of %2 px"_s.arg(table.viewport()->height()).arg(rowHeight)));
+    }
 }
 
 QTEST_MAIN(TestWindowPlacement)

@@ -10,25 +10,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
 
-QValidator::State PointsValidator::validate(QString &input, int &) const
-{
-    if (const auto reason = CourseTableModel::pointsRefusal(input)) {
-        emit refused(*reason);
-        return Invalid;
-    }
-    return Acceptable;
-}
-
-QWidget *PointsDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *PointsDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     auto *editor = new QLineEdit(parent);
     editor->setObjectName(u"pointsEditor"_s);
     editor->setPlaceholderText(u"nicht belegt"_s);
     editor->setAlignment(Qt::AlignCenter);
     editor->setFrame(false);
-    auto *validator = new PointsValidator(editor);
-    connect(validator, &PointsValidator::refused, this, &PointsDelegate::refused);
-    editor->setValidator(validator);
+    const auto *model = qobject_cast<const CourseTableModel *>(index.model());
+    const QString place = model ? model->placeOf(index) : QString();
+    editor->setAccessibleName(place);
+    connect(editor, &QLineEdit::textEdited, this, [this, place](const QString &text) {
+        const auto reason = CourseTableModel::pointsRefusal(text);
+        emit refused(reason ? u"%1: %2"_s.arg(place, *reason) : QString());
+    });
     return editor;
 }
 

@@ -2,23 +2,13 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-#include <QValidator>
 
 namespace zensoria {
 
-// Points 0..15, or nothing for "nicht belegt". A keystroke that would make
-// anything else is refused in the editor and the reason is told.
-class PointsValidator : public QValidator {
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override;
-
-signals:
-    void refused(const QString &reason) const;
-};
-
-// The editor of a points cell: a line edit that takes only points.
+// The editor of a points cell: a line edit that takes any text. While the
+// pupil types, refused() tells why the text would not be taken (an empty
+// reason: it would be); the model refuses it on Enter, Tab or leaving the
+// cell and keeps the old value.
 class PointsDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CourseTableModel.h"
 
-#include "base/QtText.h"
-
 #include "CourseReasons.h"
+#include "abipro2010/EntryCheck.h"
+#include "base/QtText.h"
 
 #include <QFont>
 
@@ -42,24 +42,23 @@ std::optional<int> CourseTableModel::semesterOfColumn(int column)
 
 std::optional<QString> CourseTableModel::pointsRefusal(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const int value = t.toInt(&ok);
-    bool digits = true;
-    for (QChar c : t)
-        digits = digits && c.isDigit() && c.unicode() < 128;
-    if (!ok || !digits || value > 15 || t.size() > 2)
-        return u"„%1“ sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“"_s.arg(t);
+    if (const auto reason = abipro2010::pointsEntryRefusal(text.toStdString()))
+        return QString::fromStdString(*reason);
     return std::nullopt;
 }
 
 std::optional<int> CourseTableModel::pointsValue(const QString &text)
 {
-    if (pointsRefusal(text) || text.trimmed().isEmpty())
-        return std::nullopt;
-    return text.trimmed().toInt();
+    return abipro2010::pointsEntryValue(text.toStdString());
+}
+
+QString CourseTableModel::placeOf(const QModelIndex &index) const
+{
+    const QString subject =
+        index.row() < rowCount() ? base::toQString(m_document.subjects.at(index.row()).name) : QString();
+    if (const auto h = semesterOfColumn(index.column()))
+        return u"%1, %2"_s.arg(subject, base::toQString(semesterName(*h)));
+    return u"%1, %2"_s.arg(subject, index.column() == Written ? u"schriftliche Prüfung"_s : u"mündliche Prüfung"_s);
 }
 
 int CourseTableModel::rowCount(const QModelIndex &parent) const
@@ -255,7 +254,7 @@ bool CourseTableModel::setData(const QModelIndex &index, const QVariant &value, 
 
     const QString text = value.toString();
     if (const auto reason = pointsRefusal(text))
-        return refuse(*reason);
+        return refuse(u"%1: %2"_s.arg(placeOf(index), *reason));
     const std::optional<int> p = pointsValue(text);
     if (points(s, column) == p)
         return true;

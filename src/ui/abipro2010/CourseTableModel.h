@@ -67,6 +67,8 @@ public:
     // one ("" is "nicht belegt").
     static std::optional<QString> pointsRefusal(const QString &text);
     static std::optional<int> pointsValue(const QString &text);
+    // The subject and the column of a points cell: "Deutsch, 12/1".
+    QString placeOf(const QModelIndex &index) const;
     // "Deutsch", "Fremdsprache (fortgeführt)", … in the order of abipro2010::Kind.
     static const QStringList &kindCaptions();
     static std::optional<int> semesterOfColumn(int column);

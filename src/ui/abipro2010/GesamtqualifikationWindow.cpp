@@ -8,6 +8,7 @@
 #include "WindowDialogs.h"
 
 #include "abipro2010/DocumentFile.h"
+#include "abipro2010/EntryCheck.h"
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/RuleTable.h"
 #include "base/QtText.h"
@@ -16,6 +17,8 @@
 #include "planner/DocumentRuleSet.h"
 #include "sheet/Failure.h"
 #include "ui/ErrorReport.h"
+#include "ui/OuterSizeKeeper.h"
+#include "ui/QtTexts.h"
 #include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
@@ -50,6 +53,10 @@ using base::toUtf8;
 
 namespace {
 
+// The least available height (logical pixels) at which the planner starts
+// docked below the course table.
+constexpr int kPlannerDockedHeight = 800;
+
 const QString kDocumentFilter = u"Zensoria-Dokumente (*.json);;Alle Dateien (*)"_s;
 
 enum ResultLine { LineP, LineEI, LineCourses, LineUnder, LineEII, LineTotal, LineGrade, LinePassed, LineCount };
@@ -66,6 +73,30 @@ QAction *menuAction(QMenu *menu, const QString &name, const QString &text, const
     return action;
 }
 
+// The texts of the rules with the subject and the field in place of the
+// keys of the document file ("Deutsch, 12/1: …").
+QStringList worded(const std::vector<std::string> &texts, const Document &document)
+{
+    std::vector<std::string> names;
+    names.reserve(document.subjects.size());
+    for (const Subject &s : document.subjects)
+        names.push_back(s.name);
+    QStringList out;
+    for (const std::string &text : texts)
+        out.append(QString::fromStdString(wordedForWindow(text, names)));
+    return out;
+}
+
+// A chosen file name without an extension gets `suffix` (".json"): a file
+// "jonas" would be found neither by the file dialog's filter nor by the
+// class window.
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(u'.') ? path + suffix.mid(1) : path + suffix;
+}
+
 QString bulletList(const QStringList &lines)
 {
     QString out;
@@ -80,8 +111,10 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     : QMainWindow(parent), m_dialogs(dialogs), m_windowDialogs(windowDialogs), m_model(new CourseTableModel(this))
 {
     setObjectName(u"GesamtqualifikationWindow"_s);
+    useGermanQtTexts();
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setAccessibleName(u"Kurse und Ergebnis"_s);
     splitter->addWidget(buildTablePane());
     splitter->addWidget(buildResultPane());
     splitter->setStretchFactor(0, 3);
@@ -92,8 +125,15 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     dock->setObjectName(u"plannerDock"_s);
     dock->setFeatures(
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    m_planner = new PlannerPanel(dock);
-    dock->setWidget(m_planner);
+    // The planner scrolls inside its dock, so that opening it on a low
+    // screen never pushes the window (and its status bar) off the screen.
+    auto *plannerScroll = new QScrollArea(dock);
+    plannerScroll->setFocusPolicy(Qt::NoFocus);
+    plannerScroll->setWidgetResizable(true);
+    plannerScroll->setFrameShape(QFrame::NoFrame);
+    m_planner = new PlannerPanel(plannerScroll);
+    plannerScroll->setWidget(m_planner);
+    dock->setWidget(plannerScroll);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     // The course table keeps most of the height; the planner's table scrolls.
     resizeDocks({dock}, {fontMetrics().height() * 17}, Qt::Vertical);
@@ -109,9 +149,25 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &GesamtqualifikationWindow::showSubjectReasons);
 
-    // Room for a certificate's rows and the planner, within the screen.
-    const QRect screen = this->screen()->availableGeometry();
-    resize(std::min(1180, screen.width() * 19 / 20), std::min(900, screen.height() * 19 / 20));
+    // Room for a certificate's rows and the planner, frame and status bar
+    // within the screen. Where the screen is low the planner starts closed
+    // ("Ansicht" opens it), so that the course table keeps its rows.
+    const QRect area = screen()->availableGeometry();
+    const QSize outer(std::min(1180, area.width()), std::min(900, area.height()));
+    if (area.height() < kPlannerDockedHeight)
+        dock->hide();
+    // Docked, the planner keeps the room its controls need where the screen
+    // has it, and on a low screen a fifth of it (the rest scrolls).
+    const int plannerRoom = area.height() < kPlannerDockedHeight ? area.height() / 5 : area.height() * 2 / 5;
+    dock->widget()->setMinimumHeight(
+        std::min(m_planner->minimumSizeHint().expandedTo(m_planner->sizeHint()).height(), plannerRoom));
+    // Opened there, it takes that room and no more: the table keeps its rows.
+    if (area.height() < kPlannerDockedHeight)
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, plannerRoom](bool visible) {
+            if (visible && !dock->isFloating())
+                resizeDocks({dock}, {plannerRoom}, Qt::Vertical);
+        });
+    new OuterSizeKeeper(this, area.topLeft() + QPoint((area.width() - outer.width()) / 2, 0), outer, nullptr);
     newDocument(Rules::Bis2026);
 }
 
@@ -140,6 +196,7 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
 
     m_table = new QTableView(pane);
     m_table->setObjectName(u"courseTable"_s);
+    m_table->setAccessibleName(u"Kurse"_s);
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -180,19 +237,46 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     m_facharbeitFach->setObjectName(u"facharbeitFach"_s);
     m_facharbeitPunkte = new QLineEdit(below);
     m_facharbeitPunkte->setObjectName(u"facharbeitPunkte"_s);
+    m_facharbeitPunkte->setAccessibleName(u"Facharbeit, Punkte"_s);
     m_bllFach = new QLineEdit(below);
     m_bllFach->setObjectName(u"bllFach"_s);
     m_bllFach->setPlaceholderText(u"keine"_s);
     m_bllPunkte = new QLineEdit(below);
     m_bllPunkte->setObjectName(u"bllPunkte"_s);
+    m_bllPunkte->setAccessibleName(u"Besondere Lernleistung, Punkte"_s);
     m_bllEingebracht = new QCheckBox(u"ein&gebracht"_s, below);
     m_bllEingebracht->setObjectName(u"bllEingebracht"_s);
     // As in the data file, a BLL counts unless the pupil decides otherwise.
     m_bllEingebracht->setChecked(true);
     for (QLineEdit *edit : {m_facharbeitPunkte, m_bllPunkte}) {
-        auto *validator = new PointsValidator(edit);
-        connect(validator, &PointsValidator::refused, this, &GesamtqualifikationWindow::refuse);
-        edit->setValidator(validator);
+        // Points are taken as they are typed; a text that is no points value
+        // is told and never taken, and when the field is left with it the
+        // points from before the typing come back.
+        const QString place = edit == m_facharbeitPunkte ? u"Facharbeit"_s : u"Besondere Lernleistung"_s;
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, place](const QString &text) {
+            if (!edit->property("pointsBefore").isValid()) {
+                // The document holds the points from before the first key.
+                const Document &d = document();
+                const std::optional<int> taken = edit == m_facharbeitPunkte
+                    ? (d.facharbeit ? std::optional<int>(d.facharbeit->punkte) : std::nullopt)
+                    : (d.bll ? std::optional<int>(d.bll->punkte) : std::nullopt);
+                edit->setProperty("pointsBefore", taken ? QString::number(*taken) : QString());
+            }
+            const auto reason = CourseTableModel::pointsRefusal(text);
+            refuse(reason ? u"%1: %2"_s.arg(place, *reason) : QString());
+            if (!reason)
+                takeBelowTable();
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, place] {
+            const QVariant before = edit->property("pointsBefore");
+            edit->setProperty("pointsBefore", QVariant());
+            const auto reason = CourseTableModel::pointsRefusal(edit->text());
+            if (!reason)
+                return;
+            edit->setText(before.toString());
+            takeBelowTable();
+            refuse(u"%1: %2"_s.arg(place, *reason));
+        });
         edit->setPlaceholderText(u"Punkte"_s);
         edit->setMaximumWidth(metrics.horizontalAdvance(u"Punkte"_s) + 24);
     }
@@ -210,8 +294,7 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     grid->setColumnStretch(1, 1);
     layout->addWidget(below);
     connect(m_facharbeitFach, &QComboBox::currentIndexChanged, this, &GesamtqualifikationWindow::takeBelowTable);
-    for (QLineEdit *edit : {m_facharbeitPunkte, m_bllFach, m_bllPunkte})
-        connect(edit, &QLineEdit::textEdited, this, &GesamtqualifikationWindow::takeBelowTable);
+    connect(m_bllFach, &QLineEdit::textEdited, this, &GesamtqualifikationWindow::takeBelowTable);
     connect(m_bllEingebracht, &QCheckBox::toggled, this, &GesamtqualifikationWindow::takeBelowTable);
     return pane;
 }
@@ -263,6 +346,7 @@ QWidget *GesamtqualifikationWindow::buildResultPane()
 
     scroll->setWidget(pane);
     scroll->setMinimumWidth(320);
+    scroll->setAccessibleName(u"Ergebnis"_s);
     return scroll;
 }
 
@@ -275,8 +359,15 @@ void GesamtqualifikationWindow::buildMenus()
         &GesamtqualifikationWindow::fileOpen);
     connect(menuAction(file, u"actionSave"_s, u"&Speichern"_s, QKeySequence::Save), &QAction::triggered, this,
         &GesamtqualifikationWindow::fileSave);
-    connect(menuAction(file, u"actionSaveAs"_s, u"Speichern &unter…"_s, QKeySequence::SaveAs), &QAction::triggered,
-        this, &GesamtqualifikationWindow::fileSaveAs);
+    QAction *saveAs = menuAction(file, u"actionSaveAs"_s, u"Speichern &unter…"_s);
+    // Strg+Umschalt+S on every desktop (some have no key of their own for
+    // "save as"), beside the desktop's own where it has another.
+    QList<QKeySequence> saveAsKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::SaveAs))
+        if (!saveAsKeys.contains(keys))
+            saveAsKeys.append(keys);
+    saveAs->setShortcuts(saveAsKeys);
+    connect(saveAs, &QAction::triggered, this, &GesamtqualifikationWindow::fileSaveAs);
     file->addSeparator();
     connect(menuAction(file, u"actionSaveHtml"_s, u"Speichern als &HTML"_s), &QAction::triggered, this,
         &GesamtqualifikationWindow::saveHtml);
@@ -353,8 +444,11 @@ bool GesamtqualifikationWindow::openFile(const QString &path)
                 QFileInfo(path).fileName(), toQString(base::join(loaded.errors, " "))));
         replaceDocument(*loaded.document);
         setSaved(path);
+        // The keyboard goes on in the table, at its first cell, where the
+        // focus frame shows it.
         if (m_model->rowCount() > 0)
             m_table->setCurrentIndex(m_model->index(0, 0));
+        m_table->setFocus(Qt::ShortcutFocusReason);
         opened = true;
     });
     return opened;
@@ -420,8 +514,8 @@ bool GesamtqualifikationWindow::saveTo(const QString &path)
         // entered half way is fine, a file that would not load again is not.
         const LoadResult check = loadDocument(toJson(document()));
         if (!check.document)
-            throw Failure(
-                u"So kann das Dokument nicht gespeichert werden: %1"_s.arg(toQString(base::join(check.errors, " "))));
+            throw Failure(u"So kann das Dokument nicht gespeichert werden: %1"_s.arg(
+                worded(check.errors, document()).join(u" "_s)));
         batch::saveDocument(document(), path);
         setSaved(path);
         saved = true;
@@ -439,14 +533,16 @@ bool GesamtqualifikationWindow::fileSave()
 bool GesamtqualifikationWindow::fileSaveAs()
 {
     const QString path =
-        m_windowDialogs.saveFileName(this, u"Speichern unter"_s, suggestedName(u".json"_s), kDocumentFilter);
+        withSuffix(m_windowDialogs.saveFileName(this, u"Speichern unter"_s, suggestedName(u".json"_s), kDocumentFilter),
+            u".json"_s);
     return !path.isEmpty() && saveTo(path);
 }
 
 void GesamtqualifikationWindow::saveHtml()
 {
-    const QString path = m_windowDialogs.saveFileName(
-        this, u"Speichern als HTML"_s, suggestedName(u".html"_s), u"HTML-Seiten (*.html *.htm)"_s);
+    const QString path = withSuffix(m_windowDialogs.saveFileName(this, u"Speichern als HTML"_s,
+                                        suggestedName(u".html"_s), u"HTML-Seiten (*.html *.htm)"_s),
+        u".html"_s);
     if (path.isEmpty())
         return;
     guarded([&] { batch::writeHtmlReport(document(), m_model->result(), path); });
@@ -454,8 +550,9 @@ void GesamtqualifikationWindow::saveHtml()
 
 void GesamtqualifikationWindow::savePdf()
 {
-    const QString path =
-        m_windowDialogs.saveFileName(this, u"Als PDF speichern"_s, suggestedName(u".pdf"_s), u"PDF-Dateien (*.pdf)"_s);
+    const QString path = withSuffix(
+        m_windowDialogs.saveFileName(this, u"Als PDF speichern"_s, suggestedName(u".pdf"_s), u"PDF-Dateien (*.pdf)"_s),
+        u".pdf"_s);
     if (path.isEmpty())
         return;
     guarded([&] { writeReportPdf(document(), m_model->result(), path); });
@@ -511,7 +608,10 @@ void GesamtqualifikationWindow::moveSubject(int step)
 
 void GesamtqualifikationWindow::refuse(const QString &reason)
 {
-    m_inputHint->setText(u"Nicht übernommen: %1."_s.arg(reason));
+    if (reason.isEmpty())
+        m_inputHint->clear();
+    else
+        m_inputHint->setText(u"Nicht übernommen: %1."_s.arg(reason));
 }
 
 void GesamtqualifikationWindow::documentChanged()
@@ -576,13 +676,19 @@ void GesamtqualifikationWindow::takeBelowTable()
     if (m_updating)
         return;
     m_updating = true;
+    const Document &d = document();
+    // A text being typed that is no points value leaves the points taken last.
+    const auto points = [](QLineEdit *edit, int taken) {
+        return CourseTableModel::pointsRefusal(edit->text()) ? taken
+                                                             : CourseTableModel::pointsValue(edit->text()).value_or(0);
+    };
     const QString fach = m_facharbeitFach->currentData().toString();
     std::optional<Facharbeit> facharbeit;
     if (!fach.isEmpty())
-        facharbeit = Facharbeit{toUtf8(fach), CourseTableModel::pointsValue(m_facharbeitPunkte->text()).value_or(0)};
+        facharbeit = Facharbeit{toUtf8(fach), points(m_facharbeitPunkte, d.facharbeit ? d.facharbeit->punkte : 0)};
     std::optional<Bll> bll;
     if (!m_bllFach->text().trimmed().isEmpty())
-        bll = Bll{toUtf8(m_bllFach->text().trimmed()), CourseTableModel::pointsValue(m_bllPunkte->text()).value_or(0),
+        bll = Bll{toUtf8(m_bllFach->text().trimmed()), points(m_bllPunkte, d.bll ? d.bll->punkte : 0),
             m_bllEingebracht->isChecked()};
     m_updating = false;
     m_model->setFacharbeit(facharbeit);
@@ -612,7 +718,7 @@ void GesamtqualifikationWindow::showResult()
 
     QString text;
     if (!r.errors.empty())
-        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(base::toQStringList(r.errors));
+        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(worded(r.errors, document()));
     else if (!r.reasons.empty())
         text = u"<b>Nicht bestanden, weil:</b><br>"_s + bulletList(base::toQStringList(r.reasons));
     else

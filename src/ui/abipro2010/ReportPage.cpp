@@ -30,6 +30,25 @@ constexpr qreal kSmallestScale = 0.75;
 
 } // namespace
 
+QString printableHtml(QString html)
+{
+    // The page's tables say width="0" and height="0", which a browser takes
+    // as "as wide as the content" but Qt's text layout takes literally (the
+    // columns would collapse to one letter each).
+    html.replace(u" width=\"0\""_s, QString()).replace(u" height=\"0\""_s, QString());
+    // A browser reads "</br>", and a "</p>" that closes no paragraph, as a
+    // break; Qt's parser drops both, and the lines would run together.
+    html.replace(u"</br>"_s, u"<br>"_s, Qt::CaseInsensitive);
+    html.replace(u"</p>"_s, u"<br>"_s, Qt::CaseInsensitive);
+    // One size for the text, the tables and the lines of figures; the title
+    // and the underlined headings of the blocks stand out.
+    for (const QString &heading : {u"<u><font size=\"5\">"_s, u"<center><font size=\"5\">"_s})
+        html.replace(heading, QString(heading).replace(u"\"5\""_s, u"\"heading\""_s));
+    html.replace(u"<font size=\"4\">"_s, u"<font>"_s).replace(u"<font size=\"5\">"_s, u"<font>"_s);
+    html.replace(u"<font size=\"heading\">"_s, u"<font size=\"5\">"_s);
+    return html;
+}
+
 QPageLayout reportPageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15));
@@ -39,14 +58,7 @@ int printReport(const abipro2010::Document &document, const abipro2010::Result &
 {
     QTextDocument text;
     text.setDocumentMargin(0);
-    // The page's tables say width="0" and height="0", which a browser takes
-    // as "as wide as the content" but Qt's text layout takes literally (the
-    // columns would collapse to one letter each); and a browser reads "</br>"
-    // as a line break, Qt's parser not at all.
-    QString html = fromCp1252(abipro2010::htmlReport(document, result));
-    html.replace(u" width=\"0\""_s, QString()).replace(u" height=\"0\""_s, QString());
-    html.replace(u"</br>"_s, u"<br>"_s, Qt::CaseInsensitive);
-    text.setHtml(html);
+    text.setHtml(printableHtml(fromCp1252(abipro2010::htmlReport(document, result))));
     text.setTextWidth(kLayoutWidth);
     const qreal height = text.documentLayout()->documentSize().height();
 

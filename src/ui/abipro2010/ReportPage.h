@@ -12,6 +12,11 @@ class QPagedPaintDevice;
 
 namespace zensoria {
 
+// The core's report page as Qt's text layout draws it alike a browser: every
+// line break a browser makes, one size for the text and the figures, the
+// title and the headings of the blocks larger.
+QString printableHtml(QString html);
+
 // A4 upright with margins of 15 mm: the page of the PDF and the printer's
 // first choice.
 QPageLayout reportPageLayout();

@@ -6,6 +6,7 @@
 #include "ui/ErrorReport.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -23,7 +24,16 @@ QString StandardWindowDialogs::openFileName(QWidget *parent, const QString &capt
 QString StandardWindowDialogs::saveFileName(
     QWidget *parent, const QString &caption, const QString &suggestion, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, suggestion, filter);
+    QFileDialog dialog(parent, caption, suggestion, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the one of the suggestion, so
+    // that the file is found again (and the overwrite question asks about it).
+    dialog.setDefaultSuffix(QFileInfo(suggestion).suffix());
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 WindowDialogs::UnsavedAnswer StandardWindowDialogs::unsavedChanges(QWidget *parent, const QString &text)

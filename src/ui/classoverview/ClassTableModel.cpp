@@ -3,6 +3,11 @@
 
 #include "classoverview/ClassCsv.h"
 
+#include <QApplication>
+#include <QBrush>
+#include <QFont>
+#include <QStyle>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
@@ -56,12 +61,39 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
         }
         role = Qt::DisplayRole;
     }
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    const bool failed = !row.evaluated() || !*row.bestanden;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
         if (column == Bestanden && !row.evaluated())
             return u"nicht auswertbar"_s;
+        // The tooltip has each reason on a line of its own.
+        if (column == Gruende && role == Qt::ToolTipRole)
+            return row.gruende.join(u'\n');
         return classoverview::csvCells(row).value(column);
+    case Qt::FontRole:
+        // A row that failed or could not be read is bold, not only tinted.
+        if (failed) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (!row.evaluated())
+            return QBrush(QColor(255, 240, 200));
+        return failed ? QBrush(QColor(255, 226, 226)) : QVariant();
+    case Qt::ForegroundRole:
+        return failed ? QBrush(Qt::black) : QVariant();
+    case Qt::DecorationRole:
+        if (column == Bestanden && failed)
+            return QApplication::style()->standardIcon(
+                row.evaluated() ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning);
+        return {};
+    default:
+        return {};
     }
-    return {};
 }
 
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const

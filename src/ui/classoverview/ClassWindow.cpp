@@ -11,6 +11,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/OuterSizeKeeper.h"
+#include "ui/QtTexts.h"
 #include "ui/classoverview/ClassTableModel.h"
 
 #include <QCloseEvent>
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -76,6 +79,7 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
         m_dialogs = m_ownDialogs.get();
     }
     setObjectName(u"ClassWindow"_s);
+    useGermanQtTexts();
     setWindowTitle(u"Klasse auswerten"_s);
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 
@@ -104,13 +108,18 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     m_sorted->setSourceModel(m_model);
     m_table = new QTableView(this);
     m_table->setObjectName(u"table"_s);
+    m_table->setAccessibleName(u"Klassentabelle"_s);
     m_table->setModel(m_sorted);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(0, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The reasons take the room the figures leave, so the file name stays in
+    // sight; the chosen row's reasons stand in full below the table.
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
     m_table->verticalHeader()->hide();
     m_table->setToolTip(u"Doppelklick zeigt den Bericht der Datei im Browser."_s);
 
@@ -138,6 +147,13 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     layout->addLayout(progressRow);
     layout->addWidget(m_status);
     layout->addWidget(m_table, 1);
+    // The reasons of the chosen row in full, whatever the width of the table.
+    m_details = new QLabel(this);
+    m_details->setObjectName(u"details"_s);
+    m_details->setAccessibleName(u"Gründe der gewählten Zeile"_s);
+    m_details->setWordWrap(true);
+    m_details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(m_details);
     layout->addLayout(buttonRow);
     resize(900, 520);
 
@@ -146,7 +162,11 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     connect(m_csvButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
     connect(m_overviewButton, &QPushButton::clicked, this, &ClassWindow::exportOverview);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as "Schließen" does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_table, &QTableView::doubleClicked, this, &ClassWindow::showReport);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &ClassWindow::showDetails);
     connect(&m_watcher, &QFutureWatcherBase::resultReadyAt, this, &ClassWindow::rowReady);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &ClassWindow::evaluationFinished);
     updateButtons();
@@ -206,6 +226,31 @@ QStringList ClassWindow::dataFiles(const QString &folder)
     return files;
 }
 
+QStringList ClassWindow::skippedFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList skipped;
+    const QStringList data = dir.entryList({u"*.dat"_s, u"*.json"_s}, QDir::Files);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
+        if (!data.contains(name))
+            skipped.append(name);
+    return skipped;
+}
+
+QString ClassWindow::skippedNote() const
+{
+    if (m_skipped.isEmpty())
+        return {};
+    constexpr int kNamed = 5;
+    QStringList named = m_skipped.mid(0, kNamed);
+    if (m_skipped.size() > kNamed)
+        named.append(u"…"_s);
+    if (m_skipped.size() == 1)
+        return u" 1 Datei wurde übersprungen, weil sie weder auf .dat noch auf .json endet: %1."_s.arg(named.first());
+    return u" %1 Dateien wurden übersprungen, weil sie weder auf .dat noch auf .json enden: %2."_s.arg(
+        QString::number(m_skipped.size()), named.join(u", "_s));
+}
+
 bool ClassWindow::isEvaluating() const
 {
     // The future ends in a worker before its last rows arrive here.
@@ -228,12 +273,17 @@ void ClassWindow::evaluateFolder(const QString &folder)
     m_folder = folder;
     m_folderEdit->setText(QDir::toNativeSeparators(folder));
     m_model->clear();
+    m_details->clear();
+    // A new folder starts at its first row, with the file names in sight.
+    m_table->scrollToTop();
+    m_table->horizontalScrollBar()->setValue(0);
     m_complete = false;
     m_files = dataFiles(folder);
+    m_skipped = skippedFiles(folder);
     m_progress->setRange(0, std::max<int>(1, int(m_files.size())));
     m_progress->setValue(0);
     if (m_files.isEmpty()) {
-        m_status->setText(u"Im Ordner gibt es keine Datendateien (*.dat, *.json)."_s);
+        m_status->setText(u"Im Ordner gibt es keine Datendateien (*.dat, *.json)."_s + skippedNote());
         updateButtons();
         return;
     }
@@ -269,17 +319,47 @@ void ClassWindow::rowReady(int index)
 void ClassWindow::evaluationFinished()
 {
     m_running = false;
-    // The figures' columns as wide as their texts; the reasons take the rest.
-    for (int c = 0; c + 1 < m_model->columnCount(); ++c)
-        m_table->resizeColumnToContents(c);
+    fitColumns();
     const int done = m_model->rowCount();
     m_complete = !m_cancelled && done == m_files.size();
-    if (m_complete)
-        m_status->setText(
-            u"Fertig: %1 Dateien ausgewertet. Doppelklick auf eine Zeile zeigt ihren Bericht."_s.arg(done));
-    else
-        m_status->setText(u"Abgebrochen: %1 von %2 Dateien ausgewertet."_s.arg(done).arg(m_files.size()));
+    int unreadable = 0;
+    for (const ClassRow &row : m_model->rows())
+        unreadable += row.evaluated() ? 0 : 1;
+    QString text = m_complete ? u"Fertig: %1 Dateien ausgewertet."_s.arg(done)
+                              : u"Abgebrochen: %1 von %2 Dateien ausgewertet."_s.arg(done).arg(m_files.size());
+    if (unreadable == 1)
+        text += u" 1 davon ist nicht auswertbar (der Grund steht in der Tabelle)."_s;
+    else if (unreadable > 1)
+        text += u" %1 davon sind nicht auswertbar (die Gründe stehen in der Tabelle)."_s.arg(unreadable);
+    if (m_complete && done > 0)
+        text += u" Doppelklick auf eine Zeile zeigt ihren Bericht."_s;
+    m_status->setText(text + skippedNote());
     updateButtons();
+}
+
+void ClassWindow::fitColumns()
+{
+    // The columns as wide as their texts; then the name, rule set and (only
+    // when it is very long) file columns give way, their tooltips holding the
+    // full text, until the reasons have a third of the table. The reasons of
+    // the chosen row stand in full below the table.
+    const int last = m_model->columnCount() - 1;
+    for (int c = 0; c < last; ++c)
+        m_table->resizeColumnToContents(c);
+    const int room = m_table->viewport()->width();
+    const auto over = [&] {
+        int sum = 0;
+        for (int c = 0; c < last; ++c)
+            sum += m_table->columnWidth(c);
+        return sum - room * 2 / 3;
+    };
+    const int least = m_table->fontMetrics().horizontalAdvance(u"Bestanden"_s);
+    for (const auto &[column, floor] : {std::pair{2, least}, std::pair{1, least}, std::pair{0, room / 5}}) {
+        const int width = m_table->columnWidth(column);
+        if (over() > 0 && width > floor)
+            m_table->setColumnWidth(column, std::max(floor, width - over()));
+    }
+    m_table->horizontalScrollBar()->setValue(0);
 }
 
 void ClassWindow::updateButtons()
@@ -334,6 +414,21 @@ void ClassWindow::exportRows(const Export &e)
     });
 }
 
+void ClassWindow::showDetails(const QModelIndex &viewIndex)
+{
+    const QModelIndex source = m_sorted->mapToSource(viewIndex);
+    if (!source.isValid()) {
+        m_details->clear();
+        return;
+    }
+    const ClassRow &row = m_model->rows().at(source.row());
+    const QString verdict = !row.evaluated() ? u"nicht auswertbar"_s
+        : *row.bestanden                     ? u"bestanden"_s
+                                             : u"nicht bestanden"_s;
+    m_details->setText(row.gruende.isEmpty() ? u"%1: %2."_s.arg(row.datei, verdict)
+                                             : u"%1: %2 – %3"_s.arg(row.datei, verdict, row.gruende.join(u" "_s)));
+}
+
 void ClassWindow::showReport(const QModelIndex &viewIndex)
 {
     const QModelIndex source = m_sorted->mapToSource(viewIndex);
@@ -369,7 +464,9 @@ void ClassWindow::showReport(const QModelIndex &viewIndex)
             throw Failure(why.value_or(u"Der Bericht wurde nicht geschrieben."_s));
         if (!m_opener(QUrl::fromLocalFile(target)))
             throw Failure(u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden"_s.arg(target));
-        m_status->setText(u"Bericht von „%1“ im Browser geöffnet."_s.arg(row.datei));
+        // The desktop reports success once its opener has started, not when
+        // a browser shows the page: say only what is known.
+        m_status->setText(u"Bericht von „%1“ an den Browser übergeben."_s.arg(row.datei));
     });
 }
 

@@ -57,6 +57,9 @@ public:
 
     // The folder's data files, by name: *.dat (840 points) and *.json.
     static QStringList dataFiles(const QString &folder);
+    // The folder's other files, by name: they are not evaluated, and the
+    // status line says so.
+    static QStringList skippedFiles(const QString &folder);
 
     bool isEvaluating() const;
     const ClassTableModel *model() const { return m_model; }
@@ -75,7 +78,11 @@ private:
     void rowReady(int index);
     void evaluationFinished();
     void showReport(const QModelIndex &viewIndex);
+    void showDetails(const QModelIndex &viewIndex);
+    void fitColumns();
     void updateButtons();
+    // " 2 Dateien wurden übersprungen, weil …: a, b." or nothing.
+    QString skippedNote() const;
     // The rows in file-name order, as both exports list them.
     QList<classoverview::ClassRow> sortedRows() const;
     std::optional<QString> saveFileName(const QString &caption, const QString &suggestion, const QString &filter);
@@ -98,6 +105,7 @@ private:
     QFutureWatcher<classoverview::ClassRow> m_watcher;
     QString m_folder;
     QStringList m_files;
+    QStringList m_skipped;
     bool m_running = false; // from the start until the watcher's last signal
     bool m_cancelled = false;
     bool m_complete = false;
@@ -111,6 +119,7 @@ private:
     ClassTableModel *m_model;
     QSortFilterProxyModel *m_sorted;
     QTableView *m_table;
+    QLabel *m_details;
     QPushButton *m_csvButton;
     QPushButton *m_overviewButton;
 };

@@ -9,9 +9,12 @@
 namespace zensoria {
 
 // The total over the points 0..15 of a plan, with the threshold of the target
-// as a dashed line. A row without a total (not passed) is a cross on the axis;
-// a row that reaches the target is a filled dot, others a ring, so the chart
-// does not rely on colour alone.
+// as a dashed line and a legend of the marks. A row without a total is a cross
+// on the axis, below the threshold; a row that reaches the target is a filled
+// dot, one that passes without reaching it a ring, and one with a total that
+// does not pass (for a reason other than the total, or below the threshold) a
+// red ring with a cross, outside the line of the passed totals. So the chart
+// does not rely on colour alone; its accessible description says it in words.
 class PlannerChart : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +28,8 @@ public:
     int maximumTotal() const { return m_maximumTotal; }
 
     QSize sizeHint() const override { return {420, 240}; }
+    // What the chart shows, row by row, for a screen reader.
+    QString inWords() const;
     QSize minimumSizeHint() const override { return {240, 160}; }
 
 protected:

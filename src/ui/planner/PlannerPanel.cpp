@@ -61,6 +61,7 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
 
     m_table = new QTableWidget(planner::kMaxPoints + 1, 5, this);
     m_table->setObjectName(u"planTable"_s);
+    m_table->setAccessibleName(u"Gesamtpunkte je Punkte in jedem offenen Feld"_s);
     m_table->setHorizontalHeaderLabels({u"Punkte"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s, u"Ziel"_s});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,6 +88,16 @@ PlannerPanel::PlannerPanel(QWidget *parent) : QWidget(parent)
     connect(m_target, &QComboBox::currentIndexChanged, this, &PlannerPanel::recompute);
     showPlan();
 }
+
+namespace {
+
+// "2,7": a grade of one digit, a comma and one digit.
+bool isGrade(const QString &text)
+{
+    return text.size() == 3 && text.at(0).isDigit() && text.at(1) == u',' && text.at(2).isDigit();
+}
+
+} // namespace
 
 Target PlannerPanel::target() const
 {
@@ -154,7 +165,9 @@ void PlannerPanel::showPlan()
         if (m_plan) {
             const PlanRow &row = m_plan->rows[size_t(k)];
             cells[1] = row.outcome.total ? QString::number(*row.outcome.total) : u"-"_s;
-            cells[2] = row.outcome.note ? base::toQString(*row.outcome.note) : u"-"_s;
+            // A grade, or "-": the sheet's grade field may hold a sentence instead.
+            const QString note = row.outcome.note ? base::toQString(*row.outcome.note) : QString();
+            cells[2] = isGrade(note) ? note : u"-"_s;
             cells[3] = row.outcome.passed ? u"ja"_s : u"nein"_s;
             cells[4] = row.reached ? u"erreicht"_s : QString();
             first = m_plan->mindestens == k;
@@ -166,6 +179,11 @@ void PlannerPanel::showPlan()
                 m_table->setItem(k, c, item);
             }
             item->setText(cells[c]);
+            // An empty cell is read out as what it means.
+            item->setData(Qt::AccessibleTextRole,
+                !cells[c].isEmpty() ? cells[c]
+                    : !m_plan       ? u"kein Ergebnis"_s
+                                    : u"nicht erreicht"_s);
             item->setTextAlignment(c <= 1 ? Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)
                                           : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
             QFont f = item->font();

@@ -5,8 +5,10 @@
 #include "sheet/Failure.h"
 #include "sheet/Notenblatt.h"
 #include "ui/OuterSizeKeeper.h"
+#include "ui/QtTexts.h"
 #include "ui/planner/PlannerPanel.h"
 
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,6 +23,10 @@ PlannerWindow::PlannerWindow(Notenblatt &sheet, QWidget *parent) : QWidget(paren
 {
     setObjectName(u"PlannerWindow"_s);
     setWindowTitle(u"Was brauche ich noch?"_s);
+    useGermanQtTexts();
+    // Escape closes the window; the menu item opens it again.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     m_panel = new PlannerPanel(this);
     auto *layout = new QVBoxLayout(this);

@@ -203,13 +203,20 @@ private slots:
     void everyFailedConditionIsShownInWords();
     void invalidInputIsRefusedWithTheReason_data();
     void invalidInputIsRefusedWithTheReason();
+    void reasonsNameTheSubjectAndTheField_data();
+    void reasonsNameTheSubjectAndTheField();
     void repeatedOrEmptyNameIsRefused();
     void subjectsAreAddedRemovedAndReordered();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void saveAndReopenGivesTheSameModel();
+    void openingPutsTheFocusOnTheFirstCell();
+    void aNameWithoutExtensionGetsOne_data();
+    void aNameWithoutExtensionGetsOne();
     void fileThatCannotBeReadIsReportedAndKeepsTheWindow();
     void htmlAndOnePagePdf();
+    void printablePageBreaksAndSizesAsABrowser_data();
+    void printablePageBreaksAndSizesAsABrowser();
     void reportTooLongForOnePageLosesNothing();
     void newDocumentAsksForTheRulesAndChangingThemKeepsTheEntries();
     void plannerPanelFollowsTheDocument();
@@ -340,17 +347,22 @@ void TestGesamtqualifikationWindow::menuItemsAndShortcuts_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("keys");
-    QTest::newRow("Neu") << u"actionNew"_s << u"&Neu…"_s << QKeySequence(QKeySequence::New);
-    QTest::newRow("Öffnen") << u"actionOpen"_s << u"Ö&ffnen…"_s << QKeySequence(QKeySequence::Open);
-    QTest::newRow("Speichern") << u"actionSave"_s << u"&Speichern"_s << QKeySequence(QKeySequence::Save);
+    QTest::addColumn<QString>("shown"); // as the menu writes the keys, in German; empty: not checked
+    QTest::newRow("Neu") << u"actionNew"_s << u"&Neu…"_s << QKeySequence(QKeySequence::New) << QString();
+    QTest::newRow("Öffnen") << u"actionOpen"_s << u"Ö&ffnen…"_s << QKeySequence(QKeySequence::Open) << u"Strg+O"_s;
+    QTest::newRow("Speichern") << u"actionSave"_s << u"&Speichern"_s << QKeySequence(QKeySequence::Save) << u"Strg+S"_s;
+    // On every desktop, also one without a key of its own for "save as".
     QTest::newRow("Speichern unter") << u"actionSaveAs"_s << u"Speichern &unter…"_s
-                                     << QKeySequence(QKeySequence::SaveAs);
-    QTest::newRow("HTML") << u"actionSaveHtml"_s << u"Speichern als &HTML"_s << QKeySequence();
-    QTest::newRow("PDF") << u"actionSavePdf"_s << u"Als &PDF speichern…"_s << QKeySequence();
-    QTest::newRow("Drucken") << u"actionPrint"_s << u"&Drucken…"_s << QKeySequence(QKeySequence::Print);
-    QTest::newRow("Regeln") << u"actionChangeRules"_s << u"&Regeln wechseln…"_s << QKeySequence();
-    QTest::newRow("Schließen") << u"actionClose"_s << u"S&chließen"_s << QKeySequence(QKeySequence::Quit);
-    QTest::newRow("Fach hinzufügen") << u"actionAddSubject"_s << u"Fach &hinzufügen"_s << QKeySequence(Qt::Key_Insert);
+                                     << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << u"Strg+Umschalt+S"_s;
+    QTest::newRow("HTML") << u"actionSaveHtml"_s << u"Speichern als &HTML"_s << QKeySequence() << QString();
+    QTest::newRow("PDF") << u"actionSavePdf"_s << u"Als &PDF speichern…"_s << QKeySequence() << QString();
+    QTest::newRow("Drucken") << u"actionPrint"_s << u"&Drucken…"_s << QKeySequence(QKeySequence::Print) << QString();
+    QTest::newRow("Regeln") << u"actionChangeRules"_s << u"&Regeln wechseln…"_s << QKeySequence() << QString();
+    QTest::newRow("Schließen") << u"actionClose"_s << u"S&chließen"_s << QKeySequence(QKeySequence::Quit) << QString();
+    QTest::newRow("Fach hinzufügen") << u"actionAddSubject"_s << u"Fach &hinzufügen"_s << QKeySequence(Qt::Key_Insert)
+                                     << u"Einfg"_s;
+    QTest::newRow("Fach entfernen") << u"actionRemoveSubject"_s << u"Fach &entfernen"_s
+                                    << QKeySequence(Qt::CTRL | Qt::Key_Delete) << u"Strg+Entf"_s;
 }
 
 void TestGesamtqualifikationWindow::menuItemsAndShortcuts()
@@ -358,10 +370,13 @@ void TestGesamtqualifikationWindow::menuItemsAndShortcuts()
     QFETCH(QString, action);
     QFETCH(QString, text);
     QFETCH(QKeySequence, keys);
+    QFETCH(QString, shown);
     auto *a = m_window->findChild<QAction *>(action);
     QVERIFY(a);
     QCOMPARE(a->text(), text);
     QCOMPARE(a->shortcut(), keys);
+    if (!shown.isEmpty())
+        QCOMPARE(a->shortcut().toString(QKeySequence::NativeText), shown);
     // Every item sits in one of the window's own menus.
     bool inMenu = false;
     for (QAction *menu : m_window->menuBar()->actions())
@@ -469,38 +484,107 @@ void TestGesamtqualifikationWindow::everyFailedConditionIsShownInWords()
 void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("16") << u"16"_s << u"1"_s;
-    QTest::newRow("letter") << u"a"_s << u"10"_s;
-    QTest::newRow("minus") << u"-3"_s << u"3"_s;
-    QTest::newRow("three digits") << u"100"_s << u"10"_s;
+    QTest::addColumn<int>("leave"); // the key that ends the entry
+    QTest::addColumn<QString>("hint");
+    const QString noPoints = u"sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15"_s;
+    QTest::newRow("16, Enter") << u"16"_s << int(Qt::Key_Return) << u"16 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("16, Tab") << u"16"_s << int(Qt::Key_Tab) << u"16 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("a letter") << u"x"_s << int(Qt::Key_Return) << u"„x“ "_s + noPoints;
+    QTest::newRow("minus") << u"-1"_s << int(Qt::Key_Return) << u"-1 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("three digits") << u"100"_s << int(Qt::Key_Tab) << u"100 liegt nicht zwischen 0 und 15"_s;
+    QTest::newRow("a decimal") << u"7,5"_s << int(Qt::Key_Return)
+                               << u"„7,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+    QTest::newRow("Escape") << u"16"_s << int(Qt::Key_Escape) << u"16 liegt nicht zwischen 0 und 15"_s;
 }
 
+// The old value stays, and the status bar says why, naming the cell.
 void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, kept);
+    QFETCH(int, leave);
+    QFETCH(QString, hint);
     QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
     const Document before = m_window->document();
+    const QString subject = QString::fromStdString(before.subjects.at(0).name);
+    const QModelIndex cell = m_window->model().index(0, CourseTableModel::Semester13);
+    const QString shownBefore = cell.data().toString();
 
     QTableView &table = m_window->table();
     table.setFocus();
-    table.setCurrentIndex(m_window->model().index(0, CourseTableModel::Semester13));
+    table.setCurrentIndex(cell);
     key(Qt::Key_F2);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
     editor->selectAll();
     type(typed);
-    QCOMPARE(editor->text(), kept);
-    QVERIFY(label(u"inputHint"_s).contains(u"von 0 bis 15"_s));
-    key(Qt::Key_Escape);
+    QCOMPARE(editor->text(), typed); // every key shows, nothing is swallowed
+    QVERIFY2(label(u"inputHint"_s).contains(subject + u", 13: "_s + hint), qPrintable(label(u"inputHint"_s)));
+    key(Qt::Key(leave));
     QCOMPARE(m_window->document(), before);
+    QCOMPARE(cell.data().toString(), shownBefore);
+    if (leave != Qt::Key_Escape)
+        QVERIFY2(label(u"inputHint"_s).contains(u"Nicht übernommen: "_s + subject + u", 13: "_s + hint),
+            qPrintable(label(u"inputHint"_s)));
 
-    // Entf empties a points cell: the course is "nicht belegt".
+    // A value that is one is taken; Entf empties a points cell: "nicht belegt".
+    table.setFocus();
+    table.setCurrentIndex(cell);
+    key(Qt::Key_F2);
+    if (auto *again = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        again->selectAll();
+    type(u" 07"_s);
+    key(Qt::Key_Return);
+    QCOMPARE(m_window->document().subjects.at(0).semesters[3], 7);
+    QVERIFY(label(u"inputHint"_s).isEmpty());
+    table.setFocus();
     key(Qt::Key_Delete);
     QCOMPARE(m_window->document().subjects.at(0).semesters[3], std::nullopt);
     QCOMPARE(m_window->model().index(0, CourseTableModel::Semester13).data(Qt::AccessibleTextRole).toString(),
         u"nicht belegt"_s);
+
+    // The points of the Facharbeit below the table: the same refusal.
+    auto *facharbeit = m_window->findChild<QLineEdit *>(u"facharbeitPunkte"_s);
+    QVERIFY(facharbeit);
+    const Document withCell = m_window->document();
+    const QString facharbeitBefore = facharbeit->text();
+    facharbeit->setFocus();
+    facharbeit->selectAll();
+    type(typed);
+    key(Qt::Key_Return);
+    QCOMPARE(m_window->document(), withCell);
+    QCOMPARE(facharbeit->text(), facharbeitBefore);
+    QVERIFY2(label(u"inputHint"_s).contains(u"Facharbeit: "_s + hint), qPrintable(label(u"inputHint"_s)));
+}
+
+void TestGesamtqualifikationWindow::reasonsNameTheSubjectAndTheField_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a Leistungsfach without 12/1")
+        << 1 << int(CourseTableModel::Semester12_1)
+        << u"Deutsch: ein Leistungsfach muss in allen vier Halbjahren belegt sein (§ 10 Abs. 2 Nr. 2 AbiPrO)"_s;
+    QTest::newRow("a Leistungsfach without its written examination")
+        << 0 << int(CourseTableModel::Written)
+        << u"Englisch, schriftliche Prüfung: ein Leistungsfach wird schriftlich geprüft; das Ergebnis fehlt"_s;
+    QTest::newRow("no oral examination subject")
+        << 3 << int(CourseTableModel::Oral)
+        << u"Fächer: 1 oder 2 mündliche Prüfungsfächer (Grundfächer mit mündlicher Prüfung) erwartet, angegeben sind 0"_s;
+}
+
+// "Noch nicht auswertbar" speaks of subjects and fields, never of the keys of the file.
+void TestGesamtqualifikationWindow::reasonsNameTheSubjectAndTheField()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, reason);
+    QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
+    QVERIFY(m_window->model().setData(m_window->model().index(row, column), QString()));
+    const QString shown = label(u"reasons"_s);
+    QVERIFY2(shown.contains(u"Noch nicht auswertbar"_s), qPrintable(shown));
+    QVERIFY2(shown.contains(reason.toHtmlEscaped()), qPrintable(shown));
+    for (const QString &key : {u"faecher"_s, u"halbjahre"_s, u"pruefung"_s, u"muendlich"_s})
+        QVERIFY2(!shown.contains(key), qPrintable(shown));
 }
 
 void TestGesamtqualifikationWindow::repeatedOrEmptyNameIsRefused()
@@ -614,6 +698,50 @@ void TestGesamtqualifikationWindow::saveAndReopenGivesTheSameModel()
     QVERIFY(m_window->findChild<QLineEdit *>(u"bllPunkte"_s)->text().isEmpty());
 }
 
+// After Strg+O the keyboard is in the table, on its first cell, and the focus shows there.
+void TestGesamtqualifikationWindow::openingPutsTheFocusOnTheFirstCell()
+{
+    const QString path = write(pupilJson(), u"lea.json"_s);
+    m_window->findChild<QLineEdit *>(u"pupilName"_s)->setFocus();
+    m_windowDialogs->fileNames.enqueue(path);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_window->filePath(), path);
+    QCOMPARE(QApplication::focusWidget(), &m_window->table());
+    QCOMPARE(m_window->table().currentIndex(), m_window->model().index(0, 0));
+}
+
+void TestGesamtqualifikationWindow::aNameWithoutExtensionGetsOne_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("document") << u"actionSaveAs"_s << u"jonas"_s << u"jonas.json"_s;
+    QTest::newRow("document, a dot at the end") << u"actionSaveAs"_s << u"jonas."_s << u"jonas.json"_s;
+    QTest::newRow("document with its extension") << u"actionSaveAs"_s << u"jonas.json"_s << u"jonas.json"_s;
+    QTest::newRow("document, another extension") << u"actionSaveAs"_s << u"jonas.txt"_s << u"jonas.txt"_s;
+    QTest::newRow("a dotted folder") << u"actionSaveAs"_s << u"13.b/jonas"_s << u"13.b/jonas.json"_s;
+    QTest::newRow("HTML") << u"actionSaveHtml"_s << u"bericht"_s << u"bericht.html"_s;
+    QTest::newRow("PDF") << u"actionSavePdf"_s << u"bericht"_s << u"bericht.pdf"_s;
+}
+
+// "jonas" is saved as jonas.json, which the open dialog and the class window find again.
+void TestGesamtqualifikationWindow::aNameWithoutExtensionGetsOne()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
+    QVERIFY(QDir(m_dir.path()).mkpath(u"13.b"_s));
+    m_windowDialogs->fileNames.enqueue(m_dir.filePath(typed));
+    trigger(action);
+    QVERIFY2(m_dialogs->log().isEmpty(), qPrintable(m_dialogs->texts().join(u"\n"_s)));
+    QVERIFY(QFileInfo(m_dir.filePath(written)).size() > 0);
+    if (typed != written)
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(typed)));
+    if (action == u"actionSaveAs")
+        QCOMPARE(m_window->filePath(), m_dir.filePath(written));
+}
+
 void TestGesamtqualifikationWindow::fileThatCannotBeReadIsReportedAndKeepsTheWindow()
 {
     QVERIFY(m_window->openFile(write(pupilJson(), u"lea.json"_s)));
@@ -659,6 +787,13 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
             QVERIFY2(text->contains(qt(s.name)), s.name.c_str());
         QVERIFY(text->contains(u"Gesamtpunktzahl: 510"_s));
         QVERIFY(text->contains(u"Durchschnittsnote: 2,8"_s));
+        // Each line of figures on a line of its own, as in a browser.
+        QStringList lines;
+        for (const QString &line : text->split(u'\n'))
+            lines.append(line.trimmed());
+        for (const QString &start : {u"P = "_s, u"Block I: "_s, u"E II = "_s, u"Doppelt gewertet: "_s})
+            QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(start); }),
+                qPrintable(start + u" in\n"_s + *text));
     }
 
     // "Drucken…" prints the same page; a cancelled print dialog prints nothing.
@@ -669,6 +804,32 @@ void TestGesamtqualifikationWindow::htmlAndOnePagePdf()
     trigger(u"actionPrint"_s);
     QVERIFY2(m_dialogs->log().isEmpty(), qPrintable(m_dialogs->texts().join(u"\n"_s)));
     QCOMPARE(pdfPages(printed), 1);
+}
+
+void TestGesamtqualifikationWindow::printablePageBreaksAndSizesAsABrowser_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("printable");
+    QTest::newRow("a closing paragraph breaks the line")
+        << u"<font size=\"4\">a</font></p>b"_s << u"<font>a</font><br>b"_s;
+    QTest::newRow("a closing break") << u"x</br>y</BR>"_s << u"x<br>y<br>"_s;
+    QTest::newRow("tables as wide as their content")
+        << u"<table border=\"0\" width=\"0\" height=\"0\">"_s << u"<table border=\"0\">"_s;
+    QTest::newRow("lines of figures in the text's size")
+        << u"<font size=\"5\">P = 499</font>"_s << u"<font>P = 499</font>"_s;
+    QTest::newRow("headings stay larger")
+        << u"<i><u><font size=\"5\">Block I</font></u></i>"_s << u"<i><u><font size=\"5\">Block I</font></u></i>"_s;
+    QTest::newRow("the rules under the title stay larger")
+        << u"<center><font size=\"5\">Abitur</font></center>"_s << u"<center><font size=\"5\">Abitur</font></center>"_s;
+    QTest::newRow("the title stays") << u"<center><font size=\"8\">Abiturnoten</font></center>"_s
+                                     << u"<center><font size=\"8\">Abiturnoten</font></center>"_s;
+}
+
+void TestGesamtqualifikationWindow::printablePageBreaksAndSizesAsABrowser()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, printable);
+    QCOMPARE(printableHtml(html), printable);
 }
 
 void TestGesamtqualifikationWindow::reportTooLongForOnePageLosesNothing()
