@@ -321,18 +321,15 @@ class PageTest(unittest.TestCase):
             # The keyboard alone reaches every control, and shows where it is.
             controls = set(self.js("""return [...document.querySelectorAll('input, select, button')]
                 .filter(e => e.id !== 'datei' && e.offsetParent !== null).map(e => e.id || e.getAttribute('aria-label'))"""))
-            reached, unseen = set(), []
-            self.js('document.activeElement.blur(); window.scrollTo(0, 0)')
-            body = self.d.find_element(By.TAG_NAME, 'body')
-            body.send_keys(Keys.TAB)
-            for _ in range(len(controls) + 20):
-                e = self.d.switch_to.active_element
-                key = self.js("return arguments[0].id || arguments[0].getAttribute('aria-label')", e)
-                if key in controls:
-                    reached.add(key)
-                    if self.js("return getComputedStyle(arguments[0]).outlineStyle", e) == 'none':
-                        unseen.append(key)
-                e.send_keys(Keys.TAB)
+            # Where each Tab lands, and whether its outline shows, noted by the page itself.
+            self.js("""window.focusWalk = [];
+                document.addEventListener('focusin', (ev) => window.focusWalk.push([
+                    ev.target.id || ev.target.getAttribute('aria-label'), getComputedStyle(ev.target).outlineStyle]));
+                document.activeElement.blur(); window.scrollTo(0, 0);""")
+            self.d.find_element(By.TAG_NAME, 'body').send_keys(*[Keys.TAB] * (len(controls) + 20))
+            walk = self.js('return window.focusWalk')
+            reached = {key for key, _ in walk if key in controls}
+            unseen = [key for key, outline in walk if key in controls and outline == 'none']
             self.assertEqual(controls - reached, set())
             self.assertEqual(unseen, [])
         finally:
