@@ -4,7 +4,7 @@
 // evaluate() does, every document once per round, ROUNDS rounds after one of
 // warm-up; prints the median round's microseconds per document.
 //
-// bench_web_native FOLDER [ROUNDS]
+// bench_web_native [FOLDER [ROUNDS]]
 
 #include "abipro2010/DocumentBytes.h"
 
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,13 +24,19 @@ using namespace zensoria::abipro2010;
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fputs("Aufruf: bench_web_native ORDNER [RUNDEN]\n", stderr);
-        return 2;
-    }
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    // Options of Google Benchmark ("--benchmark_min_time=…", given to every
+    // benchmark by a smoke run) are no arguments here; without a folder the
+    // examples are evaluated, once.
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).substr(0, 2) != "--")
+            arguments.emplace_back(argv[i]);
+    const std::string folder = arguments.empty() ? std::string(ZENSORIA_EXAMPLES) : arguments[0];
+    const int rounds = arguments.size() > 1 ? std::max(1, std::atoi(arguments[1].c_str())) : arguments.empty() ? 1 : 7;
     std::vector<std::pair<std::string, std::string>> documents;
-    for (const auto &entry : std::filesystem::directory_iterator(argv[1])) {
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json")
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         documents.emplace_back(entry.path().filename().string(),
             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
