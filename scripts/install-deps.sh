@@ -24,8 +24,13 @@ for purpose in "$@"; do
     # (CPack finds the programs with it), and what a distribution checks with.
     package) packages+=("${package_tools[@]}") ;;
     # The WebAssembly module (scripts/web.sh): Debian's emscripten and the
-    # node that runs its tools and the module's tests.
-    web) packages+=(emscripten nodejs) ;;
+    # node that runs its tools and the module's tests; the page's tests in
+    # headless Chromium driven by chromium-driver from Python, and npm for
+    # their test tools (a node from elsewhere may bring its own npm).
+    web)
+      packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      ;;
     ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils qt6-translations-l10n "${package_tools[@]}"); needs_iconv=yes ;;
     *)
       echo "Aufruf: $0 [run|test|bench|fuzz|package|web|ci]..." >&2
