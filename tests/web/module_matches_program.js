@@ -173,6 +173,12 @@ async function main() {
     });
   }
 
+  phase('extraOral');
+  // extraOral: the tables of an additional oral examination, one call of the program for all files.
+  nativeLines(['--json', '--zusatzpruefung'], files).forEach((line, i) => {
+    sameLine(`extraOral ${files[i]}`, line, core.extraOral(bytesOf.get(files[i]), files[i]), files[i]);
+  });
+
   phase('convert, report');
   // convert and report: one call of the program per file.
   for (const file of files) {

@@ -44,6 +44,10 @@
 //                                    each subject in document order, the window's
 //                                    "Warum?" sentences as a list], "facharbeit":
 //                                    the Facharbeit's sentence or null}
+// extraOral(bytes, fileName)         the line of `--json --zusatzpruefung fileName`
+//                                    without its newline: for each written subject
+//                                    without an oral result the 16 rows of an
+//                                    additional oral examination
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
@@ -54,6 +58,7 @@
 #include "abipro2010/EntryCheck.h"
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
+#include "batch/ExtraOralLines.h"
 #include "planner/Planner.h"
 
 #include <emscripten/bind.h>
@@ -136,6 +141,11 @@ val planView(const val &bytes, const std::string & /* fileName, as for plan() */
     return out;
 }
 
+val extraOralLine(const val &bytes, const std::string &fileName)
+{
+    return jsString(batch::documentExtraOralJsonLine(fileStart(bytes), fileName));
+}
+
 abipro2010::Rules rulesOf(const std::string &key)
 {
     const std::optional<abipro2010::Rules> rules = batch::rulesFromKey(key);
@@ -200,5 +210,6 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
     emscripten::function("newDocument", &newDocument);
     emscripten::function("normalize", &normalize);
     emscripten::function("explain", &explain);
+    emscripten::function("extraOral", &extraOralLine);
     emscripten::function("pointsEntry", &pointsEntry);
 }
