@@ -61,6 +61,7 @@ install(FILES ${dist_out}/man/de/zensoria-dokument.5.gz DESTINATION ${CMAKE_INST
 install(FILES ${dist_dir}/completion/zensoria-auswertung DESTINATION ${completions})
 install(FILES ${dist_dir}/debian/copyright ${dist_out}/debian/changelog.Debian.gz
   ${PROJECT_SOURCE_DIR}/docs/dokumentformat.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/build-web/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/zensoria/web OPTIONAL) # the page, once scripts/web.sh built it
 # The examples as they are in the sources: data files, documents, the class folder.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 

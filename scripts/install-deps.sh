@@ -3,7 +3,7 @@
 # Installs the Debian packages Zensoria needs to build, test and run.
 # As root it runs apt-get itself (the package lists are fetched only when
 # something is missing); otherwise it prints the exact line and stops.
-# Usage: scripts/install-deps.sh [run|test|bench|fuzz|package|ci]...
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz|package|web|ci]...
 set -euo pipefail
 
 # Compiler, build tools, Qt (qt6-base-dev brings the offscreen platform plugin
@@ -23,9 +23,17 @@ for purpose in "$@"; do
     # The Debian package: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), file
     # (CPack finds the programs with it), and what a distribution checks with.
     package) packages+=("${package_tools[@]}") ;;
+    # The WebAssembly module (scripts/web.sh): Debian's emscripten and the
+    # node that runs its tools and the module's tests; the page's tests in
+    # headless Chromium driven by chromium-driver from Python, and npm for
+    # their test tools (a node from elsewhere may bring its own npm).
+    web)
+      packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      ;;
     ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils qt6-translations-l10n "${package_tools[@]}"); needs_iconv=yes ;;
     *)
-      echo "Aufruf: $0 [run|test|bench|fuzz|package|ci]..." >&2
+      echo "Aufruf: $0 [run|test|bench|fuzz|package|web|ci]..." >&2
       exit 2
       ;;
   esac

@@ -12,6 +12,11 @@ purposes=(test)
 case " $cmake_args " in *" -DZENSORIA_BENCH=ON "*) purposes+=(bench) ;; esac
 case " $cmake_args " in *" -DZENSORIA_FUZZ=ON "*) purposes+=(fuzz) ;; esac
 bash scripts/install-deps.sh "${purposes[@]}"
+ZENSORIA_JOBS=$jobs bash scripts/web.sh # the module first, so that its test is registered
+# The page's browser tests check it with axe-core, installed as the lock file says.
+if [ -f build-web/index.html ]; then
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+fi
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $cmake_args "$@"
 cmake --build "$build" -j "$jobs"

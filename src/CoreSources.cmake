@@ -17,6 +17,7 @@ set(ZENSORIA_BASE_SOURCES
 set(ZENSORIA_ABIPRO2010_SOURCES
   abipro2010/BlockOne.cpp abipro2010/BlockOne.h
   abipro2010/BlockTwo.cpp abipro2010/BlockTwo.h
+  abipro2010/CourseReasons.cpp abipro2010/CourseReasons.h
   abipro2010/Document.cpp abipro2010/Document.h
   abipro2010/DocumentFile.cpp abipro2010/DocumentFile.h
   abipro2010/EntryCheck.cpp abipro2010/EntryCheck.h
@@ -36,6 +37,7 @@ set(ZENSORIA_PLANNER_DOCUMENT_SOURCES
 )
 set(ZENSORIA_BATCH_DOCUMENT_SOURCES
   batch/DocumentLines.cpp batch/DocumentLines.h
+  batch/DocumentViews.cpp batch/DocumentViews.h
   batch/ExtraOralLines.cpp batch/ExtraOralLines.h
 )
 set(ZENSORIA_CORE_SOURCES ${ZENSORIA_BASE_SOURCES} ${ZENSORIA_ABIPRO2010_SOURCES} ${ZENSORIA_PLANNER_DOCUMENT_SOURCES}

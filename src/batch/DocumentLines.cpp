@@ -198,33 +198,51 @@ string planJsonLine(string_view fileName, string_view regelwerk, const planner::
     return out + "]}";
 }
 
+DocumentPlan planDocument(string_view bytes, Rules rules, planner::Target target, const planner::OpenGroups &open)
+{
+    DocumentPlan out;
+    out.options.target = target;
+    out.options.open = open;
+    out.outcome = evaluateDocument(bytes, rules);
+    if (out.outcome->failed())
+        return out;
+    // First the file as it is: what cannot be evaluated is told exactly as without the planner.
+    try {
+        const planner::DocumentRuleSet ruleSet(*out.outcome->load.document);
+        out.plan = planner::makePlan(ruleSet, open, target);
+        out.regelwerk = ruleSet.regelwerk();
+        out.thresholdTotal = ruleSet.thresholdTotal(target);
+    } catch (const base::TextFailure &f) {
+        out.outcome->result.reset();
+        out.outcome->load.errors = base::split(f.utf8(), '\n');
+    }
+    return out;
+}
+
+DocumentPlan planDocument(string_view bytes, string_view target, string_view open)
+{
+    const PlanningOptions options = planningOptions(target, open);
+    const std::optional<Rules> rules = options.error.empty() ? documentRules(bytes) : std::nullopt;
+    if (!rules) {
+        DocumentPlan out;
+        out.options = options;
+        return out;
+    }
+    return planDocument(bytes, *rules, options.target, options.open);
+}
+
 PlanAnswer documentPlanJsonLine(string_view bytes, string_view fileName, string_view target, string_view open)
 {
     PlanAnswer answer;
-    const PlanningOptions options = planningOptions(target, open);
-    if (!options.error.empty()) {
-        answer.error = options.error;
-        return answer;
-    }
-    const std::optional<Rules> rules = documentRules(bytes);
-    if (!rules) {
+    const DocumentPlan p = planDocument(bytes, target, open);
+    if (!p.options.error.empty())
+        answer.error = p.options.error;
+    else if (!p.outcome)
         answer.line = evaluationJsonLine(bytes, fileName);
-        return answer;
-    }
-    DocumentOutcome plain = evaluateDocument(bytes, *rules);
-    if (!plain.failed()) {
-        // First the file as it is: what cannot be evaluated is told exactly as without the planner.
-        try {
-            const planner::DocumentRuleSet ruleSet(*plain.load.document);
-            answer.line = planJsonLine(fileName, ruleSet.regelwerk(),
-                planner::makePlan(ruleSet, options.open, options.target), options.open, options.target);
-            return answer;
-        } catch (const base::TextFailure &f) {
-            plain.result.reset();
-            plain.load.errors = base::split(f.utf8(), '\n');
-        }
-    }
-    answer.line = documentJsonLine(fileName, plain);
+    else if (p.plan)
+        answer.line = planJsonLine(fileName, p.regelwerk, *p.plan, p.options.open, p.options.target);
+    else
+        answer.line = documentJsonLine(fileName, *p.outcome);
     return answer;
 }
 

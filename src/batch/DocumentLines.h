@@ -75,6 +75,22 @@ struct PlanAnswer {
 PlanAnswer documentPlanJsonLine(
     std::string_view bytes, std::string_view fileName, std::string_view target, std::string_view open);
 
+// What that line is made of: the options as checked; the document as
+// evaluated (none for bytes that are no document of today's rules); the plan
+// when the planner could make one, with the rules' key and the target's
+// threshold total (without a plan, why not is among the outcome's errors).
+struct DocumentPlan {
+    PlanningOptions options;
+    std::optional<DocumentOutcome> outcome;
+    std::optional<planner::Plan> plan;
+    std::string regelwerk;
+    int thresholdTotal = 0;
+};
+DocumentPlan planDocument(std::string_view bytes, std::string_view target, std::string_view open);
+// The same for bytes whose rules are decided, with the options checked.
+DocumentPlan planDocument(
+    std::string_view bytes, abipro2010::Rules rules, planner::Target target, const planner::OpenGroups &open);
+
 // `--umwandeln rules`: the document with every entry kept and only the rules
 // changed, as the bytes the command line writes; or why not (the errors, one
 // per line, as the command line lists them). The results before and after,

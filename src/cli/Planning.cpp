@@ -10,7 +10,6 @@
 #include "batch/DocumentLines.h"
 #include "batch/FileEvaluation.h"
 #include "cli/Report.h"
-#include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
 #include "sheet/Failure.h"
 #include "storage/FileAccess.h"
@@ -164,16 +163,14 @@ int runPlanning(const Options &options)
         // exactly as without the planner. A document is read once.
         const DataFileReader::Start start = reader.read(file);
         if (const auto &rules = start.rules) {
-            AbiPro2010Evaluation plain = evaluateAbiPro2010(file, start.document, *rules, nullptr);
-            if (!plain.failed()) {
-                try {
-                    plan(planner::DocumentRuleSet(*plain.load.document));
-                } catch (const base::TextFailure &f) {
-                    plain.result.reset();
-                    plain.load.errors = base::split(f.utf8(), '\n');
-                }
-            }
-            if (plain.failed()) {
+            batch::DocumentPlan p = batch::planDocument(start.document, *rules, target, open);
+            if (p.plan) {
+                answer = options.json ? planJson(file, p.regelwerk, *p.plan, open, target)
+                                      : planText(file, *p.plan, open, target).toUtf8();
+            } else {
+                AbiPro2010Evaluation plain;
+                static_cast<batch::DocumentOutcome &>(plain) = std::move(*p.outcome);
+                plain.file = file;
                 status = 1;
                 answer = options.json ? abiPro2010JsonLine(plain) : abiPro2010Text(plain).toUtf8();
             }

@@ -30,6 +30,12 @@ if [ "$kind" = full ]; then
     "share/icons/hicolor/scalable/apps/$id.svg")
   for size in 48 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 fi
+# The page for the browser comes along, as it is, once scripts/web.sh has built it.
+if [ -f "$source/build-web/index.html" ]; then
+  expected+=(share/zensoria/web/index.html)
+  cmp -s "$source/build-web/index.html" "$usr/share/zensoria/web/index.html" ||
+    fail "/usr/share/zensoria/web/index.html ist nicht build-web/index.html"
+fi
 for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "nicht installiert: /usr/$f"
 done

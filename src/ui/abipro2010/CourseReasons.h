@@ -9,10 +9,8 @@
 
 namespace zensoria {
 
-// Why a subject's courses count or not, in words, from the document and the
-// result the core computed for it: which obligation of § 10 AbiPrO holds a
-// course, that it was chosen as one of the best free courses, or why it was
-// left out.
+// The core's reasons (abipro2010/CourseReasons.h) as the window's texts:
+// why a subject's courses count or not.
 QStringList subjectReasons(const abipro2010::Document &document, const abipro2010::Result &result, int subject);
 // One course (semester 0..3) of a subject, one sentence.
 QString courseReason(const abipro2010::Document &document, const abipro2010::Result &result, int subject, int semester);

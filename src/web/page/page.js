@@ -1,0 +1,850 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page of Zensoria: it holds one document of today's rules as a plain
+// object in the format of the data file and asks Zensoria's core (the
+// WebAssembly module) for every figure, reason and text it shows.
+'use strict';
+
+(() => {
+  const STORE_KEY = 'zensoria.dokument';
+  const SEMESTERS = ['11/2', '12/1', '12/2', '13'];
+  const KINDS = [
+    ['deutsch', 'Deutsch'],
+    ['mathematik', 'Mathematik'],
+    ['fremdsprache', 'Fremdsprache (fortgeführt)'],
+    ['fremdsprache_neu', 'Neu begonnene Fremdsprache'],
+    ['naturwissenschaft', 'Naturwissenschaft'],
+    ['gesellschaftswissenschaft', 'Gesellschaftswissenschaft'],
+    ['religion_ethik', 'Religion / Ethik'],
+    ['kunst', 'Künstlerisches Fach'],
+    ['sport', 'Sport'],
+    ['informatik', 'Informatik'],
+    ['sonstiges', 'Sonstiges Fach'],
+  ];
+  const TARGETS = ['bestehen', '4,0', '3,9', '3,8', '3,7', '3,6', '3,5', '3,4', '3,3', '3,2', '3,1', '3,0',
+    '2,9', '2,8', '2,7', '2,6', '2,5', '2,4', '2,3', '2,2', '2,1', '2,0', '1,9', '1,8', '1,7', '1,6', '1,5',
+    '1,4', '1,3', '1,2', '1,1', '1,0'];
+  const GROUPS = [['11_2', '11/2'], ['12_1', '12/1'], ['12_2', '12/2'], ['13', '13'], ['pruefungen', 'Prüfungen']];
+  const RULE_TITLES = { mss2014: 'Abitur bis 2026', mss2027: 'Abitur ab 2027' };
+  const SVG = 'http://www.w3.org/2000/svg';
+
+  const $ = (id) => document.getElementById(id);
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+
+  let core = null;
+  // The document as the data file holds it, the name of its file, and the
+  // document as last opened, saved or begun (to ask before replacing edits).
+  let doc = null;
+  let fileName = '';
+  let savedText = '';
+  let result = null;
+  let explanation = null;
+  let whyRow = -1;
+  // Points fields being typed in: the value the document held when the
+  // typing began, so that a refused text leaves the document as it was.
+  const editStart = new WeakMap();
+
+  // ---- the document ----
+
+  const docText = () => JSON.stringify(doc);
+  const docBytes = () => encoder.encode(docText());
+  const rulesOf = (d) => (d && d.format === 'zensoria-mss2027' ? 'mss2027' : 'mss2014');
+  const currentFileName = () => fileName || (doc.name && doc.name.trim() ? doc.name.trim() : 'Unbenannt') + '.json';
+
+  function fromBytes(bytes) {
+    return JSON.parse(decoder.decode(bytes));
+  }
+
+  function asArray(value) {
+    if (value instanceof Uint8Array)
+      return value;
+    return new Uint8Array(value);
+  }
+
+  function parseAnswer(answer) {
+    return typeof answer === 'string' ? JSON.parse(answer) : answer;
+  }
+
+  function store() {
+    try {
+      localStorage.setItem(STORE_KEY, JSON.stringify({ dokument: doc, datei: fileName, gespeichert: savedText }));
+    } catch (e) {
+      // A browser that keeps nothing (private mode, full storage) still computes.
+    }
+  }
+
+  function restore() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(STORE_KEY) || 'null');
+      if (kept && kept.dokument && typeof kept.dokument === 'object') {
+        doc = kept.dokument;
+        fileName = typeof kept.datei === 'string' ? kept.datei : '';
+        savedText = typeof kept.gespeichert === 'string' ? kept.gespeichert : '';
+        return true;
+      }
+    } catch (e) {
+      // An unreadable entry is as good as none.
+    }
+    return false;
+  }
+
+  function unsaved() {
+    return doc && doc.faecher && doc.faecher.length > 0 && docText() !== savedText;
+  }
+
+  function replaceDocument(newDoc, name) {
+    doc = newDoc;
+    fileName = name;
+    savedText = docText();
+    whyRow = -1;
+    renderAll();
+  }
+
+  function newDocument(rules) {
+    replaceDocument(fromBytes(asArray(core.newDocument(rules))), '');
+  }
+
+  function subjectNameTaken(name, except) {
+    return doc.faecher.some((s, i) => i !== except && s.name === name);
+  }
+
+  // What is drawn changes only where a text or a list of texts changed, so
+  // that a change lays out and paints no more of the page than it must.
+  function setText(e, text) {
+    if (e.textContent !== text)
+      e.textContent = text;
+  }
+
+  function setAttribute(e, name, value) {
+    if (e.getAttribute(name) !== value)
+      e.setAttribute(name, value);
+  }
+
+  // Replaces the children when `key` (the texts they show) differs from last time.
+  function replaceIfChanged(e, key, build) {
+    if (e.dataset.stand === key)
+      return;
+    e.dataset.stand = key;
+    e.replaceChildren(...build());
+  }
+
+  // ---- messages ----
+
+  function say(text) {
+    $('meldung').textContent = text;
+  }
+
+  // ---- building the controls ----
+
+  function element(tag, attributes, ...children) {
+    const e = document.createElement(tag);
+    for (const [k, v] of Object.entries(attributes || {})) {
+      if (k === 'class')
+        e.className = v;
+      else if (k === 'text')
+        e.textContent = v;
+      else if (v !== null && v !== undefined && v !== false)
+        e.setAttribute(k, v === true ? '' : v);
+    }
+    for (const c of children)
+      e.append(c);
+    return e;
+  }
+
+  // A points field with its mark and the place for the reason of a refused entry.
+  function pointsField(id, label, read, write) {
+    const input = element('input', { type: 'text', id, inputmode: 'numeric', autocomplete: 'off',
+      'aria-label': label, 'aria-describedby': id + '-grund' });
+    const mark = element('span', { class: 'haken-mark', 'aria-hidden': 'true' });
+    const reason = element('span', { class: 'grund', id: id + '-grund', role: 'alert' });
+    const wrap = element('span', { class: 'punkte' }, input, mark, reason);
+    input.value = read() === null || read() === undefined ? '' : String(read());
+    input.dataset.label = label;
+    input.addEventListener('focus', () => editStart.set(input, read()));
+    input.addEventListener('input', () => {
+      if (!editStart.has(input))
+        editStart.set(input, read());
+      const answer = parseAnswer(core.pointsEntry(input.value));
+      if (answer && typeof answer.grund === 'string') {
+        reason.textContent = 'Nicht übernommen: ' + answer.grund + '.';
+        input.setAttribute('aria-invalid', 'true');
+        const before = editStart.get(input);
+        if (read() !== before) {
+          write(before === undefined ? null : before);
+          changed();
+        }
+        return;
+      }
+      setText(reason, '');
+      input.removeAttribute('aria-invalid');
+      const value = answer && answer.wert !== undefined ? answer.wert : null;
+      if (read() !== value) {
+        write(value);
+        changed();
+      }
+    });
+    input.addEventListener('blur', () => {
+      editStart.delete(input);
+      if (input.getAttribute('aria-invalid') === 'true') {
+        const v = read();
+        input.value = v === null || v === undefined ? '' : String(v);
+        input.removeAttribute('aria-invalid');
+      }
+    });
+    return wrap;
+  }
+
+  function examOf(s) {
+    return s.pruefung || { schriftlich: null, muendlich: null };
+  }
+
+  function setExam(s, key, value) {
+    const exam = Object.assign({ schriftlich: null, muendlich: null }, s.pruefung || {});
+    exam[key] = value;
+    s.pruefung = exam.schriftlich === null && exam.muendlich === null ? null : exam;
+  }
+
+  function renameSubject(row, name) {
+    const s = doc.faecher[row];
+    if (doc.facharbeit && doc.facharbeit.fach === s.name)
+      doc.facharbeit.fach = name;
+    if (doc.bll && doc.bll.fach === s.name)
+      doc.bll.fach = name;
+    s.name = name;
+  }
+
+  function subjectRow(s, row) {
+    const tr = element('tr', { 'data-zeile': String(row) });
+    const label = (what) => `${s.name || 'Fach ' + (row + 1)}, ${what}`;
+
+    const name = element('input', { type: 'text', class: 'fach', id: `fach-${row}`, value: s.name,
+      'aria-label': `Fach in Zeile ${row + 1}` });
+    name.addEventListener('input', () => {
+      renameSubject(row, name.value.trim());
+      relabelRow(tr, row);
+      changed();
+    });
+    tr.append(element('td', {}, name));
+
+    const kind = element('select', { id: `art-${row}`, 'aria-label': label('Art') });
+    for (const [key, caption] of KINDS)
+      kind.append(element('option', { value: key, text: caption }));
+    kind.value = s.art;
+    kind.addEventListener('change', () => {
+      doc.faecher[row].art = kind.value;
+      changed();
+    });
+    tr.append(element('td', {}, kind));
+
+    for (const [key, what] of [['leistungsfach', 'Leistungsfach'], ['freiwillig', 'freiwillig (f)']]) {
+      const box = element('input', { type: 'checkbox', id: `${key}-${row}`, 'aria-label': label(what) });
+      box.checked = !!s[key];
+      box.addEventListener('change', () => {
+        if (box.checked)
+          doc.faecher[row][key] = true;
+        else
+          delete doc.faecher[row][key];
+        changed();
+      });
+      tr.append(element('td', {}, box));
+    }
+
+    SEMESTERS.forEach((semester, h) => {
+      tr.append(element('td', { class: 'kurs' }, pointsField(`p-${row}-${h}`, label(semester),
+        () => doc.faecher[row].halbjahre[h], (v) => { doc.faecher[row].halbjahre[h] = v; })));
+    });
+    for (const [key, what] of [['schriftlich', 'schriftliche Prüfung'], ['muendlich', 'mündliche Prüfung']]) {
+      tr.append(element('td', {}, pointsField(`${key}-${row}`, label(what),
+        () => examOf(doc.faecher[row])[key], (v) => setExam(doc.faecher[row], key, v))));
+    }
+
+    const actions = element('div', { class: 'aktionen' });
+    const button = (text, what, handler) => {
+      const b = element('button', { type: 'button', 'aria-label': label(what), title: what, text });
+      b.addEventListener('click', handler);
+      actions.append(b);
+    };
+    button('Warum?', 'Warum?', () => { showWhy(row); $('warum-titel').scrollIntoView({ block: 'nearest' }); });
+    button('↑', 'nach oben', () => moveSubject(row, -1));
+    button('↓', 'nach unten', () => moveSubject(row, +1));
+    button('✕', 'entfernen', () => removeSubject(row));
+    tr.append(element('td', {}, actions));
+    // What each control of the row is, apart from the subject's name in front.
+    const prefix = label('').length;
+    tr.querySelectorAll('[aria-label]').forEach((e) => {
+      if (e !== name)
+        e.dataset.what = e.getAttribute('aria-label').slice(prefix);
+    });
+    tr.addEventListener('focusin', () => showWhy(row));
+    return tr;
+  }
+
+  // A renamed subject gives its new name to the labels of its row.
+  function relabelRow(tr, row) {
+    const s = doc.faecher[row];
+    const name = s.name || 'Fach ' + (row + 1);
+    tr.querySelectorAll('[data-what]').forEach((e) => {
+      e.setAttribute('aria-label', `${name}, ${e.dataset.what}`);
+      if (e.dataset.label !== undefined)
+        e.dataset.label = `${name}, ${e.dataset.what}`;
+    });
+  }
+
+  function renderTable() {
+    const body = $('zeilen');
+    body.replaceChildren(...doc.faecher.map(subjectRow));
+  }
+
+  // The Facharbeit's choices: "keine" and the Leistungsfächer (and a subject
+  // a file names that is none: it stays, and the result says so).
+  function renderFacharbeitChoices() {
+    const select = $('fa-fach');
+    const lfs = doc.faecher.filter((s) => s.leistungsfach).map((s) => s.name);
+    const fa = doc.facharbeit;
+    if (fa && !lfs.includes(fa.fach))
+      lfs.push(fa.fach);
+    const names = [''].concat(lfs);
+    const now = [...select.options].map((o) => o.value);
+    if (names.join('\n') !== now.join('\n'))
+      select.replaceChildren(...names.map((n) => element('option', { value: n, text: n || 'keine' })));
+    select.value = fa ? fa.fach : '';
+  }
+
+  function renderBelow() {
+    renderFacharbeitChoices();
+    const fa = doc.facharbeit;
+    const faPoints = $('fa-punkte');
+    if (document.activeElement !== faPoints)
+      faPoints.value = fa ? String(fa.punkte) : '';
+    const bll = doc.bll;
+    const bllFach = $('bll-fach');
+    if (document.activeElement !== bllFach)
+      bllFach.value = bll ? bll.fach : '';
+    const bllPoints = $('bll-punkte');
+    if (document.activeElement !== bllPoints)
+      bllPoints.value = bll ? String(bll.punkte) : '';
+    $('bll-ein').checked = bll ? bll.eingebracht !== false : true;
+  }
+
+  function renderAll() {
+    $('regeln').value = rulesOf(doc);
+    $('name').value = doc.name || '';
+    renderTable();
+    renderBelow();
+    evaluate();
+  }
+
+  // ---- editing the subjects ----
+
+  function focusRow(row, column) {
+    const tr = $('zeilen').children[row];
+    if (!tr)
+      return;
+    const target = column ? tr.querySelector(column) : tr.querySelector('input.fach');
+    if (target)
+      target.focus();
+  }
+
+  function addSubject() {
+    let name = 'Neues Fach';
+    for (let n = 2; subjectNameTaken(name, -1); ++n)
+      name = 'Neues Fach ' + n;
+    const row = whyRow >= 0 && whyRow < doc.faecher.length ? whyRow + 1 : doc.faecher.length;
+    doc.faecher.splice(row, 0, { name, art: 'sonstiges', halbjahre: [null, null, null, null], pruefung: null });
+    renderTable();
+    changed();
+    const input = $(`fach-${row}`);
+    input.focus();
+    input.select();
+  }
+
+  function removeSubject(row) {
+    doc.faecher.splice(row, 1);
+    whyRow = Math.min(whyRow, doc.faecher.length - 1);
+    renderTable();
+    changed();
+    if (doc.faecher.length > 0)
+      focusRow(Math.min(row, doc.faecher.length - 1), 'button[title="entfernen"]');
+    else
+      $('hinzufuegen').focus();
+  }
+
+  function moveSubject(row, step) {
+    const to = row + step;
+    if (to < 0 || to >= doc.faecher.length)
+      return;
+    const [s] = doc.faecher.splice(row, 1);
+    doc.faecher.splice(to, 0, s);
+    whyRow = to;
+    renderTable();
+    changed();
+    focusRow(to, step < 0 ? 'button[title="nach oben"]' : 'button[title="nach unten"]');
+  }
+
+  function takeBelow() {
+    const fach = $('fa-fach').value;
+    const faPoints = parseAnswer(core.pointsEntry($('fa-punkte').value));
+    const old = doc.facharbeit;
+    if (fach) {
+      const punkte = faPoints && typeof faPoints.wert === 'number' ? faPoints.wert : old ? old.punkte : 0;
+      doc.facharbeit = { fach, punkte };
+    } else {
+      doc.facharbeit = null;
+    }
+    const bllFach = $('bll-fach').value.trim();
+    if (bllFach) {
+      const p = parseAnswer(core.pointsEntry($('bll-punkte').value));
+      const punkte = p && typeof p.wert === 'number' ? p.wert : doc.bll ? doc.bll.punkte : 0;
+      doc.bll = { fach: bllFach, punkte, eingebracht: $('bll-ein').checked };
+    } else {
+      doc.bll = null;
+    }
+  }
+
+  // ---- the answers of the core ----
+
+  function changed() {
+    store();
+    evaluate();
+  }
+
+  function evaluate() {
+    const bytes = docBytes();
+    result = JSON.parse(core.evaluate(bytes, currentFileName()));
+    explanation = JSON.parse(core.explain(bytes));
+    setText($('hinweis'), explanation.hinweis || '');
+    renderFacharbeitChoices();
+    showResult();
+    showMarks();
+    showWhy(whyRow);
+    plan(bytes);
+  }
+
+  const usable = () => result && !result.fehler && result.block1;
+  const dash = (v) => (v === null || v === undefined ? '–' : String(v));
+
+  function showResult() {
+    const ok = usable();
+    const b1 = ok ? result.block1 : null;
+    const sel = b1 && b1.P !== null && b1.P !== undefined;
+    setText($('r-p'), sel ? String(b1.P) : '–');
+    setText($('r-ei'), sel ? `${b1.EI} (P × 40 / 44)` : '–');
+    let courses = sel ? dash(b1.kurse) : '–';
+    if (sel && b1.facharbeit && b1.facharbeit.eingebracht)
+      courses += result.regelwerk === 'mss2014' ? ' + Facharbeit'
+        : b1.facharbeit.plaetze === 2 ? ' + Facharbeit (2 Plätze)' : ' + Facharbeit (1 Platz)';
+    setText($('r-kurse'), courses);
+    setText($('r-unter'), sel ? `${b1.unterkurse} (höchstens 7)` : '–');
+    setText($('r-eii'), ok ? dash(result.block2.EII) : '–');
+    setText($('r-gesamt'), ok ? dash(result.gesamt) : '–');
+    setText($('r-note'), ok && result.note ? result.note : '--');
+    setText($('r-bestanden'), !ok ? 'noch nicht auswertbar' : result.bestanden ? 'ja' : 'nein');
+
+    const box = $('gruende');
+    const list = (items) => element('ul', {}, ...items.map((t) => element('li', { text: t })));
+    let head = null, items = [];
+    if (!ok) {
+      head = 'Noch nicht auswertbar:';
+      items = explanation.fehler && explanation.fehler.length ? explanation.fehler : result.fehler || [];
+    } else if (result.gruende && result.gruende.length) {
+      head = 'Nicht bestanden, weil:';
+      items = result.gruende;
+    }
+    const facharbeit = ok && explanation.facharbeit ? explanation.facharbeit : null;
+    replaceIfChanged(box, JSON.stringify([head, items, facharbeit]), () => {
+      const parts = head ? [element('strong', { text: head }), list(items)]
+        : [element('p', { text: 'Alle Bedingungen sind erfüllt.' })];
+      if (facharbeit)
+        parts.push(element('p', { text: facharbeit }));
+      return parts;
+    });
+  }
+
+  function showMarks() {
+    const rows = usable() && result.block1.faecher ? result.block1.faecher : [];
+    doc.faecher.forEach((s, row) => {
+      const counted = rows[row] ? rows[row].eingebracht : [false, false, false, false];
+      SEMESTERS.forEach((semester, h) => {
+        const input = $(`p-${row}-${h}`);
+        if (!input)
+          return;
+        const wrap = input.parentElement;
+        const inside = !!counted[h];
+        wrap.classList.toggle('ein', inside);
+        setText(wrap.querySelector('.haken-mark'), inside ? '✓' : '');
+        setAttribute(input, 'aria-label', input.dataset.label + (inside ? ', eingebracht' : ''));
+      });
+    });
+    const fa = usable() && result.block1.facharbeit;
+    const faWrap = $('fa-punkte').parentElement;
+    faWrap.classList.toggle('ein', !!(fa && fa.eingebracht));
+    setText(faWrap.querySelector('.haken-mark'), fa && fa.eingebracht ? '✓' : '');
+  }
+
+  function showWhy(row) {
+    const box = $('warum');
+    document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => tr.classList.remove('gewaehlt'));
+    if (row < 0 || row >= doc.faecher.length) {
+      whyRow = -1;
+      delete box.dataset.stand;
+      setText(box, 'Eine Zeile der Tabelle wählen: hier steht dann, warum ihre Kurse zählen oder nicht.');
+      return;
+    }
+    whyRow = row;
+    const tr = $('zeilen').children[row];
+    if (tr)
+      tr.classList.add('gewaehlt');
+    let texts = explanation && explanation.warum ? explanation.warum[row] : [];
+    if (typeof texts === 'string')
+      texts = texts.split('\n');
+    replaceIfChanged(box, JSON.stringify([doc.faecher[row].name, texts]), () => [
+      element('strong', { text: doc.faecher[row].name }),
+      element('ul', {}, ...(texts || []).map((t) => element('li', { text: t })))]);
+  }
+
+  // ---- "Was brauche ich noch?" ----
+
+  function openGroups() {
+    return GROUPS.filter(([key]) => $('offen-' + key).checked).map(([key]) => key);
+  }
+
+  function plan(bytes) {
+    const target = $('ziel').value;
+    const open = openGroups();
+    const sentence = $('satz');
+    let answer = null;
+    let words = null;
+    if (!usable()) {
+      setText(sentence, 'Noch nicht planbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis).');
+    } else if (open.length === 0) {
+      setText(sentence, 'Bitte wählen Sie aus, welche Felder noch offen sind.');
+    } else {
+      try {
+        answer = JSON.parse(core.plan(bytes, currentFileName(), target, open.join(',')));
+      } catch (e) {
+        answer = { fehler: [e && e.message ? e.message : String(e)] };
+      }
+      if (!answer.tabelle) {
+        const errors = answer.fehler || [];
+        setText(sentence, errors.join(' '));
+        answer = null;
+      } else {
+        words = core.planView ? parseAnswer(core.planView(bytes, currentFileName(), target, open.join(','))) : null;
+        setText(sentence, words && words.satz ? words.satz : words && words.fehler ? [].concat(words.fehler).join(' ') : '');
+      }
+    }
+    showPlanTable(answer, words);
+    drawChart(answer, words, target);
+  }
+
+  // The sixteen rows stay; only texts that differ are set, so that a change
+  // redraws no more of the table than it must.
+  function showPlanTable(answer, words) {
+    const body = $('plan-zeilen');
+    if (body.rows.length !== 16)
+      body.replaceChildren(...Array.from({ length: 16 }, () => element('tr', {}, ...[0, 1, 2, 3, 4].map(() => element('td')))));
+    for (let k = 0; k <= 15; ++k) {
+      const r = answer ? answer.tabelle[k] : null;
+      const reached = words && words.erreicht ? !!words.erreicht[k] : false;
+      const cells = r ? [String(k), r.gesamtpunkte === null ? '-' : String(r.gesamtpunkte), r.note || '-',
+        r.bestanden ? 'ja' : 'nein', reached ? 'erreicht' : ''] : [String(k), '', '', '', ''];
+      const tr = body.rows[k];
+      tr.classList.toggle('erstes', !!answer && answer.mindestens === k);
+      cells.forEach((c, i) => {
+        if (tr.cells[i].textContent !== c)
+          tr.cells[i].textContent = c;
+      });
+    }
+  }
+
+  let lastPlan = null;
+  // The chart's width, kept by a ResizeObserver: asking the layout for it
+  // while drawing would lay out the whole page on every change.
+  let chartWidth = 0;
+
+  function svg(tag, attributes, text) {
+    const e = document.createElementNS(SVG, tag);
+    for (const [k, v] of Object.entries(attributes))
+      e.setAttribute(k, String(v));
+    if (text !== undefined)
+      e.textContent = text;
+    return e;
+  }
+
+  // The totals of the table over 0..15 points, the target's threshold dashed.
+  function drawChart(answer, words, target) {
+    const holder = $('diagramm');
+    const legend = $('legende');
+    lastPlan = [answer, words, target];
+    const stand = JSON.stringify([answer && answer.tabelle, words, target, chartWidth]);
+    if (holder.dataset.stand === stand)
+      return;
+    holder.dataset.stand = stand;
+    // Drawn at the width it is shown in, so that its texts keep their size.
+    const W = Math.max(300, Math.min(640, chartWidth || 520));
+    const H = Math.round(Math.max(200, W * 0.45)), left = 44, right = 12, top = 14, bottom = 40;
+    const chart = svg('svg', { viewBox: `0 0 ${W} ${H}`, role: 'img',
+      'aria-label': 'Diagramm: Gesamtpunkte für 0 bis 15 Punkte in jedem offenen Feld' });
+    const threshold = words && typeof words.schwelle === 'number' ? words.schwelle : null;
+    const totals = answer ? answer.tabelle.map((r) => r.gesamtpunkte).filter((t) => t !== null) : [];
+    const marks = threshold === null ? totals : totals.concat([threshold]);
+    let low = marks.length ? Math.max(0, Math.floor(Math.min(...marks) / 100) * 100) : 300;
+    let high = marks.length ? Math.min(900, Math.ceil(Math.max(...marks) / 100) * 100) : 900;
+    if (high <= low)
+      high = Math.min(900, low + 100);
+    if (high <= low)
+      low = Math.max(0, high - 100);
+    const pw = W - left - right, ph = H - top - bottom;
+    const x = (k) => left + (pw * k) / 15;
+    const y = (t) => top + ph - (ph * (t - low)) / Math.max(1, high - low);
+
+    chart.append(svg('rect', { x: 0, y: 0, width: W, height: H, fill: '#ffffff' }));
+    for (let t = low; t <= high; t += 100) {
+      chart.append(svg('line', { x1: left, x2: left + pw, y1: y(t), y2: y(t), stroke: '#9a9a9a', 'stroke-dasharray': '2 3' }));
+      chart.append(svg('text', { x: left - 6, y: y(t) + 4, 'text-anchor': 'end', 'font-size': 12, fill: '#1a1a1a' }, String(t)));
+    }
+    chart.append(svg('line', { x1: left, x2: left + pw, y1: top + ph, y2: top + ph, stroke: '#1a1a1a' }));
+    chart.append(svg('line', { x1: left, x2: left, y1: top, y2: top + ph, stroke: '#1a1a1a' }));
+    for (let k = 0; k <= 15; k += 3)
+      chart.append(svg('text', { x: x(k), y: top + ph + 16, 'text-anchor': 'middle', 'font-size': 12, fill: '#1a1a1a' }, String(k)));
+    chart.append(svg('text', { x: left + pw / 2, y: H - 6, 'text-anchor': 'middle', 'font-size': 12, fill: '#1a1a1a' },
+      'Punkte in jedem offenen Feld'));
+    if (threshold !== null) {
+      chart.append(svg('line', { x1: left, x2: left + pw, y1: y(threshold), y2: y(threshold), stroke: '#0b4f9c',
+        'stroke-width': 2, 'stroke-dasharray': '8 5' }));
+    }
+    if (answer) {
+      const rows = answer.tabelle;
+      let path = '';
+      rows.forEach((r, k) => {
+        if (r.gesamtpunkte === null)
+          return;
+        const joined = k > 0 && rows[k - 1].gesamtpunkte !== null;
+        path += `${joined ? 'L' : 'M'}${x(k).toFixed(1)} ${y(r.gesamtpunkte).toFixed(1)} `;
+      });
+      if (path)
+        chart.append(svg('path', { d: path, fill: 'none', stroke: '#1b6b2a', 'stroke-width': 2 }));
+      rows.forEach((r, k) => {
+        const reached = words && words.erreicht ? !!words.erreicht[k] : false;
+        if (r.gesamtpunkte === null) {
+          const cx = x(k), cy = top + ph;
+          chart.append(svg('path', { d: `M${cx - 4} ${cy - 4}L${cx + 4} ${cy + 4}M${cx - 4} ${cy + 4}L${cx + 4} ${cy - 4}`,
+            stroke: '#a11d1d', 'stroke-width': 2 }));
+          return;
+        }
+        chart.append(svg('circle', { cx: x(k), cy: y(r.gesamtpunkte), r: 4.5, 'stroke-width': 2,
+          stroke: r.bestanden ? '#1b6b2a' : '#a11d1d', fill: reached ? '#1b6b2a' : '#ffffff' }));
+      });
+    }
+    holder.replaceChildren(chart);
+
+    const key = (drawing, text) => {
+      const icon = svg('svg', { viewBox: '0 0 24 12', 'aria-hidden': 'true' });
+      for (const d of drawing)
+        icon.append(d);
+      return element('span', {}, icon, ' ' + text);
+    };
+    const items = [
+      key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#1b6b2a', 'stroke-width': 2 }),
+        svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#1b6b2a' })], 'Gesamtpunkte, Ziel erreicht'),
+      key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#ffffff' })], 'bestanden, Ziel nicht erreicht'),
+      key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#a11d1d', 'stroke-width': 2, fill: '#ffffff' })], 'nicht bestanden'),
+    ];
+    if (threshold !== null) {
+      items.push(key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#0b4f9c', 'stroke-width': 2, 'stroke-dasharray': '6 3' })],
+        `${target}: ${threshold} Punkte`));
+    }
+    legend.replaceChildren(...items);
+  }
+
+  // ---- files ----
+
+  function download(bytes, name, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const a = element('a', { href: url, download: name });
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+
+  function baseName() {
+    const n = fileName ? fileName.replace(/\.[^.]*$/, '') : (doc.name || '').trim();
+    return n || 'Unbenannt';
+  }
+
+  function mayDiscard() {
+    if (!unsaved())
+      return true;
+    const name = fileName ? `„${fileName}“` : 'Das neue Dokument';
+    return window.confirm(`${name} wurde geändert. Die Änderungen gehen verloren, wenn es jetzt ersetzt wird. Trotzdem fortfahren?`);
+  }
+
+  function save() {
+    const answer = parseAnswer(core.normalize(docBytes()));
+    if (answer.fehler) {
+      say('So kann das Dokument nicht gespeichert werden: ' + [].concat(answer.fehler).join(' '));
+      return;
+    }
+    const name = baseName() + '.json';
+    download(asArray(answer.bytes), name, 'application/json');
+    fileName = name;
+    savedText = docText();
+    store();
+    say(`Gespeichert als „${name}“.`);
+  }
+
+  async function openFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const answer = parseAnswer(core.normalize(bytes));
+    if (answer.fehler) {
+      say(`Die Datei „${file.name}“ kann nicht geladen werden: ` + [].concat(answer.fehler).join(' '));
+      return;
+    }
+    replaceDocument(fromBytes(asArray(answer.bytes)), file.name);
+    store();
+    say(`„${file.name}“ geöffnet.`);
+  }
+
+  function changeRules(rules) {
+    if (rules === rulesOf(doc))
+      return;
+    if (doc.faecher.length > 0) {
+      const ok = window.confirm(`Die Regeln wechseln zu „${RULE_TITLES[rules]}“?\n\nAlle Eingaben bleiben, wie sie sind; nur die Regeln `
+        + 'ändern sich. Das Ergebnis kann sich dabei ändern (Facharbeit, Sport, 35 Kurse oder 36 Ergebnisse).');
+      if (!ok) {
+        $('regeln').value = rulesOf(doc);
+        return;
+      }
+    }
+    const answer = parseAnswer(core.convert(docBytes(), rules));
+    if (answer.bytes) {
+      doc = fromBytes(asArray(answer.bytes));
+    } else {
+      // Entries that cannot be loaded yet (no name, no subject) keep every
+      // entry as they are and take the other rules' format.
+      doc.format = fromBytes(asArray(core.newDocument(rules))).format;
+    }
+    renderAll();
+    store();
+  }
+
+  // ---- wiring ----
+
+  function wire() {
+    const target = $('ziel');
+    target.replaceChildren(...TARGETS.map((t) => element('option', { value: t, text: t })));
+    target.addEventListener('change', () => plan(docBytes()));
+    $('gruppen').replaceChildren(...GROUPS.map(([key, caption]) => {
+      const box = element('input', { type: 'checkbox', id: 'offen-' + key });
+      box.checked = key === '13' || key === 'pruefungen';
+      box.addEventListener('change', () => plan(docBytes()));
+      return element('label', { class: 'haken' }, box, caption);
+    }));
+
+    $('name').addEventListener('input', () => {
+      doc.name = $('name').value;
+      changed();
+    });
+    $('regeln').addEventListener('change', () => changeRules($('regeln').value));
+    $('hinzufuegen').addEventListener('click', addSubject);
+
+    const fa = $('fa-punkte').parentElement;
+    fa.replaceWith(pointsField('fa-punkte', 'Punkte der Facharbeit',
+      () => (doc.facharbeit ? doc.facharbeit.punkte : null),
+      (v) => { if (doc.facharbeit) doc.facharbeit.punkte = v === null ? 0 : v; }));
+    const bll = $('bll-punkte').parentElement;
+    bll.replaceWith(pointsField('bll-punkte', 'Punkte der besonderen Lernleistung',
+      () => (doc.bll ? doc.bll.punkte : null),
+      (v) => { if (doc.bll) doc.bll.punkte = v === null ? 0 : v; }));
+    $('fa-punkte').placeholder = 'Punkte';
+    $('bll-punkte').placeholder = 'Punkte';
+    $('fa-fach').addEventListener('change', () => { takeBelow(); changed(); });
+    $('bll-fach').addEventListener('input', () => { takeBelow(); changed(); });
+    $('bll-ein').addEventListener('change', () => { takeBelow(); changed(); });
+
+    $('neu').addEventListener('click', () => {
+      if (mayDiscard()) {
+        newDocument($('regeln').value);
+        store();
+      }
+    });
+    $('oeffnen').addEventListener('click', () => {
+      if (mayDiscard())
+        $('datei').click();
+    });
+    $('datei').addEventListener('change', () => {
+      const file = $('datei').files[0];
+      $('datei').value = '';
+      if (file)
+        openFile(file).catch((e) => say(`Die Datei „${file.name}“ kann nicht geladen werden: ${e.message}`));
+    });
+    $('speichern').addEventListener('click', save);
+    $('bericht').addEventListener('click', () => {
+      const report = core.report(docBytes());
+      if (report === null || report === undefined) {
+        say('Noch kein Bericht: das Dokument ist noch nicht auswertbar (siehe Ergebnis).');
+        return;
+      }
+      download(asArray(report), baseName() + '.html', 'text/html');
+      say(`Bericht gespeichert als „${baseName()}.html“.`);
+    });
+    $('drucken').addEventListener('click', () => window.print());
+    $('loeschen').addEventListener('click', () => {
+      if (!window.confirm('Alles löschen? Das Dokument wird aus diesem Browser entfernt; gespeicherte Dateien bleiben.'))
+        return;
+      try {
+        localStorage.removeItem(STORE_KEY);
+      } catch (e) {
+        // Nothing was kept.
+      }
+      newDocument(rulesOf(doc));
+      say('Alle Eingaben sind gelöscht.');
+    });
+    document.addEventListener('keydown', (e) => {
+      const row = rowOf(document.activeElement);
+      if (e.key === 'Insert' && !e.ctrlKey && !e.altKey) {
+        e.preventDefault();
+        addSubject();
+      } else if (row >= 0 && e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown')) {
+        e.preventDefault();
+        moveSubject(row, e.key === 'ArrowUp' ? -1 : 1);
+      } else if (row >= 0 && e.ctrlKey && e.key === 'Delete') {
+        e.preventDefault();
+        removeSubject(row);
+      }
+    });
+    window.addEventListener('beforeunload', store);
+    new ResizeObserver((entries) => {
+      const width = Math.round(entries[entries.length - 1].contentRect.width);
+      if (width !== chartWidth) {
+        chartWidth = width;
+        if (lastPlan)
+          drawChart(...lastPlan);
+      }
+    }).observe($('diagramm'));
+  }
+
+  function rowOf(e) {
+    const tr = e && e.closest ? e.closest('#zeilen tr') : null;
+    return tr ? Number(tr.dataset.zeile) : -1;
+  }
+
+  async function start() {
+    core = await ZensoriaCore();
+    $('version').textContent = 'Zensoria ' + core.version();
+    if (!restore()) {
+      doc = fromBytes(asArray(core.newDocument('mss2014')));
+      savedText = docText();
+    }
+    wire();
+    renderAll();
+    document.documentElement.dataset.bereit = '1';
+    // When the first result is on the screen (the frame after it was drawn).
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zensoria-ergebnis'), 0));
+  }
+
+  start().catch((e) => {
+    say('Zensoria kann in diesem Browser nicht starten: ' + (e && e.message ? e.message : String(e)));
+  });
+})();

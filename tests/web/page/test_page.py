@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Zensoria's page in a real browser (headless Chromium), against
+zensoria-auswertung on the same documents. One browser session serves every
+case. Usage: test_page.py PAGE.html ZENSORIA-AUSWERTUNG EXAMPLES-DIR AXE.js [TEST...]"""
+import base64
+import functools
+import glob
+import http.server
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+from selenium.common.exceptions import NoAlertPresentException
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser  # noqa: E402
+
+PAGE, PROGRAM, EXAMPLES, AXE = (os.path.abspath(a) for a in sys.argv[1:5])
+URL = os.environ.get('ZENSORIA_PAGE_URL', 'file://' + PAGE)
+KIND_CAPTIONS = {
+    'deutsch': 'Deutsch', 'mathematik': 'Mathematik', 'fremdsprache': 'Fremdsprache (fortgeführt)',
+    'fremdsprache_neu': 'Neu begonnene Fremdsprache', 'naturwissenschaft': 'Naturwissenschaft',
+    'gesellschaftswissenschaft': 'Gesellschaftswissenschaft', 'religion_ethik': 'Religion / Ethik',
+    'kunst': 'Künstlerisches Fach', 'sport': 'Sport', 'informatik': 'Informatik', 'sonstiges': 'Sonstiges Fach'}
+
+
+TARGETS = ['bestehen'] + [f'{t // 10},{t % 10}' for t in range(40, 9, -1)]
+
+
+def program(*args, cwd=None):
+    return subprocess.run([PROGRAM, *args], capture_output=True, cwd=cwd, check=False)
+
+
+def native_figures(path):
+    """The figures of `zensoria-auswertung --json` as the page shows them."""
+    line = json.loads(program('--json', path).stdout)
+    shown = lambda v: '–' if v is None else str(v)
+    if 'fehler' in line:
+        return {'P': '–', 'EI': '–', 'EII': '–', 'gesamt': '–', 'note': '--',
+                'bestanden': 'noch nicht auswertbar', 'marks': None}
+    b1 = line['block1']
+    return {
+        'P': shown(b1['P']), 'EI': shown(b1['EI']), 'EII': shown(line['block2']['EII']),
+        'gesamt': shown(line['gesamt']), 'note': line['note'] or '--',
+        'bestanden': 'ja' if line['bestanden'] else 'nein',
+        'marks': [row['eingebracht'] for row in b1['faecher']] or None,
+    }
+
+
+def module(script, *args):
+    """What the module beside the page answers (`c` is the module in the
+    script), or None when the page was built over something else."""
+    path = os.path.join(os.path.dirname(PAGE), 'zensoria-core.js')
+    if not os.path.exists(path):
+        return None
+    code = ("const fs = require('fs'); require(process.argv[1])().then(c => "
+            "console.log(JSON.stringify((" + script + ")(...JSON.parse(process.argv[2])))))")
+    env = dict(os.environ, NODE_PATH='/usr/share/nodejs')
+    out = subprocess.run(['node', '-e', code, path, json.dumps(args)], capture_output=True, env=env, check=True)
+    return json.loads(out.stdout)
+
+
+def module_refusals(entries):
+    """The core's own reasons for refusing these entries."""
+    found = module('(entries) => entries.map(t => c.pointsEntry(t).grund)', entries)
+    return found if found is not None else [None] * len(entries)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.d = cls.browser.driver
+        cls.tmp = tempfile.mkdtemp(prefix='zensoria-page-test-')
+        cls.browser.open(URL)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    # ---- helpers ----
+
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def fresh(self):
+        self.js('localStorage.clear()')
+        self.browser.open(URL)
+        self.assertEqual(self.js("return document.documentElement.dataset.bereit"), '1',
+                         self.js("return document.getElementById('meldung').textContent"))
+
+    def text(self, element_id):
+        return self.d.find_element(By.ID, element_id).text.strip()
+
+    def figures(self):
+        first = lambda t: t.split(' ')[0]
+        return {
+            'P': self.text('r-p'), 'EI': first(self.text('r-ei')), 'EII': self.text('r-eii'),
+            'gesamt': self.text('r-gesamt'), 'note': self.text('r-note'), 'bestanden': self.text('r-bestanden'),
+            'marks': self.js("""return [...document.querySelectorAll('#zeilen tr')].map(tr =>
+                [...tr.querySelectorAll('td.kurs .punkte')].map(p => p.classList.contains('ein')
+                    && p.querySelector('.haken-mark').textContent === '✓'
+                    && getComputedStyle(p.querySelector('input')).fontWeight >= 600))"""),
+        }
+
+    def open_file(self, path):
+        self.d.find_element(By.ID, 'datei').send_keys(path)
+        name = os.path.basename(path)
+        self.browser.wait(lambda: name in self.text('meldung'))
+
+    def stored(self):
+        return self.js("return localStorage.getItem('zensoria.dokument')")
+
+    def type_into(self, element_id, text):
+        field = self.d.find_element(By.ID, element_id)
+        field.send_keys(Keys.CONTROL, 'a')
+        field.send_keys(text)
+        return field
+
+    def alert(self):
+        try:
+            return self.d.switch_to.alert
+        except NoAlertPresentException:
+            return None
+
+    # ---- cases ----
+
+    def test_2027_example_typed_in_by_keyboard(self):
+        self.fresh()
+        with open(os.path.join(EXAMPLES, 'mss2027-beispiel.json'), encoding='utf-8') as f:
+            example = json.load(f)
+        rules = self.d.find_element(By.ID, 'regeln')
+        rules.send_keys(Keys.DOWN)
+        self.assertEqual(rules.get_attribute('value'), 'mss2027')
+        self.assertIn('vorläufig', self.text('hinweis'))
+        self.d.find_element(By.ID, 'name').send_keys(example['name'])
+        for s in example['faecher']:
+            active = self.d.switch_to.active_element
+            active.send_keys(Keys.INSERT)
+            keys = [s['name'], Keys.TAB, KIND_CAPTIONS[s['art']].split(' ')[0], Keys.TAB]
+            keys += [Keys.SPACE if s.get('leistungsfach') else '', Keys.TAB]
+            keys += [Keys.SPACE if s.get('freiwillig') else '', Keys.TAB]
+            exam = s.get('pruefung') or {}
+            for value in s['halbjahre'] + [exam.get('schriftlich'), exam.get('muendlich')]:
+                keys += ['' if value is None else str(value), Keys.TAB]
+            self.d.switch_to.active_element.send_keys(*[k for k in keys if k])
+        self.d.find_element(By.ID, 'fa-fach').send_keys(example['facharbeit']['fach'])
+        self.d.find_element(By.ID, 'fa-punkte').send_keys(str(example['facharbeit']['punkte']), Keys.TAB)
+        got = self.figures()
+        self.assertEqual((got['P'], got['EI'], got['EII'], got['gesamt'], got['note'], got['bestanden']),
+                         ('402', '365', '153', '518', '2,7', 'ja'))
+        # What was typed is the example's document, entry for entry.
+        typed = json.loads(self.stored())['dokument']
+        for key in ('name', 'facharbeit'):
+            self.assertEqual(typed[key], example[key])
+        for mine, theirs in zip(typed['faecher'], example['faecher']):
+            for key in ('name', 'art', 'halbjahre', 'pruefung'):
+                self.assertEqual(mine.get(key), theirs.get(key), mine['name'])
+
+    def test_examples_through_the_file_input_show_the_programs_figures(self):
+        examples = sorted(glob.glob(os.path.join(EXAMPLES, '*.json')))
+        self.assertTrue(examples)
+        for path in examples:
+            with self.subTest(path=os.path.basename(path)):
+                self.fresh()
+                self.open_file(path)
+                expected, got = native_figures(path), self.figures()
+                if expected['marks'] is None:
+                    got['marks'] = None
+                self.assertEqual(got, expected)
+                # "Warum?" of a row says what the core says of that subject.
+                why = module('(p) => JSON.parse(c.explain(fs.readFileSync(p))).warum', path)
+                for row in (0, 4):
+                    self.d.find_element(By.ID, f'p-{row}-0').click()
+                    shown = [e.text for e in self.d.find_elements(By.CSS_SELECTOR, '#warum li')]
+                    self.assertTrue(shown)
+                    if why is not None:
+                        self.assertEqual(shown, why[row])
+
+    def test_subjects_moved_and_removed_count_as_in_the_program(self):
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        names = lambda: [s['name'] for s in json.loads(self.stored())['dokument']['faecher']]
+        first = names()
+        self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(1) button[title="nach unten"]').send_keys(Keys.ENTER)
+        self.assertEqual(names(), [first[1], first[0]] + first[2:])
+        self.d.switch_to.active_element.send_keys(Keys.ALT, Keys.ARROW_UP)
+        self.assertEqual(names(), first)
+        gone = first.index('Latein')
+        self.d.find_element(By.CSS_SELECTOR, f'#zeilen tr:nth-child({gone + 1}) button[title="entfernen"]').send_keys(Keys.ENTER)
+        self.assertEqual(names(), first[:gone] + first[gone + 1:])
+        # What is left is evaluated as the program evaluates that document.
+        left = os.path.join(self.tmp, 'ohne-latein.json')
+        with open(left, 'w', encoding='utf-8') as f:
+            json.dump(json.loads(self.stored())['dokument'], f, ensure_ascii=False)
+        self.assertEqual(self.figures(), native_figures(left))
+
+    def test_refused_entry_shows_its_reason_and_changes_nothing(self):
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        before, document = self.figures(), self.stored()
+        field = self.d.find_element(By.ID, 'p-0-0')
+        original = field.get_attribute('value')
+        entries = ('16', 'x', '7,5')
+        for typed, why in zip(entries, module_refusals(entries)):
+            with self.subTest(typed=typed):
+                field.send_keys(Keys.CONTROL, 'a')
+                for key in typed:  # "1" is taken on its way to "16"; "16" takes it back
+                    field.send_keys(key)
+                reason = self.text('p-0-0-grund')
+                self.assertIn(typed, reason)
+                if why is not None:
+                    self.assertEqual(reason, f'Nicht übernommen: {why}.')
+                self.assertEqual(field.get_attribute('aria-invalid'), 'true')
+                self.assertEqual(self.figures(), before)
+                self.assertEqual(self.stored(), document)
+                field.send_keys(Keys.TAB)
+                self.assertEqual(field.get_attribute('value'), original)
+                field = self.d.find_element(By.ID, 'p-0-0')
+        # An accepted entry after a refused one counts, and the reason goes.
+        self.type_into('p-0-0', '9')
+        self.assertEqual(self.text('p-0-0-grund'), '')
+        self.assertNotEqual(self.stored(), document)
+
+    def test_saved_document_and_report_are_the_programs(self):
+        self.fresh()
+        example = os.path.join(EXAMPLES, 'mss2014-beispiel.json')
+        self.open_file(example)
+        self.type_into('p-1-2', '3')
+        self.d.find_element(By.ID, 'speichern').click()
+        saved = self.browser.downloaded('mss2014-beispiel.json')
+        # The program reads it with the page's result ...
+        shown = self.figures()
+        self.assertEqual(native_figures(saved), shown)
+        # ... and would write the very same bytes itself.
+        again = os.path.join(self.tmp, 'again.json')
+        self.assertEqual(program('--umwandeln', 'mss2014', saved, again).returncode, 0)
+        with open(saved, 'rb') as a, open(again, 'rb') as b:
+            self.assertEqual(a.read(), b.read())
+        # Saved is saved: opening another file asks nothing now.
+        self.d.find_element(By.ID, 'bericht').click()
+        report = self.browser.downloaded('mss2014-beispiel.html')
+        native = os.path.join(self.tmp, 'bericht.html')
+        self.assertEqual(program('--html', native, saved).returncode, 0)
+        with open(report, 'rb') as a, open(native, 'rb') as b:
+            self.assertEqual(a.read(), b.read())
+        # A file the page wrote opens in the page with the same figures.
+        self.fresh()
+        self.open_file(saved)
+        self.assertEqual(self.figures(), shown)
+
+    def test_document_survives_a_reload_asks_before_it_is_replaced_and_is_cleared(self):
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        self.type_into('name', 'Kim Beispiel')
+        self.type_into('p-3-0', '12')
+        shown = self.figures()
+        self.browser.open(URL)
+        self.assertEqual(self.d.find_element(By.ID, 'name').get_attribute('value'), 'Kim Beispiel')
+        self.assertEqual(self.d.find_element(By.ID, 'p-3-0').get_attribute('value'), '12')
+        self.assertEqual(self.figures(), shown)
+        # Unsaved entries: "Öffnen" and "Neu" ask first; "Abbrechen" keeps them.
+        for button in ('oeffnen', 'neu'):
+            self.d.find_element(By.ID, button).click()
+            question = self.alert()
+            self.assertIsNotNone(question, button)
+            self.assertIn('geändert', question.text)
+            question.dismiss()
+            self.assertEqual(self.figures(), shown)
+        self.d.find_element(By.ID, 'loeschen').click()
+        self.alert().accept()
+        self.assertEqual(self.js("return document.querySelectorAll('#zeilen tr').length"), 0)
+        self.assertEqual(self.d.find_element(By.ID, 'name').get_attribute('value'), '')
+        self.browser.open(URL)
+        self.assertEqual(self.js("return document.querySelectorAll('#zeilen tr').length"), 0)
+        self.assertEqual(self.text('r-p'), '–')
+
+    def test_planner_says_what_the_program_says(self):
+        example = os.path.join(EXAMPLES, 'mss2014-beispiel.json')
+        self.fresh()
+        self.open_file(example)
+        for target, groups in (('2,5', ['13', 'pruefungen']), ('bestehen', ['12_2', '13']), ('1,0', ['13'])):
+            with self.subTest(target=target, groups=groups):
+                self.d.find_element(By.ID, 'ziel').send_keys(Keys.HOME, *[Keys.DOWN] * TARGETS.index(target))
+                self.assertEqual(self.d.find_element(By.ID, 'ziel').get_attribute('value'), target)
+                for key in ('11_2', '12_1', '12_2', '13', 'pruefungen'):
+                    box = self.d.find_element(By.ID, 'offen-' + key)
+                    if box.is_selected() != (key in groups):
+                        box.send_keys(Keys.SPACE)
+                lines = program('--ziel', target, '--offen', ','.join(groups), example).stdout.decode().split('\n')
+                self.assertEqual(self.text('satz'), lines[1].strip())
+                rows = self.js("""return [...document.querySelectorAll('#plan-zeilen tr')].map(tr =>
+                    [...tr.cells].map(c => c.textContent).filter(t => t).join(' '))""")
+                self.assertEqual(rows, [' '.join(line.split()) for line in lines[3:] if line.strip()])
+                self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, '#diagramm svg circle, #diagramm svg path')) > 0, True)
+
+    def test_accessible_on_a_phone_and_a_desktop(self):
+        with open(AXE, encoding='utf-8') as f:
+            axe = f.read()
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        try:
+            for width, height in ((1280, 800), (375, 667)):
+                with self.subTest(size=f'{width}x{height}'):
+                    self.browser.size(width, height)
+                    self.assertLessEqual(self.js('return document.documentElement.scrollWidth'), width)
+                    self.js(axe)
+                    found = self.d.execute_async_script("""const done = arguments[arguments.length - 1];
+                        axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map(v =>
+                            ({id: v.id, impact: v.impact, nodes: v.nodes.map(n => n.target.join(' ')).slice(0, 5)}))));""")
+                    bad = [v for v in found if v['impact'] in ('serious', 'critical')]
+                    self.assertEqual(bad, [])
+            # The keyboard alone reaches every control, and shows where it is.
+            controls = set(self.js("""return [...document.querySelectorAll('input, select, button')]
+                .filter(e => e.id !== 'datei' && e.offsetParent !== null).map(e => e.id || e.getAttribute('aria-label'))"""))
+            # Where each Tab lands, and whether its outline shows, noted by the page itself.
+            self.js("""window.focusWalk = [];
+                document.addEventListener('focusin', (ev) => window.focusWalk.push([
+                    ev.target.id || ev.target.getAttribute('aria-label'), getComputedStyle(ev.target).outlineStyle]));
+                document.activeElement.blur(); window.scrollTo(0, 0);""")
+            self.d.find_element(By.TAG_NAME, 'body').send_keys(*[Keys.TAB] * (len(controls) + 20))
+            walk = self.js('return window.focusWalk')
+            reached = {key for key, _ in walk if key in controls}
+            unseen = [key for key, outline in walk if key in controls and outline == 'none']
+            self.assertEqual(controls - reached, set())
+            self.assertEqual(unseen, [])
+        finally:
+            self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_served_by_a_static_web_server_it_works_the_same(self):
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+        handler = functools.partial(Quiet, directory=os.path.dirname(PAGE))
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        served = f'http://127.0.0.1:{server.server_address[1]}/{os.path.basename(PAGE)}'
+        try:
+            self.browser.collect_requests()
+            before = len(self.browser.requests)
+            self.browser.open(served)
+            self.js('localStorage.clear()')
+            self.browser.open(served)
+            example = os.path.join(EXAMPLES, 'mss2027-beispiel.json')
+            self.open_file(example)
+            self.assertEqual(self.figures(), native_figures(example))
+            requests = self.browser.collect_requests()[before:]
+            del self.browser.requests[before:]  # the page's own address here is another one
+            away = [u for u in requests if not (u == served or u.startswith(('data:', 'blob:')))]
+            self.assertEqual(away, [])
+        finally:
+            server.shutdown()
+            server.server_close()
+            self.browser.open(URL)
+
+    def test_printed_result_fits_one_a4_page(self):
+        for name in ('mss2014-beispiel.json', 'mss2027-beispiel.json'):
+            with self.subTest(name=name):
+                self.fresh()
+                self.open_file(os.path.join(EXAMPLES, name))
+                pdf = base64.b64decode(self.d.execute_cdp_cmd('Page.printToPDF', {
+                    'paperWidth': 8.27, 'paperHeight': 11.69, 'preferCSSPageSize': True})['data'])
+                self.assertEqual(len(re.findall(rb'/Type\s*/Page[^s]', pdf)), 1)
+
+    def test_z_no_request_leaves_the_page(self):
+        # Last: every request of every case above was recorded.
+        policy = self.js("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+        self.assertIn("connect-src 'none'", policy)
+        self.assertNotIn("'unsafe-eval'", policy)
+        requests = self.browser.collect_requests()
+        self.assertTrue(requests)
+        away = [u for u in requests if not (u.split('#')[0] == URL or u.startswith('data:') or u.startswith('blob:'))]
+        self.assertEqual(away, [])
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
