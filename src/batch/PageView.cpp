@@ -43,6 +43,31 @@ string componentsJson(const Result *result)
     return out + ']';
 }
 
+// What the window's panel of the additional oral examination shows beside
+// the rows: the result without it, each subject's sentence (or the text that
+// stands when no subject can take one) and the line of the chart: the total
+// to beat, or without one the least total of a pass.
+string extraOralViewJson(const ExtraOral &extra)
+{
+    constexpr int kLeastPassingTotal = 300;
+    std::vector<string> sentences;
+    for (const ExtraOralSubject &s : extra.subjects)
+        sentences.push_back(extraOralSentence(extra, s));
+    string out = "{\"ohne\":" + base::jsonString(extraOralWithoutText(extra.ohne));
+    out += ",\"saetze\":" + base::jsonStringList(sentences) + ",\"keines\":";
+    out += extra.subjects.empty() ? base::jsonString(extraOralNoneText()) : string("null");
+    out += ",\"besser\":[";
+    for (const ExtraOralSubject &s : extra.subjects) {
+        out += out.back() == '[' ? "[" : ",[";
+        for (const ExtraOralRow &row : s.rows)
+            out += string(row.points > 0 ? "," : "") + base::jsonBool(row.better);
+        out += ']';
+    }
+    out += "],\"schwelle\":" + std::to_string(extra.ohne.total.value_or(kLeastPassingTotal));
+    out += ",\"schwellentext\":" + base::jsonString(extra.ohne.total ? "ohne zusätzliche Prüfung" : "bestehen");
+    return out + '}';
+}
+
 // The planner's part: the line, its error, and what the panel shows beside it.
 void appendPlan(string &out, const DocumentOutcome &outcome, const PageRequest &request)
 {
@@ -101,13 +126,15 @@ string pageViewJson(string_view bytes, const PageRequest &request)
     out += ",\"pruefungen\":" + componentsJson(outcome.result ? &*outcome.result : nullptr);
     appendPlan(out, outcome, request);
     out += ",\"zusatz\":";
-    if (!request.extraOral)
-        out += "null";
-    else if (outcome.failed())
-        out += documentJsonLine(request.fileName, outcome);
-    else
-        out += extraOralJsonLine(
-            request.fileName, outcome.rules, extraOral(*outcome.load.document, *outcome.result));
+    if (!request.extraOral) {
+        out += "null,\"zusatzansicht\":null";
+    } else if (outcome.failed()) {
+        out += documentJsonLine(request.fileName, outcome) + ",\"zusatzansicht\":null";
+    } else {
+        const ExtraOral extra = extraOral(*outcome.load.document, *outcome.result);
+        out += extraOralJsonLine(request.fileName, outcome.rules, extra);
+        out += ",\"zusatzansicht\":" + extraOralViewJson(extra);
+    }
     return out + '}';
 }
 

@@ -32,7 +32,11 @@ struct PageRequest {
 //   "planansicht"  {"satz","schwelle","erreicht"} as the module's planView(),
 //                  or {"fehler"} when there is no plan, or null with "plan"
 //   "zusatz"       with `extraOral`: the line of `--json --zusatzpruefung`,
-//                  else null
+//                  else null; "zusatzansicht" beside it what the window's
+//                  panel shows: {"ohne","saetze" (per subject),"keines" (the
+//                  text when no subject can take one, else null),"besser" (per
+//                  subject 16 booleans: the grade gets better),"schwelle",
+//                  "schwellentext" (the chart's line and its name)}
 std::string pageViewJson(std::string_view bytes, const PageRequest &request);
 
 // The captions and choices the page's inputs show, as the window shows them:

@@ -28,7 +28,7 @@ while IFS= read -r line || [ -n "$line" ]; do
   case "$line" in
     @STYLE@) sed -e 's#</\(style\)#<\\/\1#gI' "$here/page.css" ;;
     @MODULE@) script_text "$module" ;;
-    @SCRIPT@) script_text "$here/page.js" ;;
+    @SCRIPT@) script_text "$here/results.js"; script_text "$here/page.js" ;;
     *@CSP@*) printf '%s\n' "${line/@CSP@/$csp}" ;;
     *) printf '%s\n' "$line" ;;
   esac

@@ -307,6 +307,7 @@ class PageTest(unittest.TestCase):
             axe = f.read()
         self.fresh()
         self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
         try:
             for width, height in ((1280, 800), (375, 667)):
                 with self.subTest(size=f'{width}x{height}'):
@@ -320,7 +321,8 @@ class PageTest(unittest.TestCase):
                     self.assertEqual(bad, [])
             # The keyboard alone reaches every control, and shows where it is.
             controls = set(self.js("""return [...document.querySelectorAll('input, select, button')]
-                .filter(e => e.id !== 'datei' && e.offsetParent !== null).map(e => e.id || e.getAttribute('aria-label'))"""))
+                .filter(e => e.id !== 'datei' && e.offsetParent !== null && !e.closest('details:not([open])'))
+                .map(e => e.id || e.getAttribute('aria-label'))"""))
             # Where each Tab lands, and whether its outline shows, noted by the page itself.
             self.js("""window.focusWalk = [];
                 document.addEventListener('focusin', (ev) => window.focusWalk.push([
@@ -334,6 +336,96 @@ class PageTest(unittest.TestCase):
             self.assertEqual(unseen, [])
         finally:
             self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_extra_oral_block_two_and_doubled_are_the_programs(self):
+        """The additional oral examination, Block II per examination subject
+        and the Leistungsfächer counting double, against the program."""
+        for name in ('mss2014-beispiel.json', 'mss2027-beispiel.json'):
+            with self.subTest(example=name):
+                path = os.path.join(EXAMPLES, name)
+                self.fresh()
+                self.open_file(path)
+                line = json.loads(program('--json', path).stdout)
+                doubled = [row['gewicht'] == 2 for row in line['block1']['faecher']]
+                marks = self.js("""return [...document.querySelectorAll('#zeilen tr')].map(tr =>
+                    tr.querySelector('.doppelt').textContent === '2×'
+                    && tr.querySelector('input[id^="leistungsfach-"]').getAttribute('aria-label').endsWith(', zählt doppelt'))""")
+                self.assertEqual(marks, doubled)
+                components = self.js("""return [...document.querySelectorAll('#block2 tbody tr')].map(tr =>
+                    [...tr.cells].map(c => c.textContent))""")
+                self.assertEqual([[c[0], c[2], c[3], c[4]] for c in components],
+                                 [[k['fach'], str(k['faktor']), k['ungerundet'], str(k['gewichtet'])]
+                                  for k in line['block2']['komponenten']])
+                # The report's lines of Block II name the same results.
+                report = program(path).stdout.decode()
+                for c in components:
+                    self.assertRegex(report, re.escape(f'    {c[0]}: {c[1]}') + '[ :]')
+
+                extra = json.loads(program('--json', '--zusatzpruefung', path).stdout)
+                text = program('--zusatzpruefung', path).stdout.decode().split('\n')
+                self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
+                self.assertEqual(self.text('zusatz-ohne'), next(t.strip() for t in text if 'Ohne zusätzliche' in t))
+                subjects = extra['zusatzpruefung']
+                self.assertEqual(self.js("return [...document.getElementById('zusatz-fach').options].map(o => o.value)"),
+                                 [s['fach'] for s in subjects])
+                for i, s in enumerate(subjects):
+                    self.js("const e = document.getElementById('zusatz-fach'); e.selectedIndex = arguments[0];"
+                            "e.dispatchEvent(new Event('change'))", i)
+                    rows = self.js("""return [...document.querySelectorAll('#zusatz-zeilen tr')].map(tr =>
+                        [...tr.cells].map(c => c.textContent))""")
+                    self.assertEqual(rows, [[str(r['punkte']), str(r['EII']), '-' if r['gesamtpunkte'] is None
+                                             else str(r['gesamtpunkte']), r['note'] or '-', 'ja' if r['bestanden'] else 'nein']
+                                            for r in s['tabelle']])
+                    sentence = next(t.strip() for t in text if t.strip().startswith(s['fach'] + ':'))
+                    self.assertEqual(self.text('zusatz-satz'), sentence)
+                    self.assertEqual(len(self.d.find_elements(
+                        By.CSS_SELECTOR, '#zusatz-diagramm circle[visibility="visible"]')), 16)
+                    self.assertIn('ohne zusätzliche Prüfung', self.text('zusatz-legende'))
+                # Recomputed on a change: the oral result entered leaves the list.
+                first = subjects[0]['fach']
+                row = [r['name'] for r in line['block1']['faecher']].index(first)
+                self.type_into(f'muendlich-{row}', '9')
+                self.assertNotIn(first, self.js(
+                    "return [...document.getElementById('zusatz-fach').options].map(o => o.value)"))
+
+    def test_messages_name_what_to_do(self):
+        """Opening what is no document, a refused save and a missing profile."""
+        png = os.path.join(self.tmp, 'bild.png')
+        with open(png, 'wb') as f:
+            f.write(b'\x89PNG\r\n\x1a\n\0\0\0\rIHDR' + bytes(40))
+        utf16 = os.path.join(self.tmp, 'utf16.json')
+        with open(os.path.join(EXAMPLES, 'mss2014-beispiel.json'), encoding='utf-8') as f:
+            example = json.load(f)
+        with open(utf16, 'w', encoding='utf-16') as f:
+            json.dump(example, f, ensure_ascii=False)
+        for path, expected in (
+                (os.path.join(EXAMPLES, 'abi-beispiel.dat'), 'eine Datendatei der 840-Punkte-Regeln'),
+                (png, 'keine Zensoria-Datei: ein Dokument von Zensoria ist ein JSON-Text in UTF-8'),
+                (utf16, 'keine Zensoria-Datei: sie ist in UTF-16')):
+            with self.subTest(file=os.path.basename(path)):
+                self.fresh()
+                self.open_file(path)
+                self.assertIn(expected, self.text('meldung'))
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2014-beispiel.json'))
+        self.type_into('fach-4', Keys.DELETE)
+        self.d.find_element(By.ID, 'speichern').click()
+        self.assertEqual(self.text('meldung'),
+                         'So kann das Dokument nicht gespeichert werden: Fach in Zeile 5, Name: darf nicht leer sein')
+        # Without a Naturwissenschaft among the examination subjects.
+        missing = json.loads(json.dumps(example))
+        for s in missing['faecher']:
+            if s['art'] == 'gesellschaftswissenschaft' and s.get('pruefung'):
+                s['art'] = 'sonstiges'
+        path = os.path.join(self.tmp, 'ohne-profil.json')
+        with open(path, 'w', encoding='utf-8') as f:
+            json.dump(missing, f, ensure_ascii=False)
+        self.fresh()
+        self.open_file(path)
+        shown = [e.text for e in self.d.find_elements(By.CSS_SELECTOR, '#gruende li')]
+        self.assertEqual(len(shown), 1)
+        self.assertIn('ein gesellschaftswissenschaftliches Fach oder Religion/Ethik', shown[0])
+        self.assertTrue(shown[0].startswith('Fächer: die Prüfungsfächer „'), shown[0])
 
     def test_served_by_a_static_web_server_it_works_the_same(self):
         class Quiet(http.server.SimpleHTTPRequestHandler):
