@@ -23,11 +23,10 @@ ResultPanel resultPanel(
     const std::string none = "–";
     const RuleTable &rules = ruleTable(r.rules);
     set(ResultLine::P, sel ? std::to_string(sel->p) : none);
-    set(ResultLine::EI,
-        sel ? std::to_string(sel->ei) + " (P × 40 / " + std::to_string(rules.weightings) + ')' : none);
+    set(ResultLine::EI, sel ? std::to_string(sel->ei) + " (P × 40 / " + std::to_string(rules.weightings) + ')' : none);
     std::string courses = sel ? std::to_string(sel->courses) : none;
     if (sel && sel->facharbeit && sel->facharbeit->broughtIn)
-        courses += rules.facharbeitOnTop     ? " + Facharbeit"
+        courses += rules.facharbeitOnTop   ? " + Facharbeit"
             : sel->facharbeit->places == 2 ? " + Facharbeit (2 Plätze)"
                                            : " + Facharbeit (1 Platz)";
     set(ResultLine::Courses, courses);
@@ -65,6 +64,16 @@ std::string componentResults(const Component &c)
     default:
         return "besondere Lernleistung " + to_string(c.bll.value_or(0));
     }
+}
+
+std::string componentLine(const Component &c)
+{
+    using std::to_string;
+    const std::string factor = to_string(c.factor);
+    const std::string how = c.type == Component::Type::Schriftlich && c.oral ? componentResults(c) + ": " + factor
+            + " · (2 · " + to_string(*c.written) + " + " + to_string(*c.oral) + ") / 3 = " + c.unrounded
+                                                                             : componentResults(c) + " · " + factor;
+    return c.fach + ": " + how + " = " + to_string(c.weighted);
 }
 
 const std::array<const char *, 4> &componentColumnCaptions()

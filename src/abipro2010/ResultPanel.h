@@ -46,6 +46,9 @@ ResultPanel resultPanel(
 // A component's results of Block II as the report shows them:
 // "schriftlich 10, mündlich 12", "mündlich 7", "besondere Lernleistung 13".
 std::string componentResults(const Component &component);
+// A component's line of the text report, without its indentation:
+// "Physik: schriftlich 10, mündlich 12: 4 · (2 · 10 + 12) / 3 = 128/3 = 43".
+std::string componentLine(const Component &component);
 // The heads of the report's Block II table after the subject: "Ergebnis",
 // "Faktor", "ungerundet", "Summe gewichtet".
 const std::array<const char *, 4> &componentColumnCaptions();

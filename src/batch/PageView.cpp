@@ -37,7 +37,8 @@ string componentsJson(const Result *result)
                 out += ',';
             out += "{\"fach\":" + base::jsonString(c.fach) + ",\"ergebnis\":" + base::jsonString(componentResults(c))
                 + ",\"faktor\":" + std::to_string(c.factor) + ",\"ungerundet\":" + base::jsonString(c.unrounded)
-                + ",\"gewichtet\":" + std::to_string(c.weighted) + '}';
+                + ",\"gewichtet\":" + std::to_string(c.weighted) + ",\"zeile\":" + base::jsonString(componentLine(c))
+                + '}';
         }
     }
     return out + ']';

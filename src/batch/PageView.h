@@ -24,8 +24,9 @@ struct PageRequest {
 //   "anzeige"      the result panel (abipro2010/ResultPanel.h): "werte" (the
 //                  eight lines' values), "kopf" and "punkte" (the heading and
 //                  its list, or null and []), "erfuellt", "facharbeit" (or null)
-//   "pruefungen"   Block II per component as the report's table shows it:
-//                  {"fach","ergebnis","faktor","ungerundet","gewichtet"}
+//   "pruefungen"   Block II per component as the reports show it:
+//                  {"fach","ergebnis","faktor","ungerundet","gewichtet"} (the
+//                  HTML report's table) and "zeile" (the text report's line)
 //   "plan"         the planner's line (`--json --ziel --offen`, as an object),
 //                  or null when the document cannot be evaluated or `open` is
 //                  empty; "planfehler" the options' error text, or null

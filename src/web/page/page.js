@@ -416,7 +416,7 @@
 
   function showResult() {
     ZensoriaResults.showPanel(view.anzeige);
-    ZensoriaResults.showBlockTwo(view.pruefungen, labels.pruefungsspalten);
+    ZensoriaResults.showBlockTwo(view.pruefungen);
   }
 
   function showMarks() {

@@ -81,25 +81,14 @@ const ZensoriaResults = (() => {
     });
   }
 
-  // Block II per component, as the report's table: subject, results, factor,
-  // the exact value and the weighted points.
-  function showBlockTwo(components, captions) {
+  // Block II per component, as the report words it: subject, results,
+  // factor, the exact value and the weighted points.
+  function showBlockTwo(components) {
     const box = $('block2');
     if (!box)
       return;
-    replaceIfChanged(box, JSON.stringify(components), () => {
-      if (!components.length)
-        return [];
-      const head = element('tr', {}, element('th', { scope: 'col', text: 'Fach' }),
-        ...captions.map((c) => element('th', { scope: 'col', text: c })));
-      const rows = components.map((c) => element('tr', {},
-        element('th', { scope: 'row' }, element('bdi', { text: c.fach })),
-        element('td', { text: c.ergebnis }), element('td', { text: String(c.faktor) }),
-        element('td', { text: c.ungerundet }), element('td', { text: String(c.gewichtet) })));
-      return [element('table', { class: 'block2-tabelle' },
-        element('caption', { text: 'Block II je Prüfungsfach' }),
-        element('thead', {}, head), element('tbody', {}, ...rows))];
-    });
+    replaceIfChanged(box, JSON.stringify(components), () => (components.length
+      ? [element('strong', { text: 'Block II je Prüfungsfach:' }), list(components.map((c) => c.zeile))] : []));
   }
 
   // The Leistungsfächer that count double, marked beside their LF box.

@@ -351,15 +351,11 @@ class PageTest(unittest.TestCase):
                     tr.querySelector('.doppelt').textContent === '2×'
                     && tr.querySelector('input[id^="leistungsfach-"]').getAttribute('aria-label').endsWith(', zählt doppelt'))""")
                 self.assertEqual(marks, doubled)
-                components = self.js("""return [...document.querySelectorAll('#block2 tbody tr')].map(tr =>
-                    [...tr.cells].map(c => c.textContent))""")
-                self.assertEqual([[c[0], c[2], c[3], c[4]] for c in components],
-                                 [[k['fach'], str(k['faktor']), k['ungerundet'], str(k['gewichtet'])]
-                                  for k in line['block2']['komponenten']])
-                # The report's lines of Block II name the same results.
-                report = program(path).stdout.decode()
-                for c in components:
-                    self.assertRegex(report, re.escape(f'    {c[0]}: {c[1]}') + '[ :]')
+                # Block II per examination subject: the report's lines.
+                report = program(path).stdout.decode().split('\n')
+                start = next(i for i, t in enumerate(report) if t.startswith('  Block II:'))
+                lines = [t.strip() for t in report[start + 1:start + 1 + len(line['block2']['komponenten'])]]
+                self.assertEqual([e.text for e in self.d.find_elements(By.CSS_SELECTOR, '#block2 li')], lines)
 
                 extra = json.loads(program('--json', '--zusatzpruefung', path).stdout)
                 text = program('--zusatzpruefung', path).stdout.decode().split('\n')
