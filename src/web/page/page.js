@@ -443,7 +443,13 @@
 
   function showWhy(row) {
     const box = $('warum');
-    document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => tr.classList.remove('gewaehlt'));
+    // The mark of the chosen row moves only when another row is chosen: a
+    // row's style worked out again lays the table out again.
+    const chosen = row >= 0 ? $('zeilen').children[row] : null;
+    document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => {
+      if (tr !== chosen)
+        tr.classList.remove('gewaehlt');
+    });
     if (row < 0 || row >= doc.faecher.length) {
       whyRow = -1;
       delete box.dataset.stand;
@@ -451,9 +457,8 @@
       return;
     }
     whyRow = row;
-    const tr = $('zeilen').children[row];
-    if (tr)
-      tr.classList.add('gewaehlt');
+    if (chosen && !chosen.classList.contains('gewaehlt'))
+      chosen.classList.add('gewaehlt');
     let texts = explanation && explanation.warum ? explanation.warum[row] : [];
     if (typeof texts === 'string')
       texts = texts.split('\n');
