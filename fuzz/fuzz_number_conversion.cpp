@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number conversion on arbitrary text: it never crashes and agrees with a
 // second, deliberately plain reading of the same grammar.
-#include "sheet/NumberConversion.h"
+#include "mss840/sheet/NumberConversion.h"
 
 #include <QString>
 #include <cstdint>

@@ -6,7 +6,7 @@
 // far below what a pupil would notice.
 
 #include "abipro2010/DocumentFile.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "ui/abipro2010/CourseTableModel.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
 #include "ui/abipro2010/WindowDialogs.h"
@@ -18,6 +18,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/ClassRows.h"
 
+#include "base/qt/FileAccess.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
-#include "storage/FileAccess.h"
 
 using namespace Qt::Literals::StringLiterals;
 

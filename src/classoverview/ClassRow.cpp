@@ -2,7 +2,7 @@
 #include "classoverview/ClassRow.h"
 
 #include "abipro2010/Document.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QCollator>
 #include <QLocale>

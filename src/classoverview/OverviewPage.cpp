@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/OverviewPage.h"
 
+#include "base/qt/HtmlEscape.h"
 #include "classoverview/ClassCsv.h"
-#include "storage/HtmlReport.h"
 
 #include <algorithm>
 

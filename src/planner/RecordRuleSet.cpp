@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/RecordRuleSet.h"
 
-#include "evaluation/Errechnen.h"
-#include "sheet/Failure.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/FileAccess.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/evaluation/Errechnen.h"
+#include "mss840/sheet/Notenblatt.h"
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::planner {
+
+using namespace mss840;
 
 namespace {
 

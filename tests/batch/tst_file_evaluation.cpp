@@ -3,11 +3,11 @@
 // data file" at every entry, and a file read once, so that what is evaluated
 // is what was decided on.
 
+#include "base/qt/FileAccess.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/DocumentFiles.h"
 #include "batch/DocumentLines.h"
-#include "storage/FileAccess.h"
 
 #include "cli/ProgramRun.h"
 #include "ui/abipro2010/PupilFixture.h" // from tests/

@@ -5,8 +5,8 @@
 
 #include "FiveWindows.h"
 #include "abipro2010/PupilFixture.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
 #include "ui/abipro2010/WindowDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
@@ -26,6 +26,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/PlannerWindow.h"
 
+#include "base/qt/Failure.h"
+#include "mss840/sheet/Notenblatt.h"
 #include "planner/RecordRuleSet.h"
-#include "sheet/Failure.h"
-#include "sheet/Notenblatt.h"
 #include "ui/OuterSizeKeeper.h"
 #include "ui/QtTexts.h"
 #include "ui/planner/PlannerPanel.h"
@@ -18,6 +18,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
+
+using namespace mss840;
 
 PlannerWindow::PlannerWindow(Notenblatt &sheet, QWidget *parent) : QWidget(parent, Qt::Window), m_sheet(&sheet)
 {

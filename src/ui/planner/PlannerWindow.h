@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mss840/storage/Notendatensatz.h"
 #include "planner/Planner.h"
-#include "storage/Notendatensatz.h"
 
 #include <QWidget>
 #include <optional>
@@ -11,7 +11,9 @@ class QTimer;
 
 namespace zensoria {
 
+namespace mss840 {
 class Notenblatt;
+}
 class PlannerPanel;
 
 // "Was brauche ich noch?" for the 840-point sheet: an ordinary window beside
@@ -22,12 +24,12 @@ class PlannerPanel;
 class PlannerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PlannerWindow(Notenblatt &sheet, QWidget *parent = nullptr);
+    explicit PlannerWindow(mss840::Notenblatt &sheet, QWidget *parent = nullptr);
 
     // What the menu item "Was brauche ich noch?" does: shows the main window's
     // planner window (made on first use, beside it) and brings it to the front.
     // The main window stays as it is.
-    static PlannerWindow *open(Notenblatt &sheet, QWidget *mainWindow);
+    static PlannerWindow *open(mss840::Notenblatt &sheet, QWidget *mainWindow);
 
     // Computes the answer now (the tests call it after driving the sheet).
     void refresh();
@@ -46,14 +48,14 @@ protected:
 private:
     void scheduleUpdate();
 
-    Notenblatt *m_sheet;
+    mss840::Notenblatt *m_sheet;
     PlannerPanel *m_panel;
     QTimer *m_timer;
     bool m_pending = true;
     bool m_placed = false;
     // The record of the last answer: a change that leaves it as it was
     // ("Errechnen" writes only results) needs no new answer.
-    std::optional<record::Bytes> m_lastRecord;
+    std::optional<mss840::record::Bytes> m_lastRecord;
 };
 
 } // namespace zensoria
