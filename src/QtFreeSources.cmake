@@ -9,6 +9,7 @@ set(ZENSORIA_BASE_SOURCES
   base/Cp1252.cpp base/Cp1252.h
   base/HtmlEscape.cpp base/HtmlEscape.h
   base/Json.cpp base/Json.h
+  base/RuleSet.cpp base/RuleSet.h
   base/Text.cpp base/Text.h
   base/TextFailure.h
   base/Utf8.cpp base/Utf8.h

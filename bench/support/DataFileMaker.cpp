@@ -17,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::bench {
 
+using namespace mss840;
+
 namespace {
 
 using Random = std::mt19937;

@@ -18,7 +18,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zensoria;
-using namespace zensoria::mss840;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/RecordRuleSet.h"
 
+#include "base/RuleSet.h"
 #include "base/qt/Failure.h"
 #include "base/qt/FileAccess.h"
 #include "base/qt/ScriptedDialogs.h"
@@ -64,7 +65,7 @@ QList<int> RecordRuleSet::offsets(OpenGroup group)
 
 std::string RecordRuleSet::regelwerk() const
 {
-    return "mss840";
+    return std::string(base::ruleSetKey(base::RuleSet::Mss840));
 }
 
 Outcome RecordRuleSet::evaluate(const OpenGroups &open, int points) const
