@@ -11,9 +11,9 @@
 #include "mss840/storage/DataFile.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
+#include "ui/mss840/PlannerWindow.h"
 #include "ui/planner/PlannerChart.h"
 #include "ui/planner/PlannerPanel.h"
-#include "ui/planner/PlannerWindow.h"
 
 #include "PlannerFixtures.h"
 #include "mss840/sheet/SheetSnapshot.h" // from tests/

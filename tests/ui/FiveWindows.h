@@ -2,12 +2,12 @@
 #pragma once
 
 #include "ui/classoverview/ClassWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 #include "ui/mss840/TFAnwendung.h"
 #include "ui/mss840/TFKombination.h"
 #include "ui/mss840/TFName.h"
 #include "ui/mss840/TFReadMe.h"
 #include "ui/mss840/TFUeber.h"
-#include "ui/planner/PlannerWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "base/qt/ScriptedDialogs.h"
 #include "ui/QtTexts.h"
 #include "ui/classoverview/ClassWindow.h"
-#include "ui/planner/PlannerWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

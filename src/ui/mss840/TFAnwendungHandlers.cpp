@@ -8,11 +8,11 @@
 #include "mss840/storage/DataFile.h"
 #include "ui/abipro2010/GesamtqualifikationEntry.h"
 #include "ui/classoverview/ClassWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 #include "ui/mss840/TFKombination.h"
 #include "ui/mss840/TFName.h"
 #include "ui/mss840/TFReadMe.h"
 #include "ui/mss840/TFUeber.h"
-#include "ui/planner/PlannerWindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "ui/FiveWindows.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
-#include "ui/planner/PlannerWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/planner/PlannerWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 
 #include "base/qt/Failure.h"
 #include "mss840/sheet/Notenblatt.h"
