@@ -280,6 +280,7 @@
   }
 
   function renderTable() {
+    markCells = null;
     const body = $('zeilen');
     body.replaceChildren(...doc.faecher.map(subjectRow));
   }
@@ -419,19 +420,32 @@
     ZensoriaResults.showBlockTwo(view.pruefungen);
   }
 
+  // The points fields of the semesters with their marks, looked up once per
+  // table drawn (renderTable empties it).
+  let markCells = null;
+
+  function semesterCells() {
+    if (!markCells) {
+      markCells = doc.faecher.map((s, row) => SEMESTERS.map((semester, h) => {
+        const input = $(`p-${row}-${h}`);
+        return input ? { input, wrap: input.parentElement, mark: input.parentElement.querySelector('.haken-mark') } : null;
+      }));
+    }
+    return markCells;
+  }
+
   function showMarks() {
     const rows = usable() && result.block1.faecher ? result.block1.faecher : [];
-    doc.faecher.forEach((s, row) => {
+    semesterCells().forEach((cells, row) => {
       const counted = rows[row] ? rows[row].eingebracht : [false, false, false, false];
-      SEMESTERS.forEach((semester, h) => {
-        const input = $(`p-${row}-${h}`);
-        if (!input)
+      cells.forEach((cell, h) => {
+        if (!cell || !cell.input.isConnected)
           return;
-        const wrap = input.parentElement;
         const inside = !!counted[h];
-        wrap.classList.toggle('ein', inside);
-        setText(wrap.querySelector('.haken-mark'), inside ? '✓' : '');
-        setAttribute(input, 'aria-label', input.dataset.label + (inside ? ', eingebracht' : ''));
+        if (cell.wrap.classList.contains('ein') !== inside)
+          cell.wrap.classList.toggle('ein', inside);
+        setText(cell.mark, inside ? '✓' : '');
+        setAttribute(cell.input, 'aria-label', cell.input.dataset.label + (inside ? ', eingebracht' : ''));
       });
     });
     ZensoriaResults.markDoubled(rows);
