@@ -78,8 +78,8 @@ void ClassWindow::chooseClassList()
         return;
     std::optional<QString> path = take(nextClassList());
     if (!path)
-        path = QFileDialog::getOpenFileName(this, u"Kursliste öffnen"_s, m_folder,
-            u"Kursliste (*.csv *.txt);;Alle Dateien (*)"_s);
+        path = QFileDialog::getOpenFileName(
+            this, u"Kursliste öffnen"_s, m_folder, u"Kursliste (*.csv *.txt);;Alle Dateien (*)"_s);
     if (!path->isEmpty())
         openClassList(*path);
 }
@@ -186,8 +186,8 @@ void ClassWindow::saveDocuments()
         }
         if (!written.errors.isEmpty())
             throw Failure(written.errors.join(u"\n"_s));
-        m_status->setText(u"%1 Dokumente gespeichert in %2"_s.arg(written.written.size())
-                              .arg(QDir::toNativeSeparators(*folder)));
+        m_status->setText(
+            u"%1 Dokumente gespeichert in %2"_s.arg(written.written.size()).arg(QDir::toNativeSeparators(*folder)));
     });
 }
 
