@@ -226,8 +226,8 @@ void TestClassList::hostileTables_data()
     QTest::newRow("the header again") << t + header.substr(3)
                                       << QStringList{u"Zeile 24: die Zeile wiederholt die Kopfzeile"_s} << both << none
                                       << utf8Bom;
-    QTest::newRow("a column twice") << replaced(t, ";(f);", ";Name;")
-                                    << QStringList{u"Spalte 7 „Name“ steht schon als Spalte 2 da und wird nicht gelesen."_s}
+    QTest::newRow("a column twice") << replaced(
+        t, ";(f);", ";Name;") << QStringList{u"Spalte 7 „Name“ steht schon als Spalte 2 da und wird nicht gelesen."_s}
                                     << both << none << utf8Bom;
     QTest::newRow("an unknown column and a missing one")
         << replaced(t, ";(f);", ";Klasse;")
@@ -238,12 +238,13 @@ void TestClassList::hostileTables_data()
         << replaced(t, ";Art;", ";Sorte;")
         << QStringList{u"Die Kopfzeile nennt keine Spalte „Art“; ohne sie ist keine Zeile zu lesen"_s} << none << none
         << utf8Bom;
-    QTest::newRow("a subject twice") << replaced(t, ";Biologie;", ";Musik;")
-                                     << QStringList{u"Zeile 6 („Fiona Gauß“): das Fach „Musik“ steht schon in Zeile 5."_s,
-                                            u"Kein Dokument (wegen der Fehler oben): „Fiona Gauß“."_s}
-                                     << QStringList{greta} << QStringList{fiona} << utf8Bom;
-    QTest::newRow("too few cells") << replaced(t, "Deutsch;13;;;\r\n", "Deutsch;13\r\n")
-                                   << QStringList{u"Zeile 2 („Fiona Gauß“): die Zeile hat 15 Zellen, die Kopfzeile 18."_s}
+    QTest::newRow("a subject twice")
+        << replaced(t, ";Biologie;", ";Musik;")
+        << QStringList{u"Zeile 6 („Fiona Gauß“): das Fach „Musik“ steht schon in Zeile 5."_s,
+               u"Kein Dokument (wegen der Fehler oben): „Fiona Gauß“."_s}
+        << QStringList{greta} << QStringList{fiona} << utf8Bom;
+    QTest::newRow("too few cells") << replaced(t, "Deutsch;13;;;\r\n",
+        "Deutsch;13\r\n") << QStringList{u"Zeile 2 („Fiona Gauß“): die Zeile hat 15 Zellen, die Kopfzeile 18."_s}
                                    << QStringList{greta} << QStringList{fiona} << utf8Bom;
     QTest::newRow("points that are no integers")
         << replaced(t, ";Musik;kunst;;;6;", ";Musik;kunst;;;6,5;")
@@ -253,10 +254,10 @@ void TestClassList::hostileTables_data()
         << replaced(t, "mss2014;Fiona Gauß;", "mss2027;Fiona Gauß;")
         << QStringList{u"Zeile 3 („Fiona Gauß“): „Regeln“ „mss2014“ widerspricht Zeile 2 („mss2027“)."_s}
         << QStringList{greta} << QStringList{fiona} << utf8Bom;
-    QTest::newRow("an unclosed quote")
-        << t + "mss2014;\"Jan;;Deutsch\r\nmss2014;Jan;;Mathe\r\n"
-        << QStringList{u"Zeile 24 („Jan;;Deutsch"_s, u"ein Anführungszeichen wird nicht geschlossen; der Rest der Datei"_s}
-        << both << none << utf8Bom;
+    QTest::newRow("an unclosed quote") << t + "mss2014;\"Jan;;Deutsch\r\nmss2014;Jan;;Mathe\r\n"
+                                       << QStringList{u"Zeile 24 („Jan;;Deutsch"_s,
+                                              u"ein Anführungszeichen wird nicht geschlossen; der Rest der Datei"_s}
+                                       << both << none << utf8Bom;
 }
 
 void TestClassList::hostileTables()
@@ -294,9 +295,10 @@ void TestClassList::wordsOfCoordinators()
 {
     // A table as a coordinator types it: tab-separated, the window's captions,
     // headers in other case and spacing, crosses and words, "nicht belegt".
-    const std::string table = "NAME\tfach\tArt\tregeln\tlf\t( f )\t11/2\t12/1\t12 / 2\t13\tschriftlich\tMündlich\r\n"
-                              "Kim\tPhysik\tNaturwissenschaft\tAbitur bis 2026 (900 Punkte)\tja\t\t10\t11\t12\t13\t9\t\r\n"
-                              "Kim\tSpanisch\tneu begonnene Fremdsprache\t\t\tx\t0\tnicht belegt\t-\t\t\t\r\n";
+    const std::string table =
+        "NAME\tfach\tArt\tregeln\tlf\t( f )\t11/2\t12/1\t12 / 2\t13\tschriftlich\tMündlich\r\n"
+        "Kim\tPhysik\tNaturwissenschaft\tAbitur bis 2026 (900 Punkte)\tja\t\t10\t11\t12\t13\t9\t\r\n"
+        "Kim\tSpanisch\tneu begonnene Fremdsprache\t\t\tx\t0\tnicht belegt\t-\t\t\t\r\n";
     const ClassListImport read = readClassList(table);
     QVERIFY2(read.refused.empty(), qPrintable(logOf(read)));
     QCOMPARE(read.pupils.size(), std::size_t(1));
