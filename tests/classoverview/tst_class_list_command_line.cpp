@@ -141,30 +141,23 @@ void TestClassListCommandLine::refusals_data()
     QTest::newRow("--dokumente over existing files")
         << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--dokumente"_s, u"aus"_s} << 2
         << QByteArray("--dokumente: 5 der Dateien gibt es schon, also wird nichts geschrieben (mit --ueberschreiben");
-    QTest::newRow("--ueberschreiben without --dokumente")
-        << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--ueberschreiben"_s} << 2
-        << QByteArray("--ueberschreiben gilt nur zusammen mit --dokumente");
-    QTest::newRow("--dokumente without --kursliste")
-        << QStringList{u"--dokumente"_s, u"aus"_s, u"dokumente/fiona.json"_s} << 2
-        << QByteArray("--dokumente gilt nur zusammen mit --kursliste");
-    QTest::newRow("--kursliste with a data file")
-        << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"dokumente/fiona.json"_s} << 2
-        << QByteArray("--kursliste nimmt keine Datendateien dazu");
-    QTest::newRow("--kursliste with --html")
-        << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--html"_s, u"b.html"_s} << 2
-        << QByteArray("--kursliste geht mit der Textausgabe");
-    QTest::newRow("--ausgabe is the table") << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--csv"_s,
-                                                   u"--ausgabe"_s, u"klasse.csv"_s}
-                                            << 2 << QByteArray("--ausgabe darf nicht die Kursliste selbst sein");
-    QTest::newRow("--vorlage of unknown rules")
-        << QStringList{u"--vorlage"_s, u"mss2020"_s} << 2
-        << QByteArray("--vorlage: unbekannte Regeln mss2020 (mss2014 oder mss2027)");
-    QTest::newRow("--vorlage with a data file")
-        << QStringList{u"--vorlage"_s, u"mss2014"_s, u"dokumente/fiona.json"_s} << 2
-        << QByteArray("--vorlage steht für sich allein (nur mit --ausgabe)");
-    QTest::newRow("--kursliste that is not there")
-        << QStringList{u"--kursliste"_s, u"fehlt.csv"_s} << 1
-        << QByteArray("fehlt.csv: Die Datei „fehlt.csv“ konnte nicht geöffnet werden.");
+    QTest::newRow("--ueberschreiben without --dokumente") << QStringList{u"--kursliste"_s, u"klasse.csv"_s,
+        u"--ueberschreiben"_s} << 2 << QByteArray("--ueberschreiben gilt nur zusammen mit --dokumente");
+    QTest::newRow("--dokumente without --kursliste") << QStringList{u"--dokumente"_s, u"aus"_s,
+        u"dokumente/fiona.json"_s} << 2 << QByteArray("--dokumente gilt nur zusammen mit --kursliste");
+    QTest::newRow("--kursliste with a data file") << QStringList{u"--kursliste"_s, u"klasse.csv"_s,
+        u"dokumente/fiona.json"_s} << 2 << QByteArray("--kursliste nimmt keine Datendateien dazu");
+    QTest::newRow("--kursliste with --html") << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--html"_s, u"b.html"_s}
+                                             << 2 << QByteArray("--kursliste geht mit der Textausgabe");
+    QTest::newRow("--ausgabe is the table")
+        << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--csv"_s, u"--ausgabe"_s, u"klasse.csv"_s} << 2
+        << QByteArray("--ausgabe darf nicht die Kursliste selbst sein");
+    QTest::newRow("--vorlage of unknown rules") << QStringList{
+        u"--vorlage"_s, u"mss2020"_s} << 2 << QByteArray("--vorlage: unbekannte Regeln mss2020 (mss2014 oder mss2027)");
+    QTest::newRow("--vorlage with a data file") << QStringList{u"--vorlage"_s, u"mss2014"_s,
+        u"dokumente/fiona.json"_s} << 2 << QByteArray("--vorlage steht für sich allein (nur mit --ausgabe)");
+    QTest::newRow("--kursliste that is not there") << QStringList{u"--kursliste"_s,
+        u"fehlt.csv"_s} << 1 << QByteArray("fehlt.csv: Die Datei „fehlt.csv“ konnte nicht geöffnet werden.");
     QTest::newRow("--kursliste that is no table")
         << QStringList{u"--kursliste"_s, u"dokumente/fiona.json"_s} << 1
         << QByteArray("dokumente/fiona.json: Keine Kopfzeile: die erste Zeile nennt nicht die Spalten");
@@ -175,9 +168,8 @@ void TestClassListCommandLine::refusals_data()
     QTest::newRow("--als-kursliste of one name twice")
         << QStringList{u"--als-kursliste"_s, u"neu.csv"_s, u"dokumente/fiona.json"_s, u"dokumente/fiona.json"_s} << 1
         << QByteArray("dokumente/fiona.json: der Name „Fiona Gauß“ steht schon in einem anderen Dokument");
-    QTest::newRow("--als-kursliste over a document")
-        << QStringList{u"--als-kursliste"_s, u"dokumente/fiona.json"_s, u"dokumente/fiona.json"_s} << 2
-        << QByteArray("--als-kursliste darf keines der Dokumente sein");
+    QTest::newRow("--als-kursliste over a document") << QStringList{u"--als-kursliste"_s, u"dokumente/fiona.json"_s,
+        u"dokumente/fiona.json"_s} << 2 << QByteArray("--als-kursliste darf keines der Dokumente sein");
 }
 
 void TestClassListCommandLine::refusals()
@@ -213,8 +205,8 @@ void TestClassListCommandLine::refusedPupilIsARow()
     QVERIFY(writeFile(path(u"kaputt.csv"_s), table));
     const ProgramRun r = run({u"--csv"_s, u"--kursliste"_s, u"kaputt.csv"_s});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("kaputt.csv: Zeile 57 („Kai“): „11/2“: 16 liegt nicht zwischen 0 und 15.\n"),
-        r.err.constData());
+    QVERIFY2(
+        r.err.contains("kaputt.csv: Zeile 57 („Kai“): „11/2“: 16 liegt nicht zwischen 0 und 15.\n"), r.err.constData());
     QVERIFY(r.out.endsWith("Kai.json;mss2014;;;;;;;Zeile 57: „11/2“: 16 liegt nicht zwischen 0 und 15\r\n"));
     const ProgramRun before = run({u"--csv"_s, u"--kursliste"_s, u"klasse.csv"_s});
     QVERIFY(r.out.startsWith(before.out));
