@@ -5,6 +5,7 @@
 // speichern…“ writes the documents and asks before it replaces one.
 
 #include "batch/ClassListFiles.h"
+#include "batch/DocumentEvaluation.h"
 #include "classlist/ClassList.h"
 #include "classoverview/ClassCsv.h"
 #include "sheet/ScriptedDialogs.h"
@@ -117,7 +118,8 @@ void TestClassListWindow::tableShowsTheRowsOfItsDocuments()
     classoverview::sortByFileName(folder);
     classoverview::sortByFileName(table);
     QCOMPARE(classoverview::classCsv(table), classoverview::classCsv(folder));
-    QCOMPARE(status(), u"Fertig: 5 Schüler aus der Kursliste ausgewertet. Doppelklick auf eine Zeile zeigt ihren Bericht."_s);
+    QCOMPARE(status(),
+        u"Fertig: 5 Schüler aus der Kursliste ausgewertet. Doppelklick auf eine Zeile zeigt ihren Bericht."_s);
     const QPlainTextEdit *log = child<QPlainTextEdit>(u"classListLog"_s);
     QVERIFY(log->isVisible());
     QCOMPARE(log->toPlainText(), m_window->classListLog().join(u'\n'));
@@ -200,8 +202,11 @@ void TestClassListWindow::doubleClickOpensThePupilsReport()
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
     QCOMPARE(opened.size(), 1);
-    const QByteArray page = contents(opened.first().toLocalFile());
-    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    // The report of the same document as a file.
+    const QString expected = m_dir.filePath(u"erwartet.html"_s);
+    QVERIFY(batch::evaluateAbiPro2010File(m_dir.filePath(u"ordner/"_s + datei), &expected)->htmlWritten);
+    QVERIFY(!contents(expected).isEmpty());
+    QCOMPARE(contents(opened.first().toLocalFile()), contents(expected));
     QCOMPARE(status(), u"Bericht von „%1“ an den Browser übergeben."_s.arg(datei));
 }
 
