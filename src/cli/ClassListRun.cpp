@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassListRun.h"
 
-#include "base/QtText.h"
 #include "base/VisibleText.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
+#include "base/qt/QtText.h"
 #include "batch/ClassListFiles.h"
 #include "batch/DocumentFiles.h"
 #include "batch/DocumentLines.h"
 #include "classlist/ClassList.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
 
 #include <cstdio>
 

@@ -4,11 +4,11 @@
 // row with its reason; a file that is no table shows no rows; „Dokumente
 // speichern…“ writes the documents and asks before it replaces one.
 
+#include "base/qt/ScriptedDialogs.h"
 #include "batch/ClassListFiles.h"
 #include "batch/DocumentEvaluation.h"
 #include "classlist/ClassList.h"
 #include "classoverview/ClassCsv.h"
-#include "sheet/ScriptedDialogs.h"
 #include "ui/classoverview/ClassTableModel.h"
 #include "ui/classoverview/ClassWindow.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classoverview/ClassWindow.h"
 
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
 #include "batch/ClassFolder.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
@@ -8,8 +10,6 @@
 #include "classlist/ClassList.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/OuterSizeKeeper.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class window's Kursliste: a year group from one table instead of a
 // folder, shown as a folder's rows, and its documents written to a folder.
-#include "base/QtText.h"
+#include "base/qt/Dialogs.h"
+#include "base/qt/Failure.h"
+#include "base/qt/QtText.h"
 #include "batch/ClassListFiles.h"
 #include "batch/ClassRows.h"
 #include "classlist/ClassList.h"
-#include "sheet/Dialogs.h"
-#include "sheet/Failure.h"
 #include "ui/ErrorReport.h"
 #include "ui/classoverview/ClassTableModel.h"
 #include "ui/classoverview/ClassWindow.h"
