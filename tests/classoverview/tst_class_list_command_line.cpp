@@ -53,6 +53,7 @@ private slots:
     void initTestCase();
     void tableEvaluatesAsItsDocuments_data();
     void tableEvaluatesAsItsDocuments();
+    void overviewPageAsItsDocuments();
     void documentsComeBackUnchanged();
     void refusals_data();
     void refusals();
@@ -110,6 +111,18 @@ void TestClassListCommandLine::tableEvaluatesAsItsDocuments()
     QCOMPARE(table.exitCode, documents.exitCode);
     QCOMPARE(sortedParts(table.out, separator), sortedParts(documents.out, separator));
     QVERIFY2(table.err.contains("klasse.csv: 55 Zeilen gelesen: 5 Schüler mit Dokument."), table.err.constData());
+}
+
+void TestClassListCommandLine::overviewPageAsItsDocuments()
+{
+    const ProgramRun table = run({u"--kursliste"_s, u"klasse.csv"_s, u"--csv"_s, u"--uebersicht"_s, path(u"seite-tabelle.html"_s)});
+    const QStringList files = QDir(path(u"aus"_s)).entryList(QDir::Files, QDir::Name);
+    const ProgramRun documents =
+        run(QStringList{u"--csv"_s, u"--uebersicht"_s, path(u"seite-dokumente.html"_s)} + files, path(u"aus"_s));
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(documents.exitCode, 0);
+    QVERIFY(!fileBytes(path(u"seite-tabelle.html"_s)).isEmpty());
+    QCOMPARE(fileBytes(path(u"seite-tabelle.html"_s)), fileBytes(path(u"seite-dokumente.html"_s)));
 }
 
 void TestClassListCommandLine::documentsComeBackUnchanged()
