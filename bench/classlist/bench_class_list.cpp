@@ -32,8 +32,7 @@ void *operator new(std::size_t size)
     *static_cast<std::size_t *>(p) = size;
     const std::size_t now = g_inUse += size;
     std::size_t peak = g_peak.load();
-    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
-    }
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) { }
     return static_cast<char *>(p) + sizeof(std::max_align_t);
 }
 
