@@ -421,11 +421,14 @@
   }
 
   // The points fields of the semesters with their marks, looked up once per
-  // table drawn (renderTable empties it).
+  // table drawn (renderTable empties it; rows drawn anew elsewhere are found
+  // again).
   let markCells = null;
 
   function semesterCells() {
-    if (!markCells) {
+    const stale = !markCells || markCells.length !== doc.faecher.length
+      || markCells.some((cells) => cells.some((c) => c && !c.input.isConnected));
+    if (stale) {
       markCells = doc.faecher.map((s, row) => SEMESTERS.map((semester, h) => {
         const input = $(`p-${row}-${h}`);
         return input ? { input, wrap: input.parentElement, mark: input.parentElement.querySelector('.haken-mark') } : null;
@@ -439,7 +442,7 @@
     semesterCells().forEach((cells, row) => {
       const counted = rows[row] ? rows[row].eingebracht : [false, false, false, false];
       cells.forEach((cell, h) => {
-        if (!cell || !cell.input.isConnected)
+        if (!cell)
           return;
         const inside = !!counted[h];
         if (cell.wrap.classList.contains('ein') !== inside)
