@@ -7,11 +7,12 @@ document of the rules up to 2026 and one from 2027), and the longest task
 while typing in a document of about 100 KB.
 Usage (after bash scripts/web.sh):
   /usr/bin/python3 bench/web/page/bench_page.py build-web/index.html [RUNS]
-      [--langsamer 4] [--vergleich ANDERE.html]
+      [--langsamer 4] [--vergleich ANDERE.html] [--groesse 375x667]
 --langsamer N slows the CPU N times (Chrome's Emulation.setCPUThrottlingRate),
 as a mid-range phone is about 4 times slower than a desktop; --vergleich
 measures a second build of the page in the same run (e.g. one built from
-main) and gives the ratio of the changes' work."""
+main) and gives the ratio of the changes' work; --groesse sets the viewport
+(375x667 as a phone, with its touch layout)."""
 import argparse
 import json
 import os
@@ -30,6 +31,7 @@ parser.add_argument('seite')
 parser.add_argument('laeufe', nargs='?', type=int, default=20)
 parser.add_argument('--langsamer', type=float, default=1, help='die CPU so viele Male langsamer (4: ein Mittelklasse-Telefon)')
 parser.add_argument('--vergleich', help='eine zweite Seite, im selben Lauf gemessen')
+parser.add_argument('--groesse', default='1280x800', help='die Größe des Fensters, etwa 375x667 (ein Telefon)')
 args = parser.parse_args()
 runs = args.laeufe
 
@@ -166,6 +168,10 @@ def measure(browser, pages):
 
 browser = Browser()
 try:
+    width, height = (int(x) for x in args.groesse.split('x'))
+    if (width, height) != (1280, 800):
+        browser.size(width, height)
+        print(f'Fenster {width}×{height}')
     if args.langsamer != 1:
         # Kept by the tab across every page it opens.
         browser.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': args.langsamer})
