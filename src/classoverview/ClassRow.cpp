@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassRow.h"
 
-#include "abipro2010/Document.h"
 #include "base/QtText.h"
 
 #include <QCollator>
@@ -14,30 +13,17 @@ namespace zensoria::classoverview {
 
 std::optional<int> gradeTenths(const QString &note)
 {
-    if (note.size() != 3 || note.at(1) != u',' || !note.at(0).isDigit() || !note.at(2).isDigit())
-        return std::nullopt;
-    const int tenths = note.at(0).digitValue() * 10 + note.at(2).digitValue();
-    if (tenths < 10 || tenths > 40)
-        return std::nullopt;
-    return tenths;
+    return classtable::gradeTenths(base::toUtf8(note));
 }
 
 QString ruleSetLabel(const QString &regelwerk)
 {
-    if (regelwerk == u"mss840")
-        return u"MSS mit 840 Punkten (Datendateien)"_s;
-    // Today's rules as their own pages name them; from 2027 with the note
-    // that the table is provisional.
-    if (regelwerk == u"mss2014")
-        return base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Bis2026));
-    if (regelwerk == u"mss2027")
-        return base::toQString(abipro2010::rulesProvisionalNote(abipro2010::Rules::Ab2027));
-    return regelwerk;
+    return base::toQString(classtable::ruleSetLabel(base::toUtf8(regelwerk)));
 }
 
 int ruleSetMaximum(const QString &regelwerk)
 {
-    return regelwerk == u"mss840" ? 840 : 900;
+    return classtable::ruleSetMaximum(base::toUtf8(regelwerk));
 }
 
 int compareFileNames(const QString &a, const QString &b)
@@ -57,6 +43,53 @@ void sortByFileName(QList<ClassRow> &rows)
 {
     std::stable_sort(rows.begin(), rows.end(),
         [](const ClassRow &a, const ClassRow &b) { return compareFileNames(a.datei, b.datei) < 0; });
+}
+
+classtable::FileNameOrder fileNameOrder()
+{
+    return
+        [](std::string_view a, std::string_view b) { return compareFileNames(base::toQString(a), base::toQString(b)); };
+}
+
+classtable::TableRow tableRow(const ClassRow &row)
+{
+    classtable::TableRow out;
+    out.datei = base::toUtf8(row.datei);
+    out.regelwerk = base::toUtf8(row.regelwerk);
+    out.name = base::toUtf8(row.name);
+    out.blockI = row.blockI;
+    out.blockII = row.blockII;
+    out.gesamt = row.gesamt;
+    out.note = base::toUtf8(row.note);
+    out.bestanden = row.bestanden;
+    out.gruende.reserve(std::size_t(row.gruende.size()));
+    for (const QString &g : row.gruende)
+        out.gruende.push_back(base::toUtf8(g));
+    return out;
+}
+
+std::vector<classtable::TableRow> tableRows(const QList<ClassRow> &rows)
+{
+    std::vector<classtable::TableRow> out;
+    out.reserve(std::size_t(rows.size()));
+    for (const ClassRow &row : rows)
+        out.push_back(tableRow(row));
+    return out;
+}
+
+ClassRow classRow(const classtable::TableRow &row)
+{
+    ClassRow out;
+    out.datei = base::toQString(row.datei);
+    out.regelwerk = base::toQString(row.regelwerk);
+    out.name = base::toQString(row.name);
+    out.blockI = row.blockI;
+    out.blockII = row.blockII;
+    out.gesamt = row.gesamt;
+    out.note = base::toQString(row.note);
+    out.bestanden = row.bestanden;
+    out.gruende = base::toQStringList(row.gruende);
+    return out;
 }
 
 } // namespace zensoria::classoverview
