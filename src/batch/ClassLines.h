@@ -27,10 +27,10 @@ struct ClassFile {
 
 // A class of files evaluated.
 struct ClassView {
-    std::vector<classtable::TableRow> rows;        // the documents, in file-name order
-    std::vector<classtable::SkippedFile> skipped;  // the files that are no documents
-    std::string csv;                               // the rows as --csv writes them
-    std::string overview;                          // as --uebersicht writes it (with the skipped files)
+    std::vector<classtable::TableRow> rows;       // the documents, in file-name order
+    std::vector<classtable::SkippedFile> skipped; // the files that are no documents
+    std::string csv;                              // the rows as --csv writes them
+    std::string overview;                         // as --uebersicht writes it (with the skipped files)
 };
 
 // Every file decided and evaluated as the command line does (the one decision

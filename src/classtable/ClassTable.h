@@ -20,9 +20,9 @@ struct TableRow {
     std::optional<int> blockI;
     std::optional<int> blockII;
     std::optional<int> gesamt;
-    std::string note;                  // "2,4" when passed, else empty
-    std::optional<bool> bestanden;     // none: the file could not be evaluated
-    std::vector<std::string> gruende;  // why not passed, or why not evaluated
+    std::string note;                 // "2,4" when passed, else empty
+    std::optional<bool> bestanden;    // none: the file could not be evaluated
+    std::vector<std::string> gruende; // why not passed, or why not evaluated
 
     bool evaluated() const { return bestanden.has_value(); }
 };

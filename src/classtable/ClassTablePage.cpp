@@ -71,8 +71,8 @@ string bar(const string &label, int count, int maximum, int x, int width, const 
     const string labelY = num(kBaseline + 16);
     if (failBar) {
         out += "<text class=\"grade\" x=\"" + centre + "\" y=\"" + labelY
-            + "\" text-anchor=\"middle\" font-size=\"11\"><tspan x=\"" + centre
-            + "\">nicht</tspan> <tspan x=\"" + centre + "\" dy=\"13\">bestanden</tspan></text>\r\n";
+            + "\" text-anchor=\"middle\" font-size=\"11\"><tspan x=\"" + centre + "\">nicht</tspan> <tspan x=\""
+            + centre + "\" dy=\"13\">bestanden</tspan></text>\r\n";
     } else {
         out += "<text class=\"grade\" x=\"" + centre + "\" y=\"" + labelY
             + "\" text-anchor=\"middle\" font-size=\"11\">" + esc(label) + "</text>\r\n";
@@ -207,8 +207,8 @@ string gradeHistogramSvg(const RuleSetSummary &s, int number)
     return out + "</svg>\r\n";
 }
 
-string overviewPage(const std::vector<TableRow> &rows, const std::vector<SkippedFile> &skipped,
-    const FileNameOrder &order)
+string overviewPage(
+    const std::vector<TableRow> &rows, const std::vector<SkippedFile> &skipped, const FileNameOrder &order)
 {
     const std::vector<RuleSetSummary> summaries = summarize(rows, order);
 
