@@ -29,6 +29,8 @@ while IFS= read -r line || [ -n "$line" ]; do
     @STYLE@) sed -e 's#</\(style\)#<\\/\1#gI' "$here/page.css" ;;
     @MODULE@) script_text "$module" ;;
     @SCRIPT@) script_text "$here/page.js" ;;
+    @CLASS_STYLE@) sed -e 's#</\(style\)#<\\/\1#gI' "$here/class.css" ;;
+    @CLASS_SCRIPT@) script_text "$here/class.js" ;;
     *@CSP@*) printf '%s\n' "${line/@CSP@/$csp}" ;;
     *) printf '%s\n' "$line" ;;
   esac
