@@ -73,6 +73,15 @@ ClassView classView(const std::vector<ClassFile> &files, const classtable::FileN
     return view;
 }
 
+std::vector<ClassFile> classFiles(const classlist::ClassListImport &list)
+{
+    std::vector<ClassFile> files;
+    files.reserve(list.pupils.size());
+    for (const classlist::ImportedPupil &pupil : list.pupils)
+        files.push_back({pupil.fileName, pupil.document});
+    return files;
+}
+
 std::string classRowsJson(const std::vector<TableRow> &rows)
 {
     std::string out = "[";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "batch/DocumentLines.h"
+#include "classlist/ClassList.h"
 #include "classtable/ClassTable.h"
 #include "classtable/ClassTablePage.h"
 
@@ -24,6 +25,10 @@ struct ClassFile {
     std::string name;
     std::string bytes;
 };
+
+// The pupils of a Kursliste as the files of a class: each pupil's document
+// under the file name it gets in a folder (as `--dokumente` writes them).
+std::vector<ClassFile> classFiles(const classlist::ClassListImport &list);
 
 // A class of files evaluated.
 struct ClassView {

@@ -187,8 +187,8 @@ bool isReservedOnWindows(std::string_view stem)
         upper.pop_back();
     if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL")
         return true;
-    return upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0)
-        && upper[3] >= '0' && upper[3] <= '9';
+    return upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0) && upper[3] >= '0'
+        && upper[3] <= '9';
 }
 
 } // namespace

@@ -107,9 +107,9 @@ bool notTaken(std::string_view cell)
 
 // What one row says of its pupil beyond the subject.
 struct PupilCell {
-    std::string text;      // as it stands in the table
-    std::string value;     // what is compared: the text, or its meaning (rules, points, yes/no)
-    std::size_t line = 0;  // where it was first given
+    std::string text;     // as it stands in the table
+    std::string value;    // what is compared: the text, or its meaning (rules, points, yes/no)
+    std::size_t line = 0; // where it was first given
     bool given = false;
 };
 
@@ -127,7 +127,7 @@ struct Pupil {
 
 class Reader {
 public:
-    explicit Reader(ClassListImport &out) : m_out(out) {}
+    explicit Reader(ClassListImport &out) : m_out(out) { }
 
     void read(std::string_view bytes);
 
@@ -171,8 +171,7 @@ void Reader::logColumns()
         if (const auto column = m_header.columns[i]) {
             if (!seen.insert(*column).second)
                 log(where + ' ' + quoted(m_header.texts[i]) + " steht schon als Spalte "
-                    + std::to_string(*m_header.cellOf[std::size_t(*column)] + 1)
-                    + " da und wird nicht gelesen.");
+                    + std::to_string(*m_header.cellOf[std::size_t(*column)] + 1) + " da und wird nicht gelesen.");
         } else if (!base::isBlank(m_header.texts[i])) {
             log(where + ' ' + quoted(m_header.texts[i]) + " ist keine Spalte der Kursliste und wird nicht gelesen.");
         }
@@ -197,8 +196,7 @@ void Reader::read(std::string_view bytes)
     std::optional<char> separator;
     for (const char s : kSeparators) {
         RecordReader record(decoded.text, s, kMaxHeaderCells, kMaxCellSize);
-        while (record.next() && isBlankRecord(record)) {
-        }
+        while (record.next() && isBlankRecord(record)) { }
         if (record.cells().empty())
             break;
         if (auto header = headerOf(record)) {
@@ -228,8 +226,7 @@ void Reader::read(std::string_view bytes)
     }
 
     RecordReader record(decoded.text, *separator, m_header.columns.size(), kMaxCellSize);
-    while (record.next() && record.line() < m_header.line) {
-    }
+    while (record.next() && record.line() < m_header.line) { }
     m_unnamedWithText.assign(m_header.columns.size(), false);
     const std::size_t logBeforeRows = m_out.log.size();
     while (record.next()) {
@@ -312,8 +309,8 @@ void Reader::readRow(const RecordReader &record)
     } else {
         for (std::size_t i = 0; i < pupil.subjects.size(); ++i)
             if (pupil.subjects[i].name == s.name)
-                reasons.push_back("das Fach " + quoted(s.name) + " steht schon in Zeile "
-                    + std::to_string(pupil.subjectLines[i]));
+                reasons.push_back(
+                    "das Fach " + quoted(s.name) + " steht schon in Zeile " + std::to_string(pupil.subjectLines[i]));
     }
     if (pupil.subjects.size() >= kMaxSubjects)
         reasons.push_back("mehr als " + std::to_string(kMaxSubjects) + " Fächer eines Schülers");
@@ -330,8 +327,8 @@ void Reader::readRow(const RecordReader &record)
         const std::string text = cell(record, column);
         const std::optional<bool> value = mark(text, yes);
         if (!value)
-            reasons.push_back(title(column) + ": " + quoted(trimmed(text))
-                + " ist weder „x“ oder „ja“ noch leer oder „nein“");
+            reasons.push_back(
+                title(column) + ": " + quoted(trimmed(text)) + " ist weder „x“ oder „ja“ noch leer oder „nein“");
         return value.value_or(false);
     };
     s.leistungsfach = crossed(Lf, {"lf"});
@@ -378,8 +375,7 @@ void Reader::readRow(const RecordReader &record)
             if (const auto value = mark(c.text, {}); value)
                 c.value = *value ? "ja" : "nein";
             else
-                reasons.push_back(title(column) + ": " + quoted(trimmed(c.text))
-                    + " ist weder „ja“ noch „nein“");
+                reasons.push_back(title(column) + ": " + quoted(trimmed(c.text)) + " ist weder „ja“ noch „nein“");
         }
         const PupilCell &before = pupil.cells[std::size_t(column)];
         if (before.given && before.value != c.value)
@@ -435,7 +431,8 @@ std::optional<Document> Reader::document(const Pupil &pupil, std::string &reason
     if (has(FacharbeitFach))
         d.facharbeit = abipro2010::Facharbeit{text(FacharbeitFach), std::stoi(value(FacharbeitPunkte))};
     if (has(BllFach))
-        d.bll = abipro2010::Bll{text(BllFach), std::stoi(value(BllPunkte)), !has(BllEingebracht) || value(BllEingebracht) == "ja"};
+        d.bll = abipro2010::Bll{
+            text(BllFach), std::stoi(value(BllPunkte)), !has(BllEingebracht) || value(BllEingebracht) == "ja"};
     return d;
 }
 
@@ -489,8 +486,8 @@ void Reader::finish()
         log("… und " + std::to_string(m_out.refusedRows - kMaxRefusals) + " weitere abgelehnte Zeilen.");
     if (!without.empty())
         log("Kein Dokument (wegen der Fehler oben): " + base::join(without, ", ") + '.');
-    log(std::to_string(m_rows) + (m_rows == 1 ? " Zeile" : " Zeilen") + " gelesen: "
-        + std::to_string(m_out.pupils.size()) + (m_out.pupils.size() == 1 ? " Schüler" : " Schüler")
+    log(std::to_string(m_rows) + (m_rows == 1 ? " Zeile" : " Zeilen")
+        + " gelesen: " + std::to_string(m_out.pupils.size()) + (m_out.pupils.size() == 1 ? " Schüler" : " Schüler")
         + (without.empty() ? std::string() : ", " + std::to_string(without.size()) + " ohne Dokument") + '.');
 }
 

@@ -61,6 +61,12 @@
 //                                    as the program orders them (the browser's
 //                                    German collator, digits as numbers, case
 //                                    aside, then the exact text)
+// classList(bytes)                   a Kursliste read by the core's reader
+//                                    (classlist/ClassList.h): {lesbar, kodierung,
+//                                    protokoll: [the reader's lines], dokumente:
+//                                    [{name, datei, bytes} of each pupil's document]}
+//                                    and, of these documents under their file
+//                                    names, what classView gives
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
@@ -74,6 +80,7 @@
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
 #include "batch/ExtraOralLines.h"
+#include "classlist/ClassList.h"
 #include "planner/Planner.h"
 
 #include <emscripten/bind.h>
@@ -295,6 +302,30 @@ val classView(const val &files)
     return classViewObject(batch::classView(chosen, browserOrder(names)));
 }
 
+val classList(const val &bytes)
+{
+    const classlist::ClassListImport list = classlist::readClassList(bytesFrom(bytes, classlist::kMaxTableSize + 1));
+    const std::vector<batch::ClassFile> files = batch::classFiles(list);
+    std::vector<std::string> names;
+    names.reserve(files.size());
+    for (const batch::ClassFile &f : files)
+        names.push_back(f.name);
+    val out = classViewObject(batch::classView(files, browserOrder(names)));
+    out.set("lesbar", list.readable);
+    out.set("kodierung", list.encoding);
+    out.set("protokoll", textArray(list.log));
+    val documents = val::array();
+    for (const classlist::ImportedPupil &pupil : list.pupils) {
+        val d = val::object();
+        d.set("name", pupil.name);
+        d.set("datei", pupil.fileName);
+        d.set("bytes", uint8Array(pupil.document));
+        documents.call<void>("push", d);
+    }
+    out.set("dokumente", documents);
+    return out;
+}
+
 } // namespace
 } // namespace zensoria::web
 
@@ -313,4 +344,5 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
     emscripten::function("extraOral", &extraOralLine);
     emscripten::function("pointsEntry", &pointsEntry);
     emscripten::function("classView", &classView);
+    emscripten::function("classList", &classList);
 }
