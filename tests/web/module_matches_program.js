@@ -266,6 +266,40 @@ async function main() {
       fail(`explain ${file}`, `  ${JSON.stringify(why).slice(0, 300)}`);
   }
 
+  phase('class');
+  // classView: the documents chosen together give the CSV of --csv (the rows
+  // in the module's order of file names, given to the program in that order)
+  // and the page of --uebersicht (which orders them itself, by the desktop's
+  // collator), byte for byte; and names that order and guard differently.
+  const tricky = path.join(work, 'klasse');
+  fs.mkdirSync(tricky);
+  const documentFiles = files.filter((f) => nativeLine.get(f).regelwerk !== 'mss840');
+  ['10 Zoe.json', '2 anna.json', 'Äpfel.json', 'apfel.json', 'Apfel.json', 'aepfel.json', 'Zebra.json', 'zebra.json',
+    '_unter.json', '-minus.json', '=1+1.json', ' @blank.json', 'Müller; "Max".json', 'b10.json', 'b9.json']
+    .forEach((name, i) => fs.copyFileSync(documentFiles[i % documentFiles.length], path.join(tricky, name)));
+  const trickyFiles = fs.readdirSync(tricky).map((f) => path.join(tricky, f));
+  for (const chosen of [documentFiles, trickyFiles]) {
+    const view = core.classView(chosen.map((f) => ({ name: f, bytes: new Uint8Array(fs.readFileSync(f)) })));
+    const what = `classView ${path.dirname(chosen[0])} (${chosen.length} Dateien)`;
+    const ordered = view.zeilen.map((row) => row.datei);
+    if (ordered.length !== chosen.length || view.uebersprungen.length !== 0)
+      fail(what, `  ${ordered.length} Zeilen, übersprungen: ${JSON.stringify(view.uebersprungen)}`);
+    sameBytes(`${what}: --csv`, run(['--csv', '--', ...ordered]).stdout, view.csv);
+    const page = path.join(work, 'uebersicht.html');
+    fs.rmSync(page, { force: true });
+    run(['--uebersicht', page, '--', ...chosen]);
+    sameBytes(`${what}: --uebersicht`, fs.readFileSync(page), view.uebersicht);
+  }
+  // A data file of the 840 points is named for the desktop and counts in no row.
+  const mixed = core.classView([{ name: 'anna.dat', bytes: new Uint8Array(424).fill(7) },
+    { name: 'notiz.txt', bytes: new Uint8Array(Buffer.from('x')) },
+    { name: documentFiles[0], bytes: bytesOf.get(documentFiles[0]) }]);
+  if (mixed.zeilen.length !== 1 || JSON.stringify(mixed.uebersprungen.map((f) => f.datei)) !== '["anna.dat","notiz.txt"]'
+    || !mixed.uebersprungen[0].grund.startsWith('Datendatei der 840 Punkte')
+    || !mixed.uebersprungen[1].grund.startsWith('Die Datei ist kein Dokument der heutigen Regeln')
+    || !Buffer.from(mixed.uebersicht).toString('utf8').includes('<h2>Übersprungene Dateien</h2>'))
+    fail('classView mit Datendatei', `  ${JSON.stringify({ zeilen: mixed.zeilen.length, uebersprungen: mixed.uebersprungen })}`);
+
   phase('no document');
   // pointsEntry: the value of an accepted entry, null for none, or a reason.
   for (const [typed, value] of [['7', 7], [' 07 ', 7], ['15', 15], ['', null], [null, null], [undefined, null],
@@ -293,7 +327,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, classView`);
 }
 
 main().catch((e) => {
