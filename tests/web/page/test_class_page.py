@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page's part „Klasse“ in a real browser (headless Chromium), against
+zensoria-auswertung on the same files: the CSV and the overview the page
+saves are the program's --csv and --uebersicht byte for byte, the table
+shows their rows, sorts by keyboard and opens a pupil. One browser session
+serves every case.
+Usage: test_class_page.py PAGE.html ZENSORIA-AUSWERTUNG EXAMPLES-DIR AXE.js [TEST...]"""
+import csv
+import glob
+import io
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser  # noqa: E402
+
+PAGE, PROGRAM, EXAMPLES, AXE = (os.path.abspath(a) for a in sys.argv[1:5])
+URL = 'file://' + PAGE
+DESKTOP = 'Datendatei der 840 Punkte – im Programm Zensoria öffnen'
+
+
+def program(*args, cwd=None):
+    return subprocess.run([PROGRAM, *args], capture_output=True, cwd=cwd, check=False)
+
+
+class ClassPageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.d = cls.browser.driver
+        cls.tmp = tempfile.mkdtemp(prefix='zensoria-klasse-test-')
+        cls.browser.open(URL)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    # ---- helpers ----
+
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def choose(self, input_id, paths):
+        before = self.js('return document.documentElement.dataset.klasse || "0"')
+        self.d.find_element(By.ID, input_id).send_keys('\n'.join(paths))
+        self.browser.wait(lambda: self.js('return document.documentElement.dataset.klasse || "0"') != before)
+
+    def saved(self, button_id, name):
+        self.d.find_element(By.ID, button_id).click()
+        path = self.browser.downloaded(name)
+        with open(path, 'rb') as f:
+            data = f.read()
+        os.remove(path)
+        return data
+
+    def table(self):
+        return self.js("""return [...document.querySelectorAll('#klasse-zeilen tr')].map(tr =>
+            [...tr.cells].map(c => c.textContent))""")
+
+    def folder(self, name, files):
+        """A folder of copies: {new name: source path}."""
+        path = os.path.join(self.tmp, name)
+        os.makedirs(path, exist_ok=True)
+        for new, source in files.items():
+            shutil.copyfile(source, os.path.join(path, new))
+        return path
+
+    # ---- cases ----
+
+    def test_class_saves_what_the_program_writes(self):
+        documents = sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*.json')))
+        names = self.folder('namen', {n: documents[i % len(documents)] for i, n in enumerate([
+            '10 Zoe.json', '2 anna.json', 'Äpfel.json', 'apfel.json', 'Apfel.json', '=1+1.json', 'Müller; "Max".json',
+            'b10.json', 'b9.json'])})
+        cases = [
+            ('Beispielklasse', documents),
+            ('Namen, die anders ordnen und geschützt werden', sorted(glob.glob(os.path.join(names, '*')))),
+        ]
+        for what, paths in cases:
+            with self.subTest(what):
+                folder = os.path.dirname(paths[0])
+                self.choose('klasse-dateien', paths)
+                rows = self.table()
+                shown = [r[1] for r in rows]
+                self.assertEqual(sorted(shown), sorted(os.path.basename(p) for p in paths))
+                # The rows in the page's order are the program's rows for the files in that order.
+                native = program('--csv', '--', *shown, cwd=folder).stdout
+                self.assertEqual(self.saved('klasse-csv', 'klasse.csv'), native)
+                program('--uebersicht', os.path.join(self.tmp, 'uebersicht.html'), '--', *shown, cwd=folder)
+                with open(os.path.join(self.tmp, 'uebersicht.html'), 'rb') as f:
+                    self.assertEqual(self.saved('klasse-uebersicht', 'uebersicht.html'), f.read())
+                # The table shows the CSV's rows: name, blocks, total, grade, passed, reasons.
+                cells = list(csv.reader(io.StringIO(native.decode('utf-8-sig')), delimiter=';'))[1:]
+                for row, cell in zip(rows, cells):
+                    self.assertEqual(row[0], cell[2] or cell[0])
+                    self.assertEqual(row[3:7], cell[3:7])
+                    self.assertEqual(row[7], cell[7] or 'nicht auswertbar')
+                    self.assertEqual(row[8], cell[8])
+                # The overview's counts and charts, one part per rule set.
+                self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, '#klasse-statistik svg.histogram')),
+                                 len({cell[1] for cell in cells}))
+
+    def test_data_files_of_840_points_are_named_for_the_desktop(self):
+        paths = sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*')))
+        self.choose('klasse-dateien', paths)
+        skipped = self.d.find_element(By.ID, 'klasse-uebersprungen').text
+        for p in paths:
+            if p.endswith('.dat'):
+                self.assertIn(f'{os.path.basename(p)}: {DESKTOP}', skipped)
+        documents = [os.path.basename(p) for p in paths if p.endswith('.json')]
+        self.assertEqual([r[1] for r in self.table()], documents)
+        self.assertEqual(self.saved('klasse-csv', 'klasse.csv'),
+                         program('--csv', *documents, cwd=os.path.dirname(paths[0])).stdout)
+        self.assertIn('Übersprungene Dateien', self.saved('klasse-uebersicht', 'uebersicht.html').decode('utf-8'))
+
+    def test_table_sorts_by_keyboard_and_opens_a_pupil(self):
+        paths = sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*.json')))
+        self.choose('klasse-dateien', paths)
+        header = self.d.find_element(By.CSS_SELECTOR, '#klasse-kopf th[data-spalte="gesamt"] button')
+        totals = lambda: [int(r[5]) for r in self.table()]
+        expected = sorted(totals())
+        header.send_keys(Keys.ENTER)
+        for direction, expected in (('ascending', expected), ('descending', expected[::-1])):
+            if direction == 'descending':  # the header keeps the focus after a sort
+                self.d.switch_to.active_element.send_keys(Keys.ENTER)
+            self.assertEqual(self.js("""return document.querySelector('#klasse-kopf th[data-spalte="gesamt"]')
+                .getAttribute('aria-sort')"""), direction)
+            self.assertEqual(totals(), expected)
+        # The first pupil of that order, opened in the pupil's view, shows the program's total.
+        first = self.table()[0]
+        self.d.find_element(By.CSS_SELECTOR, '#klasse-zeilen tr:first-child button.oeffnen').send_keys(Keys.ENTER)
+        self.browser.wait(lambda: first[1] in self.d.find_element(By.ID, 'meldung').text)
+        self.assertEqual(self.d.find_element(By.ID, 'name').get_attribute('value'), first[0])
+        self.assertEqual(self.d.find_element(By.ID, 'r-gesamt').text.strip(), first[5])
+
+    def test_accessible_on_a_phone_and_a_desktop(self):
+        with open(AXE, encoding='utf-8') as f:
+            axe = f.read()
+        self.choose('klasse-dateien', sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*'))))
+        try:
+            for width, height in ((1280, 800), (375, 667)):
+                with self.subTest(size=f'{width}x{height}'):
+                    self.browser.size(width, height)
+                    # The page never scrolls sideways; the table scrolls inside its own region.
+                    self.assertLessEqual(self.js('return document.documentElement.scrollWidth'), width)
+                    self.assertEqual(self.js("""const r = document.getElementById('klasse-tabelle-bereich');
+                        return [r.getAttribute('role'), r.tabIndex, !!r.getAttribute('aria-labelledby')]"""),
+                                     ['region', 0, True])
+                    self.js(axe)
+                    found = self.d.execute_async_script("""const done = arguments[arguments.length - 1];
+                        axe.run(document.getElementById('klasse'), {resultTypes: ['violations']}).then(r =>
+                            done(r.violations.map(v => ({id: v.id, impact: v.impact,
+                                nodes: v.nodes.map(n => n.target.join(' ')).slice(0, 5)}))));""")
+                    self.assertEqual(found, [])
+        finally:
+            self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_z_no_request_leaves_the_page(self):
+        # Last: every request of every case above was recorded.
+        requests = self.browser.collect_requests()
+        self.assertTrue(requests)
+        away = [u for u in requests if not (u.split('#')[0] == URL or u.startswith(('data:', 'blob:')))]
+        self.assertEqual(away, [])
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
