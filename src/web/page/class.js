@@ -186,6 +186,8 @@
     $('klasse-caption').textContent = `Klassentabelle: ${view.zeilen.length} `
       + (view.zeilen.length === 1 ? 'Dokument' : 'Dokumente') + ', nach Spalten sortierbar';
     document.documentElement.dataset.klasse = String(Number(document.documentElement.dataset.klasse || 0) + 1);
+    // When the class is on the screen (the frame after it was drawn).
+    requestAnimationFrame(() => setTimeout(() => performance.mark('zensoria-klasse'), 0));
   }
 
   function summary(what) {
@@ -227,6 +229,7 @@
     const failed = (name) => (e) => say(`„${name}“ kann nicht gelesen werden: ${e && e.message ? e.message : String(e)}`);
     $('klasse-dokumente').addEventListener('click', () => $('klasse-dateien').click());
     $('klasse-dateien').addEventListener('change', () => {
+      performance.mark('zensoria-klasse-wahl');
       const list = Array.from($('klasse-dateien').files);
       $('klasse-dateien').value = '';
       if (list.length > 0)
@@ -234,6 +237,7 @@
     });
     $('klasse-kursliste').addEventListener('click', () => $('klasse-liste').click());
     $('klasse-liste').addEventListener('change', () => {
+      performance.mark('zensoria-klasse-wahl');
       const file = $('klasse-liste').files[0];
       $('klasse-liste').value = '';
       if (file)
