@@ -4,6 +4,7 @@
 #include "abipro2010/Document.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,22 @@ struct ImportedPupil {
     std::size_t line = 0;
 };
 
+// A pupil whose rows say something the reader refuses: no document, but a
+// row in the class table with the reasons, as a file that cannot be read.
+struct RefusedPupil {
+    std::string name;
+    std::string fileName; // as ImportedPupil::fileName, unique among all pupils of the table
+    std::size_t line = 0;
+    std::optional<abipro2010::Rules> rules; // as a row gave them, if one did
+    std::vector<std::string> reasons;       // "Zeile 7: …", German, UTF-8
+};
+
 struct ClassListImport {
     // In the order of their first rows.
     std::vector<ImportedPupil> pupils;
+    // Also in the order of their first rows; a table's pupils are both lists
+    // merged by `line`.
+    std::vector<RefusedPupil> refused;
     // German lines, UTF-8: which encoding and separator were read, unknown
     // and missing columns, each refused row with its line, pupil and reason,
     // and which pupils became no document.

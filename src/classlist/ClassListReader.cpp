@@ -22,6 +22,8 @@ using abipro2010::Subject;
 namespace {
 
 constexpr std::size_t kMaxHeaderCells = 1000;
+constexpr std::size_t kMaxPupilReasons = 20;
+constexpr std::size_t kMaxNamedPupils = 50;
 constexpr char kSeparators[] = {';', '\t', ','};
 
 std::string separatorName(char separator)
@@ -116,10 +118,35 @@ struct PupilCell {
 constexpr int kPupilColumns[] = {
     Regeln, Bemerkung, FacharbeitFach, FacharbeitPunkte, BllFach, BllPunkte, BllEingebracht};
 
+// The reasons of a pupil's refused rows, at most kMaxPupilReasons of them.
+class Reasons {
+public:
+    void push_back(std::string reason)
+    {
+        if (m_texts.size() < kMaxPupilReasons)
+            m_texts.push_back(std::move(reason));
+        else
+            ++m_more;
+    }
+    bool empty() const { return m_texts.empty(); }
+    std::vector<std::string> done() &&
+    {
+        if (m_more > 0)
+            m_texts.push_back("… und " + std::to_string(m_more) + " weitere abgelehnte Zeilen");
+        return std::move(m_texts);
+    }
+
+private:
+    std::vector<std::string> m_texts;
+    std::size_t m_more = 0;
+};
+
 struct Pupil {
     std::string name;
     std::size_t line = 0;
     std::vector<std::size_t> refusedLines;
+    Reasons reasons;
+    std::optional<abipro2010::Rules> rules;
     std::array<PupilCell, ColumnCount> cells;
     std::vector<Subject> subjects;
     std::vector<std::size_t> subjectLines;
@@ -256,14 +283,17 @@ void Reader::readRow(const RecordReader &record)
     if (record.unclosedQuote()) {
         refuse(line, who,
             "ein Anführungszeichen wird nicht geschlossen; der Rest der Datei wäre eine Zelle und wird nicht gelesen");
-        if (const auto it = m_pupilOfName.find(name); it != m_pupilOfName.end())
+        if (const auto it = m_pupilOfName.find(name); it != m_pupilOfName.end()) {
             m_pupils[it->second].refusedLines.push_back(line);
+            m_pupils[it->second].reasons.push_back(
+                "Zeile " + std::to_string(line) + ": ein Anführungszeichen wird nicht geschlossen");
+        }
         return;
     }
     std::vector<std::string> reasons;
     if (record.cellCount() < m_header.width)
-        reasons.push_back("die Zeile hat " + std::to_string(record.cellCount()) + " Zellen, die Kopfzeile "
-            + std::to_string(m_header.width));
+        reasons.push_back("die Zeile hat " + std::to_string(record.cellCount())
+            + (record.cellCount() == 1 ? " Zelle" : " Zellen") + ", die Kopfzeile " + std::to_string(m_header.width));
     else if (record.droppedText())
         reasons.push_back("die Zeile hat mehr Zellen als die Kopfzeile");
     for (std::size_t i = 0; i < record.cells().size(); ++i) {
@@ -302,6 +332,13 @@ void Reader::readRow(const RecordReader &record)
     }
     Pupil &pupil = m_pupils[found->second];
 
+    // A row of the wrong shape says nothing reliable of its subject.
+    if (!reasons.empty()) {
+        pupil.refusedLines.push_back(line);
+        pupil.reasons.push_back("Zeile " + std::to_string(line) + ": " + base::join(reasons, "; "));
+        refuse(line, who, base::join(reasons, "; "));
+        return;
+    }
     Subject s;
     s.name = cell(record, Fach);
     if (base::isBlank(s.name)) {
@@ -361,9 +398,11 @@ void Reader::readRow(const RecordReader &record)
             continue;
         c.value = c.text;
         if (column == Regeln) {
-            if (const auto rules = rulesOfCell(c.text))
+            if (const auto rules = rulesOfCell(c.text)) {
                 c.value = abipro2010::rulesKey(*rules);
-            else
+                if (!pupil.rules)
+                    pupil.rules = rules;
+            } else
                 reasons.push_back("Regeln " + quoted(trimmed(c.text))
                     + " sind keine Regeln dieses Programms (erwartet „mss2014“ oder „mss2027“)");
         } else if (column == FacharbeitPunkte || column == BllPunkte) {
@@ -385,6 +424,7 @@ void Reader::readRow(const RecordReader &record)
 
     if (!reasons.empty()) {
         pupil.refusedLines.push_back(line);
+        pupil.reasons.push_back("Zeile " + std::to_string(line) + ": " + base::join(reasons, "; "));
         refuse(line, who, base::join(reasons, "; "));
         return;
     }
@@ -454,41 +494,50 @@ std::string caseFolded(std::string_view text)
 void Reader::finish()
 {
     std::set<std::string> fileNames;
-    base::Texts without;
-    for (const Pupil &pupil : m_pupils) {
-        if (!pupil.refusedLines.empty()) {
-            without.push_back(quoted(pupil.name));
-            continue;
-        }
-        std::string reason;
-        std::optional<Document> d = document(pupil, reason);
-        std::string json = d ? abipro2010::toJson(*d) : std::string();
-        if (d && json.size() > abipro2010::kMaxFileSize)
-            reason = "das Dokument wäre größer als 1 MB";
-        if (!reason.empty()) {
-            log("Zeile " + std::to_string(pupil.line) + " (" + quoted(pupil.name) + "): " + reason + '.');
-            without.push_back(quoted(pupil.name));
-            continue;
-        }
-        ImportedPupil imported;
-        imported.name = pupil.name;
-        imported.line = pupil.line;
-        imported.document = std::move(json);
-        const std::string safe = safeFileName(pupil.name);
+    const auto uniqueFileName = [&](const std::string &name) {
+        const std::string safe = safeFileName(name);
         const std::string stem = safe.substr(0, safe.size() - 5);
-        imported.fileName = safe;
-        for (int n = 2; !fileNames.insert(caseFolded(imported.fileName)).second; ++n)
-            imported.fileName = stem + " (" + std::to_string(n) + ").json";
-        m_out.pupils.push_back(std::move(imported));
+        std::string fileName = safe;
+        for (int n = 2; !fileNames.insert(caseFolded(fileName)).second; ++n)
+            fileName = stem + " (" + std::to_string(n) + ").json";
+        return fileName;
+    };
+    base::Texts without;
+    for (Pupil &pupil : m_pupils) {
+        std::string reason;
+        std::optional<Document> d;
+        std::string json;
+        if (pupil.refusedLines.empty()) {
+            d = document(pupil, reason);
+            json = d ? abipro2010::toJson(*d) : std::string();
+            if (d && json.size() > abipro2010::kMaxFileSize)
+                reason = "das Dokument wäre größer als 1 MB";
+            if (!reason.empty()) {
+                log("Zeile " + std::to_string(pupil.line) + " (" + quoted(pupil.name) + "): " + reason + '.');
+                pupil.reasons.push_back("Zeile " + std::to_string(pupil.line) + ": " + reason);
+            }
+        }
+        if (!pupil.reasons.empty()) {
+            without.push_back(quoted(pupil.name));
+            m_out.refused.push_back(RefusedPupil{
+                pupil.name, uniqueFileName(pupil.name), pupil.line, pupil.rules, std::move(pupil.reasons).done()});
+            continue;
+        }
+        m_out.pupils.push_back(ImportedPupil{pupil.name, uniqueFileName(pupil.name), std::move(json), pupil.line});
     }
     m_out.refusedPupils = without.size();
     if (m_out.refusedRows > kMaxRefusals)
         log("… und " + std::to_string(m_out.refusedRows - kMaxRefusals) + " weitere abgelehnte Zeilen.");
+    if (without.size() > kMaxNamedPupils) {
+        const std::size_t more = without.size() - kMaxNamedPupils;
+        without.resize(kMaxNamedPupils);
+        without.push_back("… und " + std::to_string(more) + " weitere");
+    }
     if (!without.empty())
         log("Kein Dokument (wegen der Fehler oben): " + base::join(without, ", ") + '.');
     log(std::to_string(m_rows) + (m_rows == 1 ? " Zeile" : " Zeilen")
-        + " gelesen: " + std::to_string(m_out.pupils.size()) + (m_out.pupils.size() == 1 ? " Schüler" : " Schüler")
-        + (without.empty() ? std::string() : ", " + std::to_string(without.size()) + " ohne Dokument") + '.');
+        + " gelesen: " + std::to_string(m_out.pupils.size()) + " Schüler mit Dokument"
+        + (m_out.refused.empty() ? std::string() : ", " + std::to_string(m_out.refused.size()) + " ohne") + '.');
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
 #include "cli/ClassExport.h"
+#include "cli/ClassListRun.h"
 #include "cli/CommandLine.h"
 #include "cli/Conversion.h"
 #include "cli/ExtraOralRun.h"
@@ -78,6 +79,10 @@ int main(int argc, char *argv[])
         return write(stdout, helpText().toUtf8()) ? 0 : outputLost();
     if (options.version)
         return write(stdout, versionText().toUtf8()) ? 0 : outputLost();
+    if (isClassListRun(options))
+        return runClassList(options);
+    for (const QString &note : options.folderNotes)
+        complain(note);
     if (isPlanning(options))
         return runPlanning(options);
 
