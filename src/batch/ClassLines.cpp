@@ -79,13 +79,30 @@ ClassView classView(const std::vector<ClassFile> &files, const classtable::FileN
     return view;
 }
 
-std::vector<ClassFile> classFiles(const classlist::ClassListImport &list)
+ClassView classListView(const classlist::ClassListImport &list, const classtable::FileNameOrder &order)
 {
-    std::vector<ClassFile> files;
-    files.reserve(list.pupils.size());
-    for (const classlist::ImportedPupil &pupil : list.pupils)
-        files.push_back({pupil.fileName, pupil.document});
-    return files;
+    ClassView view;
+    view.rows.reserve(list.pupils.size() + list.refused.size());
+    auto pupil = list.pupils.begin();
+    auto refused = list.refused.begin();
+    while (pupil != list.pupils.end() || refused != list.refused.end()) {
+        if (refused == list.refused.end() || (pupil != list.pupils.end() && pupil->line < refused->line)) {
+            const std::string &bytes = pupil->document;
+            view.rows.push_back(documentClassRow(
+                pupil->fileName, evaluateDocument(bytes, documentRules(bytes).value_or(abipro2010::Rules::Bis2026))));
+            ++pupil;
+        } else {
+            DocumentOutcome e;
+            e.rules = refused->rules.value_or(abipro2010::Rules::Bis2026);
+            e.load.format = refused->rules;
+            e.load.errors = refused->reasons;
+            view.rows.push_back(documentClassRow(refused->fileName, e));
+            ++refused;
+        }
+    }
+    view.csv = classtable::classCsv(view.rows);
+    view.overview = classtable::overviewPage(view.rows, {}, order);
+    return view;
 }
 
 std::string classRowsJson(const std::vector<TableRow> &rows)

@@ -26,10 +26,6 @@ struct ClassFile {
     std::string bytes;
 };
 
-// The pupils of a Kursliste as the files of a class: each pupil's document
-// under the file name it gets in a folder (as `--dokumente` writes them).
-std::vector<ClassFile> classFiles(const classlist::ClassListImport &list);
-
 // A class of files evaluated.
 struct ClassView {
     std::vector<classtable::TableRow> rows;       // the documents, in file-name order
@@ -42,8 +38,15 @@ struct ClassView {
 // documentRules()); a file that is no document of today's rules is skipped
 // with its reason: desktopDataFileText() for a name ending in ".dat" (an 840
 // data file, which only the program on the desktop reads), else
-// notADocumentText().
+// notADocumentText(). The rows, the CSV and the overview page in file-name
+// order (as the class window shows a folder).
 ClassView classView(const std::vector<ClassFile> &files, const classtable::FileNameOrder &order);
+
+// The pupils of a Kursliste as `--kursliste TABELLE` evaluates them: each
+// pupil's document under the file name it gets in a folder, and each pupil who
+// became no document as a row not evaluated with the reasons; in the table's
+// order (the CSV as `--csv` writes it), the overview page by file name.
+ClassView classListView(const classlist::ClassListImport &list, const classtable::FileNameOrder &order);
 
 // "Datendatei der 840 Punkte – im Programm Zensoria öffnen".
 std::string desktopDataFileText();

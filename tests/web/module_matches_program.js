@@ -300,6 +300,41 @@ async function main() {
     || !Buffer.from(mixed.uebersicht).toString('utf8').includes('<h2>Übersprungene Dateien</h2>'))
     fail('classView mit Datendatei', `  ${JSON.stringify({ zeilen: mixed.zeilen.length, uebersprungen: mixed.uebersprungen })}`);
 
+  // classList: a Kursliste the program wrote of documents (in reverse order of
+  // their names, one name per pupil), in windows-1252 and with a row the
+  // reader refuses: its log, the CSV (the table's order) and the overview as
+  // --kursliste with --csv and --uebersicht give them.
+  const named = path.join(work, 'kursliste');
+  fs.mkdirSync(named);
+  const pupils = fs.readdirSync(path.join(work, 'erzeugt')).sort().map((f, i) => {
+    const document = JSON.parse(fs.readFileSync(path.join(work, 'erzeugt', f), 'utf8'));
+    document.name = `Schüler ${String(i + 1).padStart(3, '0')}`;
+    const p = path.join(named, f);
+    fs.writeFileSync(p, JSON.stringify(document));
+    return p;
+  }).reverse();
+  const written = path.join(work, 'kursliste.csv');
+  const made = run(['--als-kursliste', written, ...pupils]);
+  if (made.status !== 0) fail('--als-kursliste', `  ${made.stderr.toString('utf8')}`);
+  const table = fs.readFileSync(written);
+  const text = table.toString('utf8').replace(/^\uFEFF/, '');
+  const refusedRow = 'mss2014;Kaputt;;Deutsch;deutsch;x;;16;12;12;13;12;;;;;;\r\n';
+  for (const [what, bytes] of [['UTF-8', table], ['windows-1252', Buffer.from(text, 'latin1')],
+    ['abgelehnte Zeile', Buffer.concat([table, Buffer.from(refusedRow)])]]) {
+    const file = path.join(work, `liste-${what}.csv`);
+    fs.writeFileSync(file, bytes);
+    const list = core.classList(new Uint8Array(bytes));
+    const native = run(['--kursliste', file, '--csv']);
+    sameBytes(`classList ${what}: --csv`, native.stdout, list.csv);
+    const log = native.stderr.toString('utf8').split('\n').filter((l) => l).map((l) => l.replace(`zensoria-auswertung: ${file}: `, ''));
+    if (JSON.stringify(log) !== JSON.stringify(list.protokoll) || !list.lesbar || list.dokumente.length !== pupils.length)
+      fail(`classList ${what}: Protokoll`, `  Programm: ${JSON.stringify(log)}\n  Modul:    ${JSON.stringify(list.protokoll)}`);
+    const page = path.join(work, 'uebersicht.html');
+    fs.rmSync(page, { force: true });
+    run(['--kursliste', file, '--uebersicht', page]);
+    sameBytes(`classList ${what}: --uebersicht`, fs.readFileSync(page), list.uebersicht);
+  }
+
   phase('no document');
   // pointsEntry: the value of an accepted entry, null for none, or a reason.
   for (const [typed, value] of [['7', 7], [' 07 ', 7], ['15', 15], ['', null], [null, null], [undefined, null],
@@ -327,7 +362,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, classView`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, classView, classList`);
 }
 
 main().catch((e) => {

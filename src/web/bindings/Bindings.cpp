@@ -65,8 +65,11 @@
 //                                    (classlist/ClassList.h): {lesbar, kodierung,
 //                                    protokoll: [the reader's lines], dokumente:
 //                                    [{name, datei, bytes} of each pupil's document]}
-//                                    and, of these documents under their file
-//                                    names, what classView gives
+//                                    and the class as `--kursliste TABELLE` with
+//                                    --csv and --uebersicht evaluates it (the pupils
+//                                    who became no document as rows not evaluated),
+//                                    as classView gives it, the rows and the CSV in
+//                                    the table's order of the pupils
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
@@ -305,12 +308,13 @@ val classView(const val &files)
 val classList(const val &bytes)
 {
     const classlist::ClassListImport list = classlist::readClassList(bytesFrom(bytes, classlist::kMaxTableSize + 1));
-    const std::vector<batch::ClassFile> files = batch::classFiles(list);
     std::vector<std::string> names;
-    names.reserve(files.size());
-    for (const batch::ClassFile &f : files)
-        names.push_back(f.name);
-    val out = classViewObject(batch::classView(files, browserOrder(names)));
+    names.reserve(list.pupils.size() + list.refused.size());
+    for (const classlist::ImportedPupil &pupil : list.pupils)
+        names.push_back(pupil.fileName);
+    for (const classlist::RefusedPupil &pupil : list.refused)
+        names.push_back(pupil.fileName);
+    val out = classViewObject(batch::classListView(list, browserOrder(names)));
     out.set("lesbar", list.readable);
     out.set("kodierung", list.encoding);
     out.set("protokoll", textArray(list.log));

@@ -122,11 +122,18 @@
       for (const column of COLUMNS) {
         const text = cellText(row, column.key);
         if (column.key === 'name') {
+          // A pupil of a Kursliste who became no document has nothing to open.
           const shown = text || row.datei;
-          const open = element('button', { type: 'button', class: 'oeffnen', text: shown,
-            'aria-label': `${shown} in der Schüleransicht öffnen` });
-          open.addEventListener('click', () => openPupil(row.datei));
-          tr.append(element('th', { scope: 'row' }, open));
+          const cell = element('th', { scope: 'row' });
+          if (documents.has(row.datei)) {
+            const open = element('button', { type: 'button', class: 'oeffnen', text: shown,
+              'aria-label': `${shown} in der Schüleransicht öffnen` });
+            open.addEventListener('click', () => openPupil(row.datei));
+            cell.append(open);
+          } else {
+            cell.textContent = shown;
+          }
+          tr.append(cell);
         } else {
           tr.append(element('td', { class: column.text ? null : 'zahl', text }));
         }

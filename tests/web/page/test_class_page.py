@@ -81,27 +81,52 @@ class ClassPageTest(unittest.TestCase):
         names = self.folder('namen', {n: documents[i % len(documents)] for i, n in enumerate([
             '10 Zoe.json', '2 anna.json', 'Äpfel.json', 'apfel.json', 'Apfel.json', '=1+1.json', 'Müller; "Max".json',
             'b10.json', 'b9.json'])})
+        # The example class as a Kursliste the program writes (its pupils in
+        # reverse order); and in windows-1252 with a row the reader refuses.
+        table = os.path.join(self.tmp, 'kursliste.csv')
+        self.assertEqual(program('--als-kursliste', table, *documents[::-1]).returncode, 0)
+        with open(table, 'rb') as f:
+            text = f.read().decode('utf-8-sig')
+        refused = os.path.join(self.tmp, 'kursliste-1252.csv')
+        with open(refused, 'wb') as f:
+            f.write((text + 'mss2014;Kaputt;;Deutsch;deutsch;x;;16;12;12;13;12;;;;;;\r\n').encode('cp1252'))
         cases = [
-            ('Beispielklasse', documents),
-            ('Namen, die anders ordnen und geschützt werden', sorted(glob.glob(os.path.join(names, '*')))),
+            ('Beispielklasse', 'klasse-dateien', documents, None),
+            ('Namen, die anders ordnen und geschützt werden', 'klasse-dateien',
+             sorted(glob.glob(os.path.join(names, '*'))), None),
+            ('Kursliste', 'klasse-liste', [table], table),
+            ('Kursliste in windows-1252 mit abgelehnter Zeile', 'klasse-liste', [refused], refused),
         ]
-        for what, paths in cases:
+        page = os.path.join(self.tmp, 'uebersicht.html')
+        for what, input_id, paths, kursliste in cases:
             with self.subTest(what):
-                folder = os.path.dirname(paths[0])
-                self.choose('klasse-dateien', paths)
+                self.choose(input_id, paths)
                 rows = self.table()
-                shown = [r[1] for r in rows]
-                self.assertEqual(sorted(shown), sorted(os.path.basename(p) for p in paths))
-                # The rows in the page's order are the program's rows for the files in that order.
-                native = program('--csv', '--', *shown, cwd=folder).stdout
+                if kursliste:
+                    native = program('--kursliste', kursliste, '--csv')
+                    # The reader's log as the program writes it to standard error.
+                    said = [line.split(f'{kursliste}: ', 1)[1] for line in native.stderr.decode('utf-8').splitlines()]
+                    self.assertEqual(self.js("""return [...document.querySelectorAll(
+                        '#klasse-uebersprungen .protokoll li')].map(li => li.textContent)"""), said)
+                    program('--kursliste', kursliste, '--uebersicht', page)
+                    native = native.stdout
+                else:
+                    shown = [r[1] for r in rows]
+                    self.assertEqual(sorted(shown), sorted(os.path.basename(p) for p in paths))
+                    # The rows in the page's order are the program's rows for the files in that order.
+                    folder = os.path.dirname(paths[0])
+                    native = program('--csv', '--', *shown, cwd=folder).stdout
+                    program('--uebersicht', page, '--', *shown, cwd=folder)
                 self.assertEqual(self.saved('klasse-csv', 'klasse.csv'), native)
-                program('--uebersicht', os.path.join(self.tmp, 'uebersicht.html'), '--', *shown, cwd=folder)
-                with open(os.path.join(self.tmp, 'uebersicht.html'), 'rb') as f:
+                with open(page, 'rb') as f:
                     self.assertEqual(self.saved('klasse-uebersicht', 'uebersicht.html'), f.read())
                 # The table shows the CSV's rows: name, blocks, total, grade, passed, reasons.
                 cells = list(csv.reader(io.StringIO(native.decode('utf-8-sig')), delimiter=';'))[1:]
+                self.assertEqual(len(rows), len(cells))
                 for row, cell in zip(rows, cells):
-                    self.assertEqual(row[0], cell[2] or cell[0])
+                    # A guarded cell ("'=1+1.json") shows its text.
+                    unguarded = [c[1:] if c.startswith("'") else c for c in cell]
+                    self.assertEqual([row[0], row[1]], [unguarded[2] or unguarded[0], unguarded[0]])
                     self.assertEqual(row[3:7], cell[3:7])
                     self.assertEqual(row[7], cell[7] or 'nicht auswertbar')
                     self.assertEqual(row[8], cell[8])
