@@ -3,10 +3,11 @@
 // it, the CSV's bytes for a German spreadsheet, the formula guard, and the
 // overview page's counts and chart read back from its SVG.
 
+#include "base/QtText.h"
 #include "batch/ClassRows.h"
 #include "classoverview/ClassCsv.h"
-#include "classoverview/ClassStatistics.h"
 #include "classoverview/OverviewPage.h"
+#include "classtable/ClassTableStatistics.h"
 
 #include "ClassFixture.h"
 
@@ -20,6 +21,22 @@ using namespace Qt::Literals::StringLiterals;
 using namespace zensoria;
 using namespace zensoria::classoverview;
 using namespace zensoria::testing;
+using classtable::RuleSetSummary;
+
+namespace {
+
+// The statistics of the class table of these rows, in the program's order of file names.
+std::vector<RuleSetSummary> summarize(const QList<ClassRow> &rows)
+{
+    return classtable::summarize(tableRows(rows), fileNameOrder());
+}
+
+QString gradeText(int hundredths)
+{
+    return base::toQString(classtable::gradeText(hundredths));
+}
+
+} // namespace
 
 namespace {
 
@@ -376,10 +393,10 @@ void TestClassTable::noControlCharacterReachesTheFile()
 
 void TestClassTable::summaryOfTheFixtureClass()
 {
-    const QList<RuleSetSummary> summaries = summarize(m_rows);
-    QCOMPARE(summaries.size(), 3);
+    const std::vector<RuleSetSummary> summaries = summarize(m_rows);
+    QCOMPARE(summaries.size(), std::size_t(3));
     const RuleSetSummary &s = summaries.at(0);
-    QCOMPARE(s.regelwerk, u"mss840"_s);
+    QCOMPARE(base::toQString(s.regelwerk), u"mss840"_s);
     // kaputt.dat cannot be loaded, ohne_wahl.dat stops before the evaluation:
     // files, not pupils.
     QCOMPARE(s.files, 9);
@@ -392,12 +409,12 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(s.medianGrade, std::optional<int>(240));
     QVERIFY(s.bestTotal && s.lowestTotal);
     QCOMPARE(s.bestTotal->points, 567);
-    QCOMPARE(s.bestTotal->datei, u"Bernd BLL.dat"_s);
+    QCOMPARE(base::toQString(s.bestTotal->datei), u"Bernd BLL.dat"_s);
     QCOMPARE(s.lowestTotal->points, 507);
-    QCOMPARE(s.lowestTotal->datei, u"emil.dat"_s);
+    QCOMPARE(base::toQString(s.lowestTotal->datei), u"emil.dat"_s);
 
     const RuleSetSummary &today = summaries.at(1);
-    QCOMPARE(today.regelwerk, u"mss2014"_s);
+    QCOMPARE(base::toQString(today.regelwerk), u"mss2014"_s);
     QCOMPARE(today.files, 5);
     QCOMPARE(today.evaluated, 4);
     QCOMPARE(today.passed, 2);
@@ -407,12 +424,12 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(today.medianGrade, std::optional<int>(280));
     // Two pupils with 510: the first in name order; the lowest did not pass.
     QCOMPARE(today.bestTotal->points, 510);
-    QCOMPARE(today.bestTotal->datei, u"fiona.json"_s);
+    QCOMPARE(base::toQString(today.bestTotal->datei), u"fiona.json"_s);
     QCOMPARE(today.lowestTotal->points, 377);
-    QCOMPARE(today.lowestTotal->datei, u"hanna.json"_s);
+    QCOMPARE(base::toQString(today.lowestTotal->datei), u"hanna.json"_s);
 
     const RuleSetSummary &from2027 = summaries.at(2);
-    QCOMPARE(from2027.regelwerk, u"mss2027"_s);
+    QCOMPARE(base::toQString(from2027.regelwerk), u"mss2027"_s);
     QCOMPARE(from2027.files, 1);
     QCOMPARE(from2027.evaluated, 1);
     QCOMPARE(from2027.passed, 1);
@@ -451,7 +468,7 @@ void TestClassTable::meanAndMedian()
     failed.bestanden = false;
     rows.append(failed);
 
-    const RuleSetSummary s = summarize(rows).first();
+    const RuleSetSummary s = summarize(rows).front();
     QCOMPARE(s.meanGrade ? gradeText(*s.meanGrade) : QString(), mean);
     QCOMPARE(s.medianGrade ? gradeText(*s.medianGrade) : QString(), median);
 }
@@ -465,11 +482,11 @@ void TestClassTable::ruleSetsInTheirOrder()
     const QList<ClassRow> rows{passedRow(u"b.json"_s, u"1,0"_s, 880, u"mss2027"_s), failed,
         passedRow(u"a.dat"_s, u"3,0"_s, 440), passedRow(u"a.json"_s, u"2,0"_s, 650, u"mss2014"_s)};
 
-    const QList<RuleSetSummary> summaries = summarize(rows);
-    QCOMPARE(summaries.size(), 3);
-    QCOMPARE(summaries.at(0).regelwerk, u"mss840"_s);
-    QCOMPARE(summaries.at(1).regelwerk, u"mss2014"_s);
-    QCOMPARE(summaries.at(2).regelwerk, u"mss2027"_s);
+    const std::vector<RuleSetSummary> summaries = summarize(rows);
+    QCOMPARE(summaries.size(), std::size_t(3));
+    QCOMPARE(base::toQString(summaries.at(0).regelwerk), u"mss840"_s);
+    QCOMPARE(base::toQString(summaries.at(1).regelwerk), u"mss2014"_s);
+    QCOMPARE(base::toQString(summaries.at(2).regelwerk), u"mss2027"_s);
     QCOMPARE(summaries.at(1).files, 2);
     QCOMPARE(summaries.at(1).lowestTotal->points, 290);
     QCOMPARE(summaries.at(1).bestTotal->points, 650);
