@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module's functions for JavaScript: each one hands the bytes to the
 // same function of the core that zensoria-auswertung and the window call
-// (batch/DocumentLines.h, batch/DocumentViews.h, abipro2010/EntryCheck.h)
+// (batch/DocumentLines.h, batch/DocumentViews.h, batch/ClassLines.h,
+// classlist/ClassList.h, abipro2010/EntryCheck.h)
 // and gives back what it gives, unchanged. Of a file's bytes, as of a file
 // the program reads, only one more than a document may hold count. Bytes come and go as Uint8Array,
 // texts as JavaScript strings (UTF-8 inside).
