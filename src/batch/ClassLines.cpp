@@ -14,7 +14,7 @@ TableRow documentClassRow(std::string_view fileName, const DocumentOutcome &e)
 {
     TableRow row;
     row.datei = std::string(fileName);
-    row.regelwerk = abipro2010::rulesKey(e.rules);
+    row.regelwerk = abipro2010::ruleSet(e.rules);
     if (e.load.document) {
         // A byte-order mark in front of the name is none of its characters:
         // the class table has always shown the name without it.
@@ -113,7 +113,7 @@ std::string classRowsJson(const std::vector<TableRow> &rows)
             out += ',';
         base::JsonObject o;
         o.add("datei", base::jsonString(row.datei));
-        o.add("regelwerk", base::jsonString(row.regelwerk));
+        o.add("regelwerk", base::jsonString(base::ruleSetKey(row.regelwerk)));
         o.add("name", base::jsonString(row.name));
         o.add("blockI", base::jsonIntOrNull(row.blockI));
         o.add("blockII", base::jsonIntOrNull(row.blockII));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/ClassRows.h"
 
+#include "base/RuleSet.h"
 #include "batch/ClassLines.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
@@ -28,7 +29,7 @@ ClassRow classRow(const FileEvaluation &r)
 {
     ClassRow row;
     row.datei = r.file;
-    row.regelwerk = u"mss840"_s;
+    row.regelwerk = base::RuleSet::Mss840;
     if (r.error) {
         row.gruende.append(*r.error);
         return row;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassRow.h"
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -16,14 +16,9 @@ std::optional<int> gradeTenths(const QString &note)
     return classtable::gradeTenths(base::toUtf8(note));
 }
 
-QString ruleSetLabel(const QString &regelwerk)
+QString ruleSetLabel(base::RuleSet regelwerk)
 {
-    return base::toQString(classtable::ruleSetLabel(base::toUtf8(regelwerk)));
-}
-
-int ruleSetMaximum(const QString &regelwerk)
-{
-    return classtable::ruleSetMaximum(base::toUtf8(regelwerk));
+    return base::toQString(classtable::ruleSetLabel(regelwerk));
 }
 
 int compareFileNames(const QString &a, const QString &b)
@@ -55,7 +50,7 @@ classtable::TableRow tableRow(const ClassRow &row)
 {
     classtable::TableRow out;
     out.datei = base::toUtf8(row.datei);
-    out.regelwerk = base::toUtf8(row.regelwerk);
+    out.regelwerk = row.regelwerk;
     out.name = base::toUtf8(row.name);
     out.blockI = row.blockI;
     out.blockII = row.blockII;
@@ -81,7 +76,7 @@ ClassRow classRow(const classtable::TableRow &row)
 {
     ClassRow out;
     out.datei = base::toQString(row.datei);
-    out.regelwerk = base::toQString(row.regelwerk);
+    out.regelwerk = row.regelwerk;
     out.name = base::toQString(row.name);
     out.blockI = row.blockI;
     out.blockII = row.blockII;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/OverviewPage.h"
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 #include "classtable/ClassTablePage.h"
 
 namespace zensoria::classoverview {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classtable/ClassTable.h"
 
-#include "abipro2010/Document.h"
 #include "planner/Target.h"
 
 #include <algorithm>
@@ -19,22 +18,12 @@ std::optional<int> gradeTenths(std::string_view note)
     return planner::gradeTenths(note);
 }
 
-std::string ruleSetLabel(std::string_view regelwerk)
+std::string ruleSetLabel(base::RuleSet regelwerk)
 {
-    if (regelwerk == "mss840")
-        return "MSS mit 840 Punkten (Datendateien)";
-    // Today's rules as their own pages name them; from 2027 with the note
-    // that the table is provisional.
-    if (regelwerk == "mss2014")
-        return abipro2010::rulesTitle(abipro2010::Rules::Bis2026);
-    if (regelwerk == "mss2027")
-        return abipro2010::rulesProvisionalNote(abipro2010::Rules::Ab2027);
-    return std::string(regelwerk);
-}
-
-int ruleSetMaximum(std::string_view regelwerk)
-{
-    return regelwerk == "mss840" ? 840 : 900;
+    // Each rule set by its title; the table from 2027 with the note that it
+    // is provisional, as its own pages say.
+    const std::string_view note = base::ruleSetProvisionalNote(regelwerk);
+    return std::string(note.empty() ? base::ruleSetTitle(regelwerk) : note);
 }
 
 std::string joinedReasons(const std::vector<std::string> &gruende)

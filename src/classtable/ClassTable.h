@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/RuleSet.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ namespace zensoria::classtable {
 // One pupil's line of the class table, whichever rule set evaluated it.
 struct TableRow {
     std::string datei;     // the file as the user named it
-    std::string regelwerk; // "mss840", "mss2014" or "mss2027"
+    base::RuleSet regelwerk = base::RuleSet::Mss840;
     std::string name;      // empty for the 840 data file, which holds none
     std::optional<int> blockI;
     std::optional<int> blockII;
@@ -39,10 +41,9 @@ void sortByFileName(std::vector<TableRow> &rows, const FileNameOrder &order);
 // The grade "1,0" … "4,0" in tenths (10 … 40); none for any other text.
 std::optional<int> gradeTenths(std::string_view note);
 
-// The label of a rule set on the overview page and in the class window.
-std::string ruleSetLabel(std::string_view regelwerk);
-// The highest total the rule set gives.
-int ruleSetMaximum(std::string_view regelwerk);
+// The label of a rule set on the overview page and in the class window: its
+// title, for the table from 2027 the note that it is provisional.
+std::string ruleSetLabel(base::RuleSet regelwerk);
 
 // The texts of the reasons cell: the reasons joined by " | ".
 std::string joinedReasons(const std::vector<std::string> &gruende);

@@ -8,18 +8,7 @@ namespace zensoria::classtable {
 
 namespace {
 
-int ruleSetRank(std::string_view regelwerk)
-{
-    if (regelwerk == "mss840")
-        return 0;
-    if (regelwerk == "mss2014")
-        return 1;
-    if (regelwerk == "mss2027")
-        return 2;
-    return 3;
-}
-
-RuleSetSummary summary(const std::string &regelwerk, std::vector<TableRow> rows, const FileNameOrder &order)
+RuleSetSummary summary(base::RuleSet regelwerk, std::vector<TableRow> rows, const FileNameOrder &order)
 {
     RuleSetSummary s;
     s.regelwerk = regelwerk;
@@ -70,23 +59,14 @@ RuleSetSummary summary(const std::string &regelwerk, std::vector<TableRow> rows,
 
 std::vector<RuleSetSummary> summarize(const std::vector<TableRow> &rows, const FileNameOrder &order)
 {
-    std::vector<std::string> ruleSets;
-    for (const TableRow &row : rows)
-        if (std::find(ruleSets.begin(), ruleSets.end(), row.regelwerk) == ruleSets.end())
-            ruleSets.push_back(row.regelwerk);
-    std::sort(ruleSets.begin(), ruleSets.end(), [](const std::string &a, const std::string &b) {
-        const int ra = ruleSetRank(a), rb = ruleSetRank(b);
-        return ra != rb ? ra < rb : a < b;
-    });
-
     std::vector<RuleSetSummary> out;
-    out.reserve(ruleSets.size());
-    for (const std::string &regelwerk : ruleSets) {
+    for (const base::RuleSet regelwerk : base::kRuleSets) {
         std::vector<TableRow> own;
         for (const TableRow &row : rows)
             if (row.regelwerk == regelwerk)
                 own.push_back(row);
-        out.push_back(summary(regelwerk, std::move(own), order));
+        if (!own.empty())
+            out.push_back(summary(regelwerk, std::move(own), order));
     }
     return out;
 }

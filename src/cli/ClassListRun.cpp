@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassListRun.h"
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 #include "base/VisibleText.h"
 #include "batch/ClassListFiles.h"
 #include "batch/DocumentFiles.h"
@@ -9,8 +9,8 @@
 #include "classlist/ClassList.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // it, the CSV's bytes for a German spreadsheet, the formula guard, and the
 // overview page's counts and chart read back from its SVG.
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 #include "batch/ClassRows.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
@@ -17,6 +17,8 @@
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(zensoria::base::RuleSet)
 
 using namespace zensoria;
 using namespace zensoria::classoverview;
@@ -91,7 +93,8 @@ QList<QStringList> parseCsv(const QString &text, QString *problem)
     return records;
 }
 
-ClassRow passedRow(const QString &datei, const QString &note, int gesamt, const QString &regelwerk = u"mss840"_s)
+ClassRow passedRow(
+    const QString &datei, const QString &note, int gesamt, base::RuleSet regelwerk = base::RuleSet::Mss840)
 {
     ClassRow r;
     r.datei = datei;
@@ -201,7 +204,7 @@ private slots:
 
 private:
     const ClassRow &row(const QString &file) const { return m_rows.at(classFixtureFiles().indexOf(file)); }
-    QList<ClassRow> rowsOf(const QString &regelwerk) const;
+    QList<ClassRow> rowsOf(base::RuleSet regelwerk) const;
 
     QTemporaryDir m_dir;
     QList<ClassRow> m_rows;
@@ -217,7 +220,7 @@ void TestClassTable::initTestCase()
         m_rows.append(batch::evaluateClassRow(file));
 }
 
-QList<ClassRow> TestClassTable::rowsOf(const QString &regelwerk) const
+QList<ClassRow> TestClassTable::rowsOf(base::RuleSet regelwerk) const
 {
     QList<ClassRow> rows;
     for (const ClassRow &r : m_rows)
@@ -372,7 +375,7 @@ void TestClassTable::noControlCharacterReachesTheFile()
 {
     ClassRow row;
     row.datei = u"\u0007a\tb\nc.dat"_s;
-    row.regelwerk = u"mss2014"_s;
+    row.regelwerk = base::RuleSet::Mss2014;
     row.name = u"Anna\u0000\u001b[31m\u009b"_s;
     row.gruende = {u"eins\r\nzwei"_s, u"\u000bdrei"_s};
     const QByteArray bytes = classCsv({row});
@@ -396,7 +399,7 @@ void TestClassTable::summaryOfTheFixtureClass()
     const std::vector<RuleSetSummary> summaries = summarize(m_rows);
     QCOMPARE(summaries.size(), std::size_t(3));
     const RuleSetSummary &s = summaries.at(0);
-    QCOMPARE(base::toQString(s.regelwerk), u"mss840"_s);
+    QCOMPARE(s.regelwerk, base::RuleSet::Mss840);
     // kaputt.dat cannot be loaded, ohne_wahl.dat stops before the evaluation:
     // files, not pupils.
     QCOMPARE(s.files, 9);
@@ -414,7 +417,7 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(base::toQString(s.lowestTotal->datei), u"emil.dat"_s);
 
     const RuleSetSummary &today = summaries.at(1);
-    QCOMPARE(base::toQString(today.regelwerk), u"mss2014"_s);
+    QCOMPARE(today.regelwerk, base::RuleSet::Mss2014);
     QCOMPARE(today.files, 5);
     QCOMPARE(today.evaluated, 4);
     QCOMPARE(today.passed, 2);
@@ -429,7 +432,7 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(base::toQString(today.lowestTotal->datei), u"hanna.json"_s);
 
     const RuleSetSummary &from2027 = summaries.at(2);
-    QCOMPARE(base::toQString(from2027.regelwerk), u"mss2027"_s);
+    QCOMPARE(from2027.regelwerk, base::RuleSet::Mss2027);
     QCOMPARE(from2027.files, 1);
     QCOMPARE(from2027.evaluated, 1);
     QCOMPARE(from2027.passed, 1);
@@ -476,17 +479,17 @@ void TestClassTable::meanAndMedian()
 void TestClassTable::ruleSetsInTheirOrder()
 {
     // Today's rules give a total also when not passed: it counts for the lowest.
-    ClassRow failed = passedRow(u"c.json"_s, {}, 290, u"mss2014"_s);
+    ClassRow failed = passedRow(u"c.json"_s, {}, 290, base::RuleSet::Mss2014);
     failed.note.clear();
     failed.bestanden = false;
-    const QList<ClassRow> rows{passedRow(u"b.json"_s, u"1,0"_s, 880, u"mss2027"_s), failed,
-        passedRow(u"a.dat"_s, u"3,0"_s, 440), passedRow(u"a.json"_s, u"2,0"_s, 650, u"mss2014"_s)};
+    const QList<ClassRow> rows{passedRow(u"b.json"_s, u"1,0"_s, 880, base::RuleSet::Mss2027), failed,
+        passedRow(u"a.dat"_s, u"3,0"_s, 440), passedRow(u"a.json"_s, u"2,0"_s, 650, base::RuleSet::Mss2014)};
 
     const std::vector<RuleSetSummary> summaries = summarize(rows);
     QCOMPARE(summaries.size(), std::size_t(3));
-    QCOMPARE(base::toQString(summaries.at(0).regelwerk), u"mss840"_s);
-    QCOMPARE(base::toQString(summaries.at(1).regelwerk), u"mss2014"_s);
-    QCOMPARE(base::toQString(summaries.at(2).regelwerk), u"mss2027"_s);
+    QCOMPARE(summaries.at(0).regelwerk, base::RuleSet::Mss840);
+    QCOMPARE(summaries.at(1).regelwerk, base::RuleSet::Mss2014);
+    QCOMPARE(summaries.at(2).regelwerk, base::RuleSet::Mss2027);
     QCOMPARE(summaries.at(1).files, 2);
     QCOMPARE(summaries.at(1).lowestTotal->points, 290);
     QCOMPARE(summaries.at(1).bestTotal->points, 650);
@@ -495,29 +498,30 @@ void TestClassTable::ruleSetsInTheirOrder()
     const QString page = QString::fromUtf8(overviewPage(rows));
     QCOMPARE(page.count(u"<section>"_s), 3);
     QCOMPARE(page.count(u"<svg"_s), 3);
-    QVERIFY(page.indexOf(ruleSetLabel(u"mss840"_s)) < page.indexOf(ruleSetLabel(u"mss2014"_s)));
-    QVERIFY(page.indexOf(ruleSetLabel(u"mss2014"_s)) < page.indexOf(ruleSetLabel(u"mss2027"_s)));
+    QVERIFY(page.indexOf(ruleSetLabel(base::RuleSet::Mss840)) < page.indexOf(ruleSetLabel(base::RuleSet::Mss2014)));
+    QVERIFY(page.indexOf(ruleSetLabel(base::RuleSet::Mss2014)) < page.indexOf(ruleSetLabel(base::RuleSet::Mss2027)));
     QVERIFY(page.contains(u"Wortlaut nicht geprüft"_s));
 }
 
 void TestClassTable::histogramBarsOfTheFixtureClass_data()
 {
     QTest::addColumn<int>("section");
-    QTest::addColumn<QString>("ruleSet");
+    QTest::addColumn<base::RuleSet>("ruleSet");
     QTest::addColumn<QVariantMap>("counts");
     QTest::addColumn<QString>("tallestBar");
 
-    QTest::newRow("840 Punkte") << 0 << u"mss840"_s
+    QTest::newRow("840 Punkte") << 0 << base::RuleSet::Mss840
                                 << QVariantMap{{u"2,2"_s, 1}, {u"2,4"_s, 3}, {u"2,6"_s, 1}, {u"nicht bestanden"_s, 2}}
                                 << u"2,4"_s;
-    QTest::newRow("bis 2026") << 1 << u"mss2014"_s << QVariantMap{{u"2,8"_s, 2}, {u"nicht bestanden"_s, 2}} << u"2,8"_s;
-    QTest::newRow("ab 2027") << 2 << u"mss2027"_s << QVariantMap{{u"2,7"_s, 1}} << u"2,7"_s;
+    QTest::newRow("bis 2026") << 1 << base::RuleSet::Mss2014 << QVariantMap{{u"2,8"_s, 2}, {u"nicht bestanden"_s, 2}}
+                              << u"2,8"_s;
+    QTest::newRow("ab 2027") << 2 << base::RuleSet::Mss2027 << QVariantMap{{u"2,7"_s, 1}} << u"2,7"_s;
 }
 
 void TestClassTable::histogramBarsOfTheFixtureClass()
 {
     QFETCH(int, section);
-    QFETCH(QString, ruleSet);
+    QFETCH(base::RuleSet, ruleSet);
     QFETCH(QVariantMap, counts);
     QFETCH(QString, tallestBar);
 
@@ -554,7 +558,7 @@ void TestClassTable::histogramBarsOfTheFixtureClass()
 
 void TestClassTable::pageTableSortedAndEscaped()
 {
-    QList<ClassRow> rows = rowsOf(u"mss840"_s);
+    QList<ClassRow> rows = rowsOf(base::RuleSet::Mss840);
     std::reverse(rows.begin(), rows.end());
     rows.append(passedRow(u"schueler10.dat"_s, u"3,0"_s, 440));
     rows.append(passedRow(u"schueler2.dat"_s, u"3,0"_s, 440));
@@ -588,7 +592,7 @@ void TestClassTable::pageTableSortedAndEscaped()
 void TestClassTable::pageRefersToNothingOutside()
 {
     QList<ClassRow> rows = m_rows;
-    ClassRow controls = passedRow(u"\u0007neu\nzeile.json"_s, u"1,0"_s, 850, u"mss2014"_s);
+    ClassRow controls = passedRow(u"\u0007neu\nzeile.json"_s, u"1,0"_s, 850, base::RuleSet::Mss2014);
     controls.name = u"Anna\u0000\u001b[31m"_s;
     controls.gruende = {u"eins\u000bzwei"_s};
     rows.append(controls);
@@ -646,7 +650,7 @@ void TestClassTable::skippedFilesWithTheirReasons()
     // Before the first rule set, so that it is read first; the rest unchanged.
     const qsizetype section = page.indexOf(u"<section class=\"skipped\">"_s);
     const qsizetype end = page.indexOf(u"</section>\r\n"_s, section) + 12;
-    QVERIFY(section > 0 && section < page.indexOf(ruleSetLabel(u"mss840"_s)));
+    QVERIFY(section > 0 && section < page.indexOf(ruleSetLabel(base::RuleSet::Mss840)));
     QCOMPARE(QString(page).remove(section, end - section), before);
     const QString part = page.mid(section, end - section);
     QVERIFY(part.contains(u"<h2>Übersprungene Dateien</h2>"_s));
