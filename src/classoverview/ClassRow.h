@@ -14,9 +14,9 @@ namespace zensoria::classoverview {
 // the window and the command line hold it; the table itself (CSV, statistics,
 // overview page) is made of classtable::TableRow in standard C++.
 struct ClassRow {
-    QString datei;     // the file as the user named it
+    QString datei; // the file as the user named it
     base::RuleSet regelwerk = base::RuleSet::Mss840;
-    QString name;      // empty for the 840 data file, which holds none
+    QString name; // empty for the 840 data file, which holds none
     std::optional<int> blockI;
     std::optional<int> blockII;
     std::optional<int> gesamt;

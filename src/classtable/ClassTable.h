@@ -16,9 +16,9 @@ namespace zensoria::classtable {
 
 // One pupil's line of the class table, whichever rule set evaluated it.
 struct TableRow {
-    std::string datei;     // the file as the user named it
+    std::string datei; // the file as the user named it
     base::RuleSet regelwerk = base::RuleSet::Mss840;
-    std::string name;      // empty for the 840 data file, which holds none
+    std::string name; // empty for the 840 data file, which holds none
     std::optional<int> blockI;
     std::optional<int> blockII;
     std::optional<int> gesamt;

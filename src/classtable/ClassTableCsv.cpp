@@ -82,8 +82,8 @@ std::vector<std::string> csvCells(const TableRow &row)
     std::string bestanden;
     if (row.bestanden)
         bestanden = *row.bestanden ? "ja" : "nein";
-    return {row.datei, std::string(base::ruleSetKey(row.regelwerk)), row.name, number(row.blockI), number(row.blockII), number(row.gesamt), row.note,
-        bestanden, joinedReasons(row.gruende)};
+    return {row.datei, std::string(base::ruleSetKey(row.regelwerk)), row.name, number(row.blockI), number(row.blockII),
+        number(row.gesamt), row.note, bestanden, joinedReasons(row.gruende)};
 }
 
 namespace {

@@ -105,7 +105,8 @@ string countsTable(const RuleSetSummary &s)
     out += line("Durchschnittsnote der Bestandenen (Mittelwert)", s.meanGrade ? gradeText(*s.meanGrade) : none);
     out += line("Durchschnittsnote der Bestandenen (Median)", s.medianGrade ? gradeText(*s.medianGrade) : none);
     const auto total = [&](const std::optional<NamedTotal> &t) {
-        return t ? num(t->points) + " von " + num(base::ruleSetMaximum(s.regelwerk)) + " (" + esc(t->datei) + ")" : none;
+        return t ? num(t->points) + " von " + num(base::ruleSetMaximum(s.regelwerk)) + " (" + esc(t->datei) + ")"
+                 : none;
     };
     out += line("Höchste Gesamtpunktzahl", total(s.bestTotal));
     out += line("Niedrigste Gesamtpunktzahl", total(s.lowestTotal));
