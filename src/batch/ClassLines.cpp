@@ -79,27 +79,35 @@ ClassView classView(const std::vector<ClassFile> &files, const classtable::FileN
     return view;
 }
 
-ClassView classListView(const classlist::ClassListImport &list, const classtable::FileNameOrder &order)
+std::vector<ClassListOutcome> classListOutcomes(const classlist::ClassListImport &list)
 {
-    ClassView view;
-    view.rows.reserve(list.pupils.size() + list.refused.size());
+    std::vector<ClassListOutcome> out;
+    out.reserve(list.pupils.size() + list.refused.size());
     auto pupil = list.pupils.begin();
     auto refused = list.refused.begin();
     while (pupil != list.pupils.end() || refused != list.refused.end()) {
         if (refused == list.refused.end() || (pupil != list.pupils.end() && pupil->line < refused->line)) {
             const std::string &bytes = pupil->document;
-            view.rows.push_back(documentClassRow(
-                pupil->fileName, evaluateDocument(bytes, documentRules(bytes).value_or(abipro2010::Rules::Bis2026))));
+            out.push_back(
+                {pupil->fileName, evaluateDocument(bytes, documentRules(bytes).value_or(abipro2010::Rules::Bis2026))});
             ++pupil;
         } else {
-            DocumentOutcome e;
-            e.rules = refused->rules.value_or(abipro2010::Rules::Bis2026);
-            e.load.format = refused->rules;
-            e.load.errors = refused->reasons;
-            view.rows.push_back(documentClassRow(refused->fileName, e));
+            ClassListOutcome o{refused->fileName, {}};
+            o.outcome.rules = refused->rules.value_or(abipro2010::Rules::Bis2026);
+            o.outcome.load.format = refused->rules;
+            o.outcome.load.errors = refused->reasons;
+            out.push_back(std::move(o));
             ++refused;
         }
     }
+    return out;
+}
+
+ClassView classListView(const classlist::ClassListImport &list, const classtable::FileNameOrder &order)
+{
+    ClassView view;
+    for (const ClassListOutcome &pupil : classListOutcomes(list))
+        view.rows.push_back(documentClassRow(pupil.fileName, pupil.outcome));
     view.csv = classtable::classCsv(view.rows);
     view.overview = classtable::overviewPage(view.rows, {}, order);
     return view;

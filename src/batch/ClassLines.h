@@ -42,6 +42,17 @@ struct ClassView {
 // order (as the class window shows a folder).
 ClassView classView(const std::vector<ClassFile> &files, const classtable::FileNameOrder &order);
 
+// One pupil of a Kursliste evaluated under its file name: the document read
+// and evaluated, or (a pupil who became no document) no result and the
+// reasons as the load's errors.
+struct ClassListOutcome {
+    std::string fileName;
+    DocumentOutcome outcome;
+};
+// Every pupil of the table in the table's order (the pupils with a document
+// and those without merged by their first line).
+std::vector<ClassListOutcome> classListOutcomes(const classlist::ClassListImport &list);
+
 // The pupils of a Kursliste as `--kursliste TABELLE` evaluates them: each
 // pupil's document under the file name it gets in a folder, and each pupil who
 // became no document as a row not evaluated with the reasons; in the table's
