@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/ClassListFiles.h"
 
+#include "base/qt/Failure.h"
 #include "base/qt/QtText.h"
 #include "batch/DocumentFiles.h"
-#include "base/qt/Failure.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassListRun.h"
 
-#include "base/qt/QtText.h"
 #include "base/VisibleText.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
+#include "base/qt/QtText.h"
 #include "batch/ClassListFiles.h"
 #include "batch/DocumentFiles.h"
 #include "batch/DocumentLines.h"
 #include "classlist/ClassList.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
-#include "base/qt/Failure.h"
-#include "base/qt/FileAccess.h"
 
 #include <cstdio>
 
@@ -124,9 +124,10 @@ int runTable(const Options &o)
             QStringList shown = written.existing.mid(0, 10);
             if (written.existing.size() > 10)
                 shown.append(u"… und %1 weitere"_s.arg(written.existing.size() - 10));
-            complain(u"--dokumente: %1 gibt es schon, also wird nichts geschrieben (mit --ueberschreiben werden sie "
-                     "ersetzt): %2"_s.arg(written.existing.size() == 1 ? u"eine der Dateien"_s
-                                                                       : u"%1 der Dateien"_s.arg(written.existing.size()),
+            complain(
+                u"--dokumente: %1 gibt es schon, also wird nichts geschrieben (mit --ueberschreiben werden sie "
+                "ersetzt): %2"_s.arg(written.existing.size() == 1 ? u"eine der Dateien"_s
+                                                                  : u"%1 der Dateien"_s.arg(written.existing.size()),
                     shown.join(u", "_s)));
             return 2;
         }
@@ -179,13 +180,13 @@ bool isClassListOption(const QString &key)
 QString takeClassListOption(Options &o, const QString &key, const QString &value)
 {
     std::optional<QString> &target = key == u"--kursliste" ? o.kursliste
-        : key == u"--dokumente"                             ? o.dokumente
-        : key == u"--vorlage"                               ? o.vorlage
-                                                            : o.alsKursliste;
+        : key == u"--dokumente"                            ? o.dokumente
+        : key == u"--vorlage"                              ? o.vorlage
+                                                           : o.alsKursliste;
     if (target)
         return u"%1 ist mehrfach angegeben"_s.arg(key);
     if (value.isEmpty())
-        return key == u"--vorlage" ? u"--vorlage braucht die Regeln (mss2014 oder mss2027)"_s
+        return key == u"--vorlage"  ? u"--vorlage braucht die Regeln (mss2014 oder mss2027)"_s
             : key == u"--dokumente" ? u"--dokumente braucht einen Ordner"_s
                                     : u"%1 braucht einen Dateinamen"_s.arg(key);
     if (key == u"--vorlage" && !batch::rulesFromKey(textBytes(value)))

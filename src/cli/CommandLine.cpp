@@ -110,8 +110,10 @@ QString expandFolders(Options &o)
         }
         const QStringList data = batch::classFolderFiles(file);
         const QStringList skipped = batch::classFolderSkipped(file);
-        if (data.isEmpty())
-            return u"im Ordner %1 gibt es keine Datendateien (*.dat, *.json)"_s.arg(file);
+        if (data.isEmpty()) {
+            o.folderNotes.append(u"%1: im Ordner gibt es keine Datendateien (*.dat, *.json)"_s.arg(file));
+            o.emptyFolder = true;
+        }
         files.append(data);
         const QDir dir(file);
         for (const QString &name : skipped)
@@ -243,7 +245,7 @@ ParseResult parseCommandLine(const QStringList &arguments)
             r.error = classOptionsError(o);
         return r;
     }
-    if (o.dataFiles.isEmpty()) {
+    if (o.dataFiles.isEmpty() && !o.emptyFolder) {
         r.error = u"keine Datendatei angegeben"_s;
     } else if (o.htmlPath && o.dataFiles.size() != 1) {
         r.error = u"--html verlangt genau eine Datendatei"_s;

@@ -34,7 +34,8 @@ struct Options {
     // A folder among the data files stands for its *.dat and *.json files in
     // name order; its other files are named here (as paths in the folder).
     QStringList skippedFiles;
-    QStringList folderNotes; // for standard error: what each folder left out
+    QStringList folderNotes;  // for standard error: what each folder left out
+    bool emptyFolder = false; // a folder without data files: nothing of it evaluated, status 1
 };
 
 struct ParseResult {

@@ -113,7 +113,7 @@ int main(int argc, char *argv[])
     }
     format.classRows = classExport.wanted();
     const bool textBlocks = !options.csv && !options.json;
-    int status = 0;
+    int status = options.emptyFolder ? 1 : 0;
     bool first = true;
     bool outputWritten = true;
     evaluateInOrder(options.dataFiles, options.threads.value_or(defaultThreadCount()), html ? &*html : nullptr, format,
