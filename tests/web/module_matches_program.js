@@ -319,7 +319,9 @@ async function main() {
   const table = fs.readFileSync(written);
   const text = table.toString('utf8').replace(/^\uFEFF/, '');
   const refusedRow = 'mss2014;Kaputt;;Deutsch;deutsch;x;;16;12;12;13;12;;;;;;\r\n';
-  for (const [what, bytes] of [['UTF-8', table], ['windows-1252', Buffer.from(text, 'latin1')],
+  const example = path.join(sourceDir, 'examples', 'kursliste.csv');
+  for (const [what, bytes] of [['Beispiel', fs.readFileSync(example)], ['UTF-8', table],
+    ['windows-1252', Buffer.from(text, 'latin1')],
     ['abgelehnte Zeile', Buffer.concat([table, Buffer.from(refusedRow)])]]) {
     const file = path.join(work, `liste-${what}.csv`);
     fs.writeFileSync(file, bytes);
@@ -327,7 +329,8 @@ async function main() {
     const native = run(['--kursliste', file, '--csv']);
     sameBytes(`classList ${what}: --csv`, native.stdout, list.csv);
     const log = native.stderr.toString('utf8').split('\n').filter((l) => l).map((l) => l.replace(`zensoria-auswertung: ${file}: `, ''));
-    if (JSON.stringify(log) !== JSON.stringify(list.protokoll) || !list.lesbar || list.dokumente.length !== pupils.length)
+    const documents = what === 'Beispiel' ? list.dokumente.length > 0 : list.dokumente.length === pupils.length;
+    if (JSON.stringify(log) !== JSON.stringify(list.protokoll) || !list.lesbar || !documents)
       fail(`classList ${what}: Protokoll`, `  Programm: ${JSON.stringify(log)}\n  Modul:    ${JSON.stringify(list.protokoll)}`);
     const page = path.join(work, 'uebersicht.html');
     fs.rmSync(page, { force: true });

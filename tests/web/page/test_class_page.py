@@ -50,9 +50,10 @@ class ClassPageTest(unittest.TestCase):
         return self.d.execute_script(script, *args)
 
     def choose(self, input_id, paths):
-        before = self.js('return document.documentElement.dataset.klasse || "0"')
+        # A fresh page for each class: the browser allows a page only so many downloads.
+        self.browser.open(URL)
         self.d.find_element(By.ID, input_id).send_keys('\n'.join(paths))
-        self.browser.wait(lambda: self.js('return document.documentElement.dataset.klasse || "0"') != before)
+        self.browser.wait(lambda: self.js('return document.documentElement.dataset.klasse'))
 
     def saved(self, button_id, name):
         self.d.find_element(By.ID, button_id).click()
@@ -94,6 +95,8 @@ class ClassPageTest(unittest.TestCase):
             ('Beispielklasse', 'klasse-dateien', documents, None),
             ('Namen, die anders ordnen und geschützt werden', 'klasse-dateien',
              sorted(glob.glob(os.path.join(names, '*'))), None),
+            ('Beispiel-Kursliste', 'klasse-liste', [os.path.join(EXAMPLES, 'kursliste.csv')],
+             os.path.join(EXAMPLES, 'kursliste.csv')),
             ('Kursliste', 'klasse-liste', [table], table),
             ('Kursliste in windows-1252 mit abgelehnter Zeile', 'klasse-liste', [refused], refused),
         ]
