@@ -75,6 +75,9 @@ try:
                 times.append(t)
         shown = d.execute_script("return document.querySelectorAll('#klasse-zeilen tr').length")
         print(f'{title} bis Tabelle, Übersicht und Downloads gezeichnet sind ({shown} Schüler): ' + spread(times))
+        heap = d.execute_script('return performance.memory ? performance.memory.usedJSHeapSize : null')
+        if heap:
+            print(f'  JavaScript-Speicher der Seite danach: {heap / 1048576:.1f} MiB')
     print('Ziel: höchstens 1 s')
 finally:
     browser.quit()
