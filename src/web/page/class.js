@@ -35,11 +35,13 @@
   function element(tag, attributes, ...children) {
     const e = document.createElement(tag);
     for (const [k, v] of Object.entries(attributes || {})) {
+      if (v === null || v === undefined || v === false)
+        continue;
       if (k === 'class')
         e.className = v;
       else if (k === 'text')
         e.textContent = v;
-      else if (v !== null && v !== undefined && v !== false)
+      else
         e.setAttribute(k, v === true ? '' : v);
     }
     for (const c of children)
@@ -118,7 +120,7 @@
 
   function renderBody() {
     const rows = sortedRows().map(({ row }) => {
-      const tr = element('tr', { class: row.bestanden === false ? 'nicht' : row.bestanden === null ? 'offen' : null });
+      const tr = element('tr', { class: row.bestanden === false ? 'nicht-bestanden' : row.bestanden === null ? 'nicht-ausgewertet' : null });
       for (const column of COLUMNS) {
         const text = cellText(row, column.key);
         if (column.key === 'name') {

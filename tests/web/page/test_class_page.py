@@ -37,7 +37,16 @@ class ClassPageTest(unittest.TestCase):
         cls.browser = Browser()
         cls.d = cls.browser.driver
         cls.tmp = tempfile.mkdtemp(prefix='zensoria-klasse-test-')
-        cls.browser.open(URL)
+        # The example class as a Kursliste the program writes (its pupils in
+        # reverse order); and in windows-1252 with a row the reader refuses.
+        cls.documents = sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*.json')))
+        cls.kursliste = os.path.join(cls.tmp, 'kursliste.csv')
+        subprocess.run([PROGRAM, '--als-kursliste', cls.kursliste, *cls.documents[::-1]], check=True)
+        with open(cls.kursliste, 'rb') as f:
+            text = f.read().decode('utf-8-sig')
+        cls.kursliste_1252 = os.path.join(cls.tmp, 'kursliste-1252.csv')
+        with open(cls.kursliste_1252, 'wb') as f:
+            f.write((text + 'mss2014;Kaputt;;Deutsch;deutsch;x;;16;12;12;13;12;;;;;;\r\n').encode('cp1252'))
 
     @classmethod
     def tearDownClass(cls):
@@ -78,19 +87,11 @@ class ClassPageTest(unittest.TestCase):
     # ---- cases ----
 
     def test_class_saves_what_the_program_writes(self):
-        documents = sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*.json')))
+        documents = self.documents
         names = self.folder('namen', {n: documents[i % len(documents)] for i, n in enumerate([
             '10 Zoe.json', '2 anna.json', 'Äpfel.json', 'apfel.json', 'Apfel.json', '=1+1.json', 'Müller; "Max".json',
             'b10.json', 'b9.json'])})
-        # The example class as a Kursliste the program writes (its pupils in
-        # reverse order); and in windows-1252 with a row the reader refuses.
-        table = os.path.join(self.tmp, 'kursliste.csv')
-        self.assertEqual(program('--als-kursliste', table, *documents[::-1]).returncode, 0)
-        with open(table, 'rb') as f:
-            text = f.read().decode('utf-8-sig')
-        refused = os.path.join(self.tmp, 'kursliste-1252.csv')
-        with open(refused, 'wb') as f:
-            f.write((text + 'mss2014;Kaputt;;Deutsch;deutsch;x;;16;12;12;13;12;;;;;;\r\n').encode('cp1252'))
+        table, refused = self.kursliste, self.kursliste_1252
         cases = [
             ('Beispielklasse', 'klasse-dateien', documents, None),
             ('Namen, die anders ordnen und geschützt werden', 'klasse-dateien',
@@ -173,13 +174,17 @@ class ClassPageTest(unittest.TestCase):
     def test_accessible_on_a_phone_and_a_desktop(self):
         with open(AXE, encoding='utf-8') as f:
             axe = f.read()
-        self.choose('klasse-dateien', sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*'))))
+        # A table with a pupil not evaluated: the log, a row without a document.
+        self.choose('klasse-liste', [self.kursliste_1252])
         try:
             for width, height in ((1280, 800), (375, 667)):
                 with self.subTest(size=f'{width}x{height}'):
                     self.browser.size(width, height)
                     # The page never scrolls sideways; the table scrolls inside its own region.
                     self.assertLessEqual(self.js('return document.documentElement.scrollWidth'), width)
+                    # Every row's cells side by side, whatever the row's kind.
+                    self.assertEqual(self.js("""return [...document.querySelectorAll('#klasse-zeilen tr')].filter(tr =>
+                        [...tr.cells].some(c => c.offsetTop !== tr.cells[0].offsetTop)).length"""), 0)
                     self.assertEqual(self.js("""const r = document.getElementById('klasse-tabelle-bereich');
                         return [r.getAttribute('role'), r.tabIndex, !!r.getAttribute('aria-labelledby')]"""),
                                      ['region', 0, True])
