@@ -163,8 +163,13 @@
       const heading = section.querySelector('h2');
       const own = element('section', { class: 'klasse-teil' });
       own.append(element('h3', { text: heading ? heading.textContent : '' }));
-      for (const part of section.querySelectorAll('table.counts, figure.chart'))
-        own.append(document.importNode(part, true));
+      for (const part of section.querySelectorAll('table.counts, figure.chart')) {
+        const shown = document.importNode(part, true);
+        // On a phone the chart keeps its size and scrolls inside its figure.
+        if (shown.matches('figure'))
+          shown.tabIndex = 0;
+        own.append(shown);
+      }
       parts.push(own);
     }
     $('klasse-statistik').replaceChildren(...parts);
