@@ -248,7 +248,7 @@ void TestClassList::hostileTables_data()
                                    << QStringList{greta} << QStringList{fiona} << utf8Bom;
     QTest::newRow("points that are no integers")
         << replaced(t, ";Musik;kunst;;;6;", ";Musik;kunst;;;6,5;")
-        << QStringList{u"„11/2“: „6,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma."_s}
+        << QStringList{u"„Halbjahr 11/2“: „6,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma."_s}
         << QStringList{greta} << QStringList{fiona} << utf8Bom;
     QTest::newRow("rules that disagree")
         << replaced(t, "mss2014;Fiona Gauß;", "mss2027;Fiona Gauß;")

@@ -53,6 +53,7 @@ private slots:
     void initTestCase();
     void tableEvaluatesAsItsDocuments_data();
     void tableEvaluatesAsItsDocuments();
+    void overviewPageAsItsDocuments();
     void documentsComeBackUnchanged();
     void refusals_data();
     void refusals();
@@ -110,6 +111,19 @@ void TestClassListCommandLine::tableEvaluatesAsItsDocuments()
     QCOMPARE(table.exitCode, documents.exitCode);
     QCOMPARE(sortedParts(table.out, separator), sortedParts(documents.out, separator));
     QVERIFY2(table.err.contains("klasse.csv: 55 Zeilen gelesen: 5 Schüler mit Dokument."), table.err.constData());
+}
+
+void TestClassListCommandLine::overviewPageAsItsDocuments()
+{
+    const ProgramRun table =
+        run({u"--kursliste"_s, u"klasse.csv"_s, u"--csv"_s, u"--uebersicht"_s, path(u"seite-tabelle.html"_s)});
+    const QStringList files = QDir(path(u"aus"_s)).entryList(QDir::Files, QDir::Name);
+    const ProgramRun documents =
+        run(QStringList{u"--csv"_s, u"--uebersicht"_s, path(u"seite-dokumente.html"_s)} + files, path(u"aus"_s));
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(documents.exitCode, 0);
+    QVERIFY(!fileBytes(path(u"seite-tabelle.html"_s)).isEmpty());
+    QCOMPARE(fileBytes(path(u"seite-tabelle.html"_s)), fileBytes(path(u"seite-dokumente.html"_s)));
 }
 
 void TestClassListCommandLine::documentsComeBackUnchanged()
@@ -205,9 +219,9 @@ void TestClassListCommandLine::refusedPupilIsARow()
     QVERIFY(writeFile(path(u"kaputt.csv"_s), table));
     const ProgramRun r = run({u"--csv"_s, u"--kursliste"_s, u"kaputt.csv"_s});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(
-        r.err.contains("kaputt.csv: Zeile 57 („Kai“): „11/2“: 16 liegt nicht zwischen 0 und 15.\n"), r.err.constData());
-    QVERIFY(r.out.endsWith("Kai.json;mss2014;;;;;;;Zeile 57: „11/2“: 16 liegt nicht zwischen 0 und 15\r\n"));
+    QVERIFY2(r.err.contains("kaputt.csv: Zeile 57 („Kai“): „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15.\n"),
+        r.err.constData());
+    QVERIFY(r.out.endsWith("Kai.json;mss2014;;;;;;;Zeile 57: „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15\r\n"));
     const ProgramRun before = run({u"--csv"_s, u"--kursliste"_s, u"klasse.csv"_s});
     QVERIFY(r.out.startsWith(before.out));
 }
@@ -217,7 +231,8 @@ void TestClassListCommandLine::templates()
     for (const QString &rules : {u"mss2014"_s, u"mss2027"_s}) {
         const ProgramRun out = run({u"--vorlage"_s, rules});
         QCOMPARE(out.exitCode, 0);
-        QVERIFY(out.out.startsWith("\xEF\xBB\xBFRegeln;Name;Bemerkung;Fach;Art;LF;(f);11/2;12/1;12/2;13;"));
+        QVERIFY(out.out.startsWith("\xEF\xBB\xBFRegeln;Name;Bemerkung;Fach;Art;LF;(f);Halbjahr 11/2;Halbjahr "
+                                   "12/1;Halbjahr 12/2;Halbjahr 13;"));
         const QString file = u"vorlage-"_s + rules + u".csv"_s;
         QCOMPARE(run({u"--vorlage"_s, rules, u"--ausgabe"_s, file}).exitCode, 0);
         QCOMPARE(fileBytes(path(file)), out.out);

@@ -143,9 +143,10 @@ void TestClassListWindow::refusedPupilIsARow()
     const classoverview::ClassRow &kai = m_window->model()->rows().last();
     QCOMPARE(kai.datei, u"Kai.json"_s);
     QVERIFY(!kai.evaluated());
-    QCOMPARE(kai.gruende, QStringList{u"Zeile 57: „11/2“: 16 liegt nicht zwischen 0 und 15"_s});
+    QCOMPARE(kai.gruende, QStringList{u"Zeile 57: „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15"_s});
     QVERIFY(status().contains(u"1 davon ist nicht auswertbar"_s));
-    QVERIFY(m_window->classListLog().contains(u"Zeile 57 („Kai“): „11/2“: 16 liegt nicht zwischen 0 und 15."_s));
+    QVERIFY(
+        m_window->classListLog().contains(u"Zeile 57 („Kai“): „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15."_s));
     QVERIFY(m_dialogs->log().isEmpty());
 }
 
