@@ -151,6 +151,17 @@ class ClassPageTest(unittest.TestCase):
                          program('--csv', *documents, cwd=os.path.dirname(paths[0])).stdout)
         self.assertIn('Übersprungene Dateien', self.saved('klasse-uebersicht', 'uebersicht.html').decode('utf-8'))
 
+    def test_no_kursliste_says_why_and_offers_nothing_to_save(self):
+        path = os.path.join(self.tmp, 'notiz.csv')
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write('Einkaufsliste\nBrot\n')
+        self.choose('klasse-liste', [path])
+        said = [line.split(f'{path}: ', 1)[1] for line in program('--kursliste', path).stderr.decode('utf-8').splitlines()]
+        self.assertEqual(self.d.find_element(By.ID, 'klasse-meldung').text,
+                         f'Die Kursliste „notiz.csv“ kann nicht gelesen werden: {" ".join(said)}')
+        self.assertEqual(self.js("""return ['klasse-tabelle-bereich', 'klasse-csv', 'klasse-uebersicht']
+            .map(id => document.getElementById(id).hidden)"""), [True, True, True])
+
     def test_table_sorts_by_keyboard_and_opens_a_pupil(self):
         paths = sorted(glob.glob(os.path.join(EXAMPLES, 'klasse', '*.json')))
         self.choose('klasse-dateien', paths)
