@@ -319,8 +319,8 @@ async function main() {
   const table = fs.readFileSync(written);
   const text = table.toString('utf8').replace(/^\uFEFF/, '');
   const refusedRow = 'mss2014;Kaputt;;Deutsch;deutsch;x;;16;12;12;13;12;;;;;;\r\n';
-  const example = path.join(sourceDir, 'examples', 'kursliste.csv');
-  for (const [what, bytes] of [['Beispiel', fs.readFileSync(example)], ['UTF-8', table],
+  const exampleList = path.join(sourceDir, 'examples', 'kursliste.csv');
+  for (const [what, bytes] of [['Beispiel', fs.readFileSync(exampleList)], ['UTF-8', table],
     ['windows-1252', Buffer.from(text, 'latin1')],
     ['abgelehnte Zeile', Buffer.concat([table, Buffer.from(refusedRow)])]]) {
     const file = path.join(work, `liste-${what}.csv`);
