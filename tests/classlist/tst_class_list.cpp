@@ -216,6 +216,27 @@ void TestClassList::hostileTables_data()
     QTest::newRow("windows-1252") << base::toCp1252(t.substr(3))
                                   << QStringList{u"Zeichensatz: windows-1252 (die Datei ist kein gültiges UTF-8)"_s}
                                   << both << none << std::string("windows-1252");
+    {
+        // Excel's „Unicode-Text“: UTF-16LE with its BOM, tabs between cells.
+        QString text = QString::fromStdString(t.substr(3));
+        text.replace(u';', u'\t');
+        const QByteArray utf16 =
+            QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        QTest::newRow("UTF-16 with tabs") << std::string(utf16.constData(), std::size_t(utf16.size()))
+                                          << QStringList{u"Zeichensatz: UTF-16LE, Trennzeichen Tabulator"_s}
+                                          << QStringList{fiona, u"=HYPERLINK(\"http://example.invalid\"\t\"Greta\")"_s}
+                                          << none << std::string("UTF-16LE");
+    }
+    {
+        // Sorted by subject in a spreadsheet: each pupil's rows apart, in their order.
+        const QStringList lines = QString::fromStdString(t.substr(header.size())).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        QString interleaved;
+        for (qsizetype i = 0; i < lines.size() / 2; ++i)
+            interleaved += lines.at(i) + u"\r\n"_s + lines.at(i + lines.size() / 2) + u"\r\n"_s;
+        QTest::newRow("each pupil's rows apart")
+            << header + interleaved.toStdString() << QStringList{u"22 Zeilen gelesen: 2 Schüler mit Dokument."_s}
+            << both << none << utf8Bom;
+    }
     QTest::newRow("a row with commas in a table of semicolons")
         << t + "mss2014,Jan,,Deutsch,deutsch\r\n"
         << QStringList{u"Zeile 24: die Zeile hat 1 Zelle, die Kopfzeile 18; kein Name."_s} << both << none << utf8Bom;
