@@ -205,8 +205,8 @@
   }
 
   function summary(what) {
-    const passed = view.zeilen.filter((r) => r.bestanden === true).length;
-    let text = `${what}: ${view.zeilen.length} ausgewertet, davon ${passed} bestanden.`;
+    const rows = view.zeilen.length;
+    let text = `${what}: ${rows} ${rows === 1 ? 'Zeile' : 'Zeilen'} in der Klassentabelle.`;
     if (view.uebersprungen.length > 0)
       text += ` ${view.uebersprungen.length} nicht ausgewertet (siehe unten).`;
     return text;
@@ -216,20 +216,14 @@
 
   async function chooseDocuments(list) {
     const files = await Promise.all(Array.from(list, async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
-    const c = await core();
-    const answer = c.classView(files);
+    const answer = (await core()).classView(files);
     render(answer, new Map(files.map((f) => [f.name, f.bytes])), null);
     say(summary(files.length === 1 ? '1 Datei' : `${files.length} Dateien`));
   }
 
   async function chooseClassList(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const c = await core();
-    if (typeof c.classList !== 'function') {
-      say('Diese Fassung liest noch keine Kursliste.');
-      return;
-    }
-    const answer = c.classList(bytes);
+    const answer = (await core()).classList(bytes);
     const docs = new Map(answer.dokumente.map((d) => [d.datei, d.bytes]));
     const log = element('details', { class: 'protokoll' },
       element('summary', { text: `Protokoll der Kursliste (${answer.kodierung || 'Kodierung unbekannt'})` }),
