@@ -15,14 +15,8 @@ TableRow documentClassRow(std::string_view fileName, const DocumentOutcome &e)
     TableRow row;
     row.datei = std::string(fileName);
     row.regelwerk = abipro2010::ruleSet(e.rules);
-    if (e.load.document) {
-        // A byte-order mark in front of the name is none of its characters:
-        // the class table has always shown the name without it.
-        std::string_view name = e.load.document->name;
-        if (name.substr(0, 3) == "\xEF\xBB\xBF")
-            name.remove_prefix(3);
-        row.name = std::string(name);
-    }
+    if (e.load.document)
+        row.name = e.load.document->name;
     if (!e.result || !e.result->errors.empty()) {
         // Input errors: no result, only what is wrong with the file.
         row.gruende = e.result ? e.result->errors : e.load.errors;

@@ -17,17 +17,17 @@ QByteArray bytes(const std::string &text)
 
 QStringList csvHeader()
 {
-    return base::toQStringList(classtable::csvHeader());
+    return tableTexts(classtable::csvHeader());
 }
 
 QString csvCell(const QString &text)
 {
-    return base::toQString(classtable::csvCell(base::toUtf8(text)));
+    return tableText(classtable::csvCell(base::toUtf8(text)));
 }
 
 QStringList csvCells(const ClassRow &row)
 {
-    return base::toQStringList(classtable::csvCells(tableRow(row)));
+    return tableTexts(classtable::csvCells(tableRow(row)));
 }
 
 QByteArray csvHead()

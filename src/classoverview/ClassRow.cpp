@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassRow.h"
 
+#include "base/qt/FileAccess.h"
 #include "base/qt/QtText.h"
 
 #include <QCollator>
@@ -42,8 +43,7 @@ void sortByFileName(QList<ClassRow> &rows)
 
 classtable::FileNameOrder fileNameOrder()
 {
-    return
-        [](std::string_view a, std::string_view b) { return compareFileNames(base::toQString(a), base::toQString(b)); };
+    return [](std::string_view a, std::string_view b) { return compareFileNames(tableText(a), tableText(b)); };
 }
 
 classtable::TableRow tableRow(const ClassRow &row)
@@ -75,15 +75,30 @@ std::vector<classtable::TableRow> tableRows(const QList<ClassRow> &rows)
 ClassRow classRow(const classtable::TableRow &row)
 {
     ClassRow out;
-    out.datei = base::toQString(row.datei);
+    out.datei = tableText(row.datei);
     out.regelwerk = row.regelwerk;
-    out.name = base::toQString(row.name);
+    out.name = tableText(row.name);
     out.blockI = row.blockI;
     out.blockII = row.blockII;
     out.gesamt = row.gesamt;
-    out.note = base::toQString(row.note);
+    out.note = tableText(row.note);
     out.bestanden = row.bestanden;
-    out.gruende = base::toQStringList(row.gruende);
+    out.gruende = tableTexts(row.gruende);
+    return out;
+}
+
+QString tableText(std::string_view utf8)
+{
+    // Not QString::fromUtf8, which drops a byte order mark in front.
+    return pathFromBytes(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+
+QStringList tableTexts(const std::vector<std::string> &utf8)
+{
+    QStringList out;
+    out.reserve(qsizetype(utf8.size()));
+    for (const std::string &t : utf8)
+        out.append(tableText(t));
     return out;
 }
 

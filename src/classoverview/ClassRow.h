@@ -45,9 +45,13 @@ void sortByFileName(QList<ClassRow> &rows);
 // compareFileNames for the class table's UTF-8 texts.
 classtable::FileNameOrder fileNameOrder();
 
-// The row each way between QString and the table's UTF-8 texts.
+// The row each way between QString and the table's UTF-8 texts: every
+// character kept (a leading byte order mark too), a byte that is no UTF-8 as
+// the file access keeps it (tableText).
 classtable::TableRow tableRow(const ClassRow &row);
 std::vector<classtable::TableRow> tableRows(const QList<ClassRow> &rows);
 ClassRow classRow(const classtable::TableRow &row);
+QString tableText(std::string_view utf8);
+QStringList tableTexts(const std::vector<std::string> &utf8);
 
 } // namespace zensoria::classoverview
