@@ -239,10 +239,10 @@ val pointsEntry(const val &text)
     return out;
 }
 
-std::string pageView(
+val pageView(
     const val &bytes, const std::string &fileName, const std::string &target, const std::string &open, bool extraOral)
 {
-    return batch::pageViewJson(fileStart(bytes), batch::PageRequest{fileName, target, open, extraOral});
+    return jsString(batch::pageViewJson(fileStart(bytes), batch::PageRequest{fileName, target, open, extraOral}));
 }
 
 std::string labels()
