@@ -14,11 +14,39 @@ QString number(const std::optional<int> &value)
 
 // C0, DEL and C1 controls, and the two Unicode line breaks that some
 // programs honour inside a cell.
-bool isControl(QChar c)
+bool isControl(char32_t c)
 {
-    const QChar::Category category = c.category();
+    const QChar::Category category = QChar::category(c);
     return category == QChar::Other_Control || category == QChar::Separator_Line
         || category == QChar::Separator_Paragraph;
+}
+
+// What shows nothing in a cell: the format characters (Cf: zero-width space
+// and joiners, the byte order mark, the marks that steer the direction of
+// text) and the other characters Unicode calls default ignorable (variation
+// selectors, the Hangul fillers, the tags).
+bool isInvisible(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format || c == 0x034F || c == 0x115F || c == 0x1160
+        || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) || c == 0x3164
+        || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8)
+        || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The first character a spreadsheet may read as the cell's start: past the
+// blanks and controls that an import may trim and past everything invisible.
+char32_t leadCharacter(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (!(QChar::isSpace(c) || isControl(c) || isInvisible(c)))
+            return c;
+    }
+    return 0;
 }
 
 } // namespace
@@ -35,19 +63,18 @@ QString csvCell(const QString &text)
     cell.reserve(text.size() + 3);
     // Judged on the text as it came: a tab or CR in front is a formula lead
     // in some spreadsheets even though it becomes a blank below; and a
-    // spreadsheet that trims leading blanks on import sees the first
-    // character that is no blank (a space, a control, a line separator).
+    // spreadsheet that trims leading blanks on import, or a reader that does
+    // not see what is invisible, takes the first visible character that is
+    // no blank (a space, a control, a line separator, a zero-width space, a
+    // byte order mark, …) for the start.
     if (!text.isEmpty()) {
-        qsizetype i = 0;
-        while (i < text.size() && (text.at(i).isSpace() || isControl(text.at(i))))
-            ++i;
-        const QChar lead = i < text.size() ? text.at(i) : QChar();
+        const char32_t lead = leadCharacter(text);
         const QChar first = text.front();
         if (lead == u'=' || lead == u'+' || lead == u'-' || lead == u'@' || first == u'\t' || first == u'\r')
             cell += u'\'';
     }
     for (const QChar c : text)
-        cell += isControl(c) ? u' ' : c;
+        cell += isControl(c.unicode()) ? u' ' : c;
     if (cell.contains(u';') || cell.contains(u'"')) {
         cell.replace(u'"', u"\"\""_s);
         cell = u'"' + cell + u'"';

@@ -51,6 +51,21 @@
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
+//
+// Errors. No exception ever leaves the module: a JavaScript exception thrown
+// through its frames skips their epilogues and leaves the frames on the
+// module's stack, so that after some tens of thousands of refused calls every
+// call fails. A binding refuses a call with refuse(text) (a C++ exception),
+// and every binding is registered through bind<&function>("name"), which
+// catches it in C++ and returns an Error object instead; the module's
+// JavaScript side (Calls.js, run after the functions are registered) throws
+// it in the caller's frame, restores the stack pointer should anything else
+// be thrown from inside, and gives every string argument with a lone
+// surrogate a U+FFFD in its place (as a file name's byte that is no UTF-8
+// becomes one). A value that is no Uint8Array where bytes are expected is
+// refused the same way. A new binding: a function that returns its value
+// (std::string, int, bool or val) and calls refuse() for what it refuses, and
+// one line bind<&function>("name") in EMSCRIPTEN_BINDINGS.
 
 #include "JsBytes.h"
 
@@ -63,8 +78,10 @@
 
 #include <emscripten/bind.h>
 
+#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 using emscripten::val;
 
@@ -78,9 +95,42 @@ std::string version()
     return ZENSORIA_VERSION;
 }
 
+// A refused call: caught by bind()'s wrapper, thrown by Calls.js as an Error.
+struct Refusal {
+    std::string text;
+};
+
+[[noreturn]] void refuse(const std::string &text)
+{
+    throw Refusal{text};
+}
+
+// The binding F as JavaScript calls it: what F returns, or an Error object
+// with the text of F's refusal (or of any other C++ exception), never a throw.
+template <auto F> struct Guarded;
+template <typename R, typename... Args, R (*F)(Args...)> struct Guarded<F> {
+    static val call(Args... args)
+    {
+        try {
+            return val(F(std::forward<Args>(args)...));
+        } catch (const Refusal &refusal) {
+            return val::global("Error").new_(refusal.text);
+        } catch (const std::exception &e) {
+            return val::global("Error").new_(std::string(e.what()));
+        }
+    }
+};
+
+template <auto F> void bind(const char *name)
+{
+    emscripten::function(name, &Guarded<F>::call);
+}
+
 // The file's start as the program reads a file.
 std::string fileStart(const val &bytes)
 {
+    if (!bytes.instanceof(val::global("Uint8Array")))
+        refuse("Die Bytes der Datei werden als Uint8Array erwartet.");
     return bytesFrom(bytes, abipro2010::kMaxFileSize + 1);
 }
 
@@ -90,12 +140,6 @@ val textArray(const Texts &texts)
     for (const std::string &t : texts)
         out.call<void>("push", t);
     return out;
-}
-
-[[noreturn]] void throwError(const std::string &text)
-{
-    val::global("Error").new_(text).throw_();
-    __builtin_unreachable();
 }
 
 val bytesOrErrors(const std::optional<std::string> &bytes, const Texts &errors)
@@ -117,7 +161,7 @@ val planLine(const val &bytes, const std::string &fileName, const std::string &t
 {
     const batch::PlanAnswer answer = batch::documentPlanJsonLine(fileStart(bytes), fileName, target, open);
     if (!answer.error.empty())
-        throwError(answer.error);
+        refuse(answer.error);
     return jsString(answer.line);
 }
 
@@ -126,7 +170,7 @@ val planView(const val &bytes, const std::string & /* fileName, as for plan() */
 {
     const batch::DocumentPlan p = batch::planDocument(fileStart(bytes), target, open);
     if (!p.options.error.empty())
-        throwError(p.options.error);
+        refuse(p.options.error);
     val out = val::object();
     if (!p.plan) {
         out.set("fehler", textArray(p.outcome ? p.outcome->load.errors : Texts{batch::notADocumentText()}));
@@ -150,7 +194,7 @@ abipro2010::Rules rulesOf(const std::string &key)
 {
     const std::optional<abipro2010::Rules> rules = batch::rulesFromKey(key);
     if (!rules) // the command line's complaint about an unknown target of --umwandeln
-        throwError(batch::convertDocument(std::string_view(), std::string_view(key)).errors.front());
+        refuse(batch::convertDocument(std::string_view(), std::string_view(key)).errors.front());
     return *rules;
 }
 
@@ -184,6 +228,8 @@ std::string explain(const val &bytes)
 
 val pointsEntry(const val &text)
 {
+    if (!text.isNull() && !text.isUndefined() && !text.isString())
+        refuse("Die Eingabe wird als Text erwartet.");
     const std::string typed = text.isNull() || text.isUndefined() ? std::string() : text.as<std::string>();
     val out = val::object();
     if (const std::optional<std::string> refusal = abipro2010::pointsEntryRefusal(typed)) {
@@ -201,15 +247,15 @@ val pointsEntry(const val &text)
 EMSCRIPTEN_BINDINGS(zensoria_core)
 {
     using namespace zensoria::web;
-    emscripten::function("version", &version);
-    emscripten::function("evaluate", &evaluateLine);
-    emscripten::function("plan", &planLine);
-    emscripten::function("planView", &planView);
-    emscripten::function("convert", &convertDocument);
-    emscripten::function("report", &report);
-    emscripten::function("newDocument", &newDocument);
-    emscripten::function("normalize", &normalize);
-    emscripten::function("explain", &explain);
-    emscripten::function("extraOral", &extraOralLine);
-    emscripten::function("pointsEntry", &pointsEntry);
+    bind<&version>("version");
+    bind<&evaluateLine>("evaluate");
+    bind<&planLine>("plan");
+    bind<&planView>("planView");
+    bind<&convertDocument>("convert");
+    bind<&report>("report");
+    bind<&newDocument>("newDocument");
+    bind<&normalize>("normalize");
+    bind<&explain>("explain");
+    bind<&extraOralLine>("extraOral");
+    bind<&pointsEntry>("pointsEntry");
 }
