@@ -28,7 +28,7 @@ ClassRow classRow(const FileEvaluation &r)
 {
     ClassRow row;
     row.datei = r.file;
-    row.regelwerk = u"mss840"_s;
+    row.regelwerk = r.unread ? QString() : u"mss840"_s; // a file that could not be read is of no rule set
     if (r.error) {
         row.gruende.append(*r.error);
         return row;

@@ -32,6 +32,8 @@ QString ruleSetLabel(const QString &regelwerk)
         return base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Bis2026));
     if (regelwerk == u"mss2027")
         return base::toQString(abipro2010::rulesProvisionalNote(abipro2010::Rules::Ab2027));
+    if (regelwerk.isEmpty())
+        return u"Dateien, die nicht gelesen werden konnten"_s;
     return regelwerk;
 }
 

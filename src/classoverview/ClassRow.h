@@ -11,7 +11,7 @@ namespace zensoria::classoverview {
 // One pupil's line of the class table, whichever rule set evaluated it.
 struct ClassRow {
     QString datei;     // the file as the user named it
-    QString regelwerk; // "mss840", "mss2014" or "mss2027"
+    QString regelwerk; // "mss840", "mss2014" or "mss2027"; empty for a file that could not be read
     QString name;      // empty for the 840 data file, which holds none
     std::optional<int> blockI;
     std::optional<int> blockII;

@@ -289,7 +289,8 @@ QByteArray jsonLine(const FileEvaluation &r)
 {
     ObjectWriter w;
     w.add("datei", quoted(r.file));
-    w.add("regelwerk", QByteArrayLiteral("\"mss840\""));
+    // A file that could not be read is of no rule set.
+    w.add("regelwerk", r.unread ? QByteArrayLiteral("null") : QByteArrayLiteral("\"mss840\""));
     if (r.error)
         return w.add("fehler", quoted(*r.error)).done() + '\n';
 
