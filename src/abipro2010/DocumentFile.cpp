@@ -305,7 +305,8 @@ LoadResult loadDocument(std::string_view bytes)
 {
     LoadResult result;
     if (bytes.size() > kMaxFileSize) {
-        result.errors.push_back("Die Datei ist größer als 1 MiB (1.048.576 Bytes) und damit kein Datensatz dieses Programms.");
+        result.errors.push_back(
+            "Die Datei ist größer als 1 MiB (1.048.576 Bytes) und damit kein Datensatz dieses Programms.");
         return result;
     }
     std::string jsonError;

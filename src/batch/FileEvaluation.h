@@ -36,10 +36,10 @@ struct FileEvaluation {
     // pipe, no permission): then it is a file of no rule set, not a data
     // file of the 840 points; `error` says why.
     bool unread = false;
-    int kombination = 0;          // the stored combination number
-    QStringList messages;         // every dialog text, in order
-    int loadMessageCount = 0;     // the first ones of messages came from loading
-    std::optional<QString> stop;  // the precondition's message when the run stopped there
+    int kombination = 0;         // the stored combination number
+    QStringList messages;        // every dialog text, in order
+    int loadMessageCount = 0;    // the first ones of messages came from loading
+    std::optional<QString> stop; // the precondition's message when the run stopped there
 
     PartResult leistungskurse;
     PartResult pruefungen;

@@ -28,9 +28,8 @@ bool isControl(char32_t c)
 bool isInvisible(char32_t c)
 {
     return QChar::category(c) == QChar::Other_Format || c == 0x034F || c == 0x115F || c == 0x1160
-        || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) || c == 0x3164
-        || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8)
-        || (c >= 0xE0000 && c <= 0xE0FFF);
+        || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F)
+        || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
 // The first character a spreadsheet may read as the cell's start: past the

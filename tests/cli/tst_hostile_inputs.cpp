@@ -131,12 +131,14 @@ private slots:
         const QByteArray cut = "    Ma" + QByteArray("\\x7f").repeated(9) + "…";
         // The table: the name shortened, escapes never cut, the row as wide as any.
         QTest::newRow("DEL name among 64 subjects: text") << del << QStringList() << cut + "    9  [12]   -    -";
-        QTest::newRow("DEL name among 64 subjects: JSON") << del << QStringList{u"--json"_s} << QByteArray("\"Ma\x7f\x7f");
+        QTest::newRow("DEL name among 64 subjects: JSON")
+            << del << QStringList{u"--json"_s} << QByteArray("\"Ma\x7f\x7f");
         QTest::newRow("DEL name among 64 subjects: planner")
             << del << QStringList{u"--ziel"_s, u"2,5"_s, u"--offen"_s, u"13"_s} << QByteArray("erreicht");
         QTest::newRow("DEL name among 64 subjects: extra oral")
             << del << QStringList{u"--zusatzpruefung"_s} << QByteArray("Zusätzliche mündliche Prüfung");
-        QTest::newRow("DEL name among 64 subjects: CSV") << del << QStringList{u"--csv"_s} << QByteArray("Jonas Bleise");
+        QTest::newRow("DEL name among 64 subjects: CSV")
+            << del << QStringList{u"--csv"_s} << QByteArray("Jonas Bleise");
         QTest::newRow("letters among 64 subjects") << sixtyFourSubjects(u"Ma"_s + QString(1000, u'a')) << QStringList()
                                                    << "    Ma" + QByteArray(38, 'a') + "…    9  [12]";
         QTest::newRow("zero-width spaces among 64 subjects")
@@ -198,7 +200,8 @@ private slots:
         }
         d.insert(u"faecher"_s, subjects);
         const QByteArray document = bytes(d);
-        const std::string json = batch::explanationJson(std::string_view(document.constData(), size_t(document.size())));
+        const std::string json =
+            batch::explanationJson(std::string_view(document.constData(), size_t(document.size())));
         const QJsonArray errors =
             QJsonDocument::fromJson(QByteArray::fromStdString(json)).object().value(u"fehler"_s).toArray();
         QVERIFY(!errors.isEmpty());
@@ -264,13 +267,40 @@ private slots:
         QVERIFY(write(u"kurz.dat"_s, "abc"));
         const ProgramRun json = runAuswertung({u"--json"_s, file}, m_dir.path());
         QCOMPARE(json.exitCode, 1);
-        QVERIFY2(json.out.startsWith("{\"datei\":\"" + file.toUtf8() + "\",\"regelwerk\":" + regelwerk + ",\"fehler\":\""),
+        QVERIFY2(
+            json.out.startsWith("{\"datei\":\"" + file.toUtf8() + "\",\"regelwerk\":" + regelwerk + ",\"fehler\":\""),
             json.out.constData());
         const ProgramRun planned =
             runAuswertung({u"--json"_s, u"--ziel"_s, u"2,5"_s, u"--offen"_s, u"13"_s, file}, m_dir.path());
         QCOMPARE(planned.out, json.out);
         const ProgramRun csv = runAuswertung({u"--csv"_s, file}, m_dir.path());
         QVERIFY2(csv.out.contains("\r\n" + csvRow), csv.out.constData());
+    }
+
+    // A name for the 840 report with a control or format character is
+    // refused before anything is written: the page would carry it raw.
+    void reportNamesWithoutControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("ESC") << u"a\x1b[2Jb"_s << 2;
+        QTest::newRow("DEL") << u"a\x7f"_s << 2;
+        QTest::newRow("right-to-left override") << u"a\u202eb"_s << 2;
+        QTest::newRow("line separator") << u"a\u2028b"_s << 2;
+        QTest::newRow("letters beyond ASCII") << u"Jürgen 😀"_s << 0;
+    }
+    void reportNamesWithoutControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, exitCode);
+        QFile::remove(path(u"r.html"_s));
+        const ProgramRun r = runAuswertung({u"--html"_s, u"r.html"_s, u"--name"_s, name,
+                                               QString::fromUtf8(ZENSORIA_EXAMPLES) + u"/abi-beispiel.dat"_s},
+            m_dir.path());
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(QFile::exists(path(u"r.html"_s)), exitCode == 0);
+        if (exitCode != 0)
+            QVERIFY2(r.err.startsWith("zensoria-auswertung: --name darf keine Steuerzeichen"), r.err.constData());
     }
 
     // The size limit is stated as it is: 1 MiB = 1,048,576 bytes.

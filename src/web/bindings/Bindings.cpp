@@ -129,7 +129,7 @@ template <auto F> void bind(const char *name)
 // The file's start as the program reads a file.
 std::string fileStart(const val &bytes)
 {
-    if (!bytes.instanceof(val::global("Uint8Array")))
+    if (!bytes.instanceof (val::global("Uint8Array")))
         refuse("Die Bytes der Datei werden als Uint8Array erwartet.");
     return bytesFrom(bytes, abipro2010::kMaxFileSize + 1);
 }
