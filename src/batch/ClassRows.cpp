@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/ClassRows.h"
 
+#include "base/RuleSet.h"
+#include "base/qt/FileAccess.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
-#include "storage/FileAccess.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,7 +29,8 @@ ClassRow classRow(const FileEvaluation &r)
 {
     ClassRow row;
     row.datei = r.file;
-    row.regelwerk = r.unread ? QString() : u"mss840"_s; // a file that could not be read is of no rule set
+    row.regelwerk = base::RuleSet::Mss840;
+    row.unread = r.unread; // a file that could not be read is of no rule set
     if (r.error) {
         row.gruende.append(*r.error);
         return row;
@@ -77,7 +79,7 @@ ClassRow classRow(const AbiPro2010Evaluation &e)
 {
     ClassRow row;
     row.datei = e.file;
-    row.regelwerk = qt(abipro2010::rulesKey(e.rules));
+    row.regelwerk = abipro2010::ruleSet(e.rules);
     if (e.load.document)
         row.name = qt(e.load.document->name);
     if (!e.result || !e.result->errors.empty()) {

@@ -2,11 +2,10 @@
 #include "cli/CommandLine.h"
 
 #include "base/VisibleText.h"
-
+#include "base/qt/FileAccess.h"
 #include "cli/ClassOptions.h"
 #include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
-#include "storage/FileAccess.h"
 
 #include <QFileInfo>
 
