@@ -88,8 +88,8 @@ QStringList csvCells(const ClassRow &row)
     QString bestanden;
     if (row.bestanden)
         bestanden = *row.bestanden ? u"ja"_s : u"nein"_s;
-    return {row.datei, row.unread ? QString() : base::toQString(base::ruleSetKey(row.regelwerk)), row.name, number(row.blockI),
-        number(row.blockII), number(row.gesamt), row.note, bestanden, row.gruende.join(u" | "_s)};
+    return {row.datei, row.unread ? QString() : base::toQString(base::ruleSetKey(row.regelwerk)), row.name,
+        number(row.blockI), number(row.blockII), number(row.gesamt), row.note, bestanden, row.gruende.join(u" | "_s)};
 }
 
 namespace {

@@ -292,7 +292,8 @@ QByteArray jsonLine(const FileEvaluation &r)
     w.add("datei", quoted(r.file));
     // A file that could not be read is of no rule set.
     const std::string_view key = base::ruleSetKey(base::RuleSet::Mss840);
-    w.add("regelwerk", r.unread ? QByteArrayLiteral("null") : '"' + QByteArray(key.data(), qsizetype(key.size())) + '"');
+    w.add(
+        "regelwerk", r.unread ? QByteArrayLiteral("null") : '"' + QByteArray(key.data(), qsizetype(key.size())) + '"');
     if (r.error)
         return w.add("fehler", quoted(*r.error)).done() + '\n';
 
