@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,10 +18,12 @@ namespace zensoria::batch {
 
 namespace {
 
-// What each thread keeps from file to file.
+// What each thread keeps from file to file; the sheet of the 840 points
+// only once a data file comes (it takes longer to make than a document takes
+// to evaluate).
 struct Worker {
     DataFileReader reader;
-    FileEvaluator evaluator;
+    std::optional<FileEvaluator> evaluator;
 };
 
 // One file, read once and evaluated by the rules its content calls for.
@@ -35,7 +38,9 @@ FileOutcome outcome(Worker &worker, const QString &file, const HtmlRequest *html
             out.row = classRow(result);
         return out;
     }
-    const FileEvaluation result = worker.evaluator.evaluateContent(file, start.record, html);
+    if (!worker.evaluator)
+        worker.evaluator.emplace();
+    const FileEvaluation result = worker.evaluator->evaluateContent(file, start.record, html);
     FileOutcome out{format.mss840(result), result.error || result.stop || format.mss840Refused, result.htmlWritten,
         result.htmlError, {}};
     if (format.classRows)
