@@ -54,12 +54,13 @@ QByteArray randomDocument(const QJsonObject &example, std::mt19937 &random)
     const QString facharbeitSubject = facharbeit.value(u"fach"_s).toString();
     // Either every name long, or one long among short ones (a column as
     // wide as the longest name would grow with the number of rows).
-    const qsizetype onlyLong = random() % 2 == 0 ? std::uniform_int_distribution<qsizetype>(0, subjects.size() - 1)(random) : -1;
+    const qsizetype onlyLong =
+        random() % 2 == 0 ? std::uniform_int_distribution<qsizetype>(0, subjects.size() - 1)(random) : -1;
     const auto nameLength = [&](qsizetype i) { return onlyLong < 0 || i == onlyLong ? longest : 2; };
     for (qsizetype i = 0; i < subjects.size(); ++i) {
         QJsonObject s = subjects.at(i).toObject();
         const QString name = i > 0 && random() % 8 == 0 ? subjects.at(i - 1).toObject().value(u"name"_s).toString()
-                                                         : randomName(random, nameLength(i)) + QString::number(i);
+                                                        : randomName(random, nameLength(i)) + QString::number(i);
         if (s.value(u"name"_s).toString() == facharbeitSubject)
             facharbeit.insert(u"fach"_s, name);
         s.insert(u"name"_s, name);
@@ -111,8 +112,10 @@ private slots:
             for (const auto &[kind, size] : outputs) {
                 worst = std::max(worst, size / bytes.size());
                 QVERIFY2(size <= kRatio * bytes.size() + kSlack,
-                    qPrintable(u"Dokument %1, %2: %3 Bytes aus %4"_s.arg(n).arg(QString::fromLatin1(kind)).arg(size).arg(
-                        bytes.size())));
+                    qPrintable(u"Dokument %1, %2: %3 Bytes aus %4"_s.arg(n)
+                                   .arg(QString::fromLatin1(kind))
+                                   .arg(size)
+                                   .arg(bytes.size())));
             }
         }
         qInfo("höchstens das %zu-fache der Eingabe", worst);
