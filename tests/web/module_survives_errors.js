@@ -36,7 +36,7 @@ async function main() {
   const line = core.evaluate(doc, 'a.json');
 
   for (const [what, call] of refusedCalls(doc)) {
-    const stack = core.stackSave();
+    const stack = core.stackSave ? core.stackSave() : -1;
     let thrown = null;
     try {
       call(core);
@@ -51,7 +51,10 @@ async function main() {
         // refused, as the first time
       }
     }
-    if (core.stackSave() !== stack) fail(what, `der Stack steht nach ${calls} Aufrufen um ${stack - core.stackSave()} Bytes tiefer`);
+    // The module's stack pointer (Calls.js uses stackSave, so the module hands it out).
+    if (!core.stackSave) fail(what, 'das Modul gibt stackSave() nicht heraus');
+    else if (core.stackSave() !== stack)
+      fail(what, `der Stack steht nach ${calls} Aufrufen um ${stack - core.stackSave()} Bytes tiefer`);
     if (core.version() !== version || core.evaluate(doc, 'a.json') !== line)
       fail(what, `nach ${calls} Aufrufen antwortet das Modul nicht mehr wie vorher`);
   }
