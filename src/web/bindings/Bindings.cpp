@@ -62,10 +62,12 @@
 // it in the caller's frame, restores the stack pointer should anything else
 // be thrown from inside, and gives every string argument with a lone
 // surrogate a U+FFFD in its place (as a file name's byte that is no UTF-8
-// becomes one). A value that is no Uint8Array where bytes are expected is
-// refused the same way. A new binding: a function that returns its value
-// (std::string, int, bool or val) and calls refuse() for what it refuses, and
-// one line bind<&function>("name") in EMSCRIPTEN_BINDINGS.
+// becomes one). A value that is no Uint8Array where bytes are expected, and
+// one that is no string for a `const std::string &` parameter, are refused
+// the same way. A new binding: a function that takes `const val &` for bytes
+// and `const std::string &` for texts, returns its value (std::string, int,
+// bool or val) and calls refuse() for what it refuses, and one line
+// bind<&function>("name") in EMSCRIPTEN_BINDINGS.
 
 #include "JsBytes.h"
 
@@ -105,14 +107,31 @@ struct Refusal {
     throw Refusal{text};
 }
 
+// A parameter as JavaScript hands it over: a text arrives as any value and
+// is refused here unless it is a string (embind's own check would throw from
+// inside the call, after copying the texts before it, which then stay).
+template <typename T> struct FromJs {
+    using Type = T;
+    static T take(T value) { return std::forward<T>(value); }
+};
+template <> struct FromJs<const std::string &> {
+    using Type = const val &;
+    static std::string take(const val &value)
+    {
+        if (!value.isString())
+            refuse("Hier wird ein Text erwartet.");
+        return value.as<std::string>();
+    }
+};
+
 // The binding F as JavaScript calls it: what F returns, or an Error object
 // with the text of F's refusal (or of any other C++ exception), never a throw.
 template <auto F> struct Guarded;
 template <typename R, typename... Args, R (*F)(Args...)> struct Guarded<F> {
-    static val call(Args... args)
+    static val call(typename FromJs<Args>::Type... args)
     {
         try {
-            return val(F(std::forward<Args>(args)...));
+            return val(F(FromJs<Args>::take(args)...));
         } catch (const Refusal &refusal) {
             return val::global("Error").new_(refusal.text);
         } catch (const std::exception &e) {
