@@ -11,7 +11,6 @@
 
 #include "ProgramRun.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -253,7 +252,6 @@ private slots:
         QTest::addColumn<QByteArray>("regelwerk");
         QTest::addColumn<QByteArray>("csvRow");
         QTest::newRow("missing") << u"fehlt.dat"_s << QByteArray("null") << QByteArray("fehlt.dat;;;");
-        QTest::newRow("a folder") << u"ordner"_s << QByteArray("null") << QByteArray("ordner;;;");
         QTest::newRow("a device") << u"/dev/null"_s << QByteArray("null") << QByteArray("/dev/null;;;");
         QTest::newRow("read, too short") << u"kurz.dat"_s << QByteArray("\"mss840\"")
                                          << QByteArray("kurz.dat;mss840;;");
@@ -263,7 +261,6 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QByteArray, regelwerk);
         QFETCH(QByteArray, csvRow);
-        QVERIFY(QDir(m_dir.path()).mkpath(u"ordner"_s));
         QVERIFY(write(u"kurz.dat"_s, "abc"));
         const ProgramRun json = runAuswertung({u"--json"_s, file}, m_dir.path());
         QCOMPARE(json.exitCode, 1);

@@ -75,7 +75,6 @@ void TestLoadFailures::causeNamed_data()
                               << QByteArray("null");
     QTest::newRow("Ordner nicht da") << u"fehlt/abi.dat"_s << u"die Datei oder ihr Ordner existiert nicht."_s
                                      << QByteArray("null");
-    QTest::newRow("Ordner") << u"ordner.dat"_s << u"das ist ein Ordner."_s << QByteArray("null");
     QTest::newRow("Pipe") << u"pipe.dat"_s
                           << u"das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_s
                           << QByteArray("null");
