@@ -200,6 +200,8 @@ private:
 void evaluateInOrder(
     const QStringList &files, int threads, const HtmlRequest *html, const OutputFormat &format, const Delivery &deliver)
 {
+    if (files.isEmpty())
+        return;
     // No more threads than files, and no more than a few per processor.
     threads = int(std::clamp<qsizetype>(threads, 1, std::min<qsizetype>(files.size(), 4 * defaultThreadCount())));
     if (threads == 1) {

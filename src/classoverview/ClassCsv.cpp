@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassCsv.h"
 
+#include "base/Utf8.h"
 #include "base/qt/QtText.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,17 +24,6 @@ bool isControl(char32_t c)
         || category == QChar::Separator_Paragraph;
 }
 
-// What shows nothing in a cell: the format characters (Cf: zero-width space
-// and joiners, the byte order mark, the marks that steer the direction of
-// text) and the other characters Unicode calls default ignorable (variation
-// selectors, the Hangul fillers, the tags).
-bool isInvisible(char32_t c)
-{
-    return QChar::category(c) == QChar::Other_Format || c == 0x034F || c == 0x115F || c == 0x1160
-        || (c >= 0x17B4 && c <= 0x17B5) || (c >= 0x180B && c <= 0x180F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F)
-        || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
-}
-
 // The first character a spreadsheet may read as the cell's start: past the
 // blanks and controls that an import may trim and past everything invisible.
 char32_t leadCharacter(const QString &text)
@@ -44,7 +34,7 @@ char32_t leadCharacter(const QString &text)
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        if (!(QChar::isSpace(c) || isControl(c) || isInvisible(c)))
+        if (!(QChar::isSpace(c) || isControl(c) || base::isInvisible(c)))
             return c;
     }
     return 0;

@@ -8,6 +8,7 @@
 // a file that cannot be read is of no rule set.
 
 #include "batch/DocumentViews.h"
+#include "classlist/ClassList.h"
 
 #include "ProgramRun.h"
 
@@ -227,6 +228,8 @@ private slots:
         QTest::newRow("variation selector") << u"\ufe0f=1"_s;
         QTest::newRow("tag space, beyond the BMP") << u"\U000E0020=1"_s;
         QTest::newRow("blank and zero-width space") << u" \u200b =1"_s;
+        QTest::newRow("Arabic number sign") << u"\u0600=1"_s;
+        QTest::newRow("Egyptian format control") << u"\U00013430=1"_s;
     }
     void csvGuardSeesPastInvisibleCharacters()
     {
@@ -236,6 +239,19 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.contains(";mss2014;'" + name.toUtf8() + ';'), r.out.constData());
     }
+    // The Kursliste's writer guards its cells by the same measure.
+    void classListGuardSeesPastInvisibleCharacters_data() { csvGuardSeesPastInvisibleCharacters_data(); }
+    void classListGuardSeesPastInvisibleCharacters()
+    {
+        QFETCH(QString, name);
+        const QByteArray document = withName(name);
+        std::string error;
+        const std::string table =
+            classlist::writeClassList({std::string(document.constData(), size_t(document.size()))}, &error);
+        QVERIFY2(error.empty(), error.c_str());
+        QVERIFY2(QByteArray::fromStdString(table).contains(";'" + name.toUtf8() + ';'), table.c_str());
+    }
+
     // What shows is no formula: no guard.
     void csvKeepsVisibleStarts()
     {
