@@ -36,7 +36,9 @@ void *operator new(std::size_t size)
     return static_cast<char *>(p) + sizeof(std::max_align_t);
 }
 
-void operator delete(void *p) noexcept
+// Not inlined: GCC would otherwise pair the standard operator new of a
+// container with the free() below and warn of a mismatch.
+[[gnu::noinline]] void operator delete(void *p) noexcept
 {
     if (!p)
         return;
