@@ -288,8 +288,9 @@ void TestGesamtqualifikationWindow::editCell(int row, int column, const QString 
 
 void TestGesamtqualifikationWindow::typeSubject(const Subject &s)
 {
-    // Insert adds a row and opens its name; Tab walks the row, a key starts
-    // the editor of a cell, Space ticks a box, Return ends the row.
+    // Insert adds a row and opens its name; Tab in an editor takes the entry
+    // and opens the next cell, the arrow keys move between cells, a key
+    // starts the editor of a cell, Space ticks a box, Return ends the row.
     key(Qt::Key_Insert);
     QLineEdit *nameEditor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(nameEditor);
@@ -300,10 +301,10 @@ void TestGesamtqualifikationWindow::typeSubject(const Subject &s)
     key(Qt::Key_Tab);
     if (s.leistungsfach)
         key(Qt::Key_Space);
-    key(Qt::Key_Tab);
+    key(Qt::Key_Right);
     if (s.freiwillig)
         key(Qt::Key_Space);
-    key(Qt::Key_Tab);
+    key(Qt::Key_Right);
     for (int h = 0; h < kSemesterCount; ++h) {
         type(pointsText(s.semesters[size_t(h)]));
         key(Qt::Key_Tab);
