@@ -51,8 +51,8 @@ protected:
         if (!tab || !(mods & Qt::ControlModifier))
             return false;
         const bool back = key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        QKeyEvent plain(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
-            back ? Qt::ShiftModifier : Qt::NoModifier);
+        QKeyEvent plain(
+            QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         QCoreApplication::sendEvent(watched, &plain);
         return true;
     }

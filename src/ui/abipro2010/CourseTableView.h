@@ -10,7 +10,8 @@ namespace zensoria {
 // takes the entry and goes on to the next cell, as in a spreadsheet, but at
 // the last cell (and Umschalt+Tab at the first) it leaves the table instead
 // of starting over. The columns fit the width: the points columns keep
-// their headers whole, "Art" gives way first (its editor shows it whole), so that "schriftl." and "mündl." need no sideways scrolling.
+// their headers whole, "Art" gives way first (its editor shows it whole), so that "schriftl." and "mündl." need no
+// sideways scrolling.
 class CourseTableView : public QTableView {
     Q_OBJECT
 public:

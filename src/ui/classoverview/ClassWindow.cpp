@@ -55,6 +55,12 @@ std::optional<QString> &nextSaveFileName()
     return name;
 }
 
+QString &lastSuggestion()
+{
+    static QString suggestion;
+    return suggestion;
+}
+
 std::optional<QString> takeNext(std::optional<QString> &slot)
 {
     std::optional<QString> value = slot;
@@ -231,6 +237,11 @@ void ClassWindow::setNextSaveFileName(const QString &fileName)
     nextSaveFileName() = fileName;
 }
 
+QString ClassWindow::lastSaveSuggestion()
+{
+    return lastSuggestion();
+}
+
 void ClassWindow::setEvaluator(Evaluator evaluator)
 {
     m_evaluator = std::move(evaluator);
@@ -400,9 +411,10 @@ QList<ClassRow> ClassWindow::sortedRows() const
 std::optional<QString> ClassWindow::saveFileName(
     const QString &caption, const QString &suggestion, const QString &filter)
 {
+    lastSuggestion() = suggestedPath(m_folder, suggestion);
     std::optional<QString> name = takeNext(nextSaveFileName());
     if (!name)
-        name = QFileDialog::getSaveFileName(this, caption, suggestedPath(m_folder, suggestion), filter);
+        name = QFileDialog::getSaveFileName(this, caption, lastSuggestion(), filter);
     if (name->isEmpty())
         return std::nullopt;
     return withSuffix(*name, u"."_s + QFileInfo(suggestion).suffix());

@@ -51,6 +51,9 @@ public:
     // the opener replaces the desktop's browser.
     static void setNextFolder(const QString &folder);
     static void setNextSaveFileName(const QString &fileName);
+    // The name the last save dialog proposed (or would have, with a name set
+    // in advance).
+    static QString lastSaveSuggestion();
     void setEvaluator(Evaluator evaluator);
     void setUrlOpener(UrlOpener opener);
     void setThreadCount(int threads);
