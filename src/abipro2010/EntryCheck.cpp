@@ -245,8 +245,8 @@ std::optional<std::string> pointsEntryRefusal(std::string_view typed)
         return shown(t) + " liegt nicht zwischen 0 und 15";
     const std::size_t mark = t.find_first_of(",.");
     if (mark != std::string_view::npos && mark > 0 && allDigits(t.substr(0, mark)) && allDigits(t.substr(mark + 1)))
-        return quoted(t) + " sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma";
-    return quoted(t) + " sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“";
+        return quoted(t) + " ist keine Punktzahl: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma";
+    return quoted(t) + " ist keine Punktzahl: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“";
 }
 
 std::optional<int> pointsEntryValue(std::string_view typed)

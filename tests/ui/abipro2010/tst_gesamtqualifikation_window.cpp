@@ -487,14 +487,14 @@ void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("leave"); // the key that ends the entry
     QTest::addColumn<QString>("hint");
-    const QString noPoints = u"sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15"_s;
+    const QString noPoints = u"ist keine Punktzahl: erlaubt sind ganze Zahlen von 0 bis 15"_s;
     QTest::newRow("16, Enter") << u"16"_s << int(Qt::Key_Return) << u"16 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("16, Tab") << u"16"_s << int(Qt::Key_Tab) << u"16 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("a letter") << u"x"_s << int(Qt::Key_Return) << u"„x“ "_s + noPoints;
     QTest::newRow("minus") << u"-1"_s << int(Qt::Key_Return) << u"-1 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("three digits") << u"100"_s << int(Qt::Key_Tab) << u"100 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("a decimal") << u"7,5"_s << int(Qt::Key_Return)
-                               << u"„7,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+                               << u"„7,5“ ist keine Punktzahl: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
     QTest::newRow("Escape") << u"16"_s << int(Qt::Key_Escape) << u"16 liegt nicht zwischen 0 und 15"_s;
 }
 
