@@ -4,12 +4,12 @@
 // cancelled, the table sorts by figures, both exports write the class
 // table's own bytes, and a double-click opens that pupil's report.
 
+#include "base/qt/ScriptedDialogs.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "sheet/ScriptedDialogs.h"
 #include "ui/classoverview/ClassTableModel.h"
 #include "ui/classoverview/ClassWindow.h"
 
@@ -33,6 +33,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::classoverview;
 using namespace zensoria::testing;
 
@@ -276,7 +277,7 @@ void TestClassWindow::rulesColumnInWords_data()
 {
     QTest::addColumn<QString>("regelwerk");
     QTest::addColumn<QString>("words");
-    QTest::newRow("840") << u"mss840"_s << u"MSS mit 840 Punkten"_s;
+    QTest::newRow("840") << u"mss840"_s << u"MSS mit 840 Punkten (Datendateien)"_s;
     QTest::newRow("bis 2026") << u"mss2014"_s << u"Abitur bis 2026 (900 Punkte)"_s;
     QTest::newRow("ab 2027") << u"mss2027"_s << u"Abitur ab 2027"_s;
 }
@@ -288,14 +289,14 @@ void TestClassWindow::rulesColumnInWords()
     evaluateFixture();
     const ClassTableModel *model = m_window->model();
     int row = 0;
-    while (row < model->rowCount() && model->rows().at(row).regelwerk != regelwerk)
+    while (row < model->rowCount() && base::ruleSetKey(model->rows().at(row).regelwerk) != regelwerk.toStdString())
         ++row;
     QVERIFY2(row < model->rowCount(), "the fixture has a file of these rules");
     const QModelIndex cell = model->index(row, 1);
     QCOMPARE(cell.data().toString(), words);
     QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), words);
     // The tooltip has the heading of the overview page.
-    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), ruleSetLabel(regelwerk));
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), ruleSetLabel(model->rows().at(row).regelwerk));
 }
 
 void TestClassWindow::tabLeavesTheTable_data()

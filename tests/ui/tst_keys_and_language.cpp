@@ -6,14 +6,14 @@
 
 #include "FiveWindows.h"
 #include "abipro2010/PupilFixture.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "ui/QtTexts.h"
 #include "ui/abipro2010/CourseTableModel.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
 #include "ui/abipro2010/WindowDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 #include "ui/planner/PlannerPanel.h"
-#include "ui/planner/PlannerWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -29,6 +29,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 class TestKeysAndLanguage : public QObject {
     Q_OBJECT

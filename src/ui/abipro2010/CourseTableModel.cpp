@@ -3,7 +3,7 @@
 
 #include "CourseReasons.h"
 #include "abipro2010/EntryCheck.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classoverview/ClassTableModel.h"
 
-#include "abipro2010/Document.h"
-#include "base/QtText.h"
+#include "base/RuleSet.h"
+#include "base/qt/QtText.h"
 #include "classoverview/ClassCsv.h"
 
 #include <QApplication>
@@ -24,19 +24,6 @@ enum Column { Datei, Regelwerk, Name, BlockI, BlockII, Gesamt, Note, Bestanden, 
 QVariant figure(const std::optional<int> &value)
 {
     return value ? QVariant(*value) : QVariant(-1);
-}
-
-// The rule set in the words of the overview page's headings, short enough
-// for a column; the tooltip gives the heading in full.
-QString ruleSetWords(const QString &regelwerk)
-{
-    if (regelwerk == u"mss840")
-        return u"MSS mit 840 Punkten"_s;
-    if (regelwerk == u"mss2014")
-        return base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Bis2026));
-    if (regelwerk == u"mss2027")
-        return base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Ab2027));
-    return regelwerk;
 }
 
 } // namespace
@@ -83,8 +70,11 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         if (column == Bestanden && !row.evaluated())
             return u"nicht auswertbar"_s;
+        // The rule set by its title, as the overview page heads its part; the
+        // tooltip as the page's heading says it, provisional or not.
         if (column == Regelwerk)
-            return role == Qt::ToolTipRole ? classoverview::ruleSetLabel(row.regelwerk) : ruleSetWords(row.regelwerk);
+            return role == Qt::ToolTipRole ? classoverview::ruleSetLabel(row.regelwerk)
+                                           : base::toQString(base::ruleSetTitle(row.regelwerk));
         // The tooltip has each reason on a line of its own.
         if (column == Gruende && role == Qt::ToolTipRole)
             return row.gruende.join(u'\n');
