@@ -25,6 +25,7 @@
 #include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -478,6 +479,10 @@ void GesamtqualifikationWindow::setSaved(const QString &path)
 
 bool GesamtqualifikationWindow::mayDiscard()
 {
+    // A points value still in its cell's editor is an entry too: the editor
+    // hands it over (or refuses it) before the question, as leaving the cell does.
+    if (QWidget *focus = QApplication::focusWidget(); focus && focus != m_table && m_table->isAncestorOf(focus))
+        m_table->setFocus(Qt::OtherFocusReason);
     if (!hasUnsavedChanges())
         return true;
     const QString name = m_path.isEmpty() ? u"Das neue Dokument"_s : u"„%1“"_s.arg(QFileInfo(m_path).fileName());

@@ -207,6 +207,8 @@ private slots:
     void reasonsNameTheSubjectAndTheField();
     void repeatedOrEmptyNameIsRefused();
     void subjectsAreAddedRemovedAndReordered();
+    void openingOverChangesAsks_data();
+    void openingOverChangesAsks();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void saveAndReopenGivesTheSameModel();
@@ -623,6 +625,54 @@ void TestGesamtqualifikationWindow::subjectsAreAddedRemovedAndReordered()
     key(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(m_window->document(), pupil());
     QVERIFY(!m_window->isWindowModified());
+}
+
+// "Öffnen…" over changes asks what closing asks, before the file dialog;
+// a value still in its cell's editor counts as a change.
+void TestGesamtqualifikationWindow::openingOverChangesAsks_data()
+{
+    QTest::addColumn<bool>("editorOpen"); // the 14 typed, its editor still open
+    QTest::addColumn<WindowDialogs::UnsavedAnswer>("answer");
+    QTest::addColumn<bool>("opened");     // the other file is opened
+    QTest::addColumn<int>("savedPoints"); // in lea.json at the end
+    const auto save = WindowDialogs::UnsavedAnswer::Save, discard = WindowDialogs::UnsavedAnswer::Discard,
+               cancel = WindowDialogs::UnsavedAnswer::Cancel;
+    QTest::newRow("changed, Abbrechen") << false << cancel << false << 10;
+    QTest::newRow("changed, Verwerfen") << false << discard << true << 10;
+    QTest::newRow("changed, Speichern") << false << save << true << 14;
+    QTest::newRow("still typing, Abbrechen") << true << cancel << false << 10;
+    QTest::newRow("still typing, Speichern") << true << save << true << 14;
+}
+
+void TestGesamtqualifikationWindow::openingOverChangesAsks()
+{
+    QFETCH(bool, editorOpen);
+    QFETCH(WindowDialogs::UnsavedAnswer, answer);
+    QFETCH(bool, opened);
+    QFETCH(int, savedPoints);
+    const QString path = write(pupilJson(), u"lea.json"_s);
+    const QString other = write(pupilJson("zensoria-mss2027"), u"finn.json"_s);
+    QVERIFY(m_window->openFile(path));
+    QTableView &table = m_window->table();
+    table.setFocus();
+    table.setCurrentIndex(m_window->model().index(0, CourseTableModel::Semester13));
+    type(u"14"_s);
+    if (!editorOpen)
+        key(Qt::Key_Return);
+    QCOMPARE(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr, editorOpen); // the cell's editor
+
+    m_windowDialogs->unsavedAnswers.enqueue(answer);
+    m_windowDialogs->fileNames.enqueue(other);
+    trigger(u"actionOpen"_s);
+    QVERIFY(!m_windowDialogs->asked.isEmpty());
+    QCOMPARE(m_windowDialogs->asked.first(), u"„lea.json“ wurde geändert. Sollen die Änderungen gespeichert werden?"_s);
+    QVERIFY(m_windowDialogs->unsavedAnswers.isEmpty());
+    QCOMPARE(m_window->filePath(), opened ? other : path);
+    QCOMPARE(m_window->document().rules, opened ? Rules::Ab2027 : Rules::Bis2026);
+    if (!opened)
+        QCOMPARE(m_window->document().subjects.at(0).semesters[3], 14);
+    QCOMPARE(batch::loadDocumentFile(path).document->subjects.at(0).semesters[3], savedPoints);
+    m_windowDialogs->fileNames.clear();
 }
 
 void TestGesamtqualifikationWindow::unsavedChangesQuestion_data()

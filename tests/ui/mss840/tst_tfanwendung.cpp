@@ -9,6 +9,7 @@
 #include "ui/FiveWindows.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
+#include "ui/mss840/AnsweringWindowDialogs.h"
 #include "ui/mss840/PlannerWindow.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ public:
 
 // The five windows as the program creates them, the main window shown.
 struct Program : testing::FiveWindows<WatchingDialogs> {
+    testing::AnsweringWindowDialogs windowDialogs;
     QStringList offered; // captions of the last popup menu
     QString pick;        // caption the next popup menu answers with
     int popups = 0;
@@ -62,6 +64,7 @@ struct Program : testing::FiveWindows<WatchingDialogs> {
 
     Program()
     {
+        main.setWindowDialogs(&windowDialogs);
         main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
             ++popups;
             offered.clear();
@@ -1035,12 +1038,15 @@ void TestTFAnwendung::saveAndLoadThroughTheButtons()
     QCOMPARE(p.dialogs.texts(), QStringList{u"Datei gespeichert"_s});
     QCOMPARE(QFileInfo(path).size(), 424);
 
-    // Everything changed, then loaded back.
+    // Everything changed, then loaded back: the changes go after the
+    // question about them ("Verwerfen"); the reset question is not asked.
     p.choose(1);
     p.type(u"ELK1_12_1"_s, u"2"_s);
     p.type(u"EWK2_13"_s, u"3"_s);
     p.dialogs.clear();
+    p.windowDialogs.unsaved.enqueue(WindowDialogs::UnsavedAnswer::Discard);
     p.click(u"BLaden"_s);
+    QCOMPARE(p.windowDialogs.asked.size(), 1);
     QVERIFY(p.dialogs.log().isEmpty());
     QCOMPARE(p.edit(u"EKN"_s)->text(), u"8"_s);
     QCOMPARE(p.edit(u"ELK1N"_s)->text(), u"Latein"_s);
@@ -1376,6 +1382,7 @@ void TestTFAnwendung::loadedPathLongerThanTheRecordStays()
     QCOMPARE(p.dialogs.texts().last(), u"Datei gespeichert"_s);
 
     p.type(u"EGK2_12_2"_s, u"3"_s);
+    p.windowDialogs.unsaved.enqueue(WindowDialogs::UnsavedAnswer::Discard);
     p.click(u"BLaden"_s);
     QCOMPARE(p.edit(u"EGK2_12_2"_s)->text(), u"9"_s);
     QCOMPARE(p.edit(u"EADD"_s)->text(), path);
