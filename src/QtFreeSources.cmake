@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sources in standard C++20 alone (no Qt), relative to src/: the base's
-# standard part, the core of today's rules, the planner's part for documents
-# and the evaluation of a document's bytes. The native build compiles them
-# into zensoria_base, zensoria_abipro2010 and zensoria_planner_documents; any
+# standard part, the core of today's rules, the planner's part for documents,
+# the evaluation of a document's bytes and the Kursliste. The native build
+# compiles them into zensoria_base, zensoria_abipro2010,
+# zensoria_planner_documents and zensoria_classlist; any
 # other build (the web module under emscripten) includes this file and
 # compiles exactly ZENSORIA_QT_FREE_SOURCES with -I src.
 set(ZENSORIA_BASE_SOURCES
@@ -41,5 +42,11 @@ set(ZENSORIA_BATCH_DOCUMENT_SOURCES
   batch/DocumentViews.cpp batch/DocumentViews.h
   batch/ExtraOralLines.cpp batch/ExtraOralLines.h
 )
+set(ZENSORIA_CLASSLIST_SOURCES
+  classlist/ClassList.cpp classlist/ClassList.h
+  classlist/ClassListReader.cpp
+  classlist/Columns.cpp classlist/Columns.h
+  classlist/TableText.cpp classlist/TableText.h
+)
 set(ZENSORIA_QT_FREE_SOURCES ${ZENSORIA_BASE_SOURCES} ${ZENSORIA_ABIPRO2010_SOURCES} ${ZENSORIA_PLANNER_DOCUMENT_SOURCES}
-  ${ZENSORIA_BATCH_DOCUMENT_SOURCES})
+  ${ZENSORIA_BATCH_DOCUMENT_SOURCES} ${ZENSORIA_CLASSLIST_SOURCES})
