@@ -45,8 +45,7 @@ void TestEntryCheck::pointsEntry_data()
     QTest::addColumn<int>("value");       // -1: no points
     QTest::addColumn<QString>("refusal"); // empty: accepted
 
-    const QString noPoints =
-        u" ist keine Punktzahl: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“"_s;
+    const QString noPoints = u" sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“"_s;
     QTest::newRow("empty means nicht belegt") << u""_s << -1 << u""_s;
     QTest::newRow("spaces only mean nicht belegt") << u"   "_s << -1 << u""_s;
     QTest::newRow("zero") << u"0"_s << 0 << u""_s;
@@ -69,9 +68,9 @@ void TestEntryCheck::pointsEntry_data()
     QTest::newRow("space inside") << u"1 5"_s << -1 << u"„1 5“"_s + noPoints;
     QTest::newRow("digits of another script") << u"\uFF17"_s << -1 << u"„\uFF17“"_s + noPoints;
     QTest::newRow("decimal comma") << u"7,5"_s << -1
-                                   << u"„7,5“ ist keine Punktzahl: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
-    QTest::newRow("decimal point")
-        << u"12.0"_s << -1 << u"„12.0“ ist keine Punktzahl: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+                                   << u"„7,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+    QTest::newRow("decimal point") << u"12.0"_s << -1
+                                   << u"„12.0“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
     QTest::newRow("a comma alone") << u","_s << -1 << u"„,“"_s + noPoints;
     QTest::newRow("long text is cut at a character")
         << u"ääääääääääääääääääääää"_s << -1 << u"„ääääääääääääääääääää…“"_s + noPoints;
@@ -84,6 +83,10 @@ void TestEntryCheck::pointsEntry()
     QFETCH(QString, refusal);
     const std::optional<std::string> reason = pointsEntryRefusal(utf8(typed));
     QCOMPARE(reason ? text(*reason) : QString(), refusal);
+    // The window and the page speak of the one entry; the rest is the same.
+    const std::optional<std::string> inWindow = pointsEntryRefusal(utf8(typed), EntryWording::Window);
+    QCOMPARE(inWindow ? text(*inWindow) : QString(),
+        QString(refusal).replace(u" sind keine Punkte: "_s, u" ist keine Punktzahl: "_s));
     const std::optional<int> points = pointsEntryValue(utf8(typed));
     QCOMPARE(points.value_or(-1), value);
     // Accepted or not, and every number in the end is a number of points.

@@ -306,7 +306,7 @@ void TestClassWindow::tabLeavesTheTable_data()
     QTest::addColumn<QString>("focus");
     QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << u"exportCsv"_s;
     QTest::newRow("Strg+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << u"exportCsv"_s;
-    QTest::newRow("Umschalt+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << u"chooseFolder"_s;
+    QTest::newRow("Umschalt+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << u"openClassList"_s;
 }
 
 void TestClassWindow::tabLeavesTheTable()
