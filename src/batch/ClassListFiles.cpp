@@ -3,6 +3,7 @@
 
 #include "base/qt/Failure.h"
 #include "base/qt/QtText.h"
+#include "batch/ClassLines.h"
 #include "batch/DocumentFiles.h"
 
 #include <QDir>
@@ -27,25 +28,15 @@ ClassListImport readClassListFile(const QString &path)
 
 std::vector<AbiPro2010Evaluation> evaluateClassList(const ClassListImport &table)
 {
+    // The table's order and each pupil's outcome are the Qt-free core's
+    // (as the web module has them); here only the file name becomes a QString.
     std::vector<AbiPro2010Evaluation> out;
     out.reserve(table.pupils.size() + table.refused.size());
-    auto pupil = table.pupils.begin();
-    auto refused = table.refused.begin();
-    while (pupil != table.pupils.end() || refused != table.refused.end()) {
-        if (refused == table.refused.end() || (pupil != table.pupils.end() && pupil->line < refused->line)) {
-            const std::string &bytes = pupil->document;
-            out.push_back(evaluateAbiPro2010(base::toQString(pupil->fileName), bytes,
-                documentRules(bytes).value_or(abipro2010::Rules::Bis2026), nullptr));
-            ++pupil;
-        } else {
-            AbiPro2010Evaluation e;
-            e.file = base::toQString(refused->fileName);
-            e.rules = refused->rules.value_or(abipro2010::Rules::Bis2026);
-            e.load.format = refused->rules;
-            e.load.errors = refused->reasons;
-            out.push_back(std::move(e));
-            ++refused;
-        }
+    for (ClassListOutcome &pupil : classListOutcomes(table)) {
+        AbiPro2010Evaluation e;
+        static_cast<DocumentOutcome &>(e) = std::move(pupil.outcome);
+        e.file = base::toQString(pupil.fileName);
+        out.push_back(std::move(e));
     }
     return out;
 }
