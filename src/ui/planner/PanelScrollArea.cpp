@@ -12,7 +12,6 @@ PanelScrollArea::PanelScrollArea(QWidget *panel, QWidget *parent) : QScrollArea(
     // The panel's own controls take the focus, not the area around them.
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
     setWidget(panel);
     panel->installEventFilter(this);
