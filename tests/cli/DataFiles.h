@@ -46,8 +46,7 @@ public:
     bool saveTo(const QString &path)
     {
         m_sheet.setText(u"EADD"_s, path);
-        Pspeichern(m_sheet);
-        return QFileInfo(path).size() == 424;
+        return Pspeichern(m_sheet).written() && QFileInfo(path).size() == 424;
     }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/qt/FileAccess.h"
 #include "mss840/sheet/Notenblatt.h"
 #include "ui/mss840/SheetBinding.h"
 
@@ -120,9 +121,9 @@ protected:
 
 private:
     void guarded(const std::function<void()> &handler);
-    // Runs a save or load of the sheet and notes its entries when it did its
-    // work: "Datei gespeichert" was shown, or no error box.
-    void noteEntriesAfter(const std::function<void()> &operation, bool savesFile);
+    // Tells the user what a save came to (the success message through
+    // `dialogs`, the standard error report on failure); true when written.
+    bool showSaveOutcome(Dialogs &dialogs, const SaveOutcome &outcome);
     QByteArray entries() const;
     WindowDialogs &windowDialogs();
     // Asks about unsaved entries; false when the program is to stay open.

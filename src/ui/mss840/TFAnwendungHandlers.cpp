@@ -6,6 +6,7 @@
 #include "base/qt/Failure.h"
 #include "mss840/evaluation/Errechnen.h"
 #include "mss840/storage/DataFile.h"
+#include "ui/ErrorReport.h"
 #include "ui/abipro2010/GesamtqualifikationEntry.h"
 #include "ui/classoverview/ClassWindow.h"
 #include "ui/mss840/PlannerWindow.h"
@@ -27,31 +28,6 @@ using namespace mss840;
 
 namespace {
 
-// Hands every dialog on and notes whether a plain message or an error box
-// was shown: a save ends with its success message exactly when it wrote the
-// file (a No to the overwrite question ends it silently, a failure throws),
-// and a load that fails says so in an error box.
-class MessageWatch : public ForwardingDialogs {
-public:
-    using ForwardingDialogs::ForwardingDialogs;
-    void message(const QString &text) override
-    {
-        m_told = true;
-        ForwardingDialogs::message(text);
-    }
-    void errorBox(const QString &text, const QString &caption) override
-    {
-        m_refused = true;
-        ForwardingDialogs::errorBox(text, caption);
-    }
-    bool told() const { return m_told; }
-    bool refused() const { return m_refused; }
-
-private:
-    bool m_told = false;
-    bool m_refused = false;
-};
-
 // The sheet talks to its own dialogs again, whatever happens.
 struct DialogsRestored {
     Notenblatt &sheet;
@@ -71,22 +47,27 @@ void TFAnwendung::BnotenClick()
     guarded([this] { zensoria::BnotenClick(m_sheet); });
 }
 
-void TFAnwendung::noteEntriesAfter(const std::function<void()> &operation, bool savesFile)
+bool TFAnwendung::showSaveOutcome(Dialogs &dialogs, const SaveOutcome &outcome)
 {
-    MessageWatch watch(m_sheet.dialogs());
-    Dialogs &before = m_sheet.dialogs();
-    guarded([&] {
-        const DialogsRestored restore{m_sheet, before};
-        m_sheet.setDialogs(watch);
-        operation();
-        if (savesFile ? watch.told() : !watch.refused())
-            m_savedEntries = entries();
-    });
+    switch (outcome.kind) {
+    case SaveOutcome::Kind::Written:
+        dialogs.message(outcome.text);
+        return true;
+    case SaveOutcome::Kind::Declined:
+        return false;
+    case SaveOutcome::Kind::Failed:
+        showErrorReport(m_dialogs, outcome.text);
+        return false;
+    }
+    return false;
 }
 
 void TFAnwendung::Pspeichern()
 {
-    noteEntriesAfter([this] { zensoria::Pspeichern(m_sheet); }, true);
+    guarded([this] {
+        if (showSaveOutcome(m_sheet.dialogs(), mss840::Pspeichern(m_sheet)))
+            m_savedEntries = entries();
+    });
 }
 
 void TFAnwendung::PLaden()
@@ -95,10 +76,14 @@ void TFAnwendung::PLaden()
         // A document of today's rules opens in its own window; the sheet of
         // the 840 points stays as it is.
         const QString path = m_sheet.text(u"EADD"_s);
-        if (isGesamtqualifikationFile(path))
+        if (isGesamtqualifikationFile(path)) {
             openGesamtqualifikationFile(path, m_dialogs, m_windowDialogs);
+            return;
+        }
+        if (mss840::PLaden(m_sheet) == LoadOutcome::Loaded)
+            m_savedEntries = entries();
         else
-            noteEntriesAfter([this] { zensoria::PLaden(m_sheet); }, false);
+            showLoadRefusal(m_sheet.dialogs());
     });
 }
 
@@ -126,12 +111,16 @@ void TFAnwendung::pHTMLspeichern()
 void TFAnwendung::MInichtdaClick()
 {
     const QString path = QFileInfo(m_sheet.text(u"EADD"_s)).absoluteFilePath();
-    MessageWatch watch(m_dialogs);
-    m_sheet.setDialogs(watch);
     guarded([&] {
-        const DialogsRestored restore{m_sheet, m_dialogs};
-        pHTMLAusgabe(m_sheet, m_name ? m_name->name() : QString());
-        if (watch.told()) {
+        // The report's question and message are the window's own dialogs,
+        // whatever the sheet answers with.
+        SaveOutcome outcome;
+        {
+            const DialogsRestored restore{m_sheet, m_sheet.dialogs()};
+            m_sheet.setDialogs(m_dialogs);
+            outcome = pHTMLAusgabe(m_sheet, m_name ? m_name->name() : QString());
+        }
+        if (showSaveOutcome(m_dialogs, outcome)) {
             m_lastReport = path;
             m_openReport->setEnabled(true);
         }
