@@ -7,8 +7,6 @@
 #include "mss840/evaluation/Errechnen.h"
 #include "mss840/storage/DataFile.h"
 #include "ui/ErrorReport.h"
-#include "ui/abipro2010/GesamtqualifikationEntry.h"
-#include "ui/classoverview/ClassWindow.h"
 #include "ui/mss840/PlannerWindow.h"
 #include "ui/mss840/TFKombination.h"
 #include "ui/mss840/TFName.h"
@@ -75,11 +73,8 @@ void TFAnwendung::PLaden()
     guarded([this] {
         // A document of today's rules opens in its own window; the sheet of
         // the 840 points stays as it is.
-        const QString path = m_sheet.text(u"EADD"_s);
-        if (isGesamtqualifikationFile(path)) {
-            openGesamtqualifikationFile(path, m_dialogs, m_windowDialogs);
+        if (m_otherWindows && m_otherWindows->openFile(m_sheet.text(u"EADD"_s)))
             return;
-        }
         if (mss840::PLaden(m_sheet) == LoadOutcome::Loaded)
             m_savedEntries = entries();
         else
@@ -143,16 +138,6 @@ void TFAnwendung::openReport()
 void TFAnwendung::openPlanner()
 {
     guarded([this] { PlannerWindow::open(m_sheet, this); });
-}
-
-void TFAnwendung::openClassWindow()
-{
-    guarded([this] { ClassWindow::open(this); });
-}
-
-void TFAnwendung::newGesamtqualifikation()
-{
-    guarded([this] { newGesamtqualifikationDocument(m_dialogs, this, m_windowDialogs); });
 }
 
 void TFAnwendung::choosePath()

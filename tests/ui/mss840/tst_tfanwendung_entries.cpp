@@ -58,7 +58,8 @@ struct Program : testing::FiveWindows<ScriptedDialogs> {
 
     Program() : FiveWindows(std::nullopt)
     {
-        main.setWindowDialogs(&windowDialogs);
+        main.setUnsavedChangesQuestion(&windowDialogs);
+        otherWindows.setWindowDialogs(&windowDialogs);
         main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
             for (QAction *a : menu.actions())
                 if (a->text() == pick)
