@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::mss840;
-using zensoria::test::EvaluationSheet;
+using zensoria::mss840::test::EvaluationSheet;
 
 using Cells = QList<int>;
 
@@ -453,7 +453,7 @@ void workedExample(EvaluationSheet &s)
 {
     s.row(u"ELK", 1, {10, 10, 10, 10});
     s.row(u"ELK", 2, {10, 10, 10, 10});
-    zensoria::test::workedExample211(s);
+    zensoria::mss840::test::workedExample211(s);
     for (int n = 1; n <= 3; ++n)
         s.set(composed(u"EALK", n), 10);
     s.set(u"EAGK4"_s, 10);
@@ -533,11 +533,11 @@ void TestErrechnen::resultIsWhatTheIndicatorsShow()
         }
         break;
     case 3:
-        zensoria::test::nothingAdmissible(s);
+        zensoria::mss840::test::nothingAdmissible(s);
         s.oral(1);
         break;
     default:
-        zensoria::test::sixPassSheet(s);
+        zensoria::mss840::test::sixPassSheet(s);
         break;
     }
 

@@ -16,10 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace fixture {
-
-using namespace zensoria;
-using namespace zensoria::mss840;
+namespace zensoria::mss840::fixture {
 
 inline void set(Notenblatt &s, const char *name, const char *text)
 {
@@ -108,4 +105,4 @@ inline void tell(Notenblatt &s, LoadOutcome outcome)
         showLoadRefusal(s.dialogs());
 }
 
-} // namespace fixture
+} // namespace zensoria::mss840::fixture
