@@ -19,6 +19,30 @@ using namespace mss840;
 
 namespace {
 
+// The Grundkurs and Wahlkurs rows with what was entered and what the result
+// brought in; the names come from the sheet's own fields, so neither a prefix
+// nor a cell name is built here.
+void courseRows(const Notenblatt &sheet, FileEvaluation &out)
+{
+    out.courses.reserve(kSearchRows);
+    for (int r = 0; r < kSearchRows; ++r) {
+        const int row = r + 3; // EGK1 .. EWK2
+        const FieldHandle nameField = r < kGKRows ? field::EGK(r + 1) : field::EWK(r - kGKRows + 1);
+        CourseRow course;
+        course.prefix = sheet.field(nameField).name;
+        course.name = sheet.text(nameField);
+        for (int semester = 1; semester <= 4; ++semester) {
+            const FieldHandle cell = field::cell(row, semester);
+            course.points[size_t(semester - 1)] = sheet.text(cell);
+            const bool in = out.broughtIn[size_t(r)][size_t(semester - 1)];
+            course.broughtIn[size_t(semester - 1)] = in;
+            if (in)
+                out.eingebracht.append(sheet.field(cell).name);
+        }
+        out.courses.append(std::move(course));
+    }
+}
+
 // `start`, when given, is what was already read of the file.
 void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const std::optional<QByteArrayView> *start,
     const HtmlRequest *html, FileEvaluation &out)
@@ -51,6 +75,7 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
         return;
     }
     static_cast<Result &>(out) = std::move(*result);
+    courseRows(sheet, out);
 
     if (html) {
         try {

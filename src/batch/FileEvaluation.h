@@ -14,8 +14,15 @@
 
 namespace zensoria::batch {
 
-using mss840::CourseRow;
 using mss840::PartResult;
+
+// A Grundkurs or Wahlkurs row as the page "Grundkurse" shows it after the search.
+struct CourseRow {
+    QString prefix; // "EGK1" .. "EWK2"
+    QString name;
+    std::array<QString, 4> points;   // semester order
+    std::array<bool, 4> broughtIn{}; // the bold cells
+};
 
 // One data file evaluated: what the file was and how the run went, and the
 // typed result of "Errechnen" (its parts stay empty when the file could not
@@ -28,6 +35,10 @@ struct FileEvaluation : mss840::Result {
     int loadMessageCount = 0;     // the first ones of messages came from loading
     std::optional<QString> stop;  // the precondition's message when the run stopped there
     // grade: after a stop, what the grade label still shows from the load.
+
+    // The rows of the result's broughtIn with what was entered in them.
+    QStringList eingebracht; // brought-in cell names, rows and semesters in order
+    QList<CourseRow> courses;
 
     bool htmlWritten = false;
     std::optional<QString> htmlError; // why the report asked for could not be written

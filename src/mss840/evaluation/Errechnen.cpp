@@ -66,26 +66,7 @@ std::optional<Result> pErrechnen(Notenblatt &sheet)
     result.total = final.total;
     result.grade = std::move(final.grade);
 
-    // The Grundkurs and Wahlkurs rows with the semesters the search brought
-    // in; the names come from the sheet's own fields, so neither a prefix
-    // nor a cell name is built here.
-    result.courses.reserve(kSearchRows);
-    for (int r = 0; r < kSearchRows; ++r) {
-        const int row = r + 3; // EGK1 .. EWK2
-        const FieldHandle nameField = r < kGKRows ? field::EGK(r + 1) : field::EWK(r - kGKRows + 1);
-        CourseRow course;
-        course.prefix = sheet.field(nameField).name;
-        course.name = sheet.text(nameField);
-        for (int semester = 1; semester <= 4; ++semester) {
-            const FieldHandle cell = field::cell(row, semester);
-            course.points[size_t(semester - 1)] = sheet.text(cell);
-            const bool in = search.bold[size_t(r)][size_t(semester - 1)];
-            course.broughtIn[size_t(semester - 1)] = in;
-            if (in)
-                result.eingebracht.append(sheet.field(cell).name);
-        }
-        result.courses.append(std::move(course));
-    }
+    result.broughtIn = search.bold;
     return result;
 }
 

@@ -3,9 +3,7 @@
 
 #include "mss840/evaluation/GKQualifikation.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -28,14 +26,6 @@ struct ExaminationResult {
     std::optional<QString> bll; // the comparison, when it is shown
 };
 
-// A Grundkurs or Wahlkurs row as the page "Grundkurse" shows it after the search.
-struct CourseRow {
-    QString prefix; // "EGK1" .. "EWK2"
-    QString name;
-    std::array<QString, 4> points;   // semester order
-    std::array<bool, 4> broughtIn{}; // the bold cells
-};
-
 // What the last stage decides: the total of three passed parts and the grade
 // it shows ("2,4", or "Leider durchgefallen!").
 struct FinalResult {
@@ -45,13 +35,15 @@ struct FinalResult {
 
 // The result of "Errechnen", as the stages hand it out beside writing their
 // indicators: what the command line, the planner and the class table read.
+// Building it allocates nothing: its texts are the program's own.
 struct Result {
     PartResult leistungskurse;
     PartResult pruefungen;
     std::optional<QString> bll; // the BLL comparison while it is shown
     PartResult grundkurse;
-    QStringList eingebracht; // bold cell names, rows and semesters in order
-    QList<CourseRow> courses;
+    // The Grundkurs and Wahlkurs cells the search brought in (the bold ones),
+    // rows EGK1 .. EWK2, semesters in order.
+    std::array<std::array<bool, 4>, kSearchRows> broughtIn{};
     std::optional<int> total; // only when all three parts passed
     QString grade;            // the average grade, or "Leider durchgefallen!"
 };

@@ -566,22 +566,11 @@ void TestErrechnen::resultIsWhatTheIndicatorsShow()
     if (passed)
         QCOMPARE(*result->total, result->leistungskurse.points + result->pruefungen.points + result->grundkurse.points);
 
-    QStringList bold;
-    QCOMPARE(result->courses.size(), 8);
     for (int r = 0; r < 8; ++r) {
         const QString prefix = r < 6 ? composed(u"EGK", r + 1) : composed(u"EWK", r - 5);
-        const CourseRow &row = result->courses.at(r);
-        QCOMPARE(row.prefix, prefix);
-        QCOMPARE(row.name, n.text(prefix));
-        for (int semester = 1; semester <= 4; ++semester) {
-            const QString cell = cellName(prefix, semester);
-            QCOMPARE(row.points[size_t(semester - 1)], n.text(cell));
-            QCOMPARE(row.broughtIn[size_t(semester - 1)], n.bold(cell));
-            if (n.bold(cell))
-                bold.append(cell);
-        }
+        for (int semester = 1; semester <= 4; ++semester)
+            QCOMPARE(result->broughtIn[size_t(r)][size_t(semester - 1)], n.bold(cellName(prefix, semester)));
     }
-    QCOMPARE(result->eingebracht, bold);
 }
 
 QTEST_GUILESS_MAIN(TestErrechnen)
