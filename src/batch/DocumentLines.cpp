@@ -255,11 +255,16 @@ Checked<string> documentPlanJsonLine(string_view bytes, string_view fileName, st
 
 // --- the conversion ---
 
+std::optional<Rules> rulesFromKey(string_view key)
+{
+    const std::optional<base::RuleSet> ruleSet = base::ruleSetFromKey(key);
+    return ruleSet ? rulesOf(*ruleSet) : std::nullopt;
+}
+
 Checked<Rules> conversionTarget(string_view key)
 {
     Checked<Rules> out;
-    const std::optional<base::RuleSet> ruleSet = base::ruleSetFromKey(key);
-    out.value = ruleSet ? rulesOf(*ruleSet) : std::nullopt;
+    out.value = rulesFromKey(key);
     if (!out.value)
         out.errors.push_back("--umwandeln: unbekanntes Ziel " + string(key) + " (mss2014 oder mss2027)");
     return out;

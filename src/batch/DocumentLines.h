@@ -109,6 +109,8 @@ struct Conversion {
     std::optional<abipro2010::Rules> from;
     std::optional<abipro2010::Result> before, after;
 };
+// The table of a rules key, "mss2014" or "mss2027"; nothing for any other text.
+std::optional<abipro2010::Rules> rulesFromKey(std::string_view key);
 // The target of `--umwandeln`: "mss2014" or "mss2027", else the command
 // line's error "--umwandeln: unbekanntes Ziel …".
 Checked<abipro2010::Rules> conversionTarget(std::string_view key);

@@ -28,7 +28,9 @@ while IFS= read -r line || [ -n "$line" ]; do
   case "$line" in
     @STYLE@) sed -e 's#</\(style\)#<\\/\1#gI' "$here/page.css" ;;
     @MODULE@) script_text "$module" ;;
-    @SCRIPT@) script_text "$here/page.js" ;;
+    # The page's script, then its part „Klasse“ (class.js) in the same script.
+    @SCRIPT@) script_text "$here/page.js"; script_text "$here/class.js" ;;
+    @CLASS_STYLE@) sed -e 's#</\(style\)#<\\/\1#gI' "$here/class.css" ;;
     *@CSP@*) printf '%s\n' "${line/@CSP@/$csp}" ;;
     *) printf '%s\n' "$line" ;;
   esac

@@ -814,6 +814,15 @@
         removeSubject(row);
       }
     });
+    // One pupil of the class part (class.js), opened here as a file would be.
+    document.addEventListener('zensoria:oeffnen', (e) => {
+      if (!mayDiscard())
+        return;
+      const { bytes, name } = e.detail;
+      openFile(new File([bytes], name))
+        .then(() => $('name').focus())
+        .catch((error) => say(`Die Datei „${name}“ kann nicht geladen werden: ${error.message}`));
+    });
     window.addEventListener('beforeunload', store);
     new ResizeObserver((entries) => {
       const width = Math.round(entries[entries.length - 1].contentRect.width);
