@@ -11,8 +11,10 @@ void appendJsonString(QByteArray &out, QStringView text)
     // The text's bytes as the file access would write them: a file name's
     // byte kept apart comes back as that byte, which the base's writer then
     // shows as U+FFFD.
-    const QByteArray bytes = pathToBytes(text.toString());
+    thread_local QByteArray bytes;
     thread_local std::string json;
+    bytes.clear();
+    appendPathBytes(bytes, text);
     json.clear();
     base::appendJsonString(json, std::string_view(bytes.constData(), size_t(bytes.size())));
     out.append(json.data(), qsizetype(json.size()));

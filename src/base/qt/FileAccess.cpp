@@ -63,12 +63,22 @@ void appendUtf8(QByteArray &out, char32_t code)
 
 } // namespace
 
-QByteArray pathToBytes(const QString &path)
+QByteArray pathToBytes(QStringView path)
 {
     QByteArray out;
     out.reserve(path.size());
+    appendPathBytes(out, path);
+    return out;
+}
+
+void appendPathBytes(QByteArray &out, QStringView path)
+{
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t c = path.at(i).unicode();
+        if (c < 0x80) {
+            out += char(c);
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < path.size() && path.at(i + 1).isLowSurrogate()) {
             appendUtf8(out, QChar::surrogateToUcs4(c, path.at(i + 1).unicode()));
             ++i;
@@ -80,7 +90,6 @@ QByteArray pathToBytes(const QString &path)
             appendUtf8(out, c);
         }
     }
-    return out;
 }
 
 QString pathForDisplay(const QString &path)

@@ -22,7 +22,9 @@ class Dialogs;
 // U+DC80 .. U+DCFF and becomes that byte again on the way out. Valid names
 // convert as QFile would convert them.
 QString pathFromBytes(QByteArrayView bytes);
-QByteArray pathToBytes(const QString &path);
+QByteArray pathToBytes(QStringView path);
+// The same appended to `out`.
+void appendPathBytes(QByteArray &out, QStringView path);
 // For showing a path: each byte that pathFromBytes kept apart as U+FFFD.
 QString pathForDisplay(const QString &path);
 
