@@ -7,6 +7,7 @@
 #include "mss840/evaluation/Errechnen.h"
 #include "mss840/storage/DataFile.h"
 #include "ui/ErrorReport.h"
+#include "ui/UnsavedChanges.h"
 #include "ui/mss840/PlannerWindow.h"
 #include "ui/mss840/TFKombination.h"
 #include "ui/mss840/TFName.h"
@@ -25,6 +26,21 @@ namespace zensoria {
 using namespace mss840;
 
 namespace {
+
+// "Laden" replaces every point with the file's: the question whether the
+// points are to be reset first (the reset of a new choice asks it) would
+// change nothing whatever the answer, so it is not asked; the load goes on
+// as after "Nein", as a file given at the start loads.
+class ResetWithoutAsking : public ForwardingDialogs {
+public:
+    using ForwardingDialogs::ForwardingDialogs;
+    bool ask(const QString &text, const QString &caption) override
+    {
+        if (caption == u"Noten zurücksetzen")
+            return false;
+        return ForwardingDialogs::ask(text, caption);
+    }
+};
 
 // The sheet talks to its own dialogs again, whatever happens.
 struct DialogsRestored {
@@ -60,11 +76,43 @@ bool TFAnwendung::showSaveOutcome(Dialogs &dialogs, const SaveOutcome &outcome)
     return false;
 }
 
+bool TFAnwendung::mayReplaceEntries()
+{
+    if (!hasUnsavedEntries())
+        return true;
+    // The entries belong to the file they were last saved to or loaded
+    // from: "Speichern" writes them there, not into the file about to be
+    // loaded. Entries that never had a file get one chosen first.
+    const QString file = m_entriesFile;
+    const QString question = file.isEmpty()
+        ? u"Die Eingaben wurden noch nicht gespeichert. Sollen sie vor dem Laden gespeichert werden?"_s
+        : u"Die Eingaben wurden seit dem letzten Speichern geändert. Sollen sie vor dem Laden in „%1“ "
+          u"gespeichert werden?"_s.arg(QFileInfo(file).fileName());
+    switch (unsavedQuestion().unsavedChanges(this, question)) {
+    case UnsavedChangesQuestion::Answer::Save:
+        break;
+    case UnsavedChangesQuestion::Answer::Discard:
+        return true;
+    case UnsavedChangesQuestion::Answer::Cancel:
+        return false;
+    }
+    const QString toLoad = m_sheet.text(u"EADD"_s);
+    const QString home = file.isEmpty() ? m_fileChooser(this, QString()) : file;
+    if (home.isEmpty())
+        return false;
+    m_sheet.setText(u"EADD"_s, QDir::toNativeSeparators(home));
+    Pspeichern();
+    m_sheet.setText(u"EADD"_s, toLoad);
+    return !hasUnsavedEntries();
+}
+
 void TFAnwendung::Pspeichern()
 {
     guarded([this] {
-        if (showSaveOutcome(m_sheet.dialogs(), mss840::Pspeichern(m_sheet)))
+        if (showSaveOutcome(m_sheet.dialogs(), mss840::Pspeichern(m_sheet))) {
             m_savedEntries = entries();
+            m_entriesFile = m_sheet.text(u"EADD"_s);
+        }
     });
 }
 
@@ -73,12 +121,26 @@ void TFAnwendung::PLaden()
     guarded([this] {
         // A document of today's rules opens in its own window; the sheet of
         // the 840 points stays as it is.
-        if (m_otherWindows && m_otherWindows->openFile(m_sheet.text(u"EADD"_s)))
+        const QString path = m_sheet.text(u"EADD"_s);
+        if (m_otherWindows && m_otherWindows->openFile(path))
             return;
-        if (mss840::PLaden(m_sheet) == LoadOutcome::Loaded)
+        // Only a file that is there can replace the entries: for any other
+        // path the load just says that it failed, and nothing is asked.
+        if (QFileInfo(path).isFile() && !mayReplaceEntries())
+            return;
+        LoadOutcome outcome = LoadOutcome::Refused;
+        {
+            ResetWithoutAsking withoutReset(m_sheet.dialogs());
+            const DialogsRestored restore{m_sheet, m_sheet.dialogs()};
+            m_sheet.setDialogs(withoutReset);
+            outcome = mss840::PLaden(m_sheet);
+        }
+        if (outcome == LoadOutcome::Loaded) {
             m_savedEntries = entries();
-        else
+            m_entriesFile = m_sheet.text(u"EADD"_s);
+        } else {
             showLoadRefusal(m_sheet.dialogs());
+        }
     });
 }
 
