@@ -77,8 +77,8 @@ void appendPlan(string &out, const DocumentOutcome &outcome, const PageRequest &
         return;
     }
     const PlanningOptions options = planningOptions(request.target, request.open);
-    if (!options.error.empty()) {
-        out += ",\"plan\":null,\"planfehler\":" + base::jsonString(options.error) + ",\"planansicht\":null";
+    if (!options.errors.empty()) {
+        out += ",\"plan\":null,\"planfehler\":" + base::jsonString(options.errors.front()) + ",\"planansicht\":null";
         return;
     }
     const DocumentPlan p = planDocument(outcome, options.target, options.open);
