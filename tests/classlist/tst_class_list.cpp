@@ -215,8 +215,8 @@ void TestClassList::hostileTables_data()
     // the document: two names that differ only there are one pupil.
     QTest::newRow("bytes that are no UTF-8 behind the BOM")
         << t + "mss2014;Jan\xFF;;Kunst;kunst" + empties + "mss2014;Jan\xFE;;Musik;kunst" + empties
-        << QStringList{u"24 Zeilen gelesen: 3 Schüler mit Dokument."_s}
-        << QStringList{fiona, greta, u"Jan\uFFFD"_s} << none << utf8Bom;
+        << QStringList{u"24 Zeilen gelesen: 3 Schüler mit Dokument."_s} << QStringList{fiona, greta, u"Jan\uFFFD"_s}
+        << none << utf8Bom;
     QTest::newRow("no BOM") << t.substr(3) << QStringList{u"Zeichensatz: UTF-8, Trennzeichen „;“"_s} << both << none
                             << std::string("UTF-8");
     QTest::newRow("windows-1252") << base::toCp1252(t.substr(3))
