@@ -398,9 +398,17 @@
     evaluate();
   }
 
-  function evaluate() {
+  // The planner is planned and drawn while it is in view (or nearly, see
+  // wire()); a change typed while it is out of sight asks the core for no
+  // plan, and the planner is brought up to date when it comes into view.
+  // Its own controls always plan: they are in view when used.
+  let plannerInView = true;
+  let plannerStale = false;
+
+  function evaluate(withPlan) {
+    const planned = withPlan === true || plannerInView;
     const bytes = docBytes();
-    const open = openGroups();
+    const open = planned ? openGroups() : [];
     view = JSON.parse(core.view(bytes, currentFileName(), $('ziel').value, open.join(','), extraOralShown()));
     result = view.ergebnis;
     explanation = view.erklaerung;
@@ -409,7 +417,9 @@
     showResult();
     showMarks();
     showWhy(whyRow);
-    plan();
+    plannerStale = !planned;
+    if (planned)
+      plan();
     showExtraOral();
   }
 
@@ -641,11 +651,11 @@
   function wire() {
     const target = $('ziel');
     target.replaceChildren(...TARGETS.map((t) => element('option', { value: t, text: t })));
-    target.addEventListener('change', evaluate);
+    target.addEventListener('change', () => evaluate(true));
     $('gruppen').replaceChildren(...GROUPS.map(([key, caption]) => {
       const box = element('input', { type: 'checkbox', id: 'offen-' + key });
       box.checked = key === '13' || key === 'pruefungen';
-      box.addEventListener('change', evaluate);
+      box.addEventListener('change', () => evaluate(true));
       return element('label', { class: 'haken' }, box, caption);
     }));
 
@@ -743,6 +753,12 @@
           showExtraOral();
       }
     }).observe($('diagramm'));
+    // A quarter of a screen ahead, so that scrolling finds the planner drawn.
+    new IntersectionObserver((entries) => {
+      plannerInView = entries[entries.length - 1].isIntersecting;
+      if (plannerInView && plannerStale && view)
+        evaluate(true);
+    }, { rootMargin: '25% 0px' }).observe(document.querySelector('.planer'));
   }
 
   function rowOf(e) {
