@@ -109,14 +109,6 @@
       e.setAttribute(name, value);
   }
 
-  // Replaces the children when `key` (the texts they show) differs from last time.
-  function replaceIfChanged(e, key, build) {
-    if (e.dataset.stand === key)
-      return;
-    e.dataset.stand = key;
-    e.replaceChildren(...build());
-  }
-
   // ---- messages ----
 
   function say(text) {
@@ -489,9 +481,13 @@
     let texts = explanation && explanation.warum ? explanation.warum[row] : [];
     if (typeof texts === 'string')
       texts = texts.split('\n');
-    replaceIfChanged(box, JSON.stringify([doc.faecher[row].name, texts]), () => [
-      element('strong', { text: doc.faecher[row].name }),
-      element('ul', {}, ...(texts || []).map((t) => element('li', { text: t })))]);
+    // The name and the list stay; a changed entry changes the texts that differ.
+    if (box.dataset.stand === undefined) {
+      box.dataset.stand = '';
+      box.replaceChildren(element('strong'), element('ul'));
+    }
+    setText(box.firstElementChild, doc.faecher[row].name);
+    ZensoriaResults.fillList(box.lastElementChild, texts || []);
   }
 
   // ---- "Was brauche ich noch?" ----

@@ -56,6 +56,20 @@ const ZensoriaResults = (() => {
 
   const list = (items) => element('ul', {}, ...items.map((t) => element('li', { text: t })));
 
+  // The items of the list `ul` show `texts`: the items there keep their place
+  // and only a text that differs is set (new elements are styled and laid out
+  // from nothing).
+  function fillList(ul, texts) {
+    while (ul.children.length > texts.length)
+      ul.lastElementChild.remove();
+    texts.forEach((t, i) => {
+      if (i < ul.children.length)
+        setText(ul.children[i], t);
+      else
+        ul.append(element('li', { text: t }));
+    });
+  }
+
   // ---- the result panel ----
 
   const LINE_IDS = ['r-p', 'r-ei', 'r-kurse', 'r-unter', 'r-eii', 'r-gesamt', 'r-note', 'r-bestanden'];
@@ -72,7 +86,8 @@ const ZensoriaResults = (() => {
   function showPanel(panel) {
     LINE_IDS.forEach((id, i) => setText($(id), panel.werte[i]));
     const box = $('gruende');
-    replaceIfChanged(box, JSON.stringify(panel), () => {
+    // Keyed by its own texts: the figures above change with nearly every entry.
+    replaceIfChanged(box, JSON.stringify([panel.kopf, panel.punkte, panel.erfuellt, panel.facharbeit]), () => {
       const parts = panel.kopf ? [element('strong', { text: panel.kopf }), list(panel.punkte)]
         : [element('p', { text: panel.erfuellt || '' })];
       if (panel.facharbeit)
@@ -266,5 +281,5 @@ const ZensoriaResults = (() => {
     });
   }
 
-  return { captionLines, showPanel, showBlockTwo, markDoubled, drawPointsChart, showExtraOral, fillRows };
+  return { captionLines, showPanel, showBlockTwo, markDoubled, drawPointsChart, showExtraOral, fillRows, fillList };
 })();
