@@ -367,6 +367,8 @@ class PageTest(unittest.TestCase):
                 extra = json.loads(program('--json', '--zusatzpruefung', path).stdout)
                 text = program('--zusatzpruefung', path).stdout.decode().split('\n')
                 self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
+                # The details element reports its opening in a task of its own.
+                self.browser.wait(lambda: self.text('zusatz-ohne'))
                 self.assertEqual(self.text('zusatz-ohne'), next(t.strip() for t in text if 'Ohne zusätzliche' in t))
                 subjects = extra['zusatzpruefung']
                 self.assertEqual(self.js("return [...document.getElementById('zusatz-fach').options].map(o => o.value)"),
