@@ -51,11 +51,15 @@
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
+// visibleText(text)                  the text as the command line shows a name:
+//                                    control and invisible format characters as
+//                                    escapes ("\u202e", "\n", "\x1b")
 
 #include "JsBytes.h"
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
+#include "base/VisibleText.h"
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
 #include "batch/ExtraOralLines.h"
@@ -195,6 +199,11 @@ val pointsEntry(const val &text)
     return out;
 }
 
+std::string visibleText(const std::string &text)
+{
+    return base::visibleText(text);
+}
+
 } // namespace
 } // namespace zensoria::web
 
@@ -212,4 +221,5 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
     emscripten::function("explain", &explain);
     emscripten::function("extraOral", &extraOralLine);
     emscripten::function("pointsEntry", &pointsEntry);
+    emscripten::function("visibleText", &visibleText);
 }
