@@ -565,8 +565,13 @@
         tr.append(cell);
       }
       cell.append(section);
-      tr.querySelector('.warum-knopf').setAttribute('aria-expanded', 'true');
+      const button = tr.querySelector('.warum-knopf');
+      button.setAttribute('aria-expanded', 'true');
       whyOpen = row;
+      // The answer in view below its button, the button still in view.
+      const below = section.getBoundingClientRect().bottom - window.innerHeight + 8;
+      if (below > 0)
+        window.scrollBy(0, Math.min(below, button.getBoundingClientRect().top - 8));
     } else {
       if (whyHome.nextSibling !== section)
         whyHome.after(section);
@@ -619,7 +624,12 @@
     const bllPoints = $('bll-punkte');
     if (document.activeElement !== bllPoints)
       bllPoints.value = bll ? String(bll.punkte) : '';
-    // Without a besondere Lernleistung there is nothing to bring in.
+    showBllChoice();
+  }
+
+  // Without a besondere Lernleistung there is nothing to bring in.
+  function showBllChoice() {
+    const bll = doc.bll;
     $('bll-ein').checked = bll ? bll.eingebracht !== false : false;
     $('bll-ein').disabled = !bll;
   }
@@ -1066,7 +1076,7 @@
     $('fa-punkte').placeholder = 'Punkte';
     $('bll-punkte').placeholder = 'Punkte';
     $('fa-fach').addEventListener('change', () => { takeBelow(); changed(); });
-    $('bll-fach').addEventListener('input', () => { takeBelow(); changed(); });
+    $('bll-fach').addEventListener('input', () => { takeBelow(); showBllChoice(); changed(); });
     $('bll-ein').addEventListener('change', () => { takeBelow(); changed(); });
 
     $('neu').addEventListener('click', () => {
