@@ -266,6 +266,58 @@ async function main() {
       fail(`explain ${file}`, `  ${JSON.stringify(why).slice(0, 300)}`);
   }
 
+  phase('view');
+  // view: the one answer of a change equals the separate functions, part for
+  // part, on every document, with the planner's options valid, refused or
+  // none, and the extra oral table asked for or not.
+  const asked = [['2,5', '13,pruefungen', true], ['bestehen', '', false], ['2,55', '13', true], ['1,0', '12_2,13', false]];
+  for (const file of files) {
+    const bytes = bytesOf.get(file);
+    for (const [target, open, extra] of asked) {
+      const what = `view ${target} ${open} ${extra} ${file}`;
+      const v = JSON.parse(core.view(bytes, file, target, open, extra));
+      const same = (part, expected) => {
+        if (JSON.stringify(v[part]) !== JSON.stringify(expected))
+          fail(what, `  ${part}: ${JSON.stringify(v[part]).slice(0, 200)}\n  getrennt: ${JSON.stringify(expected).slice(0, 200)}`);
+      };
+      const line = JSON.parse(core.evaluate(bytes, file));
+      same('ergebnis', line);
+      same('erklaerung', JSON.parse(core.explain(bytes)));
+      same('zusatz', extra ? JSON.parse(core.extraOral(bytes, file)) : null);
+      const evaluated = line.block1 !== undefined;
+      let plan = null;
+      let refused = null;
+      if (evaluated && open) {
+        try {
+          plan = JSON.parse(core.plan(bytes, file, target, open));
+        } catch (e) {
+          refused = e.message;
+        }
+      }
+      same('plan', plan);
+      same('planfehler', refused);
+      same('planansicht', plan ? core.planView(bytes, file, target, open) : null);
+      // The panel's figures are the line's.
+      const shown = (x) => (x === null || x === undefined ? '–' : String(x));
+      if (evaluated && (v.anzeige.werte[5] !== shown(line.gesamt) || v.anzeige.werte[6] !== (line.note || '--')
+        || v.anzeige.werte[4] !== shown(line.block2.EII) || v.anzeige.werte.length !== 8))
+        fail(what, `  anzeige: ${JSON.stringify(v.anzeige.werte)}`);
+      if (!evaluated && (v.anzeige.kopf !== 'Noch nicht auswertbar:' || v.anzeige.punkte.length !== line.fehler.length))
+        fail(what, `  anzeige: ${JSON.stringify(v.anzeige)}`);
+      if (evaluated && JSON.stringify(v.pruefungen.map((c) => [c.fach, c.faktor, c.ungerundet, c.gewichtet]))
+        !== JSON.stringify(line.block2.komponenten.map((c) => [c.fach, c.faktor, c.ungerundet, c.gewichtet])))
+        fail(what, `  pruefungen: ${JSON.stringify(v.pruefungen)}`);
+    }
+  }
+  // save: as normalize, the errors in the window's words.
+  const unnamed = JSON.parse(fs.readFileSync(path.join(sourceDir, 'examples', 'mss2014-beispiel.json'), 'utf8'));
+  unnamed.faecher[4].name = '';
+  const refusedSave = core.save(new Uint8Array(Buffer.from(JSON.stringify(unnamed))));
+  if (JSON.stringify(refusedSave) !== JSON.stringify({ fehler: ['Fach in Zeile 5, Name: darf nicht leer sein'] }))
+    fail('save', `  ${JSON.stringify(refusedSave)}`);
+  const example = bytesOf.get(files[0]);
+  if (!Buffer.from(core.save(example).bytes).equals(Buffer.from(core.normalize(example).bytes))) fail('save', '  andere Bytes');
+
   phase('no document');
   // pointsEntry: the value of an accepted entry, null for none, or a reason.
   for (const [typed, value] of [['7', 7], [' 07 ', 7], ['15', 15], ['', null], [null, null], [undefined, null],
@@ -306,7 +358,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, visibleText`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, view, save, visibleText`);
 }
 
 main().catch((e) => {

@@ -48,6 +48,20 @@
 //                                    without its newline: for each written subject
 //                                    without an oral result the 16 rows of an
 //                                    additional oral examination
+// view(bytes, fileName, target, open, extraOral)
+//                                    everything the page shows in one JSON text
+//                                    (batch/PageView.h): "ergebnis" as evaluate,
+//                                    "erklaerung" as explain, "anzeige" the
+//                                    result panel, "pruefungen" Block II, "plan"
+//                                    as plan (an empty open: null), "planfehler"
+//                                    what plan would throw, "planansicht" as
+//                                    planView, "zusatz" as extraOral when
+//                                    extraOral is true; the document is read
+//                                    and evaluated once
+// labels()                           a JSON text of the captions and choices of
+//                                    the page's inputs (pageLabelsJson)
+// save(bytes)                        as normalize, with the errors in the words
+//                                    of the window's refused save
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
@@ -63,6 +77,7 @@
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
 #include "batch/ExtraOralLines.h"
+#include "batch/PageView.h"
 #include "planner/Planner.h"
 
 #include <emscripten/bind.h>
@@ -204,6 +219,23 @@ std::string visibleText(const std::string &text)
     return base::visibleText(text);
 }
 
+std::string pageView(
+    const val &bytes, const std::string &fileName, const std::string &target, const std::string &open, bool extraOral)
+{
+    return batch::pageViewJson(fileStart(bytes), batch::PageRequest{fileName, target, open, extraOral});
+}
+
+std::string labels()
+{
+    return batch::pageLabelsJson();
+}
+
+val save(const val &bytes)
+{
+    const batch::NormalisedDocument document = batch::savedDocument(fileStart(bytes));
+    return bytesOrErrors(document.bytes, document.errors);
+}
+
 } // namespace
 } // namespace zensoria::web
 
@@ -222,4 +254,7 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
     emscripten::function("extraOral", &extraOralLine);
     emscripten::function("pointsEntry", &pointsEntry);
     emscripten::function("visibleText", &visibleText);
+    emscripten::function("view", &pageView);
+    emscripten::function("labels", &labels);
+    emscripten::function("save", &save);
 }

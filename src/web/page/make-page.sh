@@ -40,7 +40,8 @@ html_text() {
 work=$(mktemp -d "${out}.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 script_text "$module" >"$work/module.js"
-script_text "$here/page.js" >"$work/page.js"
+# The page's script: what turns the core's answer into the result panel, then the page.
+{ script_text "$here/results.js"; script_text "$here/page.js"; } >"$work/page.js"
 # A script's hash covers the text between <script> and </script>: the line
 # break after the opening tag and the script with its last line break.
 hash() {

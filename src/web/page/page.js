@@ -13,25 +13,12 @@
   // Set: the document is kept only while the tab is open (sessionStorage).
   const KEEP_NOTHING_KEY = 'zensoria.nichts-behalten';
   const SEMESTERS = ['11/2', '12/1', '12/2', '13'];
-  const KINDS = [
-    ['deutsch', 'Deutsch'],
-    ['mathematik', 'Mathematik'],
-    ['fremdsprache', 'Fremdsprache (fortgeführt)'],
-    ['fremdsprache_neu', 'Neu begonnene Fremdsprache'],
-    ['naturwissenschaft', 'Naturwissenschaft'],
-    ['gesellschaftswissenschaft', 'Gesellschaftswissenschaft'],
-    ['religion_ethik', 'Religion / Ethik'],
-    ['kunst', 'Künstlerisches Fach'],
-    ['sport', 'Sport'],
-    ['informatik', 'Informatik'],
-    ['sonstiges', 'Sonstiges Fach'],
-  ];
-  const TARGETS = ['bestehen', '4,0', '3,9', '3,8', '3,7', '3,6', '3,5', '3,4', '3,3', '3,2', '3,1', '3,0',
-    '2,9', '2,8', '2,7', '2,6', '2,5', '2,4', '2,3', '2,2', '2,1', '2,0', '1,9', '1,8', '1,7', '1,6', '1,5',
-    '1,4', '1,3', '1,2', '1,1', '1,0'];
-  const GROUPS = [['11_2', '11/2'], ['12_1', '12/1'], ['12_2', '12/2'], ['13', '13'], ['pruefungen', 'Prüfungen']];
+  // The kinds' captions, the planner's targets and groups: the core's (labels()).
+  let KINDS = [];
+  let TARGETS = [];
+  let GROUPS = [];
+  let labels = null;
   const RULE_TITLES = { mss2014: 'Abitur bis 2026', mss2027: 'Abitur ab 2027' };
-  const SVG = 'http://www.w3.org/2000/svg';
 
   const $ = (id) => document.getElementById(id);
   const encoder = new TextEncoder();
@@ -46,6 +33,8 @@
   let savedHash = '';
   let result = null;
   let explanation = null;
+  // The core's one answer for everything shown (view()).
+  let view = null;
   let whyRow = -1;
   // Points fields being typed in: the value the document held when the
   // typing began, so that a refused text leaves the document as it was.
@@ -723,54 +712,24 @@
 
   function evaluate() {
     const bytes = docBytes();
-    result = JSON.parse(core.evaluate(bytes, currentFileName()));
-    explanation = JSON.parse(core.explain(bytes));
+    const open = openGroups();
+    view = JSON.parse(core.view(bytes, currentFileName(), $('ziel').value, open.join(','), extraOralShown()));
+    result = view.ergebnis;
+    explanation = view.erklaerung;
     setText($('hinweis'), explanation.hinweis || '');
     renderFacharbeitChoices();
     showResult();
     showMarks();
     showWhy(whyRow);
-    plan(bytes);
+    plan();
+    showExtraOral();
   }
 
   const usable = () => result && !result.fehler && result.block1;
-  const dash = (v) => (v === null || v === undefined ? '–' : String(v));
 
   function showResult() {
-    const ok = usable();
-    const b1 = ok ? result.block1 : null;
-    const sel = b1 && b1.P !== null && b1.P !== undefined;
-    setText($('r-p'), sel ? String(b1.P) : '–');
-    setText($('r-ei'), sel ? `${b1.EI} (P × 40 / 44)` : '–');
-    let courses = sel ? dash(b1.kurse) : '–';
-    if (sel && b1.facharbeit && b1.facharbeit.eingebracht)
-      courses += result.regelwerk === 'mss2014' ? ' + Facharbeit'
-        : b1.facharbeit.plaetze === 2 ? ' + Facharbeit (2 Plätze)' : ' + Facharbeit (1 Platz)';
-    setText($('r-kurse'), courses);
-    setText($('r-unter'), sel ? `${b1.unterkurse} (höchstens 7)` : '–');
-    setText($('r-eii'), ok ? dash(result.block2.EII) : '–');
-    setText($('r-gesamt'), ok ? dash(result.gesamt) : '–');
-    setText($('r-note'), ok && result.note ? result.note : '--');
-    setText($('r-bestanden'), !ok ? 'noch nicht auswertbar' : result.bestanden ? 'ja' : 'nein');
-
-    const box = $('gruende');
-    const list = (items) => element('ul', {}, ...items.map((t) => element('li', { text: t })));
-    let head = null, items = [];
-    if (!ok) {
-      head = 'Noch nicht auswertbar:';
-      items = explanation.fehler && explanation.fehler.length ? explanation.fehler : result.fehler || [];
-    } else if (result.gruende && result.gruende.length) {
-      head = 'Nicht bestanden, weil:';
-      items = result.gruende;
-    }
-    const facharbeit = ok && explanation.facharbeit ? explanation.facharbeit : null;
-    replaceIfChanged(box, JSON.stringify([head, items, facharbeit]), () => {
-      const parts = head ? [element('strong', { text: head }), list(items)]
-        : [element('p', { text: 'Alle Bedingungen sind erfüllt.' })];
-      if (facharbeit)
-        parts.push(element('p', { text: facharbeit }));
-      return parts;
-    });
+    ZensoriaResults.showPanel(view.anzeige);
+    ZensoriaResults.showBlockTwo(view.pruefungen);
   }
 
   function showMarks() {
@@ -788,6 +747,7 @@
         setAttribute(input, 'aria-label', input.dataset.label + (inside ? ', eingebracht' : ''));
       });
     });
+    ZensoriaResults.markDoubled(rows);
     const fa = usable() && result.block1.facharbeit;
     const faWrap = $('fa-punkte').parentElement;
     faWrap.classList.toggle('ein', !!(fa && fa.eingebracht));
@@ -821,7 +781,7 @@
     return GROUPS.filter(([key]) => $('offen-' + key).checked).map(([key]) => key);
   }
 
-  function plan(bytes) {
+  function plan() {
     const target = $('ziel').value;
     const open = openGroups();
     const sentence = $('satz');
@@ -832,17 +792,13 @@
     } else if (open.length === 0) {
       setText(sentence, 'Bitte wählen Sie aus, welche Felder noch offen sind.');
     } else {
-      try {
-        answer = JSON.parse(core.plan(bytes, currentFileName(), target, open.join(',')));
-      } catch (e) {
-        answer = { fehler: [e && e.message ? e.message : String(e)] };
-      }
+      answer = view.planfehler ? { fehler: [view.planfehler] } : view.plan;
       if (!answer.tabelle) {
         const errors = answer.fehler || [];
         setText(sentence, errors.join(' '));
         answer = null;
       } else {
-        words = core.planView ? parseAnswer(core.planView(bytes, currentFileName(), target, open.join(','))) : null;
+        words = view.planansicht;
         setText(sentence, words && words.satz ? words.satz : words && words.fehler ? [].concat(words.fehler).join(' ') : '');
       }
     }
@@ -875,102 +831,28 @@
   // while drawing would lay out the whole page on every change.
   let chartWidth = 0;
 
-  function svg(tag, attributes, text) {
-    const e = document.createElementNS(SVG, tag);
-    for (const [k, v] of Object.entries(attributes))
-      e.setAttribute(k, String(v));
-    if (text !== undefined)
-      e.textContent = text;
-    return e;
-  }
-
   // The totals of the table over 0..15 points, the target's threshold dashed.
   function drawChart(answer, words, target) {
-    const holder = $('diagramm');
-    const legend = $('legende');
     lastPlan = [answer, words, target];
-    const stand = JSON.stringify([answer && answer.tabelle, words, target, chartWidth]);
-    if (holder.dataset.stand === stand)
-      return;
-    holder.dataset.stand = stand;
-    // Drawn at the width it is shown in, so that its texts keep their size.
-    const W = Math.max(300, Math.min(640, chartWidth || 520));
-    const H = Math.round(Math.max(200, W * 0.45)), left = 44, right = 12, top = 14, bottom = 40;
-    const chart = svg('svg', { viewBox: `0 0 ${W} ${H}`, role: 'img',
-      'aria-label': 'Diagramm: Gesamtpunkte für 0 bis 15 Punkte in jedem offenen Feld' });
-    const threshold = words && typeof words.schwelle === 'number' ? words.schwelle : null;
-    const totals = answer ? answer.tabelle.map((r) => r.gesamtpunkte).filter((t) => t !== null) : [];
-    const marks = threshold === null ? totals : totals.concat([threshold]);
-    let low = marks.length ? Math.max(0, Math.floor(Math.min(...marks) / 100) * 100) : 300;
-    let high = marks.length ? Math.min(900, Math.ceil(Math.max(...marks) / 100) * 100) : 900;
-    if (high <= low)
-      high = Math.min(900, low + 100);
-    if (high <= low)
-      low = Math.max(0, high - 100);
-    const pw = W - left - right, ph = H - top - bottom;
-    const x = (k) => left + (pw * k) / 15;
-    const y = (t) => top + ph - (ph * (t - low)) / Math.max(1, high - low);
+    ZensoriaResults.drawPointsChart($('diagramm'), $('legende'), {
+      rows: answer ? answer.tabelle.map((r, k) => ({ gesamtpunkte: r.gesamtpunkte, bestanden: r.bestanden,
+        erreicht: words && words.erreicht ? !!words.erreicht[k] : false })) : null,
+      threshold: words && typeof words.schwelle === 'number' ? words.schwelle : null,
+      thresholdText: target,
+      axis: 'Punkte in jedem offenen Feld',
+      label: 'Diagramm: Gesamtpunkte für 0 bis 15 Punkte in jedem offenen Feld',
+      reached: 'Gesamtpunkte, Ziel erreicht', passed: 'bestanden, Ziel nicht erreicht', failed: 'nicht bestanden',
+      width: chartWidth,
+    });
+  }
 
-    chart.append(svg('rect', { x: 0, y: 0, width: W, height: H, fill: '#ffffff' }));
-    for (let t = low; t <= high; t += 100) {
-      chart.append(svg('line', { x1: left, x2: left + pw, y1: y(t), y2: y(t), stroke: '#9a9a9a', 'stroke-dasharray': '2 3' }));
-      chart.append(svg('text', { x: left - 6, y: y(t) + 4, 'text-anchor': 'end', 'font-size': 12, fill: '#1a1a1a' }, String(t)));
-    }
-    chart.append(svg('line', { x1: left, x2: left + pw, y1: top + ph, y2: top + ph, stroke: '#1a1a1a' }));
-    chart.append(svg('line', { x1: left, x2: left, y1: top, y2: top + ph, stroke: '#1a1a1a' }));
-    for (let k = 0; k <= 15; k += 3)
-      chart.append(svg('text', { x: x(k), y: top + ph + 16, 'text-anchor': 'middle', 'font-size': 12, fill: '#1a1a1a' }, String(k)));
-    chart.append(svg('text', { x: left + pw / 2, y: H - 6, 'text-anchor': 'middle', 'font-size': 12, fill: '#1a1a1a' },
-      'Punkte in jedem offenen Feld'));
-    if (threshold !== null) {
-      chart.append(svg('line', { x1: left, x2: left + pw, y1: y(threshold), y2: y(threshold), stroke: '#0b4f9c',
-        'stroke-width': 2, 'stroke-dasharray': '8 5' }));
-    }
-    if (answer) {
-      const rows = answer.tabelle;
-      let path = '';
-      rows.forEach((r, k) => {
-        if (r.gesamtpunkte === null)
-          return;
-        const joined = k > 0 && rows[k - 1].gesamtpunkte !== null;
-        path += `${joined ? 'L' : 'M'}${x(k).toFixed(1)} ${y(r.gesamtpunkte).toFixed(1)} `;
-      });
-      if (path)
-        chart.append(svg('path', { d: path, fill: 'none', stroke: '#1b6b2a', 'stroke-width': 2 }));
-      rows.forEach((r, k) => {
-        const reached = words && words.erreicht ? !!words.erreicht[k] : false;
-        if (r.gesamtpunkte === null) {
-          const cx = x(k), cy = top + ph;
-          chart.append(svg('path', { d: `M${cx - 4} ${cy - 4}L${cx + 4} ${cy + 4}M${cx - 4} ${cy + 4}L${cx + 4} ${cy - 4}`,
-            stroke: '#a11d1d', 'stroke-width': 2 }));
-          return;
-        }
-        chart.append(svg('circle', { cx: x(k), cy: y(r.gesamtpunkte), r: 4.5, 'stroke-width': 2,
-          stroke: r.bestanden ? '#1b6b2a' : '#a11d1d', fill: reached ? '#1b6b2a' : '#ffffff' }));
-      });
-    }
-    holder.replaceChildren(chart);
+  // ---- the additional oral examination ----
 
-    const key = (drawing, text) => {
-      const icon = svg('svg', { viewBox: '0 0 24 12', 'aria-hidden': 'true' });
-      for (const d of drawing)
-        icon.append(d);
-      return element('span', {}, icon, ' ' + text);
-    };
-    const items = [
-      key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#1b6b2a', 'stroke-width': 2 }),
-        svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#1b6b2a' })], 'Gesamtpunkte, Ziel erreicht'),
-      key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#ffffff' })], 'bestanden, Ziel nicht erreicht'),
-      key([svg('path', { d: 'M8 2L16 10M8 10L16 2', stroke: '#a11d1d', 'stroke-width': 2 })], 'nicht bestanden'),
-    ];
-    if (answer && answer.tabelle.some((r) => r.gesamtpunkte !== null && !r.bestanden))
-      items.push(key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#a11d1d', 'stroke-width': 2, fill: '#ffffff' })],
-        'Gesamtpunkte, nicht bestanden'));
-    if (threshold !== null) {
-      items.push(key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#0b4f9c', 'stroke-width': 2, 'stroke-dasharray': '6 3' })],
-        `${target}: ${threshold} Punkte`));
-    }
-    legend.replaceChildren(...items);
+  const extraOralShown = () => $('zusatz-auf').open;
+
+  function showExtraOral() {
+    if (extraOralShown())
+      ZensoriaResults.showExtraOral(view.zusatz, view.zusatzansicht, chartWidth);
   }
 
   // ---- files ----
@@ -997,7 +879,7 @@
   }
 
   function save() {
-    const answer = parseAnswer(core.normalize(docBytes()));
+    const answer = parseAnswer(core.save(docBytes()));
     if (answer.fehler) {
       say('So kann das Dokument nicht gespeichert werden: ' + [].concat(answer.fehler).join(' '));
       return;
@@ -1050,11 +932,11 @@
   function wire() {
     const target = $('ziel');
     target.replaceChildren(...TARGETS.map((t) => element('option', { value: t, text: t })));
-    target.addEventListener('change', () => plan(docBytes()));
+    target.addEventListener('change', evaluate);
     $('gruppen').replaceChildren(...GROUPS.map(([key, caption]) => {
       const box = element('input', { type: 'checkbox', id: 'offen-' + key });
       box.checked = key === '13' || key === 'pruefungen';
-      box.addEventListener('change', () => plan(docBytes()));
+      box.addEventListener('change', evaluate);
       return element('label', { class: 'haken' }, box, caption);
     }));
 
@@ -1063,6 +945,8 @@
       changed();
     });
     $('regeln').addEventListener('change', () => changeRules($('regeln').value));
+    $('zusatz-auf').addEventListener('toggle', evaluate);
+    $('zusatz-fach').addEventListener('change', showExtraOral);
     $('hinzufuegen').addEventListener('click', addSubject);
 
     const fa = $('fa-punkte').parentElement;
@@ -1165,6 +1049,8 @@
         chartWidth = width;
         if (lastPlan)
           drawChart(...lastPlan);
+        if (view)
+          showExtraOral();
       }
     }).observe($('diagramm'));
   }
@@ -1217,6 +1103,10 @@
 
   async function start() {
     core = await ZensoriaCore();
+    labels = JSON.parse(core.labels());
+    ({ arten: KINDS, ziele: TARGETS, gruppen: GROUPS } = labels);
+    ZensoriaResults.showTextsWith(visible);
+    ZensoriaResults.captionLines(labels.zeilen);
     $('version').textContent = 'Zensoria ' + core.version();
     if (!restore()) {
       doc = fromBytes(asArray(core.newDocument('mss2014')));

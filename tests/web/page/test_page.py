@@ -365,6 +365,7 @@ class PageTest(unittest.TestCase):
             ('abgelehnte Eingabe', lambda: self.type_into('p-0-1', '17')),
             ('Warum? geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(3) .warum-knopf').send_keys(Keys.ENTER)),
             ('entfernt, Rückgängig angeboten', lambda: self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(2) button[title="entfernen"]').click()),
+            ('zusätzliche mündliche Prüfung geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()),
             ('Speicher voll', lambda: (self.fill_storage(), self.type_into('name', LONGER_NAME))),
         ]
         try:
@@ -400,7 +401,8 @@ class PageTest(unittest.TestCase):
             self.fresh()
             self.open_file(example)
             controls = set(self.js("""return [...document.querySelectorAll('input, select, button')]
-                .filter(e => e.id !== 'datei' && e.offsetParent !== null && !e.disabled).map(e => e.id || e.getAttribute('aria-label'))"""))
+                .filter(e => e.id !== 'datei' && e.offsetParent !== null && !e.disabled && !e.closest('details:not([open])'))
+                .map(e => e.id || e.getAttribute('aria-label'))"""))
             # Where each Tab lands, and whether its outline shows, noted by the page itself.
             self.js("""window.focusWalk = [];
                 document.addEventListener('focusin', (ev) => window.focusWalk.push([
@@ -424,7 +426,8 @@ class PageTest(unittest.TestCase):
             [s.textContent.trim(), [...s.querySelectorAll('svg > *')].map(e => e.tagName + ' ' + (e.getAttribute('stroke') || ''))])""")
         self.assertIn(['nicht bestanden', ['path #a11d1d']], legend)
         drawn = set(self.js("""return [...document.querySelectorAll('#diagramm svg > path[stroke="#a11d1d"], #diagramm svg > circle')]
-            .map(e => e.tagName + ' ' + e.getAttribute('stroke'))"""))
+            .filter(e => e.getAttribute('visibility') !== 'hidden').map(e => e.tagName + ' ' + e.getAttribute('stroke'))"""))
+        self.assertTrue(drawn)
         shown = {f'{tag} {stroke}' for _, items in legend for item in items for tag, stroke in [item.split(' ')]}
         self.assertEqual(drawn - shown, set())
         # No besondere Lernleistung: nothing is "eingebracht"; a new one is.
@@ -574,6 +577,92 @@ class PageTest(unittest.TestCase):
         finally:
             self.d.find_element(By.ID, 'nichts-behalten').click()
         self.assertIn('Nur in diesem Tab', self.stored())
+    def test_extra_oral_block_two_and_doubled_are_the_programs(self):
+        """The additional oral examination, Block II per examination subject
+        and the Leistungsfächer counting double, against the program."""
+        for name in ('mss2014-beispiel.json', 'mss2027-beispiel.json'):
+            with self.subTest(example=name):
+                path = os.path.join(EXAMPLES, name)
+                self.fresh()
+                self.open_file(path)
+                line = json.loads(program('--json', path).stdout)
+                doubled = [row['gewicht'] == 2 for row in line['block1']['faecher']]
+                marks = self.js("""return [...document.querySelectorAll('#zeilen tr')].map(tr =>
+                    tr.querySelector('.doppelt').textContent === '2×'
+                    && tr.querySelector('input[id^="leistungsfach-"]').getAttribute('aria-label').endsWith(', zählt doppelt'))""")
+                self.assertEqual(marks, doubled)
+                # Block II per examination subject: the report's lines.
+                report = program(path).stdout.decode().split('\n')
+                start = next(i for i, t in enumerate(report) if t.startswith('  Block II:'))
+                lines = [t.strip() for t in report[start + 1:start + 1 + len(line['block2']['komponenten'])]]
+                self.assertEqual([e.text for e in self.d.find_elements(By.CSS_SELECTOR, '#block2 li')], lines)
+
+                extra = json.loads(program('--json', '--zusatzpruefung', path).stdout)
+                text = program('--zusatzpruefung', path).stdout.decode().split('\n')
+                self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
+                self.browser.wait(lambda: self.text('zusatz-ohne'))  # the details' toggle event comes after the click
+                self.assertEqual(self.text('zusatz-ohne'), next(t.strip() for t in text if 'Ohne zusätzliche' in t))
+                subjects = extra['zusatzpruefung']
+                self.assertEqual(self.js("return [...document.getElementById('zusatz-fach').options].map(o => o.value)"),
+                                 [s['fach'] for s in subjects])
+                for i, s in enumerate(subjects):
+                    self.js("const e = document.getElementById('zusatz-fach'); e.selectedIndex = arguments[0];"
+                            "e.dispatchEvent(new Event('change'))", i)
+                    rows = self.js("""return [...document.querySelectorAll('#zusatz-zeilen tr')].map(tr =>
+                        [...tr.cells].map(c => c.textContent))""")
+                    self.assertEqual(rows, [[str(r['punkte']), str(r['EII']), '-' if r['gesamtpunkte'] is None
+                                             else str(r['gesamtpunkte']), r['note'] or '-', 'ja' if r['bestanden'] else 'nein']
+                                            for r in s['tabelle']])
+                    sentence = next(t.strip() for t in text if t.strip().startswith(s['fach'] + ':'))
+                    self.assertEqual(self.text('zusatz-satz'), sentence)
+                    self.assertEqual(len(self.d.find_elements(
+                        By.CSS_SELECTOR, '#zusatz-diagramm circle[visibility="visible"]')), 16)
+                    self.assertIn('ohne zusätzliche Prüfung', self.text('zusatz-legende'))
+                # Recomputed on a change: the oral result entered leaves the list.
+                first = subjects[0]['fach']
+                row = [r['name'] for r in line['block1']['faecher']].index(first)
+                self.type_into(f'muendlich-{row}', '9')
+                self.assertNotIn(first, self.js(
+                    "return [...document.getElementById('zusatz-fach').options].map(o => o.value)"))
+
+    def test_messages_name_what_to_do(self):
+        """Opening what is no document, a refused save and a missing profile."""
+        png = os.path.join(self.tmp, 'bild.png')
+        with open(png, 'wb') as f:
+            f.write(b'\x89PNG\r\n\x1a\n\0\0\0\rIHDR' + bytes(40))
+        utf16 = os.path.join(self.tmp, 'utf16.json')
+        with open(os.path.join(EXAMPLES, 'mss2014-beispiel.json'), encoding='utf-8') as f:
+            example = json.load(f)
+        with open(utf16, 'w', encoding='utf-16') as f:
+            json.dump(example, f, ensure_ascii=False)
+        for path, expected in (
+                (os.path.join(EXAMPLES, 'abi-beispiel.dat'), 'eine Datendatei der 840-Punkte-Regeln'),
+                (png, 'keine Zensoria-Datei: ein Dokument von Zensoria ist ein JSON-Text in UTF-8'),
+                (utf16, 'keine Zensoria-Datei: sie ist in UTF-16')):
+            with self.subTest(file=os.path.basename(path)):
+                self.fresh()
+                self.open_file(path)
+                self.assertIn(expected, self.text('meldung'))
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2014-beispiel.json'))
+        self.type_into('fach-4', Keys.DELETE)
+        self.d.find_element(By.ID, 'speichern').click()
+        self.assertEqual(self.text('meldung'),
+                         'So kann das Dokument nicht gespeichert werden: Fach in Zeile 5, Name: darf nicht leer sein')
+        # Without a Naturwissenschaft among the examination subjects.
+        missing = json.loads(json.dumps(example))
+        for s in missing['faecher']:
+            if s['art'] == 'gesellschaftswissenschaft' and s.get('pruefung'):
+                s['art'] = 'sonstiges'
+        path = os.path.join(self.tmp, 'ohne-profil.json')
+        with open(path, 'w', encoding='utf-8') as f:
+            json.dump(missing, f, ensure_ascii=False)
+        self.fresh()
+        self.open_file(path)
+        shown = [e.text for e in self.d.find_elements(By.CSS_SELECTOR, '#gruende li')]
+        self.assertEqual(len(shown), 1)
+        self.assertIn('ein gesellschaftswissenschaftliches Fach oder Religion/Ethik', shown[0])
+        self.assertTrue(shown[0].startswith('Fächer: die Prüfungsfächer „'), shown[0])
 
     def test_served_by_a_static_web_server_it_works_the_same(self):
         class Quiet(http.server.SimpleHTTPRequestHandler):
