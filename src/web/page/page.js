@@ -265,7 +265,7 @@
 
   function remember(what) {
     undoStack.push({ text: docText(), datei: fileName, savedHash, whyRow, what });
-    if (undoStack.length > 30)
+    if (undoStack.length > 10)
       undoStack.shift();
   }
 

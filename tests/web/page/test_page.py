@@ -366,6 +366,9 @@ class PageTest(unittest.TestCase):
             ('Warum? geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(3) .warum-knopf').send_keys(Keys.ENTER)),
             ('entfernt, Rückgängig angeboten', lambda: self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(2) button[title="entfernen"]').click()),
             ('zusätzliche mündliche Prüfung geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()),
+            ('Erklärung zur Barrierefreiheit geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '.barrierefreiheit summary').click()),
+            ('anderer Tab, Wahl angeboten', lambda: (self.js("localStorage.setItem('zensoria.stand', '999 fremd')"),
+                                                     self.type_into('p-1-1', '12'))),
             ('Speicher voll', lambda: (self.fill_storage(), self.type_into('name', LONGER_NAME))),
         ]
         try:
