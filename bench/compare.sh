@@ -235,7 +235,7 @@ race "neu -j 1" -j 1
 race "neu ohne -j ($cores Threads)"
 
 echo "== pErrechnen (Google Benchmark, Median von 5)"
-bench_of() { for b in "$1"/bench/evaluation/bench_errechnen "$1"/bench/evaluation/bench_auswertung; do [ -x "$b" ] && { echo "$b"; return; }; done; }
+bench_of() { for b in "$1"/bench/mss840/evaluation/bench_errechnen "$1"/bench/evaluation/bench_errechnen "$1"/bench/evaluation/bench_auswertung; do [ -x "$b" ] && { echo "$b"; return; }; done; }
 ob=$(bench_of "$old")
 nb=$(bench_of "$new")
 if [ -n "$ob" ] && [ -n "$nb" ]; then

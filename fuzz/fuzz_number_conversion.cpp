@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number conversion on arbitrary text: it never crashes and agrees with a
 // second, deliberately plain reading of the same grammar.
-#include "sheet/NumberConversion.h"
+#include "mss840/sheet/NumberConversion.h"
 
 #include <QString>
 #include <cstdint>
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (size_t i = 1; i < size; ++i)
             text.push_back(char16_t(data[i]));
     }
-    const auto ours = zensoria::parseNumber(QStringView(text.data(), qsizetype(text.size())));
+    const auto ours = zensoria::mss840::parseNumber(QStringView(text.data(), qsizetype(text.size())));
     const auto plain = plainReading(text);
     if (ours != plain)
         std::abort();

@@ -3,10 +3,10 @@
 // A refused file leaves the sheet exactly as it was; an accepted one leaves
 // every point and examination cell at 0..15 and EKN at 1..27; saving right
 // after the load and loading that again gives the same sheet.
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
-#include "storage/Notendatensatz.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
+#include "mss840/storage/Notendatensatz.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +21,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

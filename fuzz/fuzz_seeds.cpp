@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a few real records with the program's own writer into the folder
 // given as the argument: the seeds of fuzz/corpus/pladen.
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/Notendatensatz.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/Notendatensatz.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

@@ -7,13 +7,13 @@
 // the folder's sync failed after the rename, the failure says the new one
 // stands); no question without an existing file; no temporary file is left
 // unless removing it was made to fail.
-#include "sheet/Failure.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
-#include "storage/FileAccess.h"
-#include "storage/HtmlReport.h"
-#include "storage/Notendatensatz.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
+#include "mss840/storage/HtmlReport.h"
+#include "mss840/storage/Notendatensatz.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -32,6 +32,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

@@ -24,13 +24,14 @@ QList<ClassRow> makeClass(int pupils)
     for (int i = 0; i < pupils; ++i) {
         ClassRow r;
         r.datei = u"schueler%1.%2"_s.arg(i).arg(i % 3 ? u"json"_s : u"dat"_s);
-        r.regelwerk = i % 3 ? (i % 2 ? u"mss2014"_s : u"mss2027"_s) : u"mss840"_s;
+        r.regelwerk = i % 3 ? (i % 2 ? zensoria::base::RuleSet::Mss2014 : zensoria::base::RuleSet::Mss2027)
+                            : zensoria::base::RuleSet::Mss840;
         if (i % 3)
             r.name = i % 7 ? u"Müller; \"Max\" %1"_s.arg(i) : u"=Name %1"_s.arg(i);
         if (i % 11 == 0) {
             r.gruende = {u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s};
         } else {
-            const int t = std::min(total(random), ruleSetMaximum(r.regelwerk));
+            const int t = std::min(total(random), zensoria::base::ruleSetMaximum(r.regelwerk));
             r.blockI = t * 2 / 3;
             r.blockII = t - *r.blockI;
             r.gesamt = t;

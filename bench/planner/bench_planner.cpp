@@ -9,13 +9,14 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "batch/DocumentFiles.h"
+#include "mss840/storage/Notendatensatz.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
-#include "storage/Notendatensatz.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::planner;
 using zensoria::test::EvaluationSheet;
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataFileMaker.h"
 
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "sheet/SubjectMenus.h"
-#include "storage/DataFile.h"
-#include "storage/Notendatensatz.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/sheet/SubjectMenus.h"
+#include "mss840/storage/DataFile.h"
+#include "mss840/storage/Notendatensatz.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::bench {
+
+using namespace mss840;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sheet/Dialogs.h"
+#include "base/qt/Dialogs.h"
 
 namespace zensoria::bench {
 

@@ -6,7 +6,7 @@
 // far below what a pupil would notice.
 
 #include "abipro2010/DocumentFile.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "ui/abipro2010/CourseTableModel.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
 #include "ui/abipro2010/WindowDialogs.h"

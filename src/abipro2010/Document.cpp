@@ -68,21 +68,37 @@ std::string resultFormatName(Rules rules)
     return formatName(rules) + "-ergebnis";
 }
 
+base::RuleSet ruleSet(Rules rules)
+{
+    return rules == Rules::Bis2026 ? base::RuleSet::Mss2014 : base::RuleSet::Mss2027;
+}
+
+std::optional<Rules> rulesOf(base::RuleSet ruleSet)
+{
+    switch (ruleSet) {
+    case base::RuleSet::Mss2014:
+        return Rules::Bis2026;
+    case base::RuleSet::Mss2027:
+        return Rules::Ab2027;
+    case base::RuleSet::Mss840:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::string rulesKey(Rules rules)
 {
-    return rules == Rules::Bis2026 ? "mss2014" : "mss2027";
+    return std::string(base::ruleSetKey(ruleSet(rules)));
 }
 
 std::string rulesTitle(Rules rules)
 {
-    return rules == Rules::Bis2026 ? "Abitur bis 2026 (900 Punkte)" : "Abitur ab 2027";
+    return std::string(base::ruleSetTitle(ruleSet(rules)));
 }
 
 std::string rulesProvisionalNote(Rules rules)
 {
-    return rules == Rules::Bis2026
-        ? std::string()
-        : "Abitur ab 2027 (vorläufig: Änderung der AbiPrO vom 31.01.2024, Wortlaut nicht geprüft)";
+    return std::string(base::ruleSetProvisionalNote(ruleSet(rules)));
 }
 
 } // namespace zensoria::abipro2010

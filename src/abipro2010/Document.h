@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/RuleSet.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -102,6 +104,10 @@ std::string formatName(Rules rules);
 std::optional<Rules> rulesFromFormat(std::string_view format);
 // "zensoria-mss2014-ergebnis" / "zensoria-mss2027-ergebnis".
 std::string resultFormatName(Rules rules);
+// The rule set of a table: base::RuleSet::Mss2014 or Mss2027.
+base::RuleSet ruleSet(Rules rules);
+// The table of a rule set; none for the 840-point data file.
+std::optional<Rules> rulesOf(base::RuleSet ruleSet);
 // "mss2014" / "mss2027", the "regelwerk" of the command line's JSON lines.
 std::string rulesKey(Rules rules);
 // What the user sees: "Abitur bis 2026 (900 Punkte)" or "Abitur ab 2027".

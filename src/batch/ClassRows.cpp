@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/ClassRows.h"
 
+#include "base/RuleSet.h"
+#include "base/qt/FileAccess.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
-#include "storage/FileAccess.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,7 +29,7 @@ ClassRow classRow(const FileEvaluation &r)
 {
     ClassRow row;
     row.datei = r.file;
-    row.regelwerk = u"mss840"_s;
+    row.regelwerk = base::RuleSet::Mss840;
     if (r.error) {
         row.gruende.append(*r.error);
         return row;
@@ -77,7 +78,7 @@ ClassRow classRow(const AbiPro2010Evaluation &e)
 {
     ClassRow row;
     row.datei = e.file;
-    row.regelwerk = qt(abipro2010::rulesKey(e.rules));
+    row.regelwerk = abipro2010::ruleSet(e.rules);
     if (e.load.document)
         row.name = qt(e.load.document->name);
     if (!e.result || !e.result->errors.empty()) {

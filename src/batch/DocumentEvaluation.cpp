@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/DocumentEvaluation.h"
 
-#include "base/QtText.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
+#include "base/qt/QtText.h"
 #include "batch/DocumentFiles.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,6 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace zensoria::batch {
 
 using namespace abipro2010;
+using namespace mss840;
 
 std::optional<Rules> abiPro2010Rules(const QString &path)
 {

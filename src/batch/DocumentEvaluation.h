@@ -3,7 +3,7 @@
 
 #include "abipro2010/Document.h"
 #include "batch/DocumentLines.h"
-#include "storage/Notendatensatz.h"
+#include "mss840/storage/Notendatensatz.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -41,7 +41,7 @@ public:
     Start read(const QString &path);
 
 private:
-    std::array<char, record::kSize> m_record;
+    std::array<char, mss840::record::kSize> m_record;
 };
 
 struct AbiPro2010Evaluation : DocumentOutcome {

@@ -2,7 +2,7 @@
 #include "batch/DocumentFiles.h"
 
 #include "abipro2010/HtmlReport.h"
-#include "storage/FileAccess.h"
+#include "base/qt/FileAccess.h"
 
 using namespace Qt::Literals::StringLiterals;
 

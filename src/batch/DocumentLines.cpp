@@ -255,11 +255,8 @@ PlanAnswer documentPlanJsonLine(string_view bytes, string_view fileName, string_
 
 std::optional<Rules> rulesFromKey(string_view key)
 {
-    if (key == "mss2014")
-        return Rules::Bis2026;
-    if (key == "mss2027")
-        return Rules::Ab2027;
-    return std::nullopt;
+    const std::optional<base::RuleSet> ruleSet = base::ruleSetFromKey(key);
+    return ruleSet ? rulesOf(*ruleSet) : std::nullopt;
 }
 
 Conversion convertDocument(string_view bytes, Rules target)

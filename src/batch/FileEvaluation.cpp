@@ -3,17 +3,19 @@
 
 #include "batch/LoadFailure.h"
 
-#include "evaluation/Errechnen.h"
-#include "sheet/Failure.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
+#include "base/qt/Failure.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/evaluation/Errechnen.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
 
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::batch {
+
+using namespace mss840;
 
 namespace {
 

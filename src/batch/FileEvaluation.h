@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -74,7 +74,7 @@ private:
     FileEvaluation evaluate(const QString &path, const std::optional<QByteArrayView> *start, const HtmlRequest *html);
 
     ScriptedDialogs m_dialogs;
-    Notenblatt m_sheet;
+    mss840::Notenblatt m_sheet;
 };
 
 // The same with a fresh sheet.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/LoadFailure.h"
 
-#include "storage/FileAccess.h"
-#include "storage/Notendatensatz.h"
+#include "base/qt/FileAccess.h"
+#include "mss840/storage/Notendatensatz.h"
 
 #include <QFileInfo>
 
@@ -11,6 +11,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::batch {
+
+using namespace mss840;
 
 namespace {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassCsv.h"
 
+#include "base/qt/QtText.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::classoverview {
@@ -60,8 +62,8 @@ QStringList csvCells(const ClassRow &row)
     QString bestanden;
     if (row.bestanden)
         bestanden = *row.bestanden ? u"ja"_s : u"nein"_s;
-    return {row.datei, row.regelwerk, row.name, number(row.blockI), number(row.blockII), number(row.gesamt), row.note,
-        bestanden, row.gruende.join(u" | "_s)};
+    return {row.datei, base::toQString(base::ruleSetKey(row.regelwerk)), row.name, number(row.blockI),
+        number(row.blockII), number(row.gesamt), row.note, bestanden, row.gruende.join(u" | "_s)};
 }
 
 namespace {

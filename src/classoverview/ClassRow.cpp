@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassRow.h"
 
-#include "abipro2010/Document.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -22,22 +21,12 @@ std::optional<int> gradeTenths(const QString &note)
     return tenths;
 }
 
-QString ruleSetLabel(const QString &regelwerk)
+QString ruleSetLabel(base::RuleSet regelwerk)
 {
-    if (regelwerk == u"mss840")
-        return u"MSS mit 840 Punkten (Datendateien)"_s;
-    // Today's rules as their own pages name them; from 2027 with the note
-    // that the table is provisional.
-    if (regelwerk == u"mss2014")
-        return base::toQString(abipro2010::rulesTitle(abipro2010::Rules::Bis2026));
-    if (regelwerk == u"mss2027")
-        return base::toQString(abipro2010::rulesProvisionalNote(abipro2010::Rules::Ab2027));
-    return regelwerk;
-}
-
-int ruleSetMaximum(const QString &regelwerk)
-{
-    return regelwerk == u"mss840" ? 840 : 900;
+    // Each rule set by its title; the table from 2027 with the note that it
+    // is provisional, as its own pages say.
+    const std::string_view note = base::ruleSetProvisionalNote(regelwerk);
+    return base::toQString(note.empty() ? base::ruleSetTitle(regelwerk) : note);
 }
 
 int compareFileNames(const QString &a, const QString &b)

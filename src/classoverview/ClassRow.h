@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/RuleSet.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,9 @@ namespace zensoria::classoverview {
 
 // One pupil's line of the class table, whichever rule set evaluated it.
 struct ClassRow {
-    QString datei;     // the file as the user named it
-    QString regelwerk; // "mss840", "mss2014" or "mss2027"
-    QString name;      // empty for the 840 data file, which holds none
+    QString datei; // the file as the user named it
+    base::RuleSet regelwerk = base::RuleSet::Mss840;
+    QString name; // empty for the 840 data file, which holds none
     std::optional<int> blockI;
     std::optional<int> blockII;
     std::optional<int> gesamt;
@@ -27,9 +29,7 @@ struct ClassRow {
 std::optional<int> gradeTenths(const QString &note);
 
 // The label of a rule set on the overview page and in the class window.
-QString ruleSetLabel(const QString &regelwerk);
-// The highest total the rule set gives.
-int ruleSetMaximum(const QString &regelwerk);
+QString ruleSetLabel(base::RuleSet regelwerk);
 
 // File names as a reader orders them: "2" before "10", letter case aside,
 // German collation; the exact text decides between otherwise equal names.

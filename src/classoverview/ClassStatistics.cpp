@@ -9,18 +9,7 @@ namespace zensoria::classoverview {
 
 namespace {
 
-int ruleSetRank(const QString &regelwerk)
-{
-    if (regelwerk == u"mss840")
-        return 0;
-    if (regelwerk == u"mss2014")
-        return 1;
-    if (regelwerk == u"mss2027")
-        return 2;
-    return 3;
-}
-
-RuleSetSummary summary(const QString &regelwerk, QList<ClassRow> rows)
+RuleSetSummary summary(base::RuleSet regelwerk, QList<ClassRow> rows)
 {
     RuleSetSummary s;
     s.regelwerk = regelwerk;
@@ -70,22 +59,14 @@ RuleSetSummary summary(const QString &regelwerk, QList<ClassRow> rows)
 
 QList<RuleSetSummary> summarize(const QList<ClassRow> &rows)
 {
-    QStringList ruleSets;
-    for (const ClassRow &row : rows)
-        if (!ruleSets.contains(row.regelwerk))
-            ruleSets.append(row.regelwerk);
-    std::sort(ruleSets.begin(), ruleSets.end(), [](const QString &a, const QString &b) {
-        const int ra = ruleSetRank(a), rb = ruleSetRank(b);
-        return ra != rb ? ra < rb : a < b;
-    });
-
     QList<RuleSetSummary> out;
-    for (const QString &regelwerk : ruleSets) {
+    for (const base::RuleSet regelwerk : base::kRuleSets) {
         QList<ClassRow> own;
         for (const ClassRow &row : rows)
             if (row.regelwerk == regelwerk)
                 own.append(row);
-        out.append(summary(regelwerk, own));
+        if (!own.isEmpty())
+            out.append(summary(regelwerk, own));
     }
     return out;
 }

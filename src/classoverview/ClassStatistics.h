@@ -18,7 +18,7 @@ struct NamedTotal {
 
 // What the overview page says about the pupils of one rule set.
 struct RuleSetSummary {
-    QString regelwerk;
+    base::RuleSet regelwerk = base::RuleSet::Mss840;
     QList<ClassRow> rows; // sorted by file name
 
     // Every file of the rule set; the evaluated ones (each a pupil) have
@@ -40,8 +40,7 @@ struct RuleSetSummary {
     std::array<int, 31> gradeCounts{};
 };
 
-// One summary per rule set present: mss840, mss2014, mss2027, then any other
-// in alphabetical order.
+// One summary per rule set present, in the order of base::kRuleSets.
 QList<RuleSetSummary> summarize(const QList<ClassRow> &rows);
 
 // Hundredths of a grade as German text: 240 as "2,4", 243 as "2,43".

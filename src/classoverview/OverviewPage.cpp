@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/OverviewPage.h"
 
+#include "base/qt/HtmlEscape.h"
 #include "classoverview/ClassCsv.h"
-#include "storage/HtmlReport.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ QString countsTable(const RuleSetSummary &s)
     out += line(u"Durchschnittsnote der Bestandenen (Median)"_s, s.medianGrade ? gradeText(*s.medianGrade) : none);
     const auto total = [&](const std::optional<NamedTotal> &t) {
         return t ? u"%1 von %2 (%3)"_s.arg(
-                   QString::number(t->points), QString::number(ruleSetMaximum(s.regelwerk)), esc(t->datei))
+                   QString::number(t->points), QString::number(base::ruleSetMaximum(s.regelwerk)), esc(t->datei))
                  : none;
     };
     out += line(u"Höchste Gesamtpunktzahl"_s, total(s.bestTotal));

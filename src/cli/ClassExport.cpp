@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassExport.h"
 
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
 #include "cli/CommandLine.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
 
 #include <utility>
 

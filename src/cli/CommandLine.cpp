@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "base/qt/FileAccess.h"
 #include "cli/ClassOptions.h"
 #include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
-#include "storage/FileAccess.h"
 
 #include <QFileInfo>
 

@@ -2,9 +2,9 @@
 #include "cli/Conversion.h"
 
 #include "base/VisibleText.h"
+#include "base/qt/Failure.h"
 #include "batch/DocumentFiles.h"
 #include "batch/DocumentLines.h"
-#include "sheet/Failure.h"
 
 #include <cstdio>
 

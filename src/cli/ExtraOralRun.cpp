@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ExtraOralRun.h"
 
+#include "base/RuleSet.h"
 #include "cli/JsonText.h"
 #include "cli/Report.h"
 #include "cli/VisibleText.h"
@@ -82,7 +83,10 @@ QByteArray extraOralRefusal(const FileEvaluation &r, bool json)
         return (visibleText(r.file) + u": "_s + refusalText() + u'\n').toUtf8();
     QByteArray out = "{\"datei\":";
     appendJsonString(out, r.file);
-    out += ",\"regelwerk\":\"mss840\",\"fehler\":";
+    const std::string_view key = base::ruleSetKey(base::RuleSet::Mss840);
+    out += ",\"regelwerk\":\"";
+    out += QByteArrayView(key.data(), qsizetype(key.size()));
+    out += "\",\"fehler\":";
     appendJsonString(out, refusalText());
     return out + "}\n";
 }

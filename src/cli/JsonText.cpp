@@ -2,7 +2,7 @@
 #include "cli/JsonText.h"
 
 #include "base/Json.h"
-#include "storage/FileAccess.h"
+#include "base/qt/FileAccess.h"
 
 namespace zensoria::cli {
 

@@ -3,16 +3,16 @@
 
 #include "cli/VisibleText.h"
 
-#include "base/QtText.h"
 #include "base/Text.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
+#include "base/qt/QtText.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/DocumentFiles.h"
 #include "batch/DocumentLines.h"
 #include "batch/FileEvaluation.h"
 #include "cli/Report.h"
 #include "planner/RecordRuleSet.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Report.h"
 
+#include "base/RuleSet.h"
 #include "batch/FileEvaluation.h"
 #include "cli/JsonText.h"
 #include "cli/VisibleText.h"
@@ -289,7 +290,8 @@ QByteArray jsonLine(const FileEvaluation &r)
 {
     ObjectWriter w;
     w.add("datei", quoted(r.file));
-    w.add("regelwerk", QByteArrayLiteral("\"mss840\""));
+    const std::string_view key = base::ruleSetKey(base::RuleSet::Mss840);
+    w.add("regelwerk", '"' + QByteArray(key.data(), qsizetype(key.size())) + '"');
     if (r.error)
         return w.add("fehler", quoted(*r.error)).done() + '\n';
 

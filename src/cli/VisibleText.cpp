@@ -2,7 +2,7 @@
 #include "cli/VisibleText.h"
 
 #include "base/VisibleText.h"
-#include "storage/FileAccess.h"
+#include "base/qt/FileAccess.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 // zensoria-auswertung: evaluates saved data files from the command line, each
 // exactly as the window's "Laden" and "Errechnen" would, as text or JSON Lines.
 
+#include "base/qt/FileAccess.h"
 #include "batch/BatchEvaluation.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
@@ -12,7 +13,6 @@
 #include "cli/Planning.h"
 #include "cli/Report.h"
 #include "cli/VisibleText.h"
-#include "storage/FileAccess.h"
 
 #include <QCoreApplication>
 #include <csignal>

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planner/RecordRuleSet.h"
 
-#include "evaluation/Errechnen.h"
-#include "sheet/Failure.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/FileAccess.h"
+#include "base/RuleSet.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/evaluation/Errechnen.h"
+#include "mss840/sheet/Notenblatt.h"
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::planner {
+
+using namespace mss840;
 
 namespace {
 
@@ -62,7 +65,7 @@ QList<int> RecordRuleSet::offsets(OpenGroup group)
 
 std::string RecordRuleSet::regelwerk() const
 {
-    return "mss840";
+    return std::string(base::ruleSetKey(base::RuleSet::Mss840));
 }
 
 Outcome RecordRuleSet::evaluate(const OpenGroups &open, int points) const

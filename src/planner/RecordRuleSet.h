@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mss840/storage/Notendatensatz.h"
 #include "planner/Planner.h"
-#include "storage/Notendatensatz.h"
 
 #include <QList>
 
@@ -14,7 +14,7 @@ namespace zensoria::planner {
 // "Errechnen"; the outcome is what the indicators show.
 class RecordRuleSet : public RuleSet {
 public:
-    explicit RecordRuleSet(const record::Bytes &bytes);
+    explicit RecordRuleSet(const mss840::record::Bytes &bytes);
 
     // Reads the first 424 bytes of a data file as "Laden" does; throws Failure
     // with the load's error text when the file cannot be read as a record.
@@ -25,14 +25,14 @@ public:
     int maximumTotal() const override;
     int thresholdTotal(Target target) const override;
 
-    const record::Bytes &bytes() const { return m_bytes; }
+    const mss840::record::Bytes &bytes() const { return m_bytes; }
 
     // The record offsets of a group's cells: a semester's cell in all eleven
     // rows, or the four examination results (not the BLL).
     static QList<int> offsets(OpenGroup group);
 
 private:
-    record::Bytes m_bytes;
+    mss840::record::Bytes m_bytes;
 };
 
 } // namespace zensoria::planner

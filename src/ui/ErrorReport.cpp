@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ErrorReport.h"
 
-#include "sheet/Failure.h"
+#include "base/qt/Failure.h"
 
 #include <exception>
 

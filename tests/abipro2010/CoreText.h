@@ -4,7 +4,7 @@
 // The core's UTF-8 texts beside QtTest's QString: one conversion for the tests.
 
 #include "abipro2010/DocumentFile.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QByteArray>
 

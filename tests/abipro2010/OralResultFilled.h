@@ -7,7 +7,7 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
 #include "abipro2010/ResultJson.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

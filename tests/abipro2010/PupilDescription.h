@@ -5,7 +5,7 @@
 
 #include "CoreText.h"
 #include "abipro2010/Document.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QString>
 

@@ -6,9 +6,9 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Validation.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
 #include "batch/DocumentFiles.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
 
 #include "ExamplePupil.h"
 

@@ -9,8 +9,8 @@
 #include "abipro2010/ResultJson.h"
 #include "abipro2010/TextReport.h"
 #include "abipro2010/Validation.h"
-#include "storage/Cp1252.h"
-#include "storage/HtmlReport.h"
+#include "base/qt/Cp1252.h"
+#include "base/qt/HtmlEscape.h"
 
 #include "ExamplePupil.h"
 

@@ -4,6 +4,7 @@
 // nothing of it steers the terminal.
 
 #include "base/Json.h"
+#include "base/RuleSet.h"
 #include "base/Text.h"
 #include "base/VisibleText.h"
 
@@ -133,6 +134,19 @@ private slots:
         QCOMPARE(bytes(shortened("äöü", 2)), QByteArray("äö…"));
         QCOMPARE(bytes(shortened("äöü", 3)), QByteArray("äöü"));
         QCOMPARE(bytes(shortened("", 0)), QByteArray());
+    }
+
+    // Every key names its own rule set, and only the three keys name one: a
+    // near miss (another case, a trailing space, the format's name) is none.
+    void ruleSetKeys()
+    {
+        for (const RuleSet r : kRuleSets)
+            QVERIFY(ruleSetFromKey(ruleSetKey(r)) == r);
+        QCOMPARE(QByteArray(ruleSetKey(RuleSet::Mss840).data()), QByteArray("mss840"));
+        QCOMPARE(ruleSetMaximum(RuleSet::Mss840), 840);
+        QCOMPARE(ruleSetMaximum(RuleSet::Mss2027), 900);
+        for (const char *key : {"", "MSS840", "mss840 ", "mss900", "zensoria-mss2014"})
+            QVERIFY2(!ruleSetFromKey(key), key);
     }
 };
 

@@ -3,11 +3,11 @@
 // data file" at every entry, and a file read once, so that what is evaluated
 // is what was decided on.
 
+#include "base/qt/FileAccess.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/DocumentFiles.h"
 #include "batch/DocumentLines.h"
-#include "storage/FileAccess.h"
 
 #include "cli/ProgramRun.h"
 #include "ui/abipro2010/PupilFixture.h" // from tests/
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(reader.read(path).rules, std::optional(abipro2010::Rules::Bis2026));
         QCOMPARE(batch::loadDocumentFile(path).errors, std::vector<std::string>{kTooLarge.toStdString()});
         const classoverview::ClassRow row = batch::evaluateClassRow(path);
-        QCOMPARE(row.regelwerk, u"mss2014"_s);
+        QCOMPARE(row.regelwerk, base::RuleSet::Mss2014);
         QCOMPARE(row.gruende, QStringList{kTooLarge});
 
         const QByteArray line = "{\"datei\":\"gross.json\",\"regelwerk\":\"mss2014\",\"format\":"

@@ -17,6 +17,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+Q_DECLARE_METATYPE(zensoria::base::RuleSet)
+
 using namespace zensoria;
 using namespace zensoria::classoverview;
 using namespace zensoria::testing;
@@ -74,7 +76,8 @@ QList<QStringList> parseCsv(const QString &text, QString *problem)
     return records;
 }
 
-ClassRow passedRow(const QString &datei, const QString &note, int gesamt, const QString &regelwerk = u"mss840"_s)
+ClassRow passedRow(
+    const QString &datei, const QString &note, int gesamt, base::RuleSet regelwerk = base::RuleSet::Mss840)
 {
     ClassRow r;
     r.datei = datei;
@@ -184,7 +187,7 @@ private slots:
 
 private:
     const ClassRow &row(const QString &file) const { return m_rows.at(classFixtureFiles().indexOf(file)); }
-    QList<ClassRow> rowsOf(const QString &regelwerk) const;
+    QList<ClassRow> rowsOf(base::RuleSet regelwerk) const;
 
     QTemporaryDir m_dir;
     QList<ClassRow> m_rows;
@@ -200,7 +203,7 @@ void TestClassTable::initTestCase()
         m_rows.append(batch::evaluateClassRow(file));
 }
 
-QList<ClassRow> TestClassTable::rowsOf(const QString &regelwerk) const
+QList<ClassRow> TestClassTable::rowsOf(base::RuleSet regelwerk) const
 {
     QList<ClassRow> rows;
     for (const ClassRow &r : m_rows)
@@ -355,7 +358,7 @@ void TestClassTable::noControlCharacterReachesTheFile()
 {
     ClassRow row;
     row.datei = u"\u0007a\tb\nc.dat"_s;
-    row.regelwerk = u"mss2014"_s;
+    row.regelwerk = base::RuleSet::Mss2014;
     row.name = u"Anna\u0000\u001b[31m\u009b"_s;
     row.gruende = {u"eins\r\nzwei"_s, u"\u000bdrei"_s};
     const QByteArray bytes = classCsv({row});
@@ -379,7 +382,7 @@ void TestClassTable::summaryOfTheFixtureClass()
     const QList<RuleSetSummary> summaries = summarize(m_rows);
     QCOMPARE(summaries.size(), 3);
     const RuleSetSummary &s = summaries.at(0);
-    QCOMPARE(s.regelwerk, u"mss840"_s);
+    QCOMPARE(s.regelwerk, base::RuleSet::Mss840);
     // kaputt.dat cannot be loaded, ohne_wahl.dat stops before the evaluation:
     // files, not pupils.
     QCOMPARE(s.files, 9);
@@ -397,7 +400,7 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(s.lowestTotal->datei, u"emil.dat"_s);
 
     const RuleSetSummary &today = summaries.at(1);
-    QCOMPARE(today.regelwerk, u"mss2014"_s);
+    QCOMPARE(today.regelwerk, base::RuleSet::Mss2014);
     QCOMPARE(today.files, 5);
     QCOMPARE(today.evaluated, 4);
     QCOMPARE(today.passed, 2);
@@ -412,7 +415,7 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(today.lowestTotal->datei, u"hanna.json"_s);
 
     const RuleSetSummary &from2027 = summaries.at(2);
-    QCOMPARE(from2027.regelwerk, u"mss2027"_s);
+    QCOMPARE(from2027.regelwerk, base::RuleSet::Mss2027);
     QCOMPARE(from2027.files, 1);
     QCOMPARE(from2027.evaluated, 1);
     QCOMPARE(from2027.passed, 1);
@@ -459,17 +462,17 @@ void TestClassTable::meanAndMedian()
 void TestClassTable::ruleSetsInTheirOrder()
 {
     // Today's rules give a total also when not passed: it counts for the lowest.
-    ClassRow failed = passedRow(u"c.json"_s, {}, 290, u"mss2014"_s);
+    ClassRow failed = passedRow(u"c.json"_s, {}, 290, base::RuleSet::Mss2014);
     failed.note.clear();
     failed.bestanden = false;
-    const QList<ClassRow> rows{passedRow(u"b.json"_s, u"1,0"_s, 880, u"mss2027"_s), failed,
-        passedRow(u"a.dat"_s, u"3,0"_s, 440), passedRow(u"a.json"_s, u"2,0"_s, 650, u"mss2014"_s)};
+    const QList<ClassRow> rows{passedRow(u"b.json"_s, u"1,0"_s, 880, base::RuleSet::Mss2027), failed,
+        passedRow(u"a.dat"_s, u"3,0"_s, 440), passedRow(u"a.json"_s, u"2,0"_s, 650, base::RuleSet::Mss2014)};
 
     const QList<RuleSetSummary> summaries = summarize(rows);
     QCOMPARE(summaries.size(), 3);
-    QCOMPARE(summaries.at(0).regelwerk, u"mss840"_s);
-    QCOMPARE(summaries.at(1).regelwerk, u"mss2014"_s);
-    QCOMPARE(summaries.at(2).regelwerk, u"mss2027"_s);
+    QCOMPARE(summaries.at(0).regelwerk, base::RuleSet::Mss840);
+    QCOMPARE(summaries.at(1).regelwerk, base::RuleSet::Mss2014);
+    QCOMPARE(summaries.at(2).regelwerk, base::RuleSet::Mss2027);
     QCOMPARE(summaries.at(1).files, 2);
     QCOMPARE(summaries.at(1).lowestTotal->points, 290);
     QCOMPARE(summaries.at(1).bestTotal->points, 650);
@@ -478,29 +481,30 @@ void TestClassTable::ruleSetsInTheirOrder()
     const QString page = QString::fromUtf8(overviewPage(rows));
     QCOMPARE(page.count(u"<section>"_s), 3);
     QCOMPARE(page.count(u"<svg"_s), 3);
-    QVERIFY(page.indexOf(ruleSetLabel(u"mss840"_s)) < page.indexOf(ruleSetLabel(u"mss2014"_s)));
-    QVERIFY(page.indexOf(ruleSetLabel(u"mss2014"_s)) < page.indexOf(ruleSetLabel(u"mss2027"_s)));
+    QVERIFY(page.indexOf(ruleSetLabel(base::RuleSet::Mss840)) < page.indexOf(ruleSetLabel(base::RuleSet::Mss2014)));
+    QVERIFY(page.indexOf(ruleSetLabel(base::RuleSet::Mss2014)) < page.indexOf(ruleSetLabel(base::RuleSet::Mss2027)));
     QVERIFY(page.contains(u"Wortlaut nicht geprüft"_s));
 }
 
 void TestClassTable::histogramBarsOfTheFixtureClass_data()
 {
     QTest::addColumn<int>("section");
-    QTest::addColumn<QString>("ruleSet");
+    QTest::addColumn<base::RuleSet>("ruleSet");
     QTest::addColumn<QVariantMap>("counts");
     QTest::addColumn<QString>("tallestBar");
 
-    QTest::newRow("840 Punkte") << 0 << u"mss840"_s
+    QTest::newRow("840 Punkte") << 0 << base::RuleSet::Mss840
                                 << QVariantMap{{u"2,2"_s, 1}, {u"2,4"_s, 3}, {u"2,6"_s, 1}, {u"nicht bestanden"_s, 2}}
                                 << u"2,4"_s;
-    QTest::newRow("bis 2026") << 1 << u"mss2014"_s << QVariantMap{{u"2,8"_s, 2}, {u"nicht bestanden"_s, 2}} << u"2,8"_s;
-    QTest::newRow("ab 2027") << 2 << u"mss2027"_s << QVariantMap{{u"2,7"_s, 1}} << u"2,7"_s;
+    QTest::newRow("bis 2026") << 1 << base::RuleSet::Mss2014 << QVariantMap{{u"2,8"_s, 2}, {u"nicht bestanden"_s, 2}}
+                              << u"2,8"_s;
+    QTest::newRow("ab 2027") << 2 << base::RuleSet::Mss2027 << QVariantMap{{u"2,7"_s, 1}} << u"2,7"_s;
 }
 
 void TestClassTable::histogramBarsOfTheFixtureClass()
 {
     QFETCH(int, section);
-    QFETCH(QString, ruleSet);
+    QFETCH(base::RuleSet, ruleSet);
     QFETCH(QVariantMap, counts);
     QFETCH(QString, tallestBar);
 
@@ -537,7 +541,7 @@ void TestClassTable::histogramBarsOfTheFixtureClass()
 
 void TestClassTable::pageTableSortedAndEscaped()
 {
-    QList<ClassRow> rows = rowsOf(u"mss840"_s);
+    QList<ClassRow> rows = rowsOf(base::RuleSet::Mss840);
     std::reverse(rows.begin(), rows.end());
     rows.append(passedRow(u"schueler10.dat"_s, u"3,0"_s, 440));
     rows.append(passedRow(u"schueler2.dat"_s, u"3,0"_s, 440));
@@ -571,7 +575,7 @@ void TestClassTable::pageTableSortedAndEscaped()
 void TestClassTable::pageRefersToNothingOutside()
 {
     QList<ClassRow> rows = m_rows;
-    ClassRow controls = passedRow(u"\u0007neu\nzeile.json"_s, u"1,0"_s, 850, u"mss2014"_s);
+    ClassRow controls = passedRow(u"\u0007neu\nzeile.json"_s, u"1,0"_s, 850, base::RuleSet::Mss2014);
     controls.name = u"Anna\u0000\u001b[31m"_s;
     controls.gruende = {u"eins\u000bzwei"_s};
     rows.append(controls);
@@ -629,7 +633,7 @@ void TestClassTable::skippedFilesWithTheirReasons()
     // Before the first rule set, so that it is read first; the rest unchanged.
     const qsizetype section = page.indexOf(u"<section class=\"skipped\">"_s);
     const qsizetype end = page.indexOf(u"</section>\r\n"_s, section) + 12;
-    QVERIFY(section > 0 && section < page.indexOf(ruleSetLabel(u"mss840"_s)));
+    QVERIFY(section > 0 && section < page.indexOf(ruleSetLabel(base::RuleSet::Mss840)));
     QCOMPARE(QString(page).remove(section, end - section), before);
     const QString part = page.mid(section, end - section);
     QVERIFY(part.contains(u"<h2>Übersprungene Dateien</h2>"_s));

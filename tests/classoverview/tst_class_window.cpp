@@ -4,12 +4,12 @@
 // cancelled, the table sorts by figures, both exports write the class
 // table's own bytes, and a double-click opens that pupil's report.
 
+#include "base/qt/ScriptedDialogs.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "sheet/ScriptedDialogs.h"
 #include "ui/classoverview/ClassTableModel.h"
 #include "ui/classoverview/ClassWindow.h"
 
@@ -33,6 +33,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::classoverview;
 using namespace zensoria::testing;
 

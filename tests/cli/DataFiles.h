@@ -3,9 +3,9 @@
 // Data files for the tests of zensoria-auswertung, written by the program's
 // own writer from sheets set up through its own operations.
 
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -15,6 +15,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::testing {
+
+using namespace mss840;
 
 // A sheet of one combination, filled the way a user fills it.
 class SheetBuilder {

@@ -5,9 +5,9 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
-#include "base/QtText.h"
+#include "base/qt/Cp1252.h"
+#include "base/qt/QtText.h"
 #include "batch/DocumentFiles.h"
-#include "storage/Cp1252.h"
 
 #include "ProgramRun.h"
 

@@ -4,7 +4,7 @@
 // window must tell the user the same texts in the same order and write the
 // same report bytes as one call of the command line.
 
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "ui/FiveWindows.h"
 
 #include "DataFiles.h"
@@ -25,6 +25,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::testing;
 
 namespace {

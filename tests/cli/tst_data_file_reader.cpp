@@ -5,9 +5,9 @@
 // other, for every kind of content, for paths that are no plain file, and
 // when a step of the file access fails.
 
+#include "base/qt/FileAccess.h"
 #include "batch/DocumentEvaluation.h"
-#include "storage/FileAccess.h"
-#include "storage/Notendatensatz.h"
+#include "mss840/storage/Notendatensatz.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::batch;
 
 Q_DECLARE_METATYPE(zensoria::FileStep)

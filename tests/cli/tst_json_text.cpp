@@ -3,8 +3,8 @@
 // classes, byte for byte as QJsonDocument writes them: every kind of
 // character, and random texts mixing them all.
 
+#include "base/qt/FileAccess.h"
 #include "cli/JsonText.h"
-#include "storage/FileAccess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

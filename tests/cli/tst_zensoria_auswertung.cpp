@@ -2,10 +2,10 @@
 // Black-box tests of the built zensoria-auswertung. The data files are made by
 // the program's own writer from sheets set up through its own operations.
 
-#include "evaluation/Errechnen.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/evaluation/Errechnen.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
 
 #include "DataFiles.h"
 #include "ProgramRun.h"
@@ -23,6 +23,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::testing;
 
 namespace {

@@ -6,11 +6,11 @@
 // (QProcess would re-encode them), mounts need root and are skipped where
 // they are not allowed, and always undone.
 
-#include "storage/FileAccess.h"
+#include "base/qt/FileAccess.h"
 
 #include "DataFiles.h"
 #include "ProgramRun.h"
-#include "storage/RealFaults.h"
+#include "base/qt/RealFaults.h"
 #include "ui/abipro2010/PupilFixture.h" // from tests/
 
 #include <QJsonArray>

@@ -6,9 +6,9 @@
 // documents of today's rules there are text and kept as they are). Each file
 // is saved under its own name from inside its folder, so the path stored in
 // the record is that name and the bytes are the same on every machine.
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +22,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
+#include "base/qt/Failure.h"
 #include "batch/DocumentFiles.h"
 #include "batch/FileEvaluation.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/Planner.h"
 #include "planner/RecordRuleSet.h"
-#include "sheet/Failure.h"
 
 #include "abipro2010/CoreText.h"
 
@@ -29,6 +29,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::planner;
 using namespace zensoria::testing;
 using zensoria::abipro2010::testing::qt;

@@ -6,7 +6,7 @@
 #include "planner/Target.h"
 
 #include "PlannerFixtures.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 #include "cli/ProgramRun.h"
 
 #include <QJsonArray>

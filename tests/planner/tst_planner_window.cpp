@@ -4,19 +4,19 @@
 // changes the sheet or tells its dialogs anything.
 
 #include "abipro2010/DocumentFile.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "batch/DocumentFiles.h"
-#include "evaluation/Errechnen.h"
+#include "mss840/evaluation/Errechnen.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
 #include "planner/DocumentRuleSet.h"
 #include "planner/RecordRuleSet.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
-#include "storage/DataFile.h"
+#include "ui/mss840/PlannerWindow.h"
 #include "ui/planner/PlannerChart.h"
 #include "ui/planner/PlannerPanel.h"
-#include "ui/planner/PlannerWindow.h"
 
 #include "PlannerFixtures.h"
-#include "sheet/SheetSnapshot.h" // from tests/
+#include "mss840/sheet/SheetSnapshot.h" // from tests/
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +30,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 using namespace zensoria::planner;
 using namespace zensoria::testing;
 

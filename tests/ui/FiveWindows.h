@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/TFAnwendung.h"
-#include "ui/TFKombination.h"
-#include "ui/TFName.h"
-#include "ui/TFReadMe.h"
-#include "ui/TFUeber.h"
 #include "ui/classoverview/ClassWindow.h"
-#include "ui/planner/PlannerWindow.h"
+#include "ui/mss840/PlannerWindow.h"
+#include "ui/mss840/TFAnwendung.h"
+#include "ui/mss840/TFKombination.h"
+#include "ui/mss840/TFName.h"
+#include "ui/mss840/TFReadMe.h"
+#include "ui/mss840/TFUeber.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 
 #include "FiveWindows.h"
 #include "abipro2010/PupilFixture.h"
-#include "sheet/Notenblatt.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
 #include "ui/abipro2010/WindowDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
-#include "ui/planner/PlannerWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,6 +26,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

@@ -4,10 +4,10 @@
 // buttons and key names speak German.
 
 #include "FiveWindows.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "ui/QtTexts.h"
 #include "ui/classoverview/ClassWindow.h"
-#include "ui/planner/PlannerWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +20,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 class TestKeysAndLanguage : public QObject {
     Q_OBJECT

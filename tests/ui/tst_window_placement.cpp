@@ -6,12 +6,12 @@
 // where sizes stay in logical pixels.
 #include "FiveWindows.h"
 #include "abipro2010/PupilFixture.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "ui/ContentScrollArea.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
 #include "ui/abipro2010/WindowDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
-#include "ui/planner/PlannerWindow.h"
+#include "ui/mss840/PlannerWindow.h"
 
 #include <QDockWidget>
 #include <QHeaderView>
@@ -28,6 +28,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
+using namespace zensoria::mss840;
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "CourseReasons.h"
 
 #include "abipro2010/CourseReasons.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 namespace zensoria {
 

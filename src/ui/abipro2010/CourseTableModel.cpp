@@ -4,7 +4,7 @@
 #include "CourseReasons.h"
 #include "abipro2010/EntryCheck.h"
 #include "abipro2010/ResultPanel.h"
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include <QFont>
 

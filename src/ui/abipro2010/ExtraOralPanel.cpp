@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/abipro2010/ExtraOralPanel.h"
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 #include "ui/planner/PlannerChart.h"
 #include "ui/planner/PointsTable.h"
 

@@ -5,8 +5,8 @@
 #include "WindowDialogs.h"
 
 #include "abipro2010/DocumentFile.h"
+#include "base/qt/FileAccess.h"
 #include "batch/DocumentFiles.h"
-#include "storage/FileAccess.h"
 
 #include <QApplication>
 

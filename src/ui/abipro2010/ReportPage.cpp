@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportPage.h"
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include "abipro2010/HtmlReport.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

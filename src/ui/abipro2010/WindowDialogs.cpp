@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowDialogs.h"
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
 #include "ui/ErrorReport.h"
 

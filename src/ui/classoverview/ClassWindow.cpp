@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classoverview/ClassWindow.h"
 
+#include "base/qt/Failure.h"
+#include "base/qt/FileAccess.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
-#include "sheet/Failure.h"
-#include "storage/FileAccess.h"
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/OuterSizeKeeper.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/PlannerPanel.h"
 
-#include "base/QtText.h"
+#include "base/qt/QtText.h"
 
-#include "sheet/Failure.h"
+#include "base/qt/Failure.h"
 #include "ui/planner/PlannerChart.h"
 #include "ui/planner/PointsTable.h"
 

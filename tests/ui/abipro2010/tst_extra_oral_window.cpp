@@ -7,7 +7,7 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/ExtraOral.h"
-#include "sheet/ScriptedDialogs.h"
+#include "base/qt/ScriptedDialogs.h"
 #include "ui/abipro2010/CourseTableModel.h"
 #include "ui/abipro2010/ExtraOralPanel.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "mss840/sheet/Notenblatt.h"
+#include "ui/mss840/SheetBinding.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QAction;
+class QCloseEvent;
+class QMenu;
+class QTabWidget;
+
+namespace zensoria {
+
+class Dialogs;
+class TFKombination;
+class TFName;
+class TFReadMe;
+class TFUeber;
+class WindowDialogs;
+
+// The main window: the grade sheet on four pages, the main menu with the two
+// option groups and the buttons of the settings page. It owns the sheet; its
+// SheetBinding mirrors the sheet in the controls and hands every edit to it.
+// The pages are built by mainwindowpages, the menu by buildMainMenu, the
+// handlers live in TFAnwendungHandlers.cpp.
+class TFAnwendung : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFAnwendung(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TFAnwendung() override;
+
+    mss840::Notenblatt &sheet() { return m_sheet; }
+
+    // The secondary windows are created after the main window, so they are
+    // handed over afterwards. FName's "Weiter" runs MInichtdaClick.
+    void setSecondaryWindows(TFKombination *kombination, TFName *name, TFReadMe *readMe, TFUeber *ueber);
+
+    // The menu "Extras" (objectName "MExtras"), between "Ansicht" and "Info".
+    // A further window adds its entry to the table in MainMenu.cpp with a slot
+    // of this class, or from outside: extrasMenu()->addAction(...).
+    QMenu *extrasMenu() const { return m_extras; }
+
+    using PopupChooser = SheetBinding::PopupChooser;
+    void setPopupChooser(PopupChooser chooser) { m_binding.setPopupChooser(std::move(chooser)); }
+
+    // Asks for a path for "Adresse zum Speichern", starting from the current
+    // one; an empty result chooses nothing. By default a QFileDialog; tests
+    // answer in its stead.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &current)>;
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+
+    // Opens a written report, by default with QDesktopServices::openUrl;
+    // false when nothing could open it.
+    using UrlOpener = std::function<bool(const QUrl &url)>;
+    void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+
+    // The report written last in this run, empty before the first.
+    QString lastReport() const { return m_lastReport; }
+
+    // Whether the entries differ from what was last saved or loaded (or, before
+    // either, from a new sheet): the names, points, choices and the typed
+    // combination number that "Speichern" writes. The path alone is no entry.
+    bool hasUnsavedEntries() const;
+
+    // The page captions in notebook order.
+    static QStringList pageCaptions();
+
+signals:
+    // The main window has closed: the program ends.
+    void closed();
+
+public slots:
+    void Pnummer();
+    void BnotenClick();
+    void Pspeichern();
+    void PLaden();
+    void Errechnen1Click();
+    void pHTMLspeichern();
+    void MInichtdaClick();
+    void Tschuss();
+    void BherausClick();
+    void InformationenClick();
+    void BeachtenClick();
+    void UeberClick();
+    void Einstellungen1Click();
+    void Leistungskurse1Click();
+    void Grundkurse1Click();
+    void AbiturPrfungen1Click();
+    void NautoNachfrageClick();
+    void NautoEinClick();
+    void NautoAusClick();
+    void BFalscheinClick();
+    void BFalschausClick();
+
+    // The "…" button beside "Adresse zum Speichern": puts a chosen path into
+    // the field, and does nothing else.
+    void choosePath();
+    // "Extras" > "Bericht im Browser öffnen".
+    void openReport();
+    // "Extras" > "Was brauche ich noch?": the planner window beside this one.
+    void openPlanner();
+    // "Extras" > "Klasse auswerten…": the class window beside this one.
+    void openClassWindow();
+    // "Extras" > "Neues Dokument (900 Punkte)…": asks which rules hold and
+    // opens an empty document of today's rules in a window of its own.
+    void newGesamtqualifikation();
+    // The file, print and unsaved-changes dialogs of the windows for today's
+    // rules (the real ones unless a test hands in its own).
+    void setWindowDialogs(WindowDialogs *dialogs) { m_windowDialogs = dialogs; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void guarded(const std::function<void()> &handler);
+    // Runs a save or load of the sheet and notes its entries when it did its
+    // work: "Datei gespeichert" was shown, or no error box.
+    void noteEntriesAfter(const std::function<void()> &operation, bool savesFile);
+    QByteArray entries() const;
+    WindowDialogs &windowDialogs();
+    // Asks about unsaved entries; false when the program is to stay open.
+    bool mayEnd();
+    void openSecondary(QWidget *window, const std::function<void()> &show);
+    void showPage(int index);
+    void focusPage(int index);
+
+    Dialogs &m_dialogs;
+    WindowDialogs *m_windowDialogs = nullptr;
+    mss840::Notenblatt m_sheet;
+    // After the sheet, so it goes first and takes its links to the sheet along.
+    SheetBinding m_binding;
+    QTabWidget *m_notebook = nullptr;
+    QList<QWidget *> m_firstControls; // of each page
+    QMenu *m_extras = nullptr;
+    QAction *m_openReport = nullptr;
+    QString m_lastReport;
+    QByteArray m_savedEntries; // the record as last saved or loaded
+    FileChooser m_fileChooser;
+    UrlOpener m_urlOpener;
+    TFKombination *m_kombination = nullptr;
+    TFName *m_name = nullptr;
+    TFReadMe *m_readMe = nullptr;
+    TFUeber *m_ueber = nullptr;
+};
+
+} // namespace zensoria

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The handlers of the main window. Each runs its operation on the sheet
+// inside the standard error report and adds nothing but window work.
+#include "ui/mss840/TFAnwendung.h"
+
+#include "base/qt/Failure.h"
+#include "mss840/evaluation/Errechnen.h"
+#include "mss840/storage/DataFile.h"
+#include "ui/abipro2010/GesamtqualifikationEntry.h"
+#include "ui/classoverview/ClassWindow.h"
+#include "ui/mss840/PlannerWindow.h"
+#include "ui/mss840/TFKombination.h"
+#include "ui/mss840/TFName.h"
+#include "ui/mss840/TFReadMe.h"
+#include "ui/mss840/TFUeber.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zensoria {
+
+using namespace mss840;
+
+namespace {
+
+// Hands every dialog on and notes whether a plain message or an error box
+// was shown: a save ends with its success message exactly when it wrote the
+// file (a No to the overwrite question ends it silently, a failure throws),
+// and a load that fails says so in an error box.
+class MessageWatch : public ForwardingDialogs {
+public:
+    using ForwardingDialogs::ForwardingDialogs;
+    void message(const QString &text) override
+    {
+        m_told = true;
+        ForwardingDialogs::message(text);
+    }
+    void errorBox(const QString &text, const QString &caption) override
+    {
+        m_refused = true;
+        ForwardingDialogs::errorBox(text, caption);
+    }
+    bool told() const { return m_told; }
+    bool refused() const { return m_refused; }
+
+private:
+    bool m_told = false;
+    bool m_refused = false;
+};
+
+// The sheet talks to its own dialogs again, whatever happens.
+struct DialogsRestored {
+    Notenblatt &sheet;
+    Dialogs &dialogs;
+    ~DialogsRestored() { sheet.setDialogs(dialogs); }
+};
+
+} // namespace
+
+void TFAnwendung::Pnummer()
+{
+    guarded([this] { zensoria::Pnummer(m_sheet); });
+}
+
+void TFAnwendung::BnotenClick()
+{
+    guarded([this] { zensoria::BnotenClick(m_sheet); });
+}
+
+void TFAnwendung::noteEntriesAfter(const std::function<void()> &operation, bool savesFile)
+{
+    MessageWatch watch(m_sheet.dialogs());
+    Dialogs &before = m_sheet.dialogs();
+    guarded([&] {
+        const DialogsRestored restore{m_sheet, before};
+        m_sheet.setDialogs(watch);
+        operation();
+        if (savesFile ? watch.told() : !watch.refused())
+            m_savedEntries = entries();
+    });
+}
+
+void TFAnwendung::Pspeichern()
+{
+    noteEntriesAfter([this] { zensoria::Pspeichern(m_sheet); }, true);
+}
+
+void TFAnwendung::PLaden()
+{
+    guarded([this] {
+        // A document of today's rules opens in its own window; the sheet of
+        // the 840 points stays as it is.
+        const QString path = m_sheet.text(u"EADD"_s);
+        if (isGesamtqualifikationFile(path))
+            openGesamtqualifikationFile(path, m_dialogs, m_windowDialogs);
+        else
+            noteEntriesAfter([this] { zensoria::PLaden(m_sheet); }, false);
+    });
+}
+
+void TFAnwendung::Errechnen1Click()
+{
+    guarded([this] { pErrechnen(m_sheet); });
+}
+
+// Opening a secondary window: the main window hides, then the other one shows.
+void TFAnwendung::openSecondary(QWidget *window, const std::function<void()> &show)
+{
+    guarded([&] {
+        if (!window)
+            return;
+        hide();
+        show();
+    });
+}
+
+void TFAnwendung::pHTMLspeichern()
+{
+    openSecondary(m_name, [this] { m_name->show(); });
+}
+
+void TFAnwendung::MInichtdaClick()
+{
+    const QString path = QFileInfo(m_sheet.text(u"EADD"_s)).absoluteFilePath();
+    MessageWatch watch(m_dialogs);
+    m_sheet.setDialogs(watch);
+    guarded([&] {
+        const DialogsRestored restore{m_sheet, m_dialogs};
+        pHTMLAusgabe(m_sheet, m_name ? m_name->name() : QString());
+        if (watch.told()) {
+            m_lastReport = path;
+            m_openReport->setEnabled(true);
+        }
+    });
+}
+
+void TFAnwendung::openReport()
+{
+    guarded([this] {
+        if (m_lastReport.isEmpty())
+            return;
+        const QString shown = QDir::toNativeSeparators(m_lastReport);
+        if (!QFileInfo(m_lastReport).isFile())
+            throw Failure(u"Der Bericht „%1“ ist nicht mehr vorhanden"_s.arg(shown));
+        if (!m_urlOpener(QUrl::fromLocalFile(m_lastReport)))
+            throw Failure(u"Der Bericht „%1“ konnte nicht im Browser geöffnet werden"_s.arg(shown));
+    });
+}
+
+void TFAnwendung::openPlanner()
+{
+    guarded([this] { PlannerWindow::open(m_sheet, this); });
+}
+
+void TFAnwendung::openClassWindow()
+{
+    guarded([this] { ClassWindow::open(this); });
+}
+
+void TFAnwendung::newGesamtqualifikation()
+{
+    guarded([this] { newGesamtqualifikationDocument(m_dialogs, this, m_windowDialogs); });
+}
+
+void TFAnwendung::choosePath()
+{
+    guarded([this] {
+        const QString chosen = m_fileChooser(this, m_sheet.text(u"EADD"_s));
+        if (!chosen.isEmpty())
+            m_sheet.setText(u"EADD"_s, QDir::toNativeSeparators(chosen));
+    });
+}
+
+void TFAnwendung::Tschuss()
+{
+    guarded([this] { close(); });
+}
+
+void TFAnwendung::BherausClick()
+{
+    openSecondary(m_kombination, [this] { m_kombination->show(); });
+}
+
+void TFAnwendung::InformationenClick()
+{
+    openSecondary(m_readMe, [this] { m_readMe->openInformationen(); });
+}
+
+void TFAnwendung::BeachtenClick()
+{
+    openSecondary(m_readMe, [this] { m_readMe->openBeachten(); });
+}
+
+void TFAnwendung::UeberClick()
+{
+    openSecondary(m_ueber, [this] { m_ueber->show(); });
+}
+
+void TFAnwendung::showPage(int index)
+{
+    // The page already current stays: no change, no TabbedNotebook1Change.
+    if (m_notebook->currentIndex() != index)
+        m_notebook->setCurrentIndex(index);
+}
+
+void TFAnwendung::Einstellungen1Click()
+{
+    showPage(0);
+}
+void TFAnwendung::Leistungskurse1Click()
+{
+    showPage(1);
+}
+void TFAnwendung::Grundkurse1Click()
+{
+    showPage(2);
+}
+void TFAnwendung::AbiturPrfungen1Click()
+{
+    showPage(3);
+}
+
+void TFAnwendung::NautoNachfrageClick()
+{
+    m_binding.check(u"NautoNachfrage"_s);
+}
+void TFAnwendung::NautoEinClick()
+{
+    m_binding.check(u"NautoEin"_s);
+}
+void TFAnwendung::NautoAusClick()
+{
+    m_binding.check(u"NautoAus"_s);
+}
+void TFAnwendung::BFalscheinClick()
+{
+    m_binding.check(u"BFalschein"_s);
+}
+void TFAnwendung::BFalschausClick()
+{
+    m_binding.check(u"BFalschaus"_s);
+}
+
+} // namespace zensoria

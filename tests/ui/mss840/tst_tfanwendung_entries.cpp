@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window keeps what is entered together with what belongs to it: a
+// loaded file is saved back to itself, a result goes when the grades it came
+// from change, and unsaved entries are asked about before the program ends.
+
+#include "base/qt/ScriptedDialogs.h"
+#include "mss840/sheet/Notenblatt.h"
+#include "ui/FiveWindows.h"
+#include "ui/abipro2010/WindowDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QQueue>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+using namespace zensoria;
+using namespace zensoria::mss840;
+using Unsaved = WindowDialogs::UnsavedAnswer;
+
+namespace {
+
+// Answers the unsaved-changes question from a queue and notes its text.
+class AnsweringWindowDialogs : public WindowDialogs {
+public:
+    QQueue<UnsavedAnswer> unsaved;
+    QStringList asked;
+
+    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    UnsavedAnswer unsavedChanges(QWidget *, const QString &text) override
+    {
+        asked.append(text);
+        if (unsaved.isEmpty())
+            throw std::logic_error("unexpected unsaved-changes question");
+        return unsaved.dequeue();
+    }
+    std::optional<abipro2010::Rules> chooseRules(QWidget *, const QString &) override { return std::nullopt; }
+    bool confirm(QWidget *, const QString &, const QString &) override { return false; }
+    bool print(QWidget *, QPrinter &) override { return false; }
+};
+
+struct Program : testing::FiveWindows<ScriptedDialogs> {
+    AnsweringWindowDialogs windowDialogs;
+    QString pick; // the caption a popup menu answers with
+
+    Program() : FiveWindows(std::nullopt)
+    {
+        main.setWindowDialogs(&windowDialogs);
+        main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
+            for (QAction *a : menu.actions())
+                if (a->text() == pick)
+                    return a;
+            return nullptr;
+        });
+        main.show();
+    }
+
+    template <class W = QWidget> W *widget(const QString &name) { return testing::child<W>(main, name); }
+    QLineEdit *edit(const QString &name) { return widget<QLineEdit>(name); }
+    void showPageOf(QWidget *w) { testing::showPageOf(main, w); }
+    void type(const QString &field, const QString &keys) { testing::typeInto(main, edit(field), keys); }
+    void click(const QString &button) { testing::clickOn(main, widget<QAbstractButton>(button)); }
+    void popup(const QString &field, const QString &caption)
+    {
+        QLineEdit *e = edit(field);
+        showPageOf(e);
+        pick = caption;
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(4, 4), e->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(e, &ev);
+    }
+    // A whole sheet of combination 8 with 11 points everywhere, both choices made.
+    void fill()
+    {
+        widget<QAction>(u"NautoAus"_s)->trigger();
+        type(u"EKN"_s, u"8"_s);
+        click(u"BNummer"_s);
+        for (const char16_t *row : kRows)
+            for (int s = 1; s <= 4; ++s)
+                type(cellName(row, s), u"11"_s);
+        for (const QString &exam : {u"EALK1"_s, u"EALK2"_s, u"EALK3"_s, u"EAGK4"_s})
+            type(exam, u"11"_s);
+        click(u"RBLK2"_s);
+        click(u"RBGK1"_s);
+    }
+    void evaluate() { widget<QAction>(u"Errechnen1"_s)->trigger(); }
+    QStringList shownResults()
+    {
+        QStringList out;
+        for (const ResultIndicator &r : kResultIndicators) {
+            const QString name = QString::fromUtf16(r.name);
+            if (!widget<QLabel>(name)->isHidden())
+                out.append(name);
+        }
+        return out;
+    }
+    int boldCells()
+    {
+        int n = 0;
+        for (const char16_t *row : kRows)
+            for (int s = 1; s <= 4; ++s)
+                n += edit(cellName(row, s))->font().bold() ? 1 : 0;
+        return n;
+    }
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestTFAnwendungEntries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aLoadedCopyIsSavedToItself_data();
+    void aLoadedCopyIsSavedToItself();
+    void aResultGoesWithTheEntriesItCameFrom_data();
+    void aResultGoesWithTheEntriesItCameFrom();
+    void endingAsksAboutUnsavedEntries_data();
+    void endingAsksAboutUnsavedEntries();
+};
+
+// anna.dat copied to ben.dat and loaded from there: Ben's grades go to
+// ben.dat, and anna.dat keeps Anna's.
+void TestTFAnwendungEntries::aLoadedCopyIsSavedToItself_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::newRow("button Laden") << u"BLaden"_s;
+    QTest::newRow("menu Laden") << u"Laden1"_s;
+}
+
+void TestTFAnwendungEntries::aLoadedCopyIsSavedToItself()
+{
+    QFETCH(QString, load);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString anna = dir.filePath(u"anna.dat"_s), ben = dir.filePath(u"ben.dat"_s);
+
+    Program p;
+    p.fill();
+    p.type(u"EADD"_s, anna);
+    p.click(u"BSpeichern"_s);
+    QCOMPARE(p.dialogs.texts().last(), u"Datei gespeichert"_s);
+    QVERIFY(QFile::copy(anna, ben));
+    const QByteArray annas = contentOf(anna);
+
+    p.type(u"EADD"_s, ben);
+    if (load.startsWith(u'B'))
+        p.click(load);
+    else
+        p.widget<QAction>(load)->trigger();
+    QCOMPARE(p.edit(u"EADD"_s)->text(), ben);
+    QCOMPARE(p.main.sheet().text(u"EADD"_s), ben);
+    QVERIFY(!p.main.hasUnsavedEntries());
+
+    p.type(u"EGK3_12_1"_s, u"4"_s);
+    p.dialogs.clear();
+    p.dialogs.answer(true);
+    p.click(u"BSpeichern"_s);
+    QCOMPARE(p.dialogs.texts(),
+        (QStringList{u"Datei schon vorhanden. Soll sie überschrieben werden?"_s, u"Datei gespeichert"_s}));
+    QCOMPARE(contentOf(anna), annas);
+    const QByteArray bens = contentOf(ben);
+    QCOMPARE(bens.size(), 424);
+    QVERIFY(bens != annas);
+    QCOMPARE(int(bens.at(175 + 31 + 1)), 4); // EGK3_12_1
+}
+
+void TestTFAnwendungEntries::aResultGoesWithTheEntriesItCameFrom_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a Leistungskurs to 0") << u"type ELK1_12_1 0"_s;
+    QTest::newRow("a Grundkurs") << u"type EGK4_13 3"_s;
+    QTest::newRow("an examination") << u"type EALK3 2"_s;
+    QTest::newRow("Noten zurücksetzen") << u"click Bnoten"_s;
+    QTest::newRow("another oral subject") << u"click RBGK2"_s;
+    QTest::newRow("another abgestuft course") << u"click RBLK1"_s;
+    QTest::newRow("the BLL switch") << u"click CBBLL"_s;
+    QTest::newRow("a Wahlkurs picked from its menu") << u"popup EWK1 Informatik"_s;
+}
+
+void TestTFAnwendungEntries::aResultGoesWithTheEntriesItCameFrom()
+{
+    QFETCH(QString, change);
+    Program p;
+    p.fill();
+    QVERIFY(p.shownResults().isEmpty());
+    p.evaluate();
+    const QStringList shown = p.shownResults();
+    QVERIFY(shown.contains(u"Ldurchschnittp"_s));
+    QVERIFY(shown.contains(u"Lbest"_s));
+    QVERIFY(p.boldCells() > 0);
+
+    // Nothing the result depends on: it stays.
+    p.type(u"EADD"_s, u"anderswo.dat"_s);
+    p.type(u"EKN"_s, u"12"_s);
+    p.showPageOf(p.edit(u"EALK1"_s));
+    QCOMPARE(p.shownResults(), shown);
+
+    const QStringList words = change.split(u' ');
+    if (words[0] == u"type")
+        p.type(words[1], words[2]);
+    else if (words[0] == u"click")
+        p.click(words[1]);
+    else
+        p.popup(words[1], words[2]);
+    QCOMPARE(p.shownResults(), QStringList());
+    QCOMPARE(p.boldCells(), 0);
+    for (const QString &total : resultIndicators(ResultPart::Leistungskurse, IndicatorRole::Points)
+            + resultIndicators(ResultPart::Durchschnitt, IndicatorRole::Points))
+        QCOMPARE(p.widget<QLabel>(total)->text(), u"0"_s);
+}
+
+void TestTFAnwendungEntries::endingAsksAboutUnsavedEntries_data()
+{
+    QTest::addColumn<QString>("before"); // what is done before the end
+    QTest::addColumn<bool>("byButton");  // "Beenden", else the window's close
+    QTest::addColumn<int>("answer");     // -1: no question expected
+    QTest::addColumn<bool>("overwrite"); // the answer to "Überschreiben"
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("saved"); // the file holds the entries at the end
+
+    const int save = int(Unsaved::Save), discard = int(Unsaved::Discard), cancel = int(Unsaved::Cancel);
+    QTest::newRow("nothing entered") << u""_s << true << -1 << false << true << false;
+    QTest::newRow("only the path typed") << u"path"_s << false << -1 << false << true << false;
+    QTest::newRow("a grade, Abbrechen") << u"grade"_s << true << cancel << false << false << false;
+    QTest::newRow("a grade, Verwerfen") << u"grade"_s << false << discard << false << true << false;
+    QTest::newRow("a grade, Speichern") << u"grade"_s << true << save << false << true << true;
+    QTest::newRow("a grade, Speichern over a file, Ja") << u"file grade"_s << false << save << true << true << true;
+    QTest::newRow("a grade, Speichern over a file, Nein") << u"file grade"_s << true << save << false << false << false;
+    QTest::newRow("saved, then nothing") << u"grade save"_s << false << -1 << false << true << true;
+    QTest::newRow("saved, then another path") << u"grade save path"_s << true << -1 << false << true << true;
+    QTest::newRow("loaded, then nothing") << u"file load"_s << true << -1 << false << true << false;
+    QTest::newRow("loaded, then a grade") << u"file load grade"_s << false << discard << false << true << false;
+    QTest::newRow("a new selection") << u"select"_s << true << discard << false << true << false;
+}
+
+void TestTFAnwendungEntries::endingAsksAboutUnsavedEntries()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, byButton);
+    QFETCH(int, answer);
+    QFETCH(bool, overwrite);
+    QFETCH(bool, ends);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"abi.dat"_s);
+
+    Program p;
+    p.widget<QAction>(u"NautoAus"_s)->trigger();
+    p.type(u"EADD"_s, path);
+    for (const QString &step : before.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == u"path") {
+            p.type(u"EADD"_s, dir.filePath(u"anders.dat"_s));
+        } else if (step == u"grade") {
+            p.type(u"ELK2_12_2"_s, u"13"_s);
+        } else if (step == u"select") {
+            p.type(u"EKN"_s, u"4"_s);
+            p.click(u"BNummer"_s);
+        } else if (step == u"save") {
+            p.click(u"BSpeichern"_s);
+        } else if (step == u"load") {
+            p.click(u"BLaden"_s);
+        } else if (step == u"file") {
+            // Another pupil's file at the path, the window's sheet loaded from it or not.
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(424, '\0'));
+        }
+    }
+    for (const ScriptedDialogs::Entry &e : p.dialogs.log())
+        QVERIFY2(e.kind != ScriptedDialogs::Kind::ErrorBox, qPrintable(e.text));
+    if (answer >= 0)
+        p.windowDialogs.unsaved.enqueue(Unsaved(answer));
+    p.dialogs.clear();
+    p.dialogs.answer(overwrite);
+
+    QSignalSpy closed(&p.main, &TFAnwendung::closed);
+    if (byButton)
+        p.click(u"BEnd"_s);
+    else
+        p.main.close();
+
+    QCOMPARE(p.windowDialogs.asked.size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0)
+        QCOMPARE(p.windowDialogs.asked.constFirst(),
+            u"Die Eingaben wurden seit dem letzten Speichern geändert. Sollen sie gespeichert werden?"_s);
+    QVERIFY(p.windowDialogs.unsaved.isEmpty());
+    QCOMPARE(closed.size(), ends ? 1 : 0);
+    QCOMPARE(p.main.isVisible(), !ends);
+    const QByteArray file = contentOf(path);
+    QCOMPARE(file.size() == 424 && file.at(35 + 31 + 2) == 13, saved); // ELK2_12_2
+}
+
+QTEST_MAIN(TestTFAnwendungEntries)
+#include "tst_tfanwendung_entries.moc"
