@@ -30,10 +30,11 @@ script_text() {
 
 html_text() {
   local t=$1
-  t=${t//&/&amp;}
-  t=${t//</&lt;}
-  t=${t//>/&gt;}
-  t=${t//\"/&quot;}
+  # (quoted: in a replacement bash 5.2 reads a bare & as the match)
+  t=${t//&/"&amp;"}
+  t=${t//</"&lt;"}
+  t=${t//>/"&gt;"}
+  t=${t//\"/"&quot;"}
   printf '%s' "$t"
 }
 
