@@ -203,7 +203,7 @@
 
   function takeOtherTab() {
     const focused = document.activeElement && document.activeElement.id;
-    remember('Der Stand vor dem anderen Tab');
+    remember('der Stand des anderen Tabs');
     const kept = readKept(window.localStorage);
     const stand = readStand(window.localStorage);
     if (kept) {
