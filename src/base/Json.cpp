@@ -376,6 +376,17 @@ void appendJsonString(std::string &out, std::string_view text)
     static constexpr char kDigits[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        // A run of printable ASCII other than the quote and the backslash is
+        // written as it stands, at once.
+        std::size_t plain = i;
+        while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20
+            && static_cast<unsigned char>(text[plain]) < 0x80 && text[plain] != '"' && text[plain] != '\\')
+            ++plain;
+        if (plain > i) {
+            out.append(text, i, plain - i);
+            i = plain;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(text[i]);
         if (b >= 0x80) {
             const Utf8Char c = decodeUtf8(text, i);

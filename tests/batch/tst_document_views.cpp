@@ -51,19 +51,18 @@ private slots:
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("leerer Name") << QByteArray(R"("name": "Geschichte")") << QByteArray(R"("name": "")")
                                      << QStringList{u"Fach in Zeile 5, Name: darf nicht leer sein"_s};
-        QTest::newRow("Punkte über 15")
-            << QByteArray("[10, 11, 9, 12]") << QByteArray("[10, 16, 9, 12]")
-            << QStringList{u"Englisch, 12/1: 16 liegt nicht zwischen 0 und 15"_s};
+        QTest::newRow("Punkte über 15") << QByteArray("[10, 11, 9, 12]") << QByteArray("[10, 16, 9, 12]")
+                                        << QStringList{u"Englisch, 12/1: 16 liegt nicht zwischen 0 und 15"_s};
         QTest::newRow("unbekannte Art")
             << QByteArray(R"("art": "naturwissenschaft", "leistungsfach")")
             << QByteArray(R"("art": "xyz", "leistungsfach")")
             << QStringList{
                    u"Physik, Art: „xyz“ ist keine bekannte Art (deutsch, mathematik, fremdsprache, fremdsprache_neu, naturwissenschaft, gesellschaftswissenschaft, religion_ethik, kunst, sport, informatik, sonstiges)"_s};
         // A name given twice: the row tells which subject is meant.
-        QTest::newRow("Name doppelt")
-            << QByteArray(R"("name": "Sozialkunde", "art": "gesellschaftswissenschaft")")
-            << QByteArray(R"("name": "Geschichte", "art": 7)")
-            << QStringList{u"Geschichte in Zeile 6, Art: ein Text in Anführungszeichen erwartet"_s};
+        QTest::newRow("Name doppelt") << QByteArray(R"("name": "Sozialkunde", "art": "gesellschaftswissenschaft")")
+                                      << QByteArray(R"("name": "Geschichte", "art": 7)")
+                                      << QStringList{
+                                             u"Geschichte in Zeile 6, Art: ein Text in Anführungszeichen erwartet"_s};
         QTest::newRow("Prüfung") << QByteArray(R"("schriftlich": 8)") << QByteArray(R"("schriftlich": "8")")
                                  << QStringList{
                                         u"Mathematik, schriftliche Prüfung: eine ganze Zahl von 0 bis 15 erwartet"_s};
@@ -107,8 +106,7 @@ private slots:
             batch::pageViewJson(view(bytes), batch::PageRequest{"x.json", "2,5", "13,pruefungen", true});
         QVERIFY(base::parseJson(answer, nullptr));
         const std::string line = batch::evaluationJsonLine(view(bytes), "x.json");
-        QVERIFY(answer.find("{\"ergebnis\":" + line + ",\"erklaerung\":" + batch::explanationJson(view(bytes)))
-            == 0);
+        QVERIFY(answer.find("{\"ergebnis\":" + line + ",\"erklaerung\":" + batch::explanationJson(view(bytes))) == 0);
         const std::string plan = batch::documentPlanJsonLine(view(bytes), "x.json", "2,5", "13,pruefungen").line;
         QVERIFY(answer.find(",\"plan\":" + plan + ",\"planfehler\":null,") != std::string::npos);
     }

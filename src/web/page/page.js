@@ -581,6 +581,7 @@
 
   function renderTable() {
     placeWhy(-1);
+    markCells = null;
     const body = $('zeilen');
     body.replaceChildren(...doc.faecher.map(subjectRow));
   }
@@ -732,19 +733,32 @@
     ZensoriaResults.showBlockTwo(view.pruefungen);
   }
 
+  // The points fields of the semesters with their marks, looked up once per
+  // table drawn (renderTable empties it).
+  let markCells = null;
+
+  function semesterCells() {
+    if (!markCells) {
+      markCells = doc.faecher.map((s, row) => SEMESTERS.map((semester, h) => {
+        const input = $(`p-${row}-${h}`);
+        return input ? { input, wrap: input.parentElement, mark: input.parentElement.querySelector('.haken-mark') } : null;
+      }));
+    }
+    return markCells;
+  }
+
   function showMarks() {
     const rows = usable() && result.block1.faecher ? result.block1.faecher : [];
-    doc.faecher.forEach((s, row) => {
+    semesterCells().forEach((cells, row) => {
       const counted = rows[row] ? rows[row].eingebracht : [false, false, false, false];
-      SEMESTERS.forEach((semester, h) => {
-        const input = $(`p-${row}-${h}`);
-        if (!input)
+      cells.forEach((cell, h) => {
+        if (!cell || !cell.input.isConnected)
           return;
-        const wrap = input.parentElement;
         const inside = !!counted[h];
-        wrap.classList.toggle('ein', inside);
-        setText(wrap.querySelector('.haken-mark'), inside ? '✓' : '');
-        setAttribute(input, 'aria-label', input.dataset.label + (inside ? ', eingebracht' : ''));
+        if (cell.wrap.classList.contains('ein') !== inside)
+          cell.wrap.classList.toggle('ein', inside);
+        setText(cell.mark, inside ? '✓' : '');
+        setAttribute(cell.input, 'aria-label', cell.input.dataset.label + (inside ? ', eingebracht' : ''));
       });
     });
     ZensoriaResults.markDoubled(rows);
@@ -756,7 +770,13 @@
 
   function showWhy(row) {
     const box = $('warum');
-    document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => tr.classList.remove('gewaehlt'));
+    // The mark of the chosen row moves only when another row is chosen: a
+    // row's style worked out again lays the table out again.
+    const chosen = row >= 0 ? $('zeilen').children[row] : null;
+    document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => {
+      if (tr !== chosen)
+        tr.classList.remove('gewaehlt');
+    });
     if (row < 0 || row >= doc.faecher.length) {
       whyRow = -1;
       delete box.dataset.stand;
@@ -764,9 +784,8 @@
       return;
     }
     whyRow = row;
-    const tr = $('zeilen').children[row];
-    if (tr)
-      tr.classList.add('gewaehlt');
+    if (chosen && !chosen.classList.contains('gewaehlt'))
+      chosen.classList.add('gewaehlt');
     let texts = explanation && explanation.warum ? explanation.warum[row] : [];
     if (typeof texts === 'string')
       texts = texts.split('\n');

@@ -97,12 +97,8 @@ const ZensoriaResults = (() => {
 
   // The Leistungsfächer that count double, marked beside their LF box.
   function markDoubled(subjects) {
-    document.querySelectorAll('#zeilen tr').forEach((tr) => {
-      const row = Number(tr.dataset.zeile);
+    for (let row = 0, box; (box = $('leistungsfach-' + row)); ++row) {
       const doubled = !!(subjects && subjects[row] && subjects[row].gewicht === 2);
-      const box = tr.querySelector('input[id^="leistungsfach-"]');
-      if (!box)
-        return;
       let mark = box.parentElement.querySelector('.doppelt');
       if (!mark) {
         mark = element('span', { class: 'doppelt' });
@@ -111,9 +107,10 @@ const ZensoriaResults = (() => {
       setText(mark, doubled ? '2×' : '');
       setAttribute(mark, 'title', doubled ? 'zählt doppelt' : '');
       const label = (box.dataset.label || box.getAttribute('aria-label')).replace(/, zählt doppelt$/, '');
-      box.dataset.label = label;
+      if (box.dataset.label !== label)
+        box.dataset.label = label;
       setAttribute(box, 'aria-label', doubled ? label + ', zählt doppelt' : label);
-    });
+    }
   }
 
   // ---- a chart of sixteen rows ----
@@ -170,7 +167,11 @@ const ZensoriaResults = (() => {
       }
       holder.replaceChildren(chart);
     }
-    const line = chart.querySelector('.schwelle');
+    if (!chart.parts) {
+      chart.parts = { line: chart.querySelector('.schwelle'), path: chart.querySelector('.linie'),
+        dots: chart.querySelectorAll('.punkt'), crosses: chart.querySelectorAll('.kreuz') };
+    }
+    const line = chart.parts.line;
     setAttribute(line, 'visibility', threshold === null ? 'hidden' : 'visible');
     if (threshold !== null) {
       setAttribute(line, 'y1', y(threshold));
@@ -185,8 +186,8 @@ const ZensoriaResults = (() => {
         path += `${joined ? 'L' : 'M'}${x(k).toFixed(1)} ${y(r.gesamtpunkte).toFixed(1)} `;
       });
     }
-    setAttribute(chart.querySelector('.linie'), 'd', path);
-    const dots = chart.querySelectorAll('.punkt'), crosses = chart.querySelectorAll('.kreuz');
+    setAttribute(chart.parts.path, 'd', path);
+    const { dots, crosses } = chart.parts;
     for (let k = 0; k <= 15; ++k) {
       const r = rows ? rows[k] : null;
       const dot = r && r.gesamtpunkte !== null;
