@@ -425,7 +425,7 @@ class PageTest(unittest.TestCase):
         self.fresh()
         self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
         # The chart draws "nicht bestanden" as a red ×; so does its legend.
-        legend = self.js("""return [...document.querySelectorAll('#legende > span')].map(s =>
+        legend = self.js("""return [...document.querySelectorAll('#legende > span:not([hidden])')].map(s =>
             [s.textContent.trim(), [...s.querySelectorAll('svg > *')].map(e => e.tagName + ' ' + (e.getAttribute('stroke') || ''))])""")
         self.assertIn(['nicht bestanden', ['path #a11d1d']], legend)
         drawn = set(self.js("""return [...document.querySelectorAll('#diagramm svg > path[stroke="#a11d1d"], #diagramm svg > circle')]
@@ -433,6 +433,8 @@ class PageTest(unittest.TestCase):
         self.assertTrue(drawn)
         shown = {f'{tag} {stroke}' for _, items in legend for item in items for tag, stroke in [item.split(' ')]}
         self.assertEqual(drawn - shown, set())
+        # The red circle's entry only while the chart draws one.
+        self.assertEqual('circle #a11d1d' in shown, 'circle #a11d1d' in drawn)
         # No besondere Lernleistung: nothing is "eingebracht"; a new one is.
         box = self.d.find_element(By.ID, 'bll-ein')
         self.assertEqual((box.is_selected(), box.is_enabled()), (False, False))
