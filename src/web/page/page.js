@@ -203,7 +203,7 @@
 
   function takeOtherTab() {
     const focused = document.activeElement && document.activeElement.id;
-    remember('der Stand des anderen Tabs');
+    rememberDocument('der Stand des anderen Tabs');
     const kept = readKept(window.localStorage);
     const stand = readStand(window.localStorage);
     if (kept) {
@@ -259,14 +259,19 @@
 
   // ---- undoing ----
 
-  // What the document was before a subject was removed (or another tab's
-  // document was taken): Strg+Z or „Rückgängig“ brings it back.
+  // What Strg+Z or „Rückgängig“ brings back: a removed subject (put back at
+  // its row into the document as it is now, so that later entries stay), or
+  // the whole document as it was before another tab's document was taken.
   const undoStack = [];
 
-  function remember(what) {
-    undoStack.push({ text: docText(), datei: fileName, savedHash, whyRow, what });
+  function remember(entry) {
+    undoStack.push(entry);
     if (undoStack.length > 10)
       undoStack.shift();
+  }
+
+  function rememberDocument(what) {
+    remember({ text: docText(), datei: fileName, savedHash, whyRow, what });
   }
 
   function undo() {
@@ -275,15 +280,21 @@
       say('Es gibt nichts zurückzunehmen.');
       return;
     }
-    doc = JSON.parse(last.text);
-    fileName = last.datei;
-    savedHash = last.savedHash;
-    whyRow = Math.min(last.whyRow, doc.faecher.length - 1);
+    let row = -1;
+    if (last.subject) {
+      row = Math.min(last.row, doc.faecher.length);
+      doc.faecher.splice(row, 0, last.subject);
+      whyRow = row;
+    } else {
+      doc = JSON.parse(last.text);
+      fileName = last.datei;
+      savedHash = last.savedHash;
+      whyRow = Math.min(last.whyRow, doc.faecher.length - 1);
+    }
     renderAll();
-    dirty = true;
     store(true);
-    if (last.row !== undefined)
-      focusRow(last.row);
+    if (row >= 0)
+      focusRow(row);
     say(`Zurückgenommen: ${last.what}.`);
   }
 
@@ -658,9 +669,8 @@
 
   function removeSubject(row) {
     const name = doc.faecher[row].name;
-    remember(`das Entfernen von „${name || 'Fach ' + (row + 1)}“`);
-    undoStack[undoStack.length - 1].row = row;
-    doc.faecher.splice(row, 1);
+    const [subject] = doc.faecher.splice(row, 1);
+    remember({ subject, row, what: `das Entfernen von „${name || 'Fach ' + (row + 1)}“` });
     whyRow = Math.min(whyRow, doc.faecher.length - 1);
     renderTable();
     changed();

@@ -465,6 +465,12 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(names(), first)
                 self.assertEqual(self.figures(), shown)
                 self.assertIn('Zurückgenommen', self.status())
+        # What was typed after the removal stays when the subject comes back.
+        self.d.find_element(By.CSS_SELECTOR, row(2) + ' button[title="entfernen"]').click()
+        self.type_into('name', 'Nach dem Entfernen')
+        self.d.find_element(By.XPATH, "//p[@id='meldung']/button[text()='Rückgängig']").click()
+        kept = json.loads(self.stored())['dokument']
+        self.assertEqual(([s['name'] for s in kept['faecher']], kept['name']), (first, 'Nach dem Entfernen'))
         # In the name field Strg+Entf deletes the next word, not the subject.
         field = self.d.find_element(By.ID, 'fach-3')
         field.send_keys(Keys.HOME, Keys.CONTROL, Keys.DELETE)
