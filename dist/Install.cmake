@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place: both programs, the desktop entry, the
 # icon, the AppStream metainfo, the manual pages in English and German, the
-# bash completion, the examples, the document format and the copyright file.
+# bash completion, the examples, the document format, the Kursliste and the
+# copyright file.
 set(dist_dir ${PROJECT_SOURCE_DIR}/dist)
 set(dist_out ${PROJECT_BINARY_DIR}/dist)
 set(id ${ZENSORIA_DESKTOP_ID})
@@ -14,9 +15,11 @@ foreach(check
     "dist/man/zensoria.1|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}"
     "dist/man/zensoria-auswertung.1|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}"
     "dist/man/zensoria-dokument.5|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}"
+    "dist/man/zensoria-kursliste.5|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}"
     "dist/man/de/zensoria.1|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}"
     "dist/man/de/zensoria-auswertung.1|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}"
-    "dist/man/de/zensoria-dokument.5|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}")
+    "dist/man/de/zensoria-dokument.5|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}"
+    "dist/man/de/zensoria-kursliste.5|^\\.TH .*\"Zensoria ([0-9.]+)\"|${PROJECT_VERSION}")
   string(REPLACE "|" ";" check "${check}")
   list(GET check 0 file)
   list(GET check 1 pattern)
@@ -34,8 +37,9 @@ endforeach()
 # where man finds them by the locale.
 find_program(ZENSORIA_GZIP gzip REQUIRED)
 set(gzipped)
-foreach(source man/zensoria-auswertung.1 man/zensoria.1 man/zensoria-dokument.5
-    man/de/zensoria-auswertung.1 man/de/zensoria.1 man/de/zensoria-dokument.5 debian/changelog)
+foreach(source man/zensoria-auswertung.1 man/zensoria.1 man/zensoria-dokument.5 man/zensoria-kursliste.5
+    man/de/zensoria-auswertung.1 man/de/zensoria.1 man/de/zensoria-dokument.5 man/de/zensoria-kursliste.5
+    debian/changelog)
   get_filename_component(name ${source} NAME)
   get_filename_component(folder ${source} DIRECTORY)
   if(name STREQUAL "changelog")
@@ -55,12 +59,14 @@ add_custom_target(zensoria_dist_files ALL DEPENDS ${gzipped})
 set(completions ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(TARGETS zensoria-auswertung RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${dist_out}/man/zensoria-auswertung.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${dist_out}/man/zensoria-dokument.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
+install(FILES ${dist_out}/man/zensoria-dokument.5.gz ${dist_out}/man/zensoria-kursliste.5.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 install(FILES ${dist_out}/man/de/zensoria-auswertung.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
-install(FILES ${dist_out}/man/de/zensoria-dokument.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man5)
+install(FILES ${dist_out}/man/de/zensoria-dokument.5.gz ${dist_out}/man/de/zensoria-kursliste.5.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man5)
 install(FILES ${dist_dir}/completion/zensoria-auswertung DESTINATION ${completions})
 install(FILES ${dist_dir}/debian/copyright ${dist_out}/debian/changelog.Debian.gz
-  ${PROJECT_SOURCE_DIR}/docs/dokumentformat.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  ${PROJECT_SOURCE_DIR}/docs/dokumentformat.md ${PROJECT_SOURCE_DIR}/docs/kursliste.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/build-web/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/zensoria/web OPTIONAL) # the page, once scripts/web.sh built it
 # The hosted page (page, manifest, service worker, icons) for a static web
 # server, once scripts/web.sh built it: /usr/share/zensoria/web/site/.

@@ -15,5 +15,6 @@ shift 2
 cd "$(dirname "$0")/.."
 max_len=1024
 [ "$target" = abipro2010_load ] && max_len=8192
+[ "$target" = class_list ] && max_len=16384
 ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz_$target" -merge=1 -use_counters=0 -max_len=$max_len \
   "fuzz/corpus/$target" "$@" 2>&1 | grep '^MERGE-OUTER: [0-9]* new files'

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sources in standard C++20 alone (no Qt), relative to src/: the base's
-# standard part, the core of today's rules, the planner's part for documents
-# and the evaluation of a document's bytes. The native build compiles them
-# into zensoria_base, zensoria_abipro2010 and zensoria_planner_documents; any
+# standard part, the core of today's rules, the planner's part for documents,
+# the class table (rows, CSV, statistics, overview page), the evaluation of a
+# document's bytes and the Kursliste. The native build compiles them into
+# zensoria_base, zensoria_abipro2010, zensoria_planner_documents,
+# zensoria_classtable, zensoria_batch_documents and zensoria_classlist; any
 # other build (the web module under emscripten) includes this file and
 # compiles exactly ZENSORIA_QT_FREE_SOURCES with -I src.
 set(ZENSORIA_BASE_SOURCES
@@ -37,11 +39,24 @@ set(ZENSORIA_PLANNER_DOCUMENT_SOURCES
   planner/Planner.cpp planner/Planner.h
   planner/DocumentRuleSet.cpp planner/DocumentRuleSet.h
 )
+set(ZENSORIA_CLASSTABLE_SOURCES
+  classtable/ClassTable.cpp classtable/ClassTable.h
+  classtable/ClassTableCsv.cpp classtable/ClassTableCsv.h
+  classtable/ClassTablePage.cpp classtable/ClassTablePage.h
+  classtable/ClassTableStatistics.cpp classtable/ClassTableStatistics.h
+)
 set(ZENSORIA_BATCH_DOCUMENT_SOURCES
+  batch/ClassLines.cpp batch/ClassLines.h
   batch/DocumentLines.cpp batch/DocumentLines.h
   batch/DocumentViews.cpp batch/DocumentViews.h
   batch/ExtraOralLines.cpp batch/ExtraOralLines.h
   batch/PageView.cpp batch/PageView.h
 )
+set(ZENSORIA_CLASSLIST_SOURCES
+  classlist/ClassList.cpp classlist/ClassList.h
+  classlist/ClassListReader.cpp
+  classlist/Columns.cpp classlist/Columns.h
+  classlist/TableText.cpp classlist/TableText.h
+)
 set(ZENSORIA_QT_FREE_SOURCES ${ZENSORIA_BASE_SOURCES} ${ZENSORIA_ABIPRO2010_SOURCES} ${ZENSORIA_PLANNER_DOCUMENT_SOURCES}
-  ${ZENSORIA_BATCH_DOCUMENT_SOURCES})
+  ${ZENSORIA_CLASSTABLE_SOURCES} ${ZENSORIA_BATCH_DOCUMENT_SOURCES} ${ZENSORIA_CLASSLIST_SOURCES})

@@ -2,7 +2,7 @@
 #include "batch/ClassRows.h"
 
 #include "base/RuleSet.h"
-#include "base/qt/FileAccess.h"
+#include "batch/ClassLines.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
 
@@ -54,51 +54,11 @@ ClassRow classRow(const FileEvaluation &r)
     return row;
 }
 
-namespace {
-
-// The core's UTF-8 texts; a file name's byte that is no UTF-8 is kept as the
-// file access keeps it.
-QString qt(const std::string &text)
-{
-    return pathFromBytes(QByteArrayView(text.data(), qsizetype(text.size())));
-}
-
-QStringList qt(const std::vector<std::string> &texts)
-{
-    QStringList out;
-    out.reserve(qsizetype(texts.size()));
-    for (const std::string &t : texts)
-        out.append(qt(t));
-    return out;
-}
-
-} // namespace
-
 ClassRow classRow(const AbiPro2010Evaluation &e)
 {
-    ClassRow row;
+    // The file name as given, not through the table's UTF-8.
+    ClassRow row = classoverview::classRow(documentClassRow({}, e));
     row.datei = e.file;
-    row.regelwerk = abipro2010::ruleSet(e.rules);
-    if (e.load.document)
-        row.name = qt(e.load.document->name);
-    if (!e.result || !e.result->errors.empty()) {
-        // Input errors: no result, only what is wrong with the file.
-        row.gruende = qt(e.result ? e.result->errors : e.load.errors);
-        if (row.gruende.isEmpty())
-            row.gruende.append(u"Die Datei wurde nicht ausgewertet."_s);
-        return row;
-    }
-    const abipro2010::Result &r = *e.result;
-    if (r.blockOne.selection)
-        row.blockI = r.blockOne.selection->ei;
-    row.blockII = r.blockTwo.eii;
-    // Today's rules state the total also when not passed.
-    row.gesamt = r.total;
-    row.bestanden = r.passed;
-    if (r.passed)
-        row.note = qt(r.note.value_or(std::string()));
-    else
-        row.gruende = qt(r.reasons);
     return row;
 }
 

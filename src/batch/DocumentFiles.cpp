@@ -30,6 +30,11 @@ std::optional<Rules> documentRulesOfFile(const QString &path)
 
 DocumentBytes readDocumentFile(const QString &path)
 {
+    return readFileBytes(path, kMaxFileSize);
+}
+
+DocumentBytes readFileBytes(const QString &path, std::size_t limit)
+{
     DocumentBytes out;
     ExistingFile file(path);
     if (!file.open()) {
@@ -37,7 +42,7 @@ DocumentBytes readDocumentFile(const QString &path)
         return out;
     }
     // One byte more than allowed shows that the file is too large.
-    const std::optional<QByteArray> data = file.read(qint64(kMaxFileSize) + 1);
+    const std::optional<QByteArray> data = file.read(qint64(limit) + 1);
     if (!file.close() || !data) {
         out.error = textBytes(u"Die Datei „%1“ konnte nicht gelesen werden."_s.arg(path));
         return out;

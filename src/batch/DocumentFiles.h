@@ -28,6 +28,8 @@ struct DocumentBytes {
     std::string error;
 };
 DocumentBytes readDocumentFile(const QString &path);
+// The same for any file read whole: at most `limit` + 1 bytes.
+DocumentBytes readFileBytes(const QString &path, std::size_t limit);
 
 // A file that cannot be read, or is larger than the reader's limit, gives one
 // error and no document.

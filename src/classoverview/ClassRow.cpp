@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classoverview/ClassRow.h"
 
+#include "base/qt/FileAccess.h"
 #include "base/qt/QtText.h"
 
 #include <QCollator>
@@ -13,20 +14,12 @@ namespace zensoria::classoverview {
 
 std::optional<int> gradeTenths(const QString &note)
 {
-    if (note.size() != 3 || note.at(1) != u',' || !note.at(0).isDigit() || !note.at(2).isDigit())
-        return std::nullopt;
-    const int tenths = note.at(0).digitValue() * 10 + note.at(2).digitValue();
-    if (tenths < 10 || tenths > 40)
-        return std::nullopt;
-    return tenths;
+    return classtable::gradeTenths(base::toUtf8(note));
 }
 
 QString ruleSetLabel(base::RuleSet regelwerk)
 {
-    // Each rule set by its title; the table from 2027 with the note that it
-    // is provisional, as its own pages say.
-    const std::string_view note = base::ruleSetProvisionalNote(regelwerk);
-    return base::toQString(note.empty() ? base::ruleSetTitle(regelwerk) : note);
+    return base::toQString(classtable::ruleSetLabel(regelwerk));
 }
 
 int compareFileNames(const QString &a, const QString &b)
@@ -46,6 +39,67 @@ void sortByFileName(QList<ClassRow> &rows)
 {
     std::stable_sort(rows.begin(), rows.end(),
         [](const ClassRow &a, const ClassRow &b) { return compareFileNames(a.datei, b.datei) < 0; });
+}
+
+classtable::FileNameOrder fileNameOrder()
+{
+    return [](std::string_view a, std::string_view b) { return compareFileNames(tableText(a), tableText(b)); };
+}
+
+classtable::TableRow tableRow(const ClassRow &row)
+{
+    classtable::TableRow out;
+    out.datei = base::toUtf8(row.datei);
+    out.regelwerk = row.regelwerk;
+    out.name = base::toUtf8(row.name);
+    out.blockI = row.blockI;
+    out.blockII = row.blockII;
+    out.gesamt = row.gesamt;
+    out.note = base::toUtf8(row.note);
+    out.bestanden = row.bestanden;
+    out.gruende.reserve(std::size_t(row.gruende.size()));
+    for (const QString &g : row.gruende)
+        out.gruende.push_back(base::toUtf8(g));
+    return out;
+}
+
+std::vector<classtable::TableRow> tableRows(const QList<ClassRow> &rows)
+{
+    std::vector<classtable::TableRow> out;
+    out.reserve(std::size_t(rows.size()));
+    for (const ClassRow &row : rows)
+        out.push_back(tableRow(row));
+    return out;
+}
+
+ClassRow classRow(const classtable::TableRow &row)
+{
+    ClassRow out;
+    out.datei = tableText(row.datei);
+    out.regelwerk = row.regelwerk;
+    out.name = tableText(row.name);
+    out.blockI = row.blockI;
+    out.blockII = row.blockII;
+    out.gesamt = row.gesamt;
+    out.note = tableText(row.note);
+    out.bestanden = row.bestanden;
+    out.gruende = tableTexts(row.gruende);
+    return out;
+}
+
+QString tableText(std::string_view utf8)
+{
+    // Not QString::fromUtf8, which drops a byte order mark in front.
+    return pathFromBytes(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+
+QStringList tableTexts(const std::vector<std::string> &utf8)
+{
+    QStringList out;
+    out.reserve(qsizetype(utf8.size()));
+    for (const std::string &t : utf8)
+        out.append(tableText(t));
+    return out;
 }
 
 } // namespace zensoria::classoverview

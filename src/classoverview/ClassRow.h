@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "base/RuleSet.h"
+#include "classtable/ClassTable.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +10,9 @@
 
 namespace zensoria::classoverview {
 
-// One pupil's line of the class table, whichever rule set evaluated it.
+// One pupil's line of the class table, whichever rule set evaluated it, as
+// the window and the command line hold it; the table itself (CSV, statistics,
+// overview page) is made of classtable::TableRow in standard C++.
 struct ClassRow {
     QString datei; // the file as the user named it
     base::RuleSet regelwerk = base::RuleSet::Mss840;
@@ -39,5 +41,17 @@ int compareFileNames(const QString &a, const QString &b);
 // Rows ordered by file name as a reader expects ("2" before "10", letter case
 // aside), the full text deciding between equal names.
 void sortByFileName(QList<ClassRow> &rows);
+
+// compareFileNames for the class table's UTF-8 texts.
+classtable::FileNameOrder fileNameOrder();
+
+// The row each way between QString and the table's UTF-8 texts: every
+// character kept (a leading byte order mark too), a byte that is no UTF-8 as
+// the file access keeps it (tableText).
+classtable::TableRow tableRow(const ClassRow &row);
+std::vector<classtable::TableRow> tableRows(const QList<ClassRow> &rows);
+ClassRow classRow(const classtable::TableRow &row);
+QString tableText(std::string_view utf8);
+QStringList tableTexts(const std::vector<std::string> &utf8);
 
 } // namespace zensoria::classoverview

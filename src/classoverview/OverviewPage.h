@@ -2,7 +2,6 @@
 #pragma once
 
 #include "classoverview/ClassRow.h"
-#include "classoverview/ClassStatistics.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,13 +16,8 @@ struct SkippedFile {
     QString grund;
 };
 
-// The grade chart of one rule set as an inline SVG element, well-formed XML:
-// one bar per grade 1,0 … 4,0 and one for "nicht bestanden", each that is not
-// empty labelled with its count, a title and a description naming every
-// count as the text alternative.
-QString gradeHistogramSvg(const RuleSetSummary &summary, int number);
-
-// The class page: the files skipped, if any, grouped by reason; then one
+// The class page (classtable::overviewPage, file names in the order of
+// compareFileNames): the files skipped, if any, grouped by reason; then one
 // section per rule set present with the counts (files, evaluated, passed,
 // failed, not evaluable), mean and median grade, best and lowest total, the
 // chart and the table of the files. UTF-8, every line ended by CR LF; no

@@ -57,6 +57,17 @@ bool ClassExport::wanted() const
     return m_options.csv || m_options.uebersichtPath.has_value();
 }
 
+QByteArray ClassExport::overview() const
+{
+    // The page names the files a folder left out, as the class window's does.
+    if (m_options.skippedFiles.isEmpty())
+        return classoverview::overviewPage(m_rows);
+    QList<classoverview::SkippedFile> skipped;
+    for (const QString &file : m_options.skippedFiles)
+        skipped.append({file, u"weder .dat noch .json"_s});
+    return classoverview::overviewPage(m_rows, skipped);
+}
+
 ClassExport::Outcome ClassExport::finish(
     const std::function<bool(const QByteArray &)> &writeOut, const std::function<void(const QString &)> &complain)
 {
@@ -81,7 +92,7 @@ ClassExport::Outcome ClassExport::finish(
             outcome.outputWritten = writeOut(std::exchange(m_lines, QByteArray()));
     }
     if (m_options.uebersichtPath)
-        writeFile(*m_options.uebersichtPath, classoverview::overviewPage(m_rows), u"Die Klassenübersicht"_s);
+        writeFile(*m_options.uebersichtPath, overview(), u"Die Klassenübersicht"_s);
     return outcome;
 }
 

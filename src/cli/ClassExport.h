@@ -44,6 +44,8 @@ public:
         const std::function<bool(const QByteArray &)> &writeOut, const std::function<void(const QString &)> &complain);
 
 private:
+    QByteArray overview() const;
+
     const Options &m_options;
     QList<classoverview::ClassRow> m_rows; // for the overview page
     QByteArray m_lines;                    // the table's lines not written yet

@@ -36,7 +36,7 @@ QString classOptionsError(const Options &o)
 {
     if (o.json && o.csv)
         return u"--json und --csv schließen einander aus: nur eine Ausgabe geht auf die Standardausgabe"_s;
-    if (o.ausgabePath && !o.csv)
+    if (o.ausgabePath && !o.csv && !o.vorlage)
         return u"--ausgabe gilt nur zusammen mit --csv"_s;
     // The planner answers per file on standard output: text or JSON, no table.
     if ((o.ziel || o.offen) && o.csv)

@@ -2,10 +2,13 @@
 #include "cli/CommandLine.h"
 
 #include "base/qt/FileAccess.h"
+#include "batch/ClassFolder.h"
+#include "cli/ClassListRun.h"
 #include "cli/ClassOptions.h"
 #include "cli/ExtraOralRun.h"
 #include "cli/Planning.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #ifndef ZENSORIA_VERSION
@@ -38,7 +41,9 @@ QString usageLine()
            "                           [--uebersicht DATEI] [-j N] [--] DATENDATEI...\n"_s
         + planningUsageLine() + u"\n"_s + extraOralUsageLine()
         + u"\n"
-          "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"
+          "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"_s
+        + classListUsageLine()
+        + u"\n"
           "       zensoria-auswertung -h | --help | -v | --version"_s;
 }
 
@@ -77,8 +82,9 @@ QString helpText()
           "  --umwandeln ZIEL EIN AUS\n"
           "                 schreibt die Datei EIN mit allen Einträgen nach AUS, nur mit den\n"
           "                 Regeln ZIEL (mss2014: bis 2026, mss2027: ab 2027); das Ergebnis\n"
-          "                 kann sich dadurch ändern (es wird vorher und nachher genannt)\n"
-          "\n"
+          "                 kann sich dadurch ändern (es wird vorher und nachher genannt)\n"_s
+        + classListHelp()
+        + u"\n"
           "Rückgabewert: 0, wenn jede Datei ausgewertet wurde (bestanden oder nicht);\n"
           "1, wenn eine Datei nicht geladen werden konnte, die Auswertung vorher abbrach\n"
           "oder der HTML-Bericht oder die Ausgabe nicht geschrieben werden konnte;\n"
@@ -89,6 +95,41 @@ QString versionText()
 {
     return u"zensoria-auswertung " ZENSORIA_VERSION "\n"_s;
 }
+
+namespace {
+
+// Each folder among the data files becomes its data files in name order, as
+// the class window reads a folder; what it leaves out is named.
+QString expandFolders(Options &o)
+{
+    QStringList files;
+    for (const QString &file : std::as_const(o.dataFiles)) {
+        if (file.isEmpty() || !QFileInfo(file).isDir()) {
+            files.append(file);
+            continue;
+        }
+        const QStringList data = batch::classFolderFiles(file);
+        const QStringList skipped = batch::classFolderSkipped(file);
+        if (data.isEmpty()) {
+            o.folderNotes.append(u"%1: im Ordner gibt es keine Datendateien (*.dat, *.json)"_s.arg(file));
+            o.emptyFolder = true;
+        }
+        files.append(data);
+        const QDir dir(file);
+        for (const QString &name : skipped)
+            o.skippedFiles.append(dir.filePath(name));
+        if (skipped.size() == 1)
+            o.folderNotes.append(u"%1: 1 Datei übersprungen, weil sie weder auf .dat noch auf .json endet: %2"_s.arg(
+                file, skipped.first()));
+        else if (!skipped.isEmpty())
+            o.folderNotes.append(u"%1: %2 Dateien übersprungen, weil sie weder auf .dat noch auf .json enden: %3"_s.arg(
+                file, QString::number(skipped.size()), skipped.join(u", "_s)));
+    }
+    o.dataFiles = files;
+    return {};
+}
+
+} // namespace
 
 ParseResult parseCommandLine(const QStringList &arguments)
 {
@@ -123,6 +164,10 @@ ParseResult parseCommandLine(const QStringList &arguments)
             o.csv = true;
             continue;
         }
+        if (arg == u"--ueberschreiben") {
+            o.ueberschreiben = true;
+            continue;
+        }
         if (isExtraOralOption(arg)) {
             o.zusatzpruefung = true;
             continue;
@@ -149,7 +194,8 @@ ParseResult parseCommandLine(const QStringList &arguments)
             key = arg.left(eq);
             value = arg.mid(eq + 1);
         }
-        if (key != u"--html" && key != u"--name" && !isClassOption(key) && !isPlanningOption(key)) {
+        if (key != u"--html" && key != u"--name" && !isClassOption(key) && !isPlanningOption(key)
+            && !isClassListOption(key)) {
             r.error = u"unbekannte Option %1"_s.arg(arg);
             return r;
         }
@@ -160,7 +206,11 @@ ParseResult parseCommandLine(const QStringList &arguments)
             }
             value = arguments.at(++i);
         }
-        if (isClassOption(key) || isPlanningOption(key)) {
+        if (isClassListOption(key)) {
+            r.error = takeClassListOption(o, key, *value);
+            if (!r.error.isEmpty())
+                return r;
+        } else if (isClassOption(key) || isPlanningOption(key)) {
             r.error = isClassOption(key) ? takeClassOption(o, key, *value) : takePlanningOption(o, key, *value);
             if (!r.error.isEmpty())
                 return r;
@@ -186,7 +236,16 @@ ParseResult parseCommandLine(const QStringList &arguments)
 
     if (o.help || o.version)
         return r;
-    if (o.dataFiles.isEmpty()) {
+    r.error = expandFolders(o);
+    if (!r.error.isEmpty())
+        return r;
+    if (o.kursliste || o.vorlage || o.alsKursliste || o.dokumente || o.ueberschreiben) {
+        r.error = classListError(o);
+        if (r.error.isEmpty())
+            r.error = classOptionsError(o);
+        return r;
+    }
+    if (o.dataFiles.isEmpty() && !o.emptyFolder) {
         r.error = u"keine Datendatei angegeben"_s;
     } else if (o.htmlPath && o.dataFiles.size() != 1) {
         r.error = u"--html verlangt genau eine Datendatei"_s;

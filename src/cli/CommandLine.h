@@ -24,6 +24,18 @@ struct Options {
     std::optional<QString> offen;
     std::optional<int> threads;  // -j N; without it every processor
     bool zusatzpruefung = false; // the table of every additional oral result
+    // The Kursliste: --kursliste TABELLE, --dokumente ORDNER [--ueberschreiben],
+    // --vorlage mss2014|mss2027, --als-kursliste AUS (checked by parseCommandLine).
+    std::optional<QString> kursliste;
+    std::optional<QString> dokumente;
+    bool ueberschreiben = false;
+    std::optional<QString> vorlage;
+    std::optional<QString> alsKursliste;
+    // A folder among the data files stands for its *.dat and *.json files in
+    // name order; its other files are named here (as paths in the folder).
+    QStringList skippedFiles;
+    QStringList folderNotes;  // for standard error: what each folder left out
+    bool emptyFolder = false; // a folder without data files: nothing of it evaluated, status 1
 };
 
 struct ParseResult {

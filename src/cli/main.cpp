@@ -7,6 +7,7 @@
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
 #include "cli/ClassExport.h"
+#include "cli/ClassListRun.h"
 #include "cli/CommandLine.h"
 #include "cli/Conversion.h"
 #include "cli/ExtraOralRun.h"
@@ -78,6 +79,10 @@ int main(int argc, char *argv[])
         return write(stdout, helpText().toUtf8()) ? 0 : outputLost();
     if (options.version)
         return write(stdout, versionText().toUtf8()) ? 0 : outputLost();
+    if (isClassListRun(options))
+        return runClassList(options);
+    for (const QString &note : options.folderNotes)
+        complain(note);
     if (isPlanning(options))
         return runPlanning(options);
 
@@ -108,7 +113,7 @@ int main(int argc, char *argv[])
     }
     format.classRows = classExport.wanted();
     const bool textBlocks = !options.csv && !options.json;
-    int status = 0;
+    int status = options.emptyFolder ? 1 : 0;
     bool first = true;
     bool outputWritten = true;
     evaluateInOrder(options.dataFiles, options.threads.value_or(defaultThreadCount()), html ? &*html : nullptr, format,

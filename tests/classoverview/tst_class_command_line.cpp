@@ -10,6 +10,8 @@
 #include "ClassFixture.h"
 #include "cli/ProgramRun.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +40,8 @@ private slots:
     void lostCsvIsAFailure();
     void wrongMix_data();
     void wrongMix();
+    void namesKeepEveryCharacter_data();
+    void namesKeepEveryCharacter();
 
 private:
     QString path(const QString &file) const { return m_dir.filePath(file); }
@@ -198,4 +202,30 @@ void TestClassCommandLine::wrongMix()
 }
 
 QTEST_GUILESS_MAIN(TestClassCommandLine)
+// A name's every character reaches the CSV and the overview page as it
+// stands in the document, one in front that shows nothing too.
+void TestClassCommandLine::namesKeepEveryCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Byte-Order-Mark vorn") << u"\ufeffAnna Berg"_s;
+    QTest::newRow("Leerzeichen ohne Breite vorn") << u"\u200bAnna Berg"_s;
+    QTest::newRow("Byte-Order-Mark in der Mitte") << u"Anna\ufeffBerg"_s;
+}
+
+void TestClassCommandLine::namesKeepEveryCharacter()
+{
+    QFETCH(QString, name);
+    QJsonObject document = QJsonDocument::fromJson(fileBytes(path(u"fiona.json"_s))).object();
+    document[u"name"_s] = name;
+    QFile file(path(u"benannt.json"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(QJsonDocument(document).toJson()) > 0);
+    file.close();
+
+    const ProgramRun r = run({u"--csv"_s, u"--uebersicht"_s, u"benannt.html"_s, u"benannt.json"_s});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(";mss2014;" + name.toUtf8() + ';'), r.out.constData());
+    QVERIFY(fileBytes(path(u"benannt.html"_s)).contains("<td>" + name.toUtf8() + "</td>"));
+}
+
 #include "tst_class_command_line.moc"

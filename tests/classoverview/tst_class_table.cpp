@@ -3,10 +3,11 @@
 // it, the CSV's bytes for a German spreadsheet, the formula guard, and the
 // overview page's counts and chart read back from its SVG.
 
+#include "base/qt/QtText.h"
 #include "batch/ClassRows.h"
 #include "classoverview/ClassCsv.h"
-#include "classoverview/ClassStatistics.h"
 #include "classoverview/OverviewPage.h"
+#include "classtable/ClassTableStatistics.h"
 
 #include "ClassFixture.h"
 
@@ -22,6 +23,22 @@ Q_DECLARE_METATYPE(zensoria::base::RuleSet)
 using namespace zensoria;
 using namespace zensoria::classoverview;
 using namespace zensoria::testing;
+using classtable::RuleSetSummary;
+
+namespace {
+
+// The statistics of the class table of these rows, in the program's order of file names.
+std::vector<RuleSetSummary> summarize(const QList<ClassRow> &rows)
+{
+    return classtable::summarize(tableRows(rows), fileNameOrder());
+}
+
+QString gradeText(int hundredths)
+{
+    return base::toQString(classtable::gradeText(hundredths));
+}
+
+} // namespace
 
 namespace {
 
@@ -379,8 +396,8 @@ void TestClassTable::noControlCharacterReachesTheFile()
 
 void TestClassTable::summaryOfTheFixtureClass()
 {
-    const QList<RuleSetSummary> summaries = summarize(m_rows);
-    QCOMPARE(summaries.size(), 3);
+    const std::vector<RuleSetSummary> summaries = summarize(m_rows);
+    QCOMPARE(summaries.size(), std::size_t(3));
     const RuleSetSummary &s = summaries.at(0);
     QCOMPARE(s.regelwerk, base::RuleSet::Mss840);
     // kaputt.dat cannot be loaded, ohne_wahl.dat stops before the evaluation:
@@ -395,9 +412,9 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(s.medianGrade, std::optional<int>(240));
     QVERIFY(s.bestTotal && s.lowestTotal);
     QCOMPARE(s.bestTotal->points, 567);
-    QCOMPARE(s.bestTotal->datei, u"Bernd BLL.dat"_s);
+    QCOMPARE(base::toQString(s.bestTotal->datei), u"Bernd BLL.dat"_s);
     QCOMPARE(s.lowestTotal->points, 507);
-    QCOMPARE(s.lowestTotal->datei, u"emil.dat"_s);
+    QCOMPARE(base::toQString(s.lowestTotal->datei), u"emil.dat"_s);
 
     const RuleSetSummary &today = summaries.at(1);
     QCOMPARE(today.regelwerk, base::RuleSet::Mss2014);
@@ -410,9 +427,9 @@ void TestClassTable::summaryOfTheFixtureClass()
     QCOMPARE(today.medianGrade, std::optional<int>(280));
     // Two pupils with 510: the first in name order; the lowest did not pass.
     QCOMPARE(today.bestTotal->points, 510);
-    QCOMPARE(today.bestTotal->datei, u"fiona.json"_s);
+    QCOMPARE(base::toQString(today.bestTotal->datei), u"fiona.json"_s);
     QCOMPARE(today.lowestTotal->points, 377);
-    QCOMPARE(today.lowestTotal->datei, u"hanna.json"_s);
+    QCOMPARE(base::toQString(today.lowestTotal->datei), u"hanna.json"_s);
 
     const RuleSetSummary &from2027 = summaries.at(2);
     QCOMPARE(from2027.regelwerk, base::RuleSet::Mss2027);
@@ -454,7 +471,7 @@ void TestClassTable::meanAndMedian()
     failed.bestanden = false;
     rows.append(failed);
 
-    const RuleSetSummary s = summarize(rows).first();
+    const RuleSetSummary s = summarize(rows).front();
     QCOMPARE(s.meanGrade ? gradeText(*s.meanGrade) : QString(), mean);
     QCOMPARE(s.medianGrade ? gradeText(*s.medianGrade) : QString(), median);
 }
@@ -468,8 +485,8 @@ void TestClassTable::ruleSetsInTheirOrder()
     const QList<ClassRow> rows{passedRow(u"b.json"_s, u"1,0"_s, 880, base::RuleSet::Mss2027), failed,
         passedRow(u"a.dat"_s, u"3,0"_s, 440), passedRow(u"a.json"_s, u"2,0"_s, 650, base::RuleSet::Mss2014)};
 
-    const QList<RuleSetSummary> summaries = summarize(rows);
-    QCOMPARE(summaries.size(), 3);
+    const std::vector<RuleSetSummary> summaries = summarize(rows);
+    QCOMPARE(summaries.size(), std::size_t(3));
     QCOMPARE(summaries.at(0).regelwerk, base::RuleSet::Mss840);
     QCOMPARE(summaries.at(1).regelwerk, base::RuleSet::Mss2014);
     QCOMPARE(summaries.at(2).regelwerk, base::RuleSet::Mss2027);

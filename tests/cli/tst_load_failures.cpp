@@ -72,7 +72,6 @@ void TestLoadFailures::causeNamed_data()
                          "„zensoria-mss2014“ oder „zensoria-mss2027“)."_s;
     QTest::newRow("nicht da") << u"fehlt.dat"_s << u"die Datei oder ihr Ordner existiert nicht."_s;
     QTest::newRow("Ordner nicht da") << u"fehlt/abi.dat"_s << u"die Datei oder ihr Ordner existiert nicht."_s;
-    QTest::newRow("Ordner") << u"ordner.dat"_s << u"das ist ein Ordner."_s;
     QTest::newRow("Pipe") << u"pipe.dat"_s
                           << u"das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_s;
     QTest::newRow("leer") << u"leer.dat"_s << u"sie ist leer; eine Datendatei hat 424 Bytes."_s;

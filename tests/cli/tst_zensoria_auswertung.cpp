@@ -32,10 +32,8 @@ namespace {
 QByteArray loadError(const QByteArray &file)
 {
     const QByteArray lead = "Die Datei konnte nicht geladen werden: ";
-    if (file == "leer.dat")
+    if (file.endsWith("leer.dat"))
         return lead + "sie ist leer; eine Datendatei hat 424 Bytes.";
-    if (file == "ordner.dat")
-        return lead + "das ist ein Ordner.";
     return lead + "die Datei oder ihr Ordner existiert nicht.";
 }
 
@@ -202,7 +200,11 @@ void TestZensoriaAuswertung::initTestCase()
     QFile empty(path(u"leer.dat"_s));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
+    // A folder stands for its data files, as the class window reads it.
     QVERIFY(QDir(m_dir.path()).mkdir(u"ordner.dat"_s));
+    QFile inFolder(path(u"ordner.dat/leer.dat"_s));
+    QVERIFY(inFolder.open(QIODevice::WriteOnly));
+    inFolder.close();
 
     // A named pipe, directly and behind a symbolic link, stands for a device
     // such as /dev/null as a report target.
@@ -349,14 +351,14 @@ void TestZensoriaAuswertung::unloadableFileAmongSeveral()
     const ProgramRun asJson = run(QStringList{u"--json"_s} + files);
     QCOMPARE(asJson.out,
         passingJson("bestanden.dat") + loadErrorJson("fehlt.dat") + loadErrorJson("leer.dat")
-            + loadErrorJson("ordner.dat") + failingJson("durchgefallen.dat"));
+            + loadErrorJson("ordner.dat/leer.dat") + failingJson("durchgefallen.dat"));
     QCOMPARE(asJson.exitCode, 1);
 
     const ProgramRun asText = run(files);
     QCOMPARE(asText.out,
         passingText("bestanden.dat") + "\nfehlt.dat: " + loadError("fehlt.dat")
-            + "\n\nleer.dat: " + loadError("leer.dat") + "\n\nordner.dat: " + loadError("ordner.dat") + "\n\n"
-            + failingText("durchgefallen.dat"));
+            + "\n\nleer.dat: " + loadError("leer.dat") + "\n\nordner.dat/leer.dat: " + loadError("ordner.dat/leer.dat")
+            + "\n\n" + failingText("durchgefallen.dat"));
     QCOMPARE(asText.exitCode, 1);
 }
 
@@ -568,6 +570,10 @@ void TestZensoriaAuswertung::helpAndVersion_data()
         "                           DATENDATEI...\n"
         "       zensoria-auswertung --zusatzpruefung [--json] [-j N] [--] DOKUMENT...\n"
         "       zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS\n"
+        "       zensoria-auswertung --kursliste TABELLE [--json | --csv [--ausgabe DATEI]]\n"
+        "                           [--uebersicht DATEI] [--dokumente ORDNER [--ueberschreiben]]\n"
+        "       zensoria-auswertung --vorlage mss2014|mss2027 [--ausgabe DATEI]\n"
+        "       zensoria-auswertung --als-kursliste AUS DOKUMENT...\n"
         "       zensoria-auswertung -h | --help | -v | --version\n";
     QTest::newRow("--help") << QStringList{u"--help"_s} << usage;
     QTest::newRow("--help after an output") << QStringList{u"--json"_s, u"--help"_s} << usage;
@@ -587,7 +593,9 @@ void TestZensoriaAuswertung::helpAndVersion()
     QCOMPARE(r.err, QByteArray());
     QVERIFY2(r.out.startsWith(start), r.out.constData());
     if (start.startsWith("Aufruf")) {
-        for (const char *option : {"--json", "--html DATEI", "--name NAME", "-j N", "-v, --version"})
+        for (const char *option :
+            {"--json", "--html DATEI", "--name NAME", "-j N", "-v, --version", "--kursliste TABELLE",
+                "--dokumente ORDNER", "--ueberschreiben", "--vorlage mss2014|mss2027", "--als-kursliste AUS"})
             QVERIFY2(r.out.contains(QByteArray("\n  ") + option), option);
     } else {
         QCOMPARE(r.out, start);

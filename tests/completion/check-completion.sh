@@ -44,7 +44,7 @@ check() {
 }
 
 grades_1=$(for t in 0 1 2 3 4 5 6 7 8 9; do printf '1,%s ' "$t"; done | sed 's/ $//')
-all_options="-- --ausgabe --csv --help --html --json --name --offen --uebersicht --umwandeln --version --ziel --zusatzpruefung -j"
+all_options="-- --als-kursliste --ausgabe --csv --dokumente --help --html --json --kursliste --name --offen --ueberschreiben --uebersicht --umwandeln --version --vorlage --ziel --zusatzpruefung -j"
 
 check "--ziel" zensoria-auswertung --zi
 check "$all_options" zensoria-auswertung -
@@ -63,6 +63,11 @@ check "bericht.html klasse" zensoria-auswertung --html ""
 check "bericht.html klasse" zensoria-auswertung --uebersicht = ""
 check "klasse klasse.csv" zensoria-auswertung --csv --ausgabe ""
 check "" zensoria-auswertung --name ""
+check "mss2014 mss2027" zensoria-auswertung --vorlage ""
+check "klasse klasse.csv notizen.txt" zensoria-auswertung --kursliste ""
+check "klasse klasse.csv" zensoria-auswertung --als-kursliste ""
+check "klasse" zensoria-auswertung --kursliste klasse.csv --dokumente ""
+check "--kursliste" zensoria-auswertung --ku
 # After "--" every word is a file, even one that begins with "-".
 check "" zensoria-auswertung -- --j
 check "--neues-dokument" zensoria --n

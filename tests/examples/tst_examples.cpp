@@ -43,6 +43,7 @@ private slots:
     void everyExampleEvaluates_data();
     void everyExampleEvaluates();
     void classFolder();
+    void classListIsWrittenByTheProgram();
 };
 
 void TestExamples::dataFilesAreWrittenByTheProgram()
@@ -102,6 +103,35 @@ void TestExamples::classFolder()
     const QStringList expected{u"anna.dat ja"_s, u"ben.dat nein"_s, u"carla.dat ja"_s, u"dora.json ja"_s,
         u"emil.json nein"_s, u"finn.json ja"_s, u"kaputt.dat "_s};
     QCOMPARE(verdicts, expected);
+}
+
+void TestExamples::classListIsWrittenByTheProgram()
+{
+    // The Kursliste is the five documents as --als-kursliste writes them ...
+    const QStringList documents{u"mss2014-beispiel.json"_s, u"mss2027-beispiel.json"_s, u"klasse/dora.json"_s,
+        u"klasse/emil.json"_s, u"klasse/finn.json"_s};
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString written = dir.filePath(u"kursliste.csv"_s);
+    const ProgramRun make = runAuswertung(QStringList{u"--als-kursliste"_s, written} + documents, examples());
+    QCOMPARE(make.exitCode, 0);
+    QVERIFY2(fileBytes(written) == fileBytes(examples() + u"/kursliste.csv"_s),
+        "examples/kursliste.csv differs from what --als-kursliste writes");
+
+    // ... and evaluates as they do: the same rows but for the file names.
+    const auto rows = [](const ProgramRun &r) {
+        QStringList lines = QString::fromUtf8(r.out).split(u"\r\n"_s, Qt::SkipEmptyParts).mid(1);
+        for (QString &line : lines)
+            line = line.section(u';', 1);
+        lines.sort();
+        return lines;
+    };
+    const ProgramRun table = runAuswertung({u"--csv"_s, u"--kursliste"_s, u"kursliste.csv"_s}, examples());
+    const ProgramRun files = runAuswertung(QStringList{u"--csv"_s} + documents, examples());
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(files.exitCode, 0);
+    QCOMPARE(rows(table), rows(files));
+    QCOMPARE(rows(table).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestExamples)

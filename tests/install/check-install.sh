@@ -16,9 +16,12 @@ usr=$root/usr
 
 source=$(cd "$(dirname "$0")/../.." && pwd)
 expected=(bin/zensoria-auswertung share/man/man1/zensoria-auswertung.1.gz share/man/man5/zensoria-dokument.5.gz
+  share/man/man5/zensoria-kursliste.5.gz
   share/man/de/man1/zensoria-auswertung.1.gz share/man/de/man5/zensoria-dokument.5.gz
+  share/man/de/man5/zensoria-kursliste.5.gz
   share/bash-completion/completions/zensoria-auswertung
-  share/doc/zensoria/copyright share/doc/zensoria/changelog.Debian.gz share/doc/zensoria/dokumentformat.md)
+  share/doc/zensoria/copyright share/doc/zensoria/changelog.Debian.gz share/doc/zensoria/dokumentformat.md
+  share/doc/zensoria/kursliste.md)
 # The examples, every file of examples/ in the sources.
 while IFS= read -r example; do
   expected+=("share/doc/zensoria/examples/$example")

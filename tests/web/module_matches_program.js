@@ -318,6 +318,78 @@ async function main() {
   const example = bytesOf.get(files[0]);
   if (!Buffer.from(core.save(example).bytes).equals(Buffer.from(core.normalize(example).bytes))) fail('save', '  andere Bytes');
 
+  phase('class');
+  // classView: the documents chosen together give the CSV of --csv (the rows
+  // in the module's order of file names, given to the program in that order)
+  // and the page of --uebersicht (which orders them itself, by the desktop's
+  // collator), byte for byte; and names that order and guard differently.
+  const tricky = path.join(work, 'klasse');
+  fs.mkdirSync(tricky);
+  const documentFiles = files.filter((f) => nativeLine.get(f).regelwerk !== 'mss840');
+  ['10 Zoe.json', '2 anna.json', 'Äpfel.json', 'apfel.json', 'Apfel.json', 'aepfel.json', 'Zebra.json', 'zebra.json',
+    '_unter.json', '-minus.json', '=1+1.json', ' @blank.json', 'Müller; "Max".json', 'b10.json', 'b9.json']
+    .forEach((name, i) => fs.copyFileSync(documentFiles[i % documentFiles.length], path.join(tricky, name)));
+  const trickyFiles = fs.readdirSync(tricky).map((f) => path.join(tricky, f));
+  for (const chosen of [documentFiles, trickyFiles]) {
+    const view = core.classView(chosen.map((f) => ({ name: f, bytes: new Uint8Array(fs.readFileSync(f)) })));
+    const what = `classView ${path.dirname(chosen[0])} (${chosen.length} Dateien)`;
+    const ordered = view.zeilen.map((row) => row.datei);
+    if (ordered.length !== chosen.length || view.uebersprungen.length !== 0)
+      fail(what, `  ${ordered.length} Zeilen, übersprungen: ${JSON.stringify(view.uebersprungen)}`);
+    sameBytes(`${what}: --csv`, run(['--csv', '--', ...ordered]).stdout, view.csv);
+    const page = path.join(work, 'uebersicht.html');
+    fs.rmSync(page, { force: true });
+    run(['--uebersicht', page, '--', ...chosen]);
+    sameBytes(`${what}: --uebersicht`, fs.readFileSync(page), view.uebersicht);
+  }
+  // A data file of the 840 points is named for the desktop and counts in no row.
+  const mixed = core.classView([{ name: 'anna.dat', bytes: new Uint8Array(424).fill(7) },
+    { name: 'notiz.txt', bytes: new Uint8Array(Buffer.from('x')) },
+    { name: documentFiles[0], bytes: bytesOf.get(documentFiles[0]) }]);
+  if (mixed.zeilen.length !== 1 || JSON.stringify(mixed.uebersprungen.map((f) => f.datei)) !== '["anna.dat","notiz.txt"]'
+    || !mixed.uebersprungen[0].grund.startsWith('Datendatei der 840 Punkte')
+    || !mixed.uebersprungen[1].grund.startsWith('Die Datei ist kein Dokument der heutigen Regeln')
+    || !Buffer.from(mixed.uebersicht).toString('utf8').includes('<h2>Übersprungene Dateien</h2>'))
+    fail('classView mit Datendatei', `  ${JSON.stringify({ zeilen: mixed.zeilen.length, uebersprungen: mixed.uebersprungen })}`);
+
+  // classList: a Kursliste the program wrote of documents (in reverse order of
+  // their names, one name per pupil), in windows-1252 and with a row the
+  // reader refuses: its log, the CSV (the table's order) and the overview as
+  // --kursliste with --csv and --uebersicht give them.
+  const named = path.join(work, 'kursliste');
+  fs.mkdirSync(named);
+  const pupils = fs.readdirSync(path.join(work, 'erzeugt')).sort().map((f, i) => {
+    const document = JSON.parse(fs.readFileSync(path.join(work, 'erzeugt', f), 'utf8'));
+    document.name = `Schüler ${String(i + 1).padStart(3, '0')}`;
+    const p = path.join(named, f);
+    fs.writeFileSync(p, JSON.stringify(document));
+    return p;
+  }).reverse();
+  const written = path.join(work, 'kursliste.csv');
+  const made = run(['--als-kursliste', written, ...pupils]);
+  if (made.status !== 0) fail('--als-kursliste', `  ${made.stderr.toString('utf8')}`);
+  const table = fs.readFileSync(written);
+  const text = table.toString('utf8').replace(/^\uFEFF/, '');
+  const refusedRow = 'mss2014;Kaputt;;Deutsch;deutsch;x;;16;12;12;13;12;;;;;;\r\n';
+  const exampleList = path.join(sourceDir, 'examples', 'kursliste.csv');
+  for (const [what, bytes] of [['Beispiel', fs.readFileSync(exampleList)], ['UTF-8', table],
+    ['windows-1252', Buffer.from(text, 'latin1')],
+    ['abgelehnte Zeile', Buffer.concat([table, Buffer.from(refusedRow)])]]) {
+    const file = path.join(work, `liste-${what}.csv`);
+    fs.writeFileSync(file, bytes);
+    const list = core.classList(new Uint8Array(bytes));
+    const native = run(['--kursliste', file, '--csv']);
+    sameBytes(`classList ${what}: --csv`, native.stdout, list.csv);
+    const log = native.stderr.toString('utf8').split('\n').filter((l) => l).map((l) => l.replace(`zensoria-auswertung: ${file}: `, ''));
+    const documents = what === 'Beispiel' ? list.dokumente.length > 0 : list.dokumente.length === pupils.length;
+    if (JSON.stringify(log) !== JSON.stringify(list.protokoll) || !list.lesbar || !documents)
+      fail(`classList ${what}: Protokoll`, `  Programm: ${JSON.stringify(log)}\n  Modul:    ${JSON.stringify(list.protokoll)}`);
+    const page = path.join(work, 'uebersicht.html');
+    fs.rmSync(page, { force: true });
+    run(['--kursliste', file, '--uebersicht', page]);
+    sameBytes(`classList ${what}: --uebersicht`, fs.readFileSync(page), list.uebersicht);
+  }
+
   phase('no document');
   // pointsEntry: the value of an accepted entry, null for none, or a reason.
   for (const [typed, value] of [['7', 7], [' 07 ', 7], ['15', 15], ['', null], [null, null], [undefined, null],
@@ -358,7 +430,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, view, save, visibleText`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, view, save, classView, classList, visibleText`);
 }
 
 main().catch((e) => {

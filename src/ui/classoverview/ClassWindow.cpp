@@ -3,9 +3,11 @@
 
 #include "base/qt/Failure.h"
 #include "base/qt/FileAccess.h"
+#include "batch/ClassFolder.h"
 #include "batch/ClassRows.h"
 #include "batch/DocumentEvaluation.h"
 #include "batch/FileEvaluation.h"
+#include "classlist/ClassList.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
 #include "ui/ErrorReport.h"
@@ -22,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -91,6 +94,10 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     folderLabel->setBuddy(m_folderEdit);
     m_chooseButton = new QPushButton(u"Ordner wählen…"_s, this);
     m_chooseButton->setObjectName(u"chooseFolder"_s);
+    m_sourceLabel = folderLabel;
+    m_classListButton = new QPushButton(u"Kursliste öffnen…"_s, this);
+    m_classListButton->setObjectName(u"openClassList"_s);
+    m_classListButton->setToolTip(u"Eine Stufe als Tabelle (CSV, eine Zeile je Schüler und Fach) auswerten"_s);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(u"progress"_s);
@@ -134,18 +141,31 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     folderRow->addWidget(folderLabel);
     folderRow->addWidget(m_folderEdit, 1);
     folderRow->addWidget(m_chooseButton);
+    folderRow->addWidget(m_classListButton);
     auto *progressRow = new QHBoxLayout;
     progressRow->addWidget(m_progress, 1);
     progressRow->addWidget(m_cancelButton);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_csvButton);
     buttonRow->addWidget(m_overviewButton);
+    m_documentsButton = new QPushButton(u"Dokumente speichern…"_s, this);
+    m_documentsButton->setObjectName(u"saveDocuments"_s);
+    m_documentsButton->setToolTip(u"Je Schüler der Kursliste ein Dokument in einen Ordner schreiben"_s);
+    buttonRow->addWidget(m_documentsButton);
     buttonRow->addStretch(1);
     buttonRow->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
     layout->addLayout(progressRow);
     layout->addWidget(m_status);
+    // What the reader of a Kursliste noticed, shown only for a table.
+    m_classListLog = new QPlainTextEdit(this);
+    m_classListLog->setObjectName(u"classListLog"_s);
+    m_classListLog->setAccessibleName(u"Protokoll der Kursliste"_s);
+    m_classListLog->setReadOnly(true);
+    m_classListLog->setMaximumHeight(m_classListLog->fontMetrics().lineSpacing() * 6);
+    m_classListLog->hide();
+    layout->addWidget(m_classListLog);
     layout->addWidget(m_table, 1);
     // The reasons of the chosen row in full, whatever the width of the table.
     m_details = new QLabel(this);
@@ -161,6 +181,8 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     connect(m_cancelButton, &QPushButton::clicked, this, &ClassWindow::cancel);
     connect(m_csvButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
     connect(m_overviewButton, &QPushButton::clicked, this, &ClassWindow::exportOverview);
+    connect(m_classListButton, &QPushButton::clicked, this, &ClassWindow::chooseClassList);
+    connect(m_documentsButton, &QPushButton::clicked, this, &ClassWindow::saveDocuments);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the window, as "Schließen" does.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -219,22 +241,12 @@ void ClassWindow::setThreadCount(int threads)
 
 QStringList ClassWindow::dataFiles(const QString &folder)
 {
-    const QDir dir(folder);
-    QStringList files;
-    for (const QString &name : dir.entryList({u"*.dat"_s, u"*.json"_s}, QDir::Files))
-        files.append(dir.filePath(name));
-    return files;
+    return batch::classFolderFiles(folder);
 }
 
 QStringList ClassWindow::skippedFiles(const QString &folder)
 {
-    const QDir dir(folder);
-    QStringList skipped;
-    const QStringList data = dir.entryList({u"*.dat"_s, u"*.json"_s}, QDir::Files);
-    for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
-        if (!data.contains(name))
-            skipped.append(name);
-    return skipped;
+    return batch::classFolderSkipped(folder);
 }
 
 QString ClassWindow::skippedNote() const
@@ -270,6 +282,7 @@ void ClassWindow::evaluateFolder(const QString &folder)
 {
     if (isEvaluating())
         return;
+    leaveClassList();
     m_folder = folder;
     m_folderEdit->setText(QDir::toNativeSeparators(folder));
     m_model->clear();
@@ -370,6 +383,9 @@ void ClassWindow::updateButtons()
     // Only a whole class is exported: a cancelled run would leave pupils out.
     m_csvButton->setEnabled(!running && m_complete);
     m_overviewButton->setEnabled(!running && m_complete);
+    m_classListButton->setEnabled(!running);
+    m_documentsButton->setVisible(m_classList != nullptr);
+    m_documentsButton->setEnabled(!running && m_complete && m_classList);
 }
 
 QList<ClassRow> ClassWindow::sortedRows() const
@@ -453,6 +469,10 @@ void ClassWindow::showReport(const QModelIndex &viewIndex)
         // own. The 840 data file holds no name: its file's name stands in.
         const QFileInfo file(QDir(m_folder).filePath(row.datei));
         const QString target = m_reports->filePath(file.completeBaseName() + u".html"_s);
+        if (m_classList) {
+            showClassListReport(row, target);
+            return;
+        }
         bool written = false;
         std::optional<QString> why;
         batch::DataFileReader reader;

@@ -14,11 +14,16 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 class QTemporaryDir;
+
+namespace zensoria::classlist {
+struct ClassListImport;
+} // namespace zensoria::classlist
 
 namespace zensoria {
 
@@ -50,6 +55,9 @@ public:
     // cancelled dialog); the evaluator replaces the real evaluation of a file;
     // the opener replaces the desktop's browser.
     static void setNextFolder(const QString &folder);
+    // The same for the file dialog of "Kursliste öffnen…".
+    static void setNextClassList(const QString &path);
+    static void setNextDocumentsFolder(const QString &folder);
     static void setNextSaveFileName(const QString &fileName);
     void setEvaluator(Evaluator evaluator);
     void setUrlOpener(UrlOpener opener);
@@ -64,9 +72,18 @@ public:
     bool isEvaluating() const;
     const ClassTableModel *model() const { return m_model; }
 
+    // The lines the reader of the Kursliste wrote (empty for a folder).
+    QStringList classListLog() const;
+
 public slots:
     void chooseFolder();
     void evaluateFolder(const QString &folder);
+    // "Kursliste öffnen…": the pupils of a table as the rows of a folder,
+    // the reader's lines below the status; "Dokumente speichern…" writes
+    // one document per pupil into a folder.
+    void chooseClassList();
+    void openClassList(const QString &path);
+    void saveDocuments();
     void cancel();
     void exportCsv();
     void exportOverview();
@@ -96,6 +113,10 @@ private:
         std::function<QByteArray(const QList<classoverview::ClassRow> &)> content;
     };
     void exportRows(const Export &e);
+    // Back to a folder's rows: the table's documents and lines are dropped.
+    void leaveClassList();
+    // The report of a pupil of the table, from the document's bytes.
+    void showClassListReport(const classoverview::ClassRow &row, const QString &target);
 
     Dialogs *m_dialogs;
     std::unique_ptr<Dialogs> m_ownDialogs;
@@ -122,6 +143,13 @@ private:
     QLabel *m_details;
     QPushButton *m_csvButton;
     QPushButton *m_overviewButton;
+
+    // The Kursliste: its documents while its rows are shown.
+    std::unique_ptr<classlist::ClassListImport> m_classList;
+    QLabel *m_sourceLabel;
+    QPushButton *m_classListButton;
+    QPushButton *m_documentsButton;
+    QPlainTextEdit *m_classListLog;
 };
 
 } // namespace zensoria

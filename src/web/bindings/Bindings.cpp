@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module's functions for JavaScript: each one hands the bytes to the
 // same function of the core that zensoria-auswertung and the window call
-// (batch/DocumentLines.h, batch/DocumentViews.h, abipro2010/EntryCheck.h)
+// (batch/DocumentLines.h, batch/DocumentViews.h, batch/ClassLines.h,
+// classlist/ClassList.h, abipro2010/EntryCheck.h)
 // and gives back what it gives, unchanged. Of a file's bytes, as of a file
 // the program reads, only one more than a document may hold count. Bytes come and go as Uint8Array,
 // texts as JavaScript strings (UTF-8 inside).
@@ -62,6 +63,28 @@
 //                                    the page's inputs (pageLabelsJson)
 // save(bytes)                        as normalize, with the errors in the words
 //                                    of the window's refused save
+// classView(files)                   files: [{name, bytes}] chosen together; each
+//                                    decided and evaluated as `zensoria-auswertung
+//                                    --csv name…` does (batch/ClassLines.h):
+//                                    {zeilen: [the rows in file-name order, the
+//                                    CSV's columns], uebersprungen: [{datei, grund}
+//                                    of the files that are no documents], csv: the
+//                                    table's bytes as --csv writes them for the
+//                                    rows in that order, uebersicht: the page's
+//                                    bytes as --uebersicht writes it (naming the
+//                                    skipped files, if any)}; file names ordered
+//                                    as the program orders them (the browser's
+//                                    German collator, digits as numbers, case
+//                                    aside, then the exact text)
+// classList(bytes)                   a Kursliste read by the core's reader
+//                                    (classlist/ClassList.h): {lesbar, kodierung,
+//                                    protokoll: [the reader's lines], dokumente:
+//                                    [{name, datei, bytes} of each pupil's document]}
+//                                    and the class as `--kursliste TABELLE` with
+//                                    --csv and --uebersicht evaluates it (the pupils
+//                                    who became no document as rows not evaluated),
+//                                    as classView gives it, the rows and the CSV in
+//                                    the table's order of the pupils
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
@@ -73,17 +96,23 @@
 
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
+#include "base/Utf8.h"
 #include "base/VisibleText.h"
+#include "batch/ClassLines.h"
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
 #include "batch/ExtraOralLines.h"
 #include "batch/PageView.h"
+#include "classlist/ClassList.h"
 #include "planner/Planner.h"
 
 #include <emscripten/bind.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 using emscripten::val;
 
@@ -236,6 +265,113 @@ val save(const val &bytes)
     return bytesOrErrors(document.bytes, document.errors);
 }
 
+// --- the class ---
+
+// Negative, zero or positive as the UTF-16 units of the two texts compare
+// (QString's and JavaScript's exact order).
+int compareUtf16(std::string_view a, std::string_view b)
+{
+    const auto unit = [](char32_t c, int i) -> char32_t {
+        if (c < 0x10000)
+            return i == 0 ? c : 0;
+        return i == 0 ? 0xD800 + ((c - 0x10000) >> 10) : 0xDC00 + ((c - 0x10000) & 0x3FF);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const base::Utf8Char x = base::decodeUtf8(a, i), y = base::decodeUtf8(b, j);
+        for (int k = 0; k < 2; ++k)
+            if (unit(x.code, k) != unit(y.code, k))
+                return unit(x.code, k) < unit(y.code, k) ? -1 : 1;
+        i += x.length;
+        j += y.length;
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
+// The order of the program's file names for these names: the browser's
+// collator for German with digits as numbers and letter case aside (the
+// collator the program uses, with the same settings), the exact text
+// deciding between otherwise equal names. Sorted once in JavaScript: first
+// by the exact text, then (a stable sort) by the collator.
+classtable::FileNameOrder browserOrder(const std::vector<std::string> &names)
+{
+    val sorted = val::array();
+    for (const std::string &n : names)
+        sorted.call<void>("push", n);
+    val options = val::object();
+    options.set("numeric", true);
+    options.set("sensitivity", std::string("accent"));
+    const val collator = val::global("Intl")["Collator"].new_(std::string("de-DE"), options);
+    sorted.call<void>("sort");
+    sorted.call<void>("sort", collator["compare"]);
+    auto rank = std::make_shared<std::unordered_map<std::string, int>>();
+    const int count = sorted["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+        rank->emplace(sorted[i].as<std::string>(), i);
+    return [rank](std::string_view a, std::string_view b) {
+        const auto x = rank->find(std::string(a)), y = rank->find(std::string(b));
+        if (x != rank->end() && y != rank->end())
+            return x->second - y->second;
+        return compareUtf16(a, b);
+    };
+}
+
+val classViewObject(const batch::ClassView &view)
+{
+    val out = val::object();
+    out.set("zeilen", val::global("JSON").call<val>("parse", jsString(batch::classRowsJson(view.rows))));
+    val skipped = val::array();
+    for (const classtable::SkippedFile &f : view.skipped) {
+        val file = val::object();
+        file.set("datei", f.datei);
+        file.set("grund", f.grund);
+        skipped.call<void>("push", file);
+    }
+    out.set("uebersprungen", skipped);
+    out.set("csv", uint8Array(view.csv));
+    out.set("uebersicht", uint8Array(view.overview));
+    return out;
+}
+
+val classView(const val &files)
+{
+    std::vector<batch::ClassFile> chosen;
+    const int count = files["length"].as<int>();
+    chosen.reserve(std::size_t(count));
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        const val file = files[i];
+        chosen.push_back({file["name"].as<std::string>(), fileStart(file["bytes"])});
+        names.push_back(chosen.back().name);
+    }
+    return classViewObject(batch::classView(chosen, browserOrder(names)));
+}
+
+val classList(const val &bytes)
+{
+    const classlist::ClassListImport list = classlist::readClassList(bytesFrom(bytes, classlist::kMaxTableSize + 1));
+    std::vector<std::string> names;
+    names.reserve(list.pupils.size() + list.refused.size());
+    for (const classlist::ImportedPupil &pupil : list.pupils)
+        names.push_back(pupil.fileName);
+    for (const classlist::RefusedPupil &pupil : list.refused)
+        names.push_back(pupil.fileName);
+    val out = classViewObject(batch::classListView(list, browserOrder(names)));
+    out.set("lesbar", list.readable);
+    out.set("kodierung", list.encoding);
+    out.set("protokoll", textArray(list.log));
+    val documents = val::array();
+    for (const classlist::ImportedPupil &pupil : list.pupils) {
+        val d = val::object();
+        d.set("name", pupil.name);
+        d.set("datei", pupil.fileName);
+        d.set("bytes", uint8Array(pupil.document));
+        documents.call<void>("push", d);
+    }
+    out.set("dokumente", documents);
+    return out;
+}
+
 } // namespace
 } // namespace zensoria::web
 
@@ -257,4 +393,6 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
     emscripten::function("view", &pageView);
     emscripten::function("labels", &labels);
     emscripten::function("save", &save);
+    emscripten::function("classView", &classView);
+    emscripten::function("classList", &classList);
 }

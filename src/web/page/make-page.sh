@@ -41,8 +41,9 @@ html_text() {
 work=$(mktemp -d "${out}.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 script_text "$module" >"$work/module.js"
-# The page's script: what turns the core's answer into the result panel, then the page.
-{ script_text "$here/results.js"; script_text "$here/page.js"; } >"$work/page.js"
+# The page's script: what turns the core's answer into the result panel, the
+# page, then its part „Klasse“ (class.js), in one script.
+{ script_text "$here/results.js"; script_text "$here/page.js"; script_text "$here/class.js"; } >"$work/page.js"
 # A script's hash covers the text between <script> and </script>: the line
 # break after the opening tag and the script with its last line break.
 hash() {
@@ -76,6 +77,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     @STYLE@) sed -e 's#</\(style\)#<\\/\1#gI' "$here/page.css" ;;
     @MODULE@) cat "$work/module.js" ;;
     @SCRIPT@) cat "$work/page.js" ;;
+    @CLASS_STYLE@) sed -e 's#</\(style\)#<\\/\1#gI' "$here/class.css" ;;
     @HEAD@) printf '%s\n' "$head" ;;
     *@CSP@*) printf '%s\n' "${line/@CSP@/"$csp"}" ;;
     *@KONTAKT@*) printf '%s\n' "${line/@KONTAKT@/"$contact"}" ;;

@@ -744,11 +744,14 @@
   }
 
   // The points fields of the semesters with their marks, looked up once per
-  // table drawn (renderTable empties it).
+  // table drawn (renderTable empties it; rows drawn anew elsewhere are found
+  // again).
   let markCells = null;
 
   function semesterCells() {
-    if (!markCells) {
+    const stale = !markCells || markCells.length !== doc.faecher.length
+      || markCells.some((cells) => cells.some((c) => c && !c.input.isConnected));
+    if (stale) {
       markCells = doc.faecher.map((s, row) => SEMESTERS.map((semester, h) => {
         const input = $(`p-${row}-${h}`);
         return input ? { input, wrap: input.parentElement, mark: input.parentElement.querySelector('.haken-mark') } : null;
@@ -762,7 +765,7 @@
     semesterCells().forEach((cells, row) => {
       const counted = rows[row] ? rows[row].eingebracht : [false, false, false, false];
       cells.forEach((cell, h) => {
-        if (!cell || !cell.input.isConnected)
+        if (!cell)
           return;
         const inside = !!counted[h];
         if (cell.wrap.classList.contains('ein') !== inside)
@@ -1052,6 +1055,15 @@
         e.preventDefault();
         undo();
       }
+    });
+    // One pupil of the class part (class.js), opened here as a file would be.
+    document.addEventListener('zensoria:oeffnen', (e) => {
+      if (!mayDiscard())
+        return;
+      const { bytes, name } = e.detail;
+      openFile(new File([bytes], name))
+        .then(() => $('name').focus())
+        .catch((error) => say(`Die Datei „${name}“ kann nicht geladen werden: ${error.message}`));
     });
     // What the pupil typed and the browser did not keep yet is kept now; a
     // document another tab stored since is not written over.

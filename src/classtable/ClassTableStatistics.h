@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "classoverview/ClassRow.h"
+#include "classtable/ClassTable.h"
 
-#include <QList>
-#include <QString>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
-namespace zensoria::classoverview {
+namespace zensoria::classtable {
 
 // A total and the file it belongs to.
 struct NamedTotal {
     int points = 0;
-    QString datei;
+    std::string datei;
 };
 
 // What the overview page says about the pupils of one rule set.
 struct RuleSetSummary {
     base::RuleSet regelwerk = base::RuleSet::Mss840;
-    QList<ClassRow> rows; // sorted by file name
+    std::vector<TableRow> rows; // sorted by file name
 
     // Every file of the rule set; the evaluated ones (each a pupil) have
     // passed or failed, the others could not be evaluated.
@@ -41,9 +41,9 @@ struct RuleSetSummary {
 };
 
 // One summary per rule set present, in the order of base::kRuleSets.
-QList<RuleSetSummary> summarize(const QList<ClassRow> &rows);
+std::vector<RuleSetSummary> summarize(const std::vector<TableRow> &rows, const FileNameOrder &order);
 
 // Hundredths of a grade as German text: 240 as "2,4", 243 as "2,43".
-QString gradeText(int hundredths);
+std::string gradeText(int hundredths);
 
-} // namespace zensoria::classoverview
+} // namespace zensoria::classtable
