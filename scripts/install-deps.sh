@@ -26,9 +26,10 @@ for purpose in "$@"; do
     # The WebAssembly module (scripts/web.sh): Debian's emscripten and the
     # node that runs its tools and the module's tests; the page's tests in
     # headless Chromium driven by chromium-driver from Python, and npm for
-    # their test tools (a node from elsewhere may bring its own npm).
+    # their test tools (a node from elsewhere may bring its own npm); openssl
+    # for the hashes of the page's scripts in its Content-Security-Policy.
     web)
-      packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
+      packages+=(emscripten nodejs chromium chromium-driver python3-selenium openssl)
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       ;;
     ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils qt6-translations-l10n "${package_tools[@]}"); needs_iconv=yes ;;
