@@ -71,6 +71,22 @@ class SiteTest(unittest.TestCase):
     def kept_caches(self):
         return self.d.execute_async_script('caches.keys().then(arguments[arguments.length - 1])')
 
+    def test_0_the_schools_contact_stands_in_the_statement(self):
+        """Built with ZENSORIA_WEB_KONTAKT, the statement on accessibility names
+        it (as text, however it is written); without, a placeholder stands there."""
+        with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as f:
+            self.assertIn('class="platzhalter"', f.read())
+        module = os.path.join(os.path.dirname(SITE), 'zensoria-core.js')
+        maker = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'src', 'web', 'page', 'make-page.sh')
+        page = os.path.join(self.root, 'kontakt.html')
+        contact = 'Schule <Am Berg> & "MSS-Leitung", mss@schule.example'
+        subprocess.run(['bash', maker, module, page, '--site'], check=True,
+                       env=dict(os.environ, ZENSORIA_WEB_KONTAKT=contact))
+        with open(page, encoding='utf-8') as f:
+            html = f.read()
+        self.assertIn('schreibt bitte an: Schule &lt;Am Berg&gt; &amp; &quot;MSS-Leitung&quot;, mss@schule.example</p>', html)
+        self.assertNotIn('class="platzhalter"', html)
+
     def test_1_worker_keeps_the_page_and_the_browser_can_install_it(self):
         self.wait_for_worker()
         errors = self.d.execute_cdp_cmd('Page.getInstallabilityErrors', {})
