@@ -3,6 +3,7 @@
 
 #include "abipro2010/Validation.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "base/Utf8.h"
 
 #include <initializer_list>
@@ -43,8 +44,8 @@ public:
             bool known = false;
             for (const char *a : allowed)
                 known = known || key == a;
-            if (!known)
-                error(member(path, key), "unbekannter Schlüssel");
+            if (!known) // a key the reader does not expect is cut as a quoted name is
+                error(member(path, base::shortened(key, kQuotedLength)), "unbekannter Schlüssel");
             else if (v.member(key) != &v.items[i])
                 error(member(path, key), "der Schlüssel steht mehrfach da");
         }
@@ -340,7 +341,8 @@ LoadResult loadDocument(std::string_view bytes)
 {
     LoadResult result;
     if (bytes.size() > kMaxFileSize) {
-        result.errors.push_back("Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms.");
+        result.errors.push_back(
+            "Die Datei ist größer als 1 MiB (1.048.576 Bytes) und damit kein Datensatz dieses Programms.");
         return result;
     }
     std::string jsonError;

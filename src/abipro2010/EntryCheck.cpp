@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/EntryCheck.h"
 
+#include "abipro2010/Validation.h"
+#include "base/Text.h"
+
 #include <cstddef>
 
 namespace zensoria::abipro2010 {
@@ -77,7 +80,7 @@ std::string shown(std::string_view s)
     return std::string(s);
 }
 
-std::string quoted(std::string_view s)
+std::string quotedEntry(std::string_view s)
 {
     return "„" + shown(s) + "“";
 }
@@ -136,10 +139,13 @@ std::string subjectLabel(std::size_t index, const std::vector<std::string> &name
     const std::string row = std::to_string(index + 1);
     if (index >= names.size() || trimmed(names[index]).empty())
         return "Fach in Zeile " + row;
+    // The name as a message quotes it: shortened, so that a long name does
+    // not make every text of its subject long.
+    const std::string name = base::shortened(names[index], kQuotedLength);
     for (std::size_t other = 0; other < names.size(); ++other)
         if (other != index && names[other] == names[index])
-            return names[index] + " in Zeile " + row;
-    return names[index];
+            return name + " in Zeile " + row;
+    return name;
 }
 
 // The field of a subject after its label ("12/1", "mündliche Prüfung");
@@ -245,8 +251,8 @@ std::optional<std::string> pointsEntryRefusal(std::string_view typed)
         return shown(t) + " liegt nicht zwischen 0 und 15";
     const std::size_t mark = t.find_first_of(",.");
     if (mark != std::string_view::npos && mark > 0 && allDigits(t.substr(0, mark)) && allDigits(t.substr(mark + 1)))
-        return quoted(t) + " sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma";
-    return quoted(t) + " sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“";
+        return quotedEntry(t) + " sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma";
+    return quotedEntry(t) + " sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“";
 }
 
 std::optional<int> pointsEntryValue(std::string_view typed)

@@ -2,10 +2,12 @@
 #include "abipro2010/TextReport.h"
 
 #include "abipro2010/ResultPanel.h"
+#include "abipro2010/Validation.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zensoria::abipro2010 {
 
@@ -23,17 +25,24 @@ string verdict(bool passed)
 }
 
 // The courses of a selection, brought-in points in [ ], the others plain.
-// Columns are as wide as the longest name in UTF-16 units.
+// Columns are as wide as the longest name in UTF-16 units; a name is
+// shortened there as a message quotes it (kQuotedLength characters and "…"),
+// so that the table grows with the number of subjects, not with the width of
+// the longest name times that number. The lines below name it in full.
 string courseTable(const Document &d, const Selection &s)
 {
+    std::vector<string> names;
+    names.reserve(d.subjects.size());
     std::size_t width = 4;
-    for (const Subject &subject : d.subjects)
-        width = std::max(width, base::utf16Length(subject.name));
+    for (const Subject &subject : d.subjects) {
+        names.push_back(base::shortened(subject.name, kQuotedLength));
+        width = std::max(width, base::utf16Length(names.back()));
+    }
     string out = trimmedRight("    " + leftJustified("Fach", width) + "   11/2 12/1 12/2  13   Gewicht Summe") + '\n';
     for (std::size_t i = 0; i < d.subjects.size() && i < s.subjects.size(); ++i) {
         const Subject &subject = d.subjects[i];
         const SubjectSelection &row = s.subjects[i];
-        string line = "    " + leftJustified(subject.name, width) + " ";
+        string line = "    " + leftJustified(names[i], width) + " ";
         for (int h = 0; h < kSemesterCount; ++h) {
             const std::optional<int> p = subject.semesters[size_t(h)];
             const string points = p ? rightJustified(to_string(*p), 2) : string(" -");

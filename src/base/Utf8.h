@@ -28,5 +28,10 @@ std::size_t utf16Length(std::string_view text);
 bool isSpace(char32_t code);
 // True when the text holds nothing but white space (or nothing).
 bool isBlank(std::string_view text);
+// Whether the character shows nothing: a format character (Cf: zero-width
+// space and joiners, the marks that steer the direction of text, the byte
+// order mark, the tags) or another one Unicode calls default ignorable
+// (variation selectors, the Hangul fillers). A formula guard looks past them.
+bool isInvisible(char32_t code);
 
 } // namespace zensoria::base

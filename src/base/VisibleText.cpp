@@ -32,6 +32,25 @@ bool isMaskedCharacter(char32_t c)
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || isFormatCharacter(c);
 }
 
+std::string visibleText(std::string_view bytes, std::size_t characters)
+{
+    std::string out;
+    std::size_t shown = 0; // the characters of `out`
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Utf8Char c = decodeUtf8(bytes, i);
+        const std::string_view character = bytes.substr(i, c.length);
+        // An escape ("\x7f", "\u200b") is all ASCII: its bytes are its characters.
+        const std::string piece = visibleText(character);
+        const std::size_t width = c.valid && piece == character ? 1 : piece.size();
+        if (shown + width > characters)
+            return out + "…";
+        out += piece;
+        shown += width;
+        i += c.length;
+    }
+    return out;
+}
+
 std::string visibleText(std::string_view bytes)
 {
     // Most texts are printable ASCII and are shown as they are.

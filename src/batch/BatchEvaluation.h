@@ -43,8 +43,11 @@ using Delivery = std::function<bool(const FileOutcome &)>;
 // calls for (a document of today's rules or a data file of the 840 points), (1: on the calling thread alone)
 // and delivers the results strictly in the order of `files`, so the output
 // is the same for any number of threads. A file that fails is a result like
-// any other and never stops the others. Only a bounded number of results
-// waits for delivery at any time, however many files there are.
+// any other and never stops the others. The outputs waiting for delivery
+// hold at most kPendingOutputBytes, and beyond that at most one file's output
+// per thread, however many and however large the files are: when the delivery
+// is slow (a slow reader of the output), the workers wait.
+inline constexpr qsizetype kPendingOutputBytes = qsizetype(32) << 20;
 void evaluateInOrder(const QStringList &files, int threads, const HtmlRequest *html, const OutputFormat &format,
     const Delivery &deliver);
 

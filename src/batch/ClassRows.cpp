@@ -30,6 +30,7 @@ ClassRow classRow(const FileEvaluation &r)
     ClassRow row;
     row.datei = r.file;
     row.regelwerk = base::RuleSet::Mss840;
+    row.unread = r.unread; // a file that could not be read is of no rule set
     if (r.error) {
         row.gruende.append(*r.error);
         return row;

@@ -36,17 +36,20 @@ DataFileReader::Start DataFileReader::read(const QString &path)
     // The first bytes decide nearly always: a record starts with a length
     // byte, never with "{".
     if (mayClaimFormat(start)) {
-        std::string bytes(kMaxFileSize + 1, '\0');
-        std::copy(start.begin(), start.end(), bytes.begin());
+        // Read into the reader's own buffer, kept from file to file and never
+        // cleared: a megabyte taken and cleared for each document cost more
+        // than the document's evaluation, and more still on many threads.
+        constexpr qint64 kBuffer = qint64(kMaxFileSize) + 1;
+        if (!m_document)
+            m_document.reset(new char[size_t(kBuffer)]);
+        std::copy(start.begin(), start.end(), m_document.get());
         // A shorter read than asked for ended at the end of the file.
-        const qint64 rest = got < record::kSize ? 0 : file.readInto(bytes.data() + got, qint64(bytes.size()) - got);
+        const qint64 rest = got < record::kSize ? 0 : file.readInto(m_document.get() + got, kBuffer - got);
         if (rest >= 0) {
-            bytes.resize(size_t(got + rest));
+            const std::string_view bytes(m_document.get(), size_t(got + rest));
             out.rules = documentRules(bytes);
-            if (out.rules) {
-                bytes.shrink_to_fit(); // no megabyte stays with a small document
-                out.document = std::move(bytes);
-            }
+            if (out.rules)
+                out.document = std::string(bytes); // no megabyte stays with a small document
         }
     }
     const bool closed = file.close();

@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,7 @@ public:
 
 private:
     std::array<char, mss840::record::kSize> m_record;
+    std::unique_ptr<char[]> m_document; // room for a document's bytes, once one was read
 };
 
 struct AbiPro2010Evaluation : DocumentOutcome {

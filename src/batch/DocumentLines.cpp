@@ -4,6 +4,7 @@
 #include "abipro2010/HtmlReport.h"
 #include "abipro2010/ResultJson.h"
 #include "abipro2010/TextReport.h"
+#include "abipro2010/Validation.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "base/TextFailure.h"
@@ -52,8 +53,10 @@ void makeVisible(Texts &texts)
 std::pair<Document, Result> visibleCopies(Document d, Result r)
 {
     makeVisible(d.name);
+    // The subjects' names of the document stand in the course table alone,
+    // shortened there; escaped first, so that the escapes count too.
     for (Subject &s : d.subjects)
-        makeVisible(s.name);
+        s.name = base::visibleText(s.name, kQuotedLength);
     if (d.facharbeit)
         makeVisible(d.facharbeit->fach);
     if (d.bll)

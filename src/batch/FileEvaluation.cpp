@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/FileEvaluation.h"
 
+#include "batch/DocumentEvaluation.h"
 #include "batch/LoadFailure.h"
 
 #include "base/qt/Failure.h"
@@ -93,6 +94,13 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
         if (e.kind == ScriptedDialogs::Kind::ErrorBox) {
             // The window's one refusal, told here with its cause.
             out.error = dataFileLoadFailure(path, start ? *start : std::nullopt);
+            if (start) {
+                out.unread = !start->has_value();
+            } else {
+                DataFileReader reader;
+                const DataFileReader::Start read = reader.read(path);
+                out.unread = !read.rules && !read.record;
+            }
             return;
         }
     }

@@ -32,10 +32,14 @@ struct CourseRow {
 struct FileEvaluation {
     QString file;                 // as given on the command line
     std::optional<QString> error; // set when the file could not be loaded or evaluated
-    int kombination = 0;          // the stored combination number
-    QStringList messages;         // every dialog text, in order
-    int loadMessageCount = 0;     // the first ones of messages came from loading
-    std::optional<QString> stop;  // the precondition's message when the run stopped there
+    // The file could not be read at all (missing, a folder, a device or a
+    // pipe, no permission): then it is a file of no rule set, not a data
+    // file of the 840 points; `error` says why.
+    bool unread = false;
+    int kombination = 0;         // the stored combination number
+    QStringList messages;        // every dialog text, in order
+    int loadMessageCount = 0;    // the first ones of messages came from loading
+    std::optional<QString> stop; // the precondition's message when the run stopped there
 
     PartResult leistungskurse;
     PartResult pruefungen;

@@ -36,16 +36,11 @@ std::string fromUtf16(std::string_view bytes, bool littleEndian)
 }
 
 // Blanks and what a spreadsheet shows as nothing: controls, the line and
-// paragraph separators, format characters (zero width, direction marks,
-// the byte order mark) and the fillers that draw no glyph.
+// paragraph separators, and every invisible character (base::isInvisible:
+// format characters, variation selectors, the fillers that draw no glyph).
 bool isInvisible(char32_t c)
 {
-    if (base::isSpace(c) || c < 0x20 || (c >= 0x7F && c < 0xA0))
-        return true;
-    return c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F || c == 0x1160 || c == 0x180E || c == 0x3164
-        || c == 0xFEFF || c == 0xFFA0 || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2060 && c <= 0x206F) || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0x1D173 && c <= 0x1D17A)
-        || c == 0xE0001 || (c >= 0xE0020 && c <= 0xE007F);
+    return base::isSpace(c) || c < 0x20 || (c >= 0x7F && c < 0xA0) || base::isInvisible(c);
 }
 
 // What a spreadsheet may take for a formula: "=", "+", "-" or "@" after any

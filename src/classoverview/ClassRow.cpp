@@ -51,6 +51,7 @@ classtable::TableRow tableRow(const ClassRow &row)
     classtable::TableRow out;
     out.datei = base::toUtf8(row.datei);
     out.regelwerk = row.regelwerk;
+    out.unread = row.unread;
     out.name = base::toUtf8(row.name);
     out.blockI = row.blockI;
     out.blockII = row.blockII;
@@ -77,6 +78,7 @@ ClassRow classRow(const classtable::TableRow &row)
     ClassRow out;
     out.datei = tableText(row.datei);
     out.regelwerk = row.regelwerk;
+    out.unread = row.unread;
     out.name = tableText(row.name);
     out.blockI = row.blockI;
     out.blockII = row.blockII;

@@ -18,6 +18,9 @@ namespace zensoria::classtable {
 struct TableRow {
     std::string datei; // the file as the user named it
     base::RuleSet regelwerk = base::RuleSet::Mss840;
+    // The file could not be read at all (missing, a folder, a pipe): the CSV
+    // names no rule set for it; the overview counts it with the data files.
+    bool unread = false;
     std::string name; // empty for the 840 data file, which holds none
     std::optional<int> blockI;
     std::optional<int> blockII;

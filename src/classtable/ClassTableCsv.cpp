@@ -43,14 +43,16 @@ std::string csvCell(std::string_view text)
     cell.reserve(text.size() + 3);
     // Judged on the text as it came: a tab or CR in front is a formula lead
     // in some spreadsheets even though it becomes a blank below; and a
-    // spreadsheet that trims leading blanks on import sees the first
-    // character that is no blank (a space, a control, a line separator).
+    // spreadsheet that trims leading blanks on import, or a reader that does
+    // not see what is invisible, takes the first visible character that is
+    // no blank (a space, a control, a line separator, a zero-width space, a
+    // byte order mark, …) for the start.
     if (!text.empty()) {
         std::size_t i = 0;
         char32_t lead = 0;
         while (i < text.size()) {
             const base::Utf8Char c = characterAt(text, i);
-            if (!base::isSpace(c.code) && !isControl(c.code)) {
+            if (!base::isSpace(c.code) && !isControl(c.code) && !base::isInvisible(c.code)) {
                 lead = c.code;
                 break;
             }
@@ -82,8 +84,8 @@ std::vector<std::string> csvCells(const TableRow &row)
     std::string bestanden;
     if (row.bestanden)
         bestanden = *row.bestanden ? "ja" : "nein";
-    return {row.datei, std::string(base::ruleSetKey(row.regelwerk)), row.name, number(row.blockI), number(row.blockII),
-        number(row.gesamt), row.note, bestanden, joinedReasons(row.gruende)};
+    return {row.datei, row.unread ? std::string() : std::string(base::ruleSetKey(row.regelwerk)), row.name,
+        number(row.blockI), number(row.blockII), number(row.gesamt), row.note, bestanden, joinedReasons(row.gruende)};
 }
 
 namespace {

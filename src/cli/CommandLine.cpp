@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "base/VisibleText.h"
 #include "base/qt/FileAccess.h"
 #include "batch/ClassFolder.h"
 #include "cli/ClassListRun.h"
@@ -18,6 +19,26 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::cli {
+
+namespace {
+
+// Whether the text holds a character that the terminal's masking shows as an
+// escape (a control character, a format character that reorders or hides text).
+bool holdsMaskedCharacter(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (base::isMaskedCharacter(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 // Two files are compared by identity (device and inode), which no link, ".."
 // or second mount of the same folder can hide; files that do not exist yet
@@ -230,6 +251,11 @@ ParseResult parseCommandLine(const QStringList &arguments)
                 return r;
             }
             nameGiven = true;
+            if (holdsMaskedCharacter(*value)) {
+                // The report would carry them raw into the page.
+                r.error = u"--name darf keine Steuerzeichen und keine unsichtbaren Formatzeichen enthalten"_s;
+                return r;
+            }
             o.name = *value;
         }
     }

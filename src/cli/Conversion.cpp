@@ -96,7 +96,9 @@ int runConversion(const QStringList &arguments)
             + ") → " + base::visibleText(textBytes(out)) + " (" + abipro2010::rulesTitle(*target) + "): "
             + batch::conversionSummary(*conversion.before) + " → " + batch::conversionSummary(*conversion.after) + '\n';
         if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0) {
-            complain(std::string("Die Ausgabe konnte nicht geschrieben werden."));
+            // The file is written; only the line about it is lost.
+            complain(u"%1 wurde geschrieben; nur die Zeile mit dem Ergebnis vorher und nachher konnte nicht "
+                     u"auf die Standardausgabe geschrieben werden."_s.arg(out));
             return 1;
         }
     }

@@ -290,8 +290,10 @@ QByteArray jsonLine(const FileEvaluation &r)
 {
     ObjectWriter w;
     w.add("datei", quoted(r.file));
+    // A file that could not be read is of no rule set.
     const std::string_view key = base::ruleSetKey(base::RuleSet::Mss840);
-    w.add("regelwerk", '"' + QByteArray(key.data(), qsizetype(key.size())) + '"');
+    w.add(
+        "regelwerk", r.unread ? QByteArrayLiteral("null") : '"' + QByteArray(key.data(), qsizetype(key.size())) + '"');
     if (r.error)
         return w.add("fehler", quoted(*r.error)).done() + '\n';
 

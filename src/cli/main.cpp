@@ -19,6 +19,10 @@
 #include <csignal>
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria::cli;
@@ -57,6 +61,14 @@ int main(int argc, char *argv[])
         arguments.append(zensoria::pathFromBytes(argv[i]));
     // Beyond a file-size limit a write fails and says so instead of killing the run.
     std::signal(SIGXFSZ, SIG_IGN);
+#if defined(__GLIBC__)
+    // Each thread's heap grows and shrinks by 16 MiB of address space at a
+    // time, not by the few pages a file needs: otherwise the threads spend
+    // their time in the kernel, growing and trimming their heaps under one
+    // lock of the process's memory map (on 15 threads a third of the run).
+    // Address space only: what is touched is what counts.
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     QCoreApplication app(argc, argv);
 
     if (isConversionCall(arguments))

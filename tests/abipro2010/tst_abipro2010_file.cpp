@@ -168,9 +168,10 @@ private slots:
         QTest::newRow("zu tief")
             << QByteArray(100, '[') + QByteArray(100, ']')
             << QStringList{u"Die Datei ist kein gültiges JSON: zu tief geschachtelt (Zeile 1, Spalte 66)."_s};
-        QTest::newRow("größer als 1 MB") << replaced(ok, "\"bemerkung\": null",
-            "\"bemerkung\": \"" + QByteArray(int(kMaxFileSize), 'x')
-                + '"') << QStringList{u"Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."_s};
+        QTest::newRow("größer als 1 MB")
+            << replaced(ok, "\"bemerkung\": null", "\"bemerkung\": \"" + QByteArray(int(kMaxFileSize), 'x') + '"')
+            << QStringList{
+                   u"Die Datei ist größer als 1 MiB (1.048.576 Bytes) und damit kein Datensatz dieses Programms."_s};
     }
 
     // Thousands of wrong entries: the first hundred errors and a count of the rest.
@@ -457,7 +458,8 @@ private slots:
         const QString big = dir.filePath(u"gross.json"_s);
         writeFile(big, QByteArray(int(kMaxFileSize) + 1, ' '));
         QCOMPARE(qt(batch::loadDocumentFile(big).errors),
-            QStringList{u"Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."_s});
+            QStringList{
+                u"Die Datei ist größer als 1 MiB (1.048.576 Bytes) und damit kein Datensatz dieses Programms."_s});
         const QString path = dir.filePath(u"a.json"_s);
         writeFile(path, exampleJson());
         setFileFaultHook([](FileStep step, const QString &) { return step == FileStep::Read; });

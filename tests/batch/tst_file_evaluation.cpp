@@ -24,7 +24,8 @@ using namespace zensoria::testing;
 
 namespace {
 
-const QString kTooLarge = u"Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."_s;
+const QString kTooLarge =
+    u"Die Datei ist größer als 1 MiB (1.048.576 Bytes) und damit kein Datensatz dieses Programms."_s;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(run({u"--json"_s, u"gross.json"_s}).out,
             QByteArray(
                 R"({"datei":"gross.json","regelwerk":"mss2014","format":"zensoria-mss2014-ergebnis","version":1,)"
-                R"("fehler":["Die Datei ist größer als 1 MB und damit kein Datensatz dieses Programms."]})"
+                R"("fehler":["Die Datei ist größer als 1 MiB (1.048.576 Bytes) und damit kein Datensatz dieses Programms."]})"
                 "\n"));
 
         const ProgramRun text = run({u"fehler.json"_s});

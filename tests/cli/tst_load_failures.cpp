@@ -66,32 +66,40 @@ void TestLoadFailures::causeNamed_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cause");
+    QTest::addColumn<QByteArray>("regelwerk"); // null for a file that could not be read at all
 
     const QString tooShort = u"sie ist %1 groß; eine Datendatei hat 424 Bytes."_s;
     const QString json = u"sie ist eine JSON-Datei, aber kein Dokument von Zensoria (dazu fehlt „format“: "
                          "„zensoria-mss2014“ oder „zensoria-mss2027“)."_s;
-    QTest::newRow("nicht da") << u"fehlt.dat"_s << u"die Datei oder ihr Ordner existiert nicht."_s;
-    QTest::newRow("Ordner nicht da") << u"fehlt/abi.dat"_s << u"die Datei oder ihr Ordner existiert nicht."_s;
+    QTest::newRow("nicht da") << u"fehlt.dat"_s << u"die Datei oder ihr Ordner existiert nicht."_s
+                              << QByteArray("null");
+    QTest::newRow("Ordner nicht da") << u"fehlt/abi.dat"_s << u"die Datei oder ihr Ordner existiert nicht."_s
+                                     << QByteArray("null");
     QTest::newRow("Pipe") << u"pipe.dat"_s
-                          << u"das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_s;
-    QTest::newRow("leer") << u"leer.dat"_s << u"sie ist leer; eine Datendatei hat 424 Bytes."_s;
-    QTest::newRow("ein Byte") << u"ein_byte.dat"_s << tooShort.arg(u"1 Byte"_s);
-    QTest::newRow("Text") << u"notiz.dat"_s << tooShort.arg(u"26 Bytes"_s);
-    QTest::newRow("ein Byte zu kurz") << u"fast.dat"_s << tooShort.arg(u"423 Bytes"_s);
-    QTest::newRow("JSON eines anderen Formats") << u"fremd.json"_s << json;
-    QTest::newRow("langes JSON mit BOM") << u"lang.json"_s << json;
+                          << u"das ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_s
+                          << QByteArray("null");
+    QTest::newRow("leer") << u"leer.dat"_s << u"sie ist leer; eine Datendatei hat 424 Bytes."_s
+                          << QByteArray("\"mss840\"");
+    QTest::newRow("ein Byte") << u"ein_byte.dat"_s << tooShort.arg(u"1 Byte"_s) << QByteArray("\"mss840\"");
+    QTest::newRow("Text") << u"notiz.dat"_s << tooShort.arg(u"26 Bytes"_s) << QByteArray("\"mss840\"");
+    QTest::newRow("ein Byte zu kurz") << u"fast.dat"_s << tooShort.arg(u"423 Bytes"_s) << QByteArray("\"mss840\"");
+    QTest::newRow("JSON eines anderen Formats") << u"fremd.json"_s << json << QByteArray("\"mss840\"");
+    QTest::newRow("langes JSON mit BOM") << u"lang.json"_s << json << QByteArray("\"mss840\"");
     QTest::newRow("424 Bytes, nicht von Zensoria")
-        << u"fremd.dat"_s << u"sie hat die Größe einer Datendatei, aber ihr Inhalt stammt nicht von Zensoria."_s;
+        << u"fremd.dat"_s << u"sie hat die Größe einer Datendatei, aber ihr Inhalt stammt nicht von Zensoria."_s
+        << QByteArray("\"mss840\"");
     QTest::newRow("länger als eine Datendatei")
         << u"README.md"_s
-        << u"sie ist 1012 Bytes groß und keine Datendatei von Zensoria (eine Datendatei hat 424 Bytes)."_s;
-    QTest::newRow("keine Leserechte") << u"gesperrt.dat"_s << u"der Zugriff wurde verweigert."_s;
+        << u"sie ist 1012 Bytes groß und keine Datendatei von Zensoria (eine Datendatei hat 424 Bytes)."_s
+        << QByteArray("\"mss840\"");
+    QTest::newRow("keine Leserechte") << u"gesperrt.dat"_s << u"der Zugriff wurde verweigert."_s << QByteArray("null");
 }
 
 void TestLoadFailures::causeNamed()
 {
     QFETCH(QString, file);
     QFETCH(QString, cause);
+    QFETCH(QByteArray, regelwerk);
     if (file == u"gesperrt.dat" && ::geteuid() == 0)
         QSKIP("root liest jede Datei");
     const QByteArray message = (kLead + cause).toUtf8();
@@ -102,7 +110,8 @@ void TestLoadFailures::causeNamed()
 
     const ProgramRun json = runAuswertung({u"--json"_s, file}, m_dir.path());
     QCOMPARE(json.exitCode, 1);
-    QCOMPARE(json.out, R"({"datei":")" + file.toUtf8() + R"(","regelwerk":"mss840","fehler":")" + message + "\"}\n");
+    QCOMPARE(json.out,
+        R"({"datei":")" + file.toUtf8() + R"(","regelwerk":)" + regelwerk + R"(,"fehler":")" + message + "\"}\n");
 }
 
 QTEST_GUILESS_MAIN(TestLoadFailures)

@@ -108,9 +108,10 @@ QByteArray failingText(const QByteArray &file)
         + QByteArray(kPassingTable) + "    Wahlkurs 2             7    6    5    4\n";
 }
 
-QByteArray loadErrorJson(const QByteArray &file)
+// A file that could not be read at all (missing, a folder) is of no rule set.
+QByteArray loadErrorJson(const QByteArray &file, const QByteArray &regelwerk = "\"mss840\"")
 {
-    return R"({"datei":")" + file + R"(","regelwerk":"mss840","fehler":")" + loadError(file) + "\"}\n";
+    return R"({"datei":")" + file + R"(","regelwerk":)" + regelwerk + R"(,"fehler":")" + loadError(file) + "\"}\n";
 }
 
 } // namespace
@@ -350,7 +351,7 @@ void TestZensoriaAuswertung::unloadableFileAmongSeveral()
 
     const ProgramRun asJson = run(QStringList{u"--json"_s} + files);
     QCOMPARE(asJson.out,
-        passingJson("bestanden.dat") + loadErrorJson("fehlt.dat") + loadErrorJson("leer.dat")
+        passingJson("bestanden.dat") + loadErrorJson("fehlt.dat", "null") + loadErrorJson("leer.dat")
             + loadErrorJson("ordner.dat/leer.dat") + failingJson("durchgefallen.dat"));
     QCOMPARE(asJson.exitCode, 1);
 

@@ -377,7 +377,11 @@ private slots:
         const ProgramRun r =
             run(dir, {"--umwandeln", "mss2027", "in.json", "aus.json"}, std::nullopt, SizeSignal::Ignored, "/dev/full");
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QByteArray("zensoria-auswertung: Die Ausgabe konnte nicht geschrieben werden.\n"));
+        // The file is there; the message says so and what was lost.
+        QCOMPARE(r.err,
+            QByteArray("zensoria-auswertung: aus.json wurde geschrieben; nur die Zeile mit dem Ergebnis vorher und "
+                       "nachher konnte nicht auf die Standardausgabe geschrieben werden.\n"));
+        QVERIFY(readAll(dir + "/aus.json").contains("\"format\": \"zensoria-mss2027\""));
     }
 
     // A document written by the program reads back as the same document: a

@@ -153,7 +153,7 @@ async function main() {
       fail(`evaluate ${name}`, `  Programm: ${JSON.stringify(line).slice(0, 300)}`);
   }
   const tooLarge = nativeLine.get(path.join(work, 'gross.json')).fehler;
-  if (tooLarge.length !== 1 || !tooLarge[0].includes('größer als 1 MB')) fail('evaluate gross.json', `  ${JSON.stringify(tooLarge)}`);
+  if (tooLarge.length !== 1 || !tooLarge[0].includes('größer als 1 MiB (1.048.576 Bytes)')) fail('evaluate gross.json', `  ${JSON.stringify(tooLarge)}`);
   const capped = nativeLine.get(path.join(work, 'religion.json')).fehler;
   if (capped.length !== 101 || JSON.stringify(capped).length > 64 * 1024)
     fail('evaluate religion.json', `  ${capped.length} Fehler, ${JSON.stringify(capped).length} Bytes`);

@@ -91,6 +91,23 @@
 // visibleText(text)                  the text as the command line shows a name:
 //                                    control and invisible format characters as
 //                                    escapes ("\u202e", "\n", "\x1b")
+//
+// Errors. No exception ever leaves the module: a JavaScript exception thrown
+// through its frames skips their epilogues and leaves the frames on the
+// module's stack, so that after some tens of thousands of refused calls every
+// call fails. A binding refuses a call with refuse(text) (a C++ exception),
+// and every binding is registered through bind<&function>("name"), which
+// catches it in C++ and returns an Error object instead; the module's
+// JavaScript side (Calls.js, run after the functions are registered) throws
+// it in the caller's frame, restores the stack pointer should anything else
+// be thrown from inside, and gives every string argument with a lone
+// surrogate a U+FFFD in its place (as a file name's byte that is no UTF-8
+// becomes one). A value that is no Uint8Array where bytes are expected, and
+// one that is no string for a `const std::string &` parameter, are refused
+// the same way. A new binding: a function that takes `const val &` for bytes
+// and `const std::string &` for texts, returns its value (std::string, int,
+// bool or val) and calls refuse() for what it refuses, and one line
+// bind<&function>("name") in EMSCRIPTEN_BINDINGS.
 
 #include "JsBytes.h"
 
@@ -108,10 +125,12 @@
 
 #include <emscripten/bind.h>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 using emscripten::val;
@@ -126,9 +145,59 @@ std::string version()
     return ZENSORIA_VERSION;
 }
 
+// A refused call: caught by bind()'s wrapper, thrown by Calls.js as an Error.
+struct Refusal {
+    std::string text;
+};
+
+[[noreturn]] void refuse(const std::string &text)
+{
+    throw Refusal{text};
+}
+
+// A parameter as JavaScript hands it over: a text arrives as any value and
+// is refused here unless it is a string (embind's own check would throw from
+// inside the call, after copying the texts before it, which then stay).
+template <typename T> struct FromJs {
+    using Type = T;
+    static T take(T value) { return std::forward<T>(value); }
+};
+template <> struct FromJs<const std::string &> {
+    using Type = const val &;
+    static std::string take(const val &value)
+    {
+        if (!value.isString())
+            refuse("Hier wird ein Text erwartet.");
+        return value.as<std::string>();
+    }
+};
+
+// The binding F as JavaScript calls it: what F returns, or an Error object
+// with the text of F's refusal (or of any other C++ exception), never a throw.
+template <auto F> struct Guarded;
+template <typename R, typename... Args, R (*F)(Args...)> struct Guarded<F> {
+    static val call(typename FromJs<Args>::Type... args)
+    {
+        try {
+            return val(F(FromJs<Args>::take(args)...));
+        } catch (const Refusal &refusal) {
+            return val::global("Error").new_(refusal.text);
+        } catch (const std::exception &e) {
+            return val::global("Error").new_(std::string(e.what()));
+        }
+    }
+};
+
+template <auto F> void bind(const char *name)
+{
+    emscripten::function(name, &Guarded<F>::call);
+}
+
 // The file's start as the program reads a file.
 std::string fileStart(const val &bytes)
 {
+    if (!bytes.instanceof (val::global("Uint8Array")))
+        refuse("Die Bytes der Datei werden als Uint8Array erwartet.");
     return bytesFrom(bytes, abipro2010::kMaxFileSize + 1);
 }
 
@@ -138,12 +207,6 @@ val textArray(const Texts &texts)
     for (const std::string &t : texts)
         out.call<void>("push", t);
     return out;
-}
-
-[[noreturn]] void throwError(const std::string &text)
-{
-    val::global("Error").new_(text).throw_();
-    __builtin_unreachable();
 }
 
 val bytesOrErrors(const std::optional<std::string> &bytes, const Texts &errors)
@@ -165,7 +228,7 @@ val planLine(const val &bytes, const std::string &fileName, const std::string &t
 {
     const batch::PlanAnswer answer = batch::documentPlanJsonLine(fileStart(bytes), fileName, target, open);
     if (!answer.error.empty())
-        throwError(answer.error);
+        refuse(answer.error);
     return jsString(answer.line);
 }
 
@@ -174,7 +237,7 @@ val planView(const val &bytes, const std::string & /* fileName, as for plan() */
 {
     const batch::DocumentPlan p = batch::planDocument(fileStart(bytes), target, open);
     if (!p.options.error.empty())
-        throwError(p.options.error);
+        refuse(p.options.error);
     val out = val::object();
     if (!p.plan) {
         out.set("fehler", textArray(p.outcome ? p.outcome->load.errors : Texts{batch::notADocumentText()}));
@@ -198,7 +261,7 @@ abipro2010::Rules rulesOf(const std::string &key)
 {
     const std::optional<abipro2010::Rules> rules = batch::rulesFromKey(key);
     if (!rules) // the command line's complaint about an unknown target of --umwandeln
-        throwError(batch::convertDocument(std::string_view(), std::string_view(key)).errors.front());
+        refuse(batch::convertDocument(std::string_view(), std::string_view(key)).errors.front());
     return *rules;
 }
 
@@ -232,6 +295,8 @@ std::string explain(const val &bytes)
 
 val pointsEntry(const val &text)
 {
+    if (!text.isNull() && !text.isUndefined() && !text.isString())
+        refuse("Die Eingabe wird als Text erwartet.");
     const std::string typed = text.isNull() || text.isUndefined() ? std::string() : text.as<std::string>();
     val out = val::object();
     if (const std::optional<std::string> refusal = abipro2010::pointsEntryRefusal(typed)) {
@@ -248,10 +313,10 @@ std::string visibleText(const std::string &text)
     return base::visibleText(text);
 }
 
-std::string pageView(
+val pageView(
     const val &bytes, const std::string &fileName, const std::string &target, const std::string &open, bool extraOral)
 {
-    return batch::pageViewJson(fileStart(bytes), batch::PageRequest{fileName, target, open, extraOral});
+    return jsString(batch::pageViewJson(fileStart(bytes), batch::PageRequest{fileName, target, open, extraOral}));
 }
 
 std::string labels()
@@ -341,6 +406,8 @@ val classView(const val &files)
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         const val file = files[i];
+        if (!file["name"].isString())
+            refuse("Hier wird ein Text erwartet.");
         chosen.push_back({file["name"].as<std::string>(), fileStart(file["bytes"])});
         names.push_back(chosen.back().name);
     }
@@ -349,6 +416,8 @@ val classView(const val &files)
 
 val classList(const val &bytes)
 {
+    if (!bytes.instanceof (val::global("Uint8Array")))
+        refuse("Die Bytes der Datei werden als Uint8Array erwartet.");
     const classlist::ClassListImport list = classlist::readClassList(bytesFrom(bytes, classlist::kMaxTableSize + 1));
     std::vector<std::string> names;
     names.reserve(list.pupils.size() + list.refused.size());
@@ -378,21 +447,21 @@ val classList(const val &bytes)
 EMSCRIPTEN_BINDINGS(zensoria_core)
 {
     using namespace zensoria::web;
-    emscripten::function("version", &version);
-    emscripten::function("evaluate", &evaluateLine);
-    emscripten::function("plan", &planLine);
-    emscripten::function("planView", &planView);
-    emscripten::function("convert", &convertDocument);
-    emscripten::function("report", &report);
-    emscripten::function("newDocument", &newDocument);
-    emscripten::function("normalize", &normalize);
-    emscripten::function("explain", &explain);
-    emscripten::function("extraOral", &extraOralLine);
-    emscripten::function("pointsEntry", &pointsEntry);
-    emscripten::function("visibleText", &visibleText);
-    emscripten::function("view", &pageView);
-    emscripten::function("labels", &labels);
-    emscripten::function("save", &save);
-    emscripten::function("classView", &classView);
-    emscripten::function("classList", &classList);
+    bind<&version>("version");
+    bind<&evaluateLine>("evaluate");
+    bind<&planLine>("plan");
+    bind<&planView>("planView");
+    bind<&convertDocument>("convert");
+    bind<&report>("report");
+    bind<&newDocument>("newDocument");
+    bind<&normalize>("normalize");
+    bind<&explain>("explain");
+    bind<&extraOralLine>("extraOral");
+    bind<&pointsEntry>("pointsEntry");
+    bind<&visibleText>("visibleText");
+    bind<&classView>("classView");
+    bind<&classList>("classList");
+    bind<&pageView>("view");
+    bind<&labels>("labels");
+    bind<&save>("save");
 }
