@@ -3,7 +3,7 @@
 # Installs the Debian packages Zensoria needs to build, test and run.
 # As root it runs apt-get itself (the package lists are fetched only when
 # something is missing); otherwise it prints the exact line and stops.
-# Usage: scripts/install-deps.sh [run|test|bench|fuzz|package|web|ci]...
+# Usage: scripts/install-deps.sh [run|test|bench|fuzz|package|page|web|ci]...
 set -euo pipefail
 
 # Compiler, build tools, Qt (qt6-base-dev brings the offscreen platform plugin
@@ -23,18 +23,20 @@ for purpose in "$@"; do
     # The Debian package: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), file
     # (CPack finds the programs with it), and what a distribution checks with.
     package) packages+=("${package_tools[@]}") ;;
-    # The WebAssembly module (scripts/web.sh): Debian's emscripten and the
-    # node that runs its tools and the module's tests; the page's tests in
-    # headless Chromium driven by chromium-driver from Python, and npm for
-    # their test tools (a node from elsewhere may bring its own npm); openssl
-    # for the hashes of the page's scripts in its Content-Security-Policy.
+    # The WebAssembly module and the page (scripts/web.sh): Debian's
+    # emscripten and the node that runs its tools; openssl for the hashes of
+    # the page's scripts in its Content-Security-Policy.
+    page) packages+=(emscripten nodejs openssl) ;;
+    # Their tests as well: the module's under node, the page's in headless
+    # Chromium driven by chromium-driver from Python, and npm for their test
+    # tools (a node from elsewhere may bring its own npm).
     web)
       packages+=(emscripten nodejs chromium chromium-driver python3-selenium openssl)
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       ;;
     ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils qt6-translations-l10n "${package_tools[@]}"); needs_iconv=yes ;;
     *)
-      echo "Aufruf: $0 [run|test|bench|fuzz|package|web|ci]..." >&2
+      echo "Aufruf: $0 [run|test|bench|fuzz|package|page|web|ci]..." >&2
       exit 2
       ;;
   esac
@@ -44,6 +46,15 @@ done
 # driven through chromedriver (chromium-driver) by Python's selenium, and
 # read them back with pdftotext (poppler-utils).
 case " $* " in *" test "* | *" ci "*) packages+=(chromium chromium-driver python3-selenium poppler-utils) ;; esac
+
+# Each package once, in the order first named (several purposes share some).
+declare -A named=()
+unique=()
+for p in "${packages[@]}"; do
+  [ -n "${named[$p]:-}" ] || unique+=("$p")
+  named[$p]=1
+done
+packages=("${unique[@]}")
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
   echo "Hinweis: kein Debian-System (dpkg-query fehlt); bitte diese Pakete oder ihre" >&2

@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ZENSORIA_WEB_BUILD_DIR:-build-web}
 jobs=${ZENSORIA_JOBS:-$(nproc)}
-bash scripts/install-deps.sh web
+bash scripts/install-deps.sh page # the tests' tools come with `install-deps.sh web`
 # emscripten's tools are run by whichever node comes first on PATH; one from
 # outside Debian does not see the modules Debian installs for them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -240,8 +240,9 @@ std::string plainWords(std::string text)
 
 } // namespace
 
-std::optional<std::string> pointsEntryRefusal(std::string_view typed)
+std::optional<std::string> pointsEntryRefusal(std::string_view typed, EntryWording wording)
 {
+    const std::string noPoints = wording == EntryWording::Window ? " ist keine Punktzahl: " : " sind keine Punkte: ";
     const std::string_view t = trimmed(typed);
     if (t.empty())
         return std::nullopt;
@@ -251,8 +252,8 @@ std::optional<std::string> pointsEntryRefusal(std::string_view typed)
         return shown(t) + " liegt nicht zwischen 0 und 15";
     const std::size_t mark = t.find_first_of(",.");
     if (mark != std::string_view::npos && mark > 0 && allDigits(t.substr(0, mark)) && allDigits(t.substr(mark + 1)))
-        return quotedEntry(t) + " sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma";
-    return quotedEntry(t) + " sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“";
+        return quotedEntry(t) + noPoints + "Punkte sind ganze Zahlen von 0 bis 15, ohne Komma";
+    return quotedEntry(t) + noPoints + "erlaubt sind ganze Zahlen von 0 bis 15, leer heißt „nicht belegt“";
 }
 
 std::optional<int> pointsEntryValue(std::string_view typed)

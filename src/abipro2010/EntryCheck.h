@@ -12,11 +12,17 @@
 
 namespace zensoria::abipro2010 {
 
+// Whose words a refusal is in: the command line's (the class list's reasons,
+// as zensoria-auswertung has always printed them: "„6,5“ sind keine Punkte")
+// or those of the window and the page, which speak of one entry ("„6,5“ ist
+// keine Punktzahl").
+enum class EntryWording { CommandLine, Window };
+
 // Why a typed points entry is refused, in German, without a final full stop;
 // nullopt when it is accepted. Accepted are the whole numbers 0 to 15 in
 // decimal digits (leading zeros allowed, "07" is 7) with spaces around them,
 // and nothing at all, which means "nicht belegt". The text is UTF-8.
-std::optional<std::string> pointsEntryRefusal(std::string_view typed);
+std::optional<std::string> pointsEntryRefusal(std::string_view typed, EntryWording wording = EntryWording::CommandLine);
 
 // The points of an accepted entry; nullopt when it is empty ("nicht belegt")
 // or refused.

@@ -110,7 +110,7 @@ std::optional<ExtraOral> extraOral(const Document &document)
     return extraOral(document, result);
 }
 
-std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s)
+std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s, ExtraOralWording wording)
 {
     const std::string head = s.fach + ": ";
     if (!extra.admitted)
@@ -139,6 +139,16 @@ std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s)
         else if (*passing > 0)
             parts.push_back(
                 "unter " + std::to_string(*passing) + " Punkten ist die Abiturprüfung nicht mehr bestanden");
+        // A grade worse than without the examination, above the results that fail.
+        if (wording == ExtraOralWording::Window && passing) {
+            const int own = tenths(extra.ohne.note.value_or(std::string()));
+            const auto notWorse =
+                fromOn(s, [own](const ExtraOralOutcome &o) { return o.passed && tenths(o.note.value_or("")) <= own; });
+            if (!notWorse)
+                parts.push_back("mit jedem Ergebnis wird die Note schlechter");
+            else if (*notWorse > *passing)
+                parts.push_back("unter " + std::to_string(*notWorse) + " Punkten wird die Note schlechter");
+        }
     }
     if (extra.ohne.total) {
         if (!s.nichtSchlechterAb)
@@ -154,9 +164,10 @@ std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &s)
     return out + '.';
 }
 
-std::string extraOralWithoutText(const ExtraOralOutcome &o)
+std::string extraOralWithoutText(const ExtraOralOutcome &o, ExtraOralWording wording)
 {
-    std::string out = "Ohne zusätzliche mündliche Prüfung: EII " + std::to_string(o.eii);
+    std::string out = std::string("Ohne zusätzliche mündliche Prüfung: ")
+        + (wording == ExtraOralWording::Window ? "E II " : "EII ") + std::to_string(o.eii);
     if (o.total)
         out += ", " + std::to_string(*o.total) + " Punkte";
     return out + (o.passed ? ", Note " + o.note.value_or("-") + "." : std::string(", nicht bestanden."));

@@ -73,13 +73,22 @@ ExtraOral extraOral(const Document &document, const Result &result);
 // The same, evaluating the document itself; nothing when it has input errors.
 std::optional<ExtraOral> extraOral(const Document &document);
 
+// Whose words: the command line's, as `zensoria-auswertung --zusatzpruefung`
+// has always printed them, or the window's, which spells "E II" as its result
+// does and also says below which result the grade gets worse.
+enum class ExtraOralWording { CommandLine, Window };
+
 // One sentence in words for a subject: "Mathematik: ab 11 Punkten in der
 // zusätzlichen mündlichen Prüfung wird die Note besser (2,6 statt 2,7); unter
-// 8 Punkten sinkt die Gesamtpunktzahl."
-std::string extraOralSentence(const ExtraOral &extra, const ExtraOralSubject &subject);
+// 8 Punkten sinkt die Gesamtpunktzahl." In the window's words with "unter 9
+// Punkten wird die Note schlechter" where the table shows a worse grade.
+std::string extraOralSentence(
+    const ExtraOral &extra, const ExtraOralSubject &subject, ExtraOralWording wording = ExtraOralWording::CommandLine);
 
-// "Ohne zusätzliche mündliche Prüfung: EII 153, 518 Punkte, Note 2,7."
-std::string extraOralWithoutText(const ExtraOralOutcome &ohne);
+// "Ohne zusätzliche mündliche Prüfung: EII 153, 518 Punkte, Note 2,7." (the
+// window's words: "E II 153").
+std::string extraOralWithoutText(
+    const ExtraOralOutcome &ohne, ExtraOralWording wording = ExtraOralWording::CommandLine);
 // What stands in place of the tables when no written subject can take one.
 std::string extraOralNoneText();
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +24,16 @@ std::unique_ptr<QMessageBox> box(QMessageBox::Icon icon, const QString &caption,
         yes->setText(u"&Ja"_s);
     if (QAbstractButton *no = box->button(QMessageBox::No))
         no->setText(u"&Nein"_s);
+    // A short text ("Datei gespeichert") makes a narrow box, whose title bar
+    // would cut the caption: the box is at least as wide as the caption in a
+    // title font, beside the title bar's icon and buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+        QFont title = box->font();
+        title.setBold(true);
+        const int width = QFontMetrics(title).horizontalAdvance(caption) + 8 * QFontMetrics(title).height();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+            grid->columnCount());
+    }
     return box;
 }
 

@@ -83,6 +83,10 @@ void TestEntryCheck::pointsEntry()
     QFETCH(QString, refusal);
     const std::optional<std::string> reason = pointsEntryRefusal(utf8(typed));
     QCOMPARE(reason ? text(*reason) : QString(), refusal);
+    // The window and the page speak of the one entry; the rest is the same.
+    const std::optional<std::string> inWindow = pointsEntryRefusal(utf8(typed), EntryWording::Window);
+    QCOMPARE(inWindow ? text(*inWindow) : QString(),
+        QString(refusal).replace(u" sind keine Punkte: "_s, u" ist keine Punktzahl: "_s));
     const std::optional<int> points = pointsEntryValue(utf8(typed));
     QCOMPARE(points.value_or(-1), value);
     // Accepted or not, and every number in the end is a number of points.

@@ -167,7 +167,8 @@ void TestStart::answersWithoutDisplay()
 }
 
 // The sheet after loading at start is the sheet after "Laden" with that path
-// typed in, whichever answer the reset question got there; nothing is asked.
+// typed in; neither asks anything (the reset question would change nothing:
+// the file gives every point), whatever answer a question would get.
 void TestStart::fileLoadsAsLadenWithoutTheResetQuestion()
 {
     const QString file = path(u"abi.dat"_s);
@@ -179,8 +180,7 @@ void TestStart::fileLoadsAsLadenWithoutTheResetQuestion()
         TFAnwendung laden(viaLaden);
         laden.sheet().setText(u"EADD"_s, file);
         laden.PLaden();
-        QCOMPARE(viaLaden.log().size(), 1); // the reset question alone
-        QCOMPARE(viaLaden.log().first().kind, Kind::Ask);
+        QCOMPARE(viaLaden.log(), QList<ScriptedDialogs::Entry>{});
 
         ScriptedDialogs atStart; // any question would fail the load here
         TFAnwendung window(atStart);

@@ -68,6 +68,12 @@ private slots:
     void exportsTheClass();
     void exportFailureIsReported();
     void cancelledSaveDialogWritesNothing();
+    void exportProposesBesideTheFolderAndAddsTheSuffix_data();
+    void exportProposesBesideTheFolderAndAddsTheSuffix();
+    void rulesColumnInWords_data();
+    void rulesColumnInWords();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
     void doubleClickOpensThePupilsReport_data();
     void doubleClickOpensThePupilsReport();
     void noReportForAnUnreadableFile();
@@ -232,6 +238,97 @@ void TestClassWindow::cancelledSaveDialogWritesNothing()
     click(u"exportOverview"_s);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(m_dialogs->log().isEmpty());
+}
+
+void TestClassWindow::exportProposesBesideTheFolderAndAddsTheSuffix_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("page without an extension")
+        << u"exportOverview"_s << u"uebersicht"_s << u"uebersicht.html"_s << u"uebersicht.html"_s;
+    QTest::newRow("page ending in a dot")
+        << u"exportOverview"_s << u"seite."_s << u"seite.html"_s << u"uebersicht.html"_s;
+    QTest::newRow("page as .htm") << u"exportOverview"_s << u"seite.htm"_s << u"seite.htm"_s << u"uebersicht.html"_s;
+    QTest::newRow("table without an extension") << u"exportCsv"_s << u"klasse"_s << u"klasse.csv"_s << u"klasse.csv"_s;
+}
+
+void TestClassWindow::exportProposesBesideTheFolderAndAddsTheSuffix()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QString, proposed);
+    evaluateFixture();
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    ClassWindow::setNextSaveFileName(QDir(out.path()).filePath(typed));
+    click(button);
+    QVERIFY2(m_dialogs->log().isEmpty(), qPrintable(m_dialogs->texts().join(u"\n"_s)));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{written});
+    // Not into the class folder, where it would be skipped the next time.
+    QDir parent(m_dir.path());
+    QVERIFY(parent.cdUp());
+    QCOMPARE(ClassWindow::lastSaveSuggestion(), parent.filePath(proposed));
+}
+
+void TestClassWindow::rulesColumnInWords_data()
+{
+    QTest::addColumn<QString>("regelwerk");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("840") << u"mss840"_s << u"MSS mit 840 Punkten (Datendateien)"_s;
+    QTest::newRow("bis 2026") << u"mss2014"_s << u"Abitur bis 2026 (900 Punkte)"_s;
+    QTest::newRow("ab 2027") << u"mss2027"_s << u"Abitur ab 2027"_s;
+}
+
+void TestClassWindow::rulesColumnInWords()
+{
+    QFETCH(QString, regelwerk);
+    QFETCH(QString, words);
+    evaluateFixture();
+    const ClassTableModel *model = m_window->model();
+    int row = 0;
+    while (row < model->rowCount() && base::ruleSetKey(model->rows().at(row).regelwerk) != regelwerk.toStdString())
+        ++row;
+    QVERIFY2(row < model->rowCount(), "the fixture has a file of these rules");
+    const QModelIndex cell = model->index(row, 1);
+    QCOMPARE(cell.data().toString(), words);
+    QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), words);
+    // The tooltip has the heading of the overview page.
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), ruleSetLabel(model->rows().at(row).regelwerk));
+}
+
+void TestClassWindow::tabLeavesTheTable_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << u"exportCsv"_s;
+    QTest::newRow("Strg+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << u"exportCsv"_s;
+    QTest::newRow("Umschalt+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << u"openClassList"_s;
+}
+
+void TestClassWindow::tabLeavesTheTable()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    evaluateFixture();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTableView *table = child<QTableView>(u"table"_s);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(table->model()->rowCount() - 1, 0));
+    QTest::keyClick(table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    // From there on to the other export and "Schließen".
+    if (focus == u"exportCsv") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"exportOverview"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"close"_s);
+    }
 }
 
 void TestClassWindow::doubleClickOpensThePupilsReport_data()

@@ -115,7 +115,8 @@ void TestPlannerWindow::answersForALoadedSheetAndLeavesItUntouched()
 
     QCOMPARE(sentence(), u"Mit 12 Punkten in jedem offenen Feld (13, Prüfungen) ist 2,0 erreichbar."_s);
     // The grade column holds grades: the sheet's failure sentence is no grade.
-    QCOMPARE(tableRow(0), (QStringList{u"0"_s, u"-"_s, u"-"_s, u"nein"_s, QString()}));
+    // No total: the words of the chart's cross, and "–" as in the course table.
+    QCOMPARE(tableRow(0), (QStringList{u"0"_s, u"kein Ergebnis"_s, u"–"_s, u"nein"_s, QString()}));
     QCOMPARE(tableRow(11), (QStringList{u"11"_s, u"579"_s, u"2,2"_s, u"ja"_s, QString()}));
     QCOMPARE(tableRow(12), (QStringList{u"12"_s, u"606"_s, u"2,0"_s, u"ja"_s, u"erreicht"_s}));
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window as a screen reader reads it: each control that takes the
-// keyboard focus has a name that says what it is, the pictures and charts have
+// Every window as a screen reader reads it: a window is announced as one,
+// each control that takes the keyboard focus has a name that says what it is, the pictures and charts have
 // a text, and the points cells are named with their subject and semester.
 
 #include "FiveWindows.h"
@@ -164,6 +164,9 @@ void TestAccessibility::everyFocusableControlHasAName()
     }
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The window itself is read as a window (or a dialog), never as a filler.
+    const QAccessible::Role role = QAccessible::queryAccessibleInterface(w)->role();
+    QVERIFY2(role == QAccessible::Window || role == QAccessible::Dialog, qPrintable(QString::number(int(role))));
 
     // Each page of the notebook in turn: only the current one is in the tree.
     auto *notebook = w->findChild<QTabWidget *>();

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
@@ -222,14 +223,26 @@ void TestWindowPlacement::todaysRulesWindowKeepsTableAndStatusBarInSight()
             qPrintable(QVariant(why->visibleRegion().boundingRect()).toString()));
     }
 
-    // Opened from the menu, the planner docks and the window stays on the screen.
+    // Opened from the menu, the planner docks and the window stays on the
+    // screen. On a low screen the part shown gets the room: its table shows
+    // five rows and its chart, nothing of the panel scrolls, and the course
+    // table keeps its first rows.
     window.findChild<QAction *>(u"actionPlanner"_s)->trigger();
     QVERIFY(dock->isVisible());
     QVERIFY(area.contains(window.frameGeometry()));
     if (area.height() >= 560) {
         QCoreApplication::sendPostedEvents();
-        QVERIFY2(table.viewport()->height() >= 5 * rowHeight,
+        QVERIFY2(table.viewport()->height() >= 2 * rowHeight,
             qPrintable(u"%1 px for rows of %2 px"_s.arg(table.viewport()->height()).arg(rowHeight)));
+        const auto *plan = dock->findChild<QTableView *>(u"planTable"_s);
+        QVERIFY(plan);
+        const int planRow = plan->verticalHeader()->defaultSectionSize();
+        QVERIFY2(plan->viewport()->height() >= 5 * planRow,
+            qPrintable(u"%1 px for rows of %2 px"_s.arg(plan->viewport()->height()).arg(planRow)));
+        const auto *panelArea = qobject_cast<QScrollArea *>(dock->widget());
+        QVERIFY(panelArea);
+        QVERIFY(!panelArea->verticalScrollBar()->isVisible());
+        QVERIFY(dock->findChild<QWidget *>(u"planChart"_s)->height() >= 5 * planRow);
     }
 }
 

@@ -46,7 +46,7 @@ std::optional<int> CourseTableModel::semesterOfColumn(int column)
 
 std::optional<QString> CourseTableModel::pointsRefusal(const QString &text)
 {
-    if (const auto reason = abipro2010::pointsEntryRefusal(text.toStdString()))
+    if (const auto reason = abipro2010::pointsEntryRefusal(text.toStdString(), abipro2010::EntryWording::Window))
         return QString::fromStdString(*reason);
     return std::nullopt;
 }

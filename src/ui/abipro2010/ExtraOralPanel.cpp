@@ -34,12 +34,12 @@ QString text(const std::string &utf8)
 
 QString totalText(const ExtraOralOutcome &o)
 {
-    return o.total ? QString::number(*o.total) : u"-"_s;
+    return o.total ? QString::number(*o.total) : u"kein Ergebnis"_s;
 }
 
 QString noteText(const ExtraOralOutcome &o)
 {
-    return o.note ? text(*o.note) : u"-"_s;
+    return o.note ? text(*o.note) : u"–"_s;
 }
 
 // The rows as the chart draws a plan: a filled dot where the grade gets better.
@@ -71,7 +71,7 @@ ExtraOralPanel::ExtraOralPanel(QWidget *parent) : QWidget(parent)
 
     m_sentence = makeSentenceLabel(this, u"extraOralSentence"_s);
     m_table = makePointsTable(this, u"extraOralTable"_s, u"Ergebnis je Punkte in der zusätzlichen mündlichen Prüfung"_s,
-        {u"Punkte"_s, u"EII"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s});
+        {u"Punkte"_s, u"E II"_s, u"Gesamtpunkte"_s, u"Note"_s, u"bestanden"_s});
 
     m_chart = new PlannerChart(this);
     m_chart->setObjectName(u"extraOralChart"_s);
@@ -135,9 +135,10 @@ void ExtraOralPanel::showSubject()
         m_sentence->setText(
             u"Noch nicht berechenbar: die Eingaben sind unvollständig oder widersprechen sich (siehe Ergebnis)."_s);
     } else {
-        m_without->setText(text(abipro2010::extraOralWithoutText(m_extra->ohne)));
+        const auto words = abipro2010::ExtraOralWording::Window;
+        m_without->setText(text(abipro2010::extraOralWithoutText(m_extra->ohne, words)));
         m_sentence->setText(
-            s ? text(abipro2010::extraOralSentence(*m_extra, *s)) : text(abipro2010::extraOralNoneText()));
+            s ? text(abipro2010::extraOralSentence(*m_extra, *s, words)) : text(abipro2010::extraOralNoneText()));
     }
 
     std::array<QStringList, kPointsRows> cells;

@@ -4,6 +4,7 @@
 #include "CourseDelegates.h"
 #include "CourseReasons.h"
 #include "CourseTableModel.h"
+#include "CourseTableView.h"
 #include "ReportPage.h"
 #include "WindowDialogs.h"
 
@@ -21,9 +22,11 @@
 #include "ui/OuterSizeKeeper.h"
 #include "ui/QtTexts.h"
 #include "ui/abipro2010/ExtraOralPanel.h"
+#include "ui/planner/PanelScrollArea.h"
 #include "ui/planner/PlannerPanel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,13 +132,8 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
         QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     // The planner scrolls inside its dock, so that opening it on a low
     // screen never pushes the window (and its status bar) off the screen.
-    auto *plannerScroll = new QScrollArea(dock);
-    plannerScroll->setFocusPolicy(Qt::NoFocus);
-    plannerScroll->setWidgetResizable(true);
-    plannerScroll->setFrameShape(QFrame::NoFrame);
-    m_planner = new PlannerPanel(plannerScroll);
-    plannerScroll->setWidget(m_planner);
-    dock->setWidget(plannerScroll);
+    m_planner = new PlannerPanel;
+    dock->setWidget(new PanelScrollArea(m_planner, dock));
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     // The course table keeps most of the height; the planner's table scrolls.
     resizeDocks({dock}, {fontMetrics().height() * 17}, Qt::Vertical);
@@ -143,13 +141,8 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     extraOralDock->setObjectName(u"extraOralDock"_s);
     extraOralDock->setFeatures(dock->features());
     // Beside the planner, scrolling inside its dock as the planner does.
-    auto *extraOralScroll = new QScrollArea(extraOralDock);
-    extraOralScroll->setFocusPolicy(Qt::NoFocus);
-    extraOralScroll->setWidgetResizable(true);
-    extraOralScroll->setFrameShape(QFrame::NoFrame);
-    m_extraOral = new ExtraOralPanel(extraOralScroll);
-    extraOralScroll->setWidget(m_extraOral);
-    extraOralDock->setWidget(extraOralScroll);
+    m_extraOral = new ExtraOralPanel;
+    extraOralDock->setWidget(new PanelScrollArea(m_extraOral, extraOralDock));
     tabifyDockWidget(dock, extraOralDock);
     dock->raise();
 
@@ -178,12 +171,19 @@ GesamtqualifikationWindow::GesamtqualifikationWindow(Dialogs &dialogs, WindowDia
     const int plannerRoom = area.height() < kPlannerDockedHeight ? area.height() / 5 : area.height() * 2 / 5;
     dock->widget()->setMinimumHeight(
         std::min(m_planner->minimumSizeHint().expandedTo(m_planner->sizeHint()).height(), plannerRoom));
-    // Opened there, it takes that room and no more: the table keeps its rows.
+    // Opened there, the part shown gets the room: three fifths of the window
+    // or what its controls need, so that its table and chart show without
+    // scrolling the part; the course table keeps what it needs at least, and
+    // the dock's edge gives the room back.
     if (area.height() < kPlannerDockedHeight)
-        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, plannerRoom](bool visible) {
-            if (visible && !dock->isFloating())
-                resizeDocks({dock}, {plannerRoom}, Qt::Vertical);
-        });
+        for (QDockWidget *part : {dock, extraOralDock})
+            connect(part, &QDockWidget::visibilityChanged, this, [this, part](bool visible) {
+                if (!visible || part->isFloating())
+                    return;
+                const auto *scroll = static_cast<QScrollArea *>(part->widget());
+                const int needed = scroll->widget()->minimumSizeHint().height() + part->height() - scroll->height();
+                resizeDocks({part}, {std::max(height() * 3 / 5, needed)}, Qt::Vertical);
+            });
     new OuterSizeKeeper(this, area.topLeft() + QPoint((area.width() - outer.width()) / 2, 0), outer, nullptr);
     newDocument(Rules::Bis2026);
 }
@@ -211,7 +211,8 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     layout->addLayout(nameRow);
     connect(m_pupilName, &QLineEdit::textEdited, this, [this](const QString &text) { m_model->setPupilName(text); });
 
-    m_table = new QTableView(pane);
+    auto *table = new CourseTableView(pane);
+    m_table = table;
     m_table->setObjectName(u"courseTable"_s);
     m_table->setAccessibleName(u"Kurse"_s);
     m_table->setModel(m_model);
@@ -219,7 +220,6 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
         | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    m_table->setTabKeyNavigation(true);
     m_table->installEventFilter(this);
     m_table->setAlternatingRowColors(true);
     auto *points = new PointsDelegate(m_table);
@@ -227,16 +227,8 @@ QWidget *GesamtqualifikationWindow::buildTablePane()
     for (int c = CourseTableModel::Semester11_2; c < CourseTableModel::ColumnCount; ++c)
         m_table->setItemDelegateForColumn(c, points);
     m_table->setItemDelegateForColumn(CourseTableModel::Kind, new KindDelegate(m_table));
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(CourseTableModel::Name, QHeaderView::Stretch);
+    table->fitColumns();
     const QFontMetrics metrics(font());
-    m_table->setColumnWidth(CourseTableModel::Kind, metrics.horizontalAdvance(u"Gesellschaftswissenschaft"_s) + 40);
-    m_table->setColumnWidth(CourseTableModel::Leistungsfach, metrics.horizontalAdvance(u"LF"_s) + 34);
-    m_table->setColumnWidth(CourseTableModel::Freiwillig, metrics.horizontalAdvance(u"(f)"_s) + 34);
-    for (int c = CourseTableModel::Semester11_2; c < CourseTableModel::ColumnCount; ++c)
-        m_table->setColumnWidth(c, metrics.horizontalAdvance(u"schriftl."_s) + 16);
-    header->setMinimumSectionSize(metrics.horizontalAdvance(u"(f)"_s) + 20);
     m_table->verticalHeader()->setDefaultSectionSize(metrics.height() + 10);
     layout->addWidget(m_table, 1);
 
@@ -362,6 +354,10 @@ QWidget *GesamtqualifikationWindow::buildResultPane()
     scroll->setWidget(pane);
     scroll->setMinimumWidth(320);
     scroll->setAccessibleName(u"Ergebnis"_s);
+    // The arrow keys scroll a long list of reasons: with the focus the area
+    // shows a frame in the selection colour, as a focused field does.
+    scroll->setObjectName(u"resultArea"_s);
+    scroll->setStyleSheet(u"QScrollArea#resultArea:focus { border: 2px solid palette(highlight); }"_s);
     return scroll;
 }
 
@@ -482,6 +478,10 @@ void GesamtqualifikationWindow::setSaved(const QString &path)
 
 bool GesamtqualifikationWindow::mayDiscard()
 {
+    // A points value still in its cell's editor is an entry too: the editor
+    // hands it over (or refuses it) before the question, as leaving the cell does.
+    if (QWidget *focus = QApplication::focusWidget(); focus && focus != m_table && m_table->isAncestorOf(focus))
+        m_table->setFocus(Qt::OtherFocusReason);
     if (!hasUnsavedChanges())
         return true;
     const QString name = m_path.isEmpty() ? u"Das neue Dokument"_s : u"„%1“"_s.arg(QFileInfo(m_path).fileName());

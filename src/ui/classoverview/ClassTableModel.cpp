@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/classoverview/ClassTableModel.h"
 
+#include "base/RuleSet.h"
+#include "base/qt/QtText.h"
 #include "classoverview/ClassCsv.h"
 
 #include <QApplication>
@@ -68,6 +70,11 @@ QVariant ClassTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         if (column == Bestanden && !row.evaluated())
             return u"nicht auswertbar"_s;
+        // The rule set by its title, as the overview page heads its part; the
+        // tooltip as the page's heading says it, provisional or not.
+        if (column == Regelwerk)
+            return role == Qt::ToolTipRole ? classoverview::ruleSetLabel(row.regelwerk)
+                                           : base::toQString(base::ruleSetTitle(row.regelwerk));
         // The tooltip has each reason on a line of its own.
         if (column == Gruende && role == Qt::ToolTipRole)
             return row.gruende.join(u'\n');

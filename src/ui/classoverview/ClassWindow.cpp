@@ -10,10 +10,12 @@
 #include "classlist/ClassList.h"
 #include "classoverview/ClassCsv.h"
 #include "classoverview/OverviewPage.h"
+#include "ui/AccessibleWindow.h"
 #include "ui/ErrorReport.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/OuterSizeKeeper.h"
 #include "ui/QtTexts.h"
+#include "ui/TableKeys.h"
 #include "ui/classoverview/ClassTableModel.h"
 
 #include <QCloseEvent>
@@ -56,6 +58,12 @@ std::optional<QString> &nextSaveFileName()
     return name;
 }
 
+QString &lastSuggestion()
+{
+    static QString suggestion;
+    return suggestion;
+}
+
 std::optional<QString> takeNext(std::optional<QString> &slot)
 {
     std::optional<QString> value = slot;
@@ -71,6 +79,29 @@ ClassRow evaluateInFolder(const QString &path)
     return row;
 }
 
+// Beside the class folder, not in it: a page or table written into the folder
+// would be one more file that is no pupil's the next time it is evaluated.
+// A folder without a parent (a drive's root) keeps it.
+QString suggestedPath(const QString &folder, const QString &name)
+{
+    QDir dir(folder);
+    if (folder.isEmpty())
+        dir = QDir::home();
+    else if (!dir.isRoot())
+        dir.cdUp();
+    return dir.filePath(name);
+}
+
+// A name typed without its extension gets it (".html", ".csv"): the browser
+// and the spreadsheet know the file by it. "uebersicht." becomes
+// "uebersicht.html", a name with any extension stays as typed.
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(u'.') ? path + suffix.mid(1) : path + suffix;
+}
+
 } // namespace
 
 ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
@@ -83,6 +114,7 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     }
     setObjectName(u"ClassWindow"_s);
     useGermanQtTexts();
+    announcePlainWindowsAsWindows();
     setWindowTitle(u"Klasse auswerten"_s);
     m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 
@@ -122,9 +154,12 @@ ClassWindow::ClassWindow(QWidget *parent, Dialogs *dialogs)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    useDesktopTableKeys(m_table);
     // The reasons take the room the figures leave, so the file name stays in
     // sight; the chosen row's reasons stand in full below the table.
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // A chosen row selects every column: a bold header would only be cut.
+    m_table->horizontalHeader()->setHighlightSections(false);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
     m_table->verticalHeader()->hide();
@@ -222,6 +257,11 @@ void ClassWindow::setNextFolder(const QString &folder)
 void ClassWindow::setNextSaveFileName(const QString &fileName)
 {
     nextSaveFileName() = fileName;
+}
+
+QString ClassWindow::lastSaveSuggestion()
+{
+    return lastSuggestion();
 }
 
 void ClassWindow::setEvaluator(Evaluator evaluator)
@@ -352,26 +392,15 @@ void ClassWindow::evaluationFinished()
 
 void ClassWindow::fitColumns()
 {
-    // The columns as wide as their texts; then the name, rule set and (only
-    // when it is very long) file columns give way, their tooltips holding the
-    // full text, until the reasons have a third of the table. The reasons of
-    // the chosen row stand in full below the table.
+    // The columns as wide as their texts, headers included; only a very long
+    // file or pupil name gives way (its tooltip holds it whole). The reasons
+    // take the rest; the chosen row's reasons stand in full below the table.
     const int last = m_model->columnCount() - 1;
     for (int c = 0; c < last; ++c)
         m_table->resizeColumnToContents(c);
     const int room = m_table->viewport()->width();
-    const auto over = [&] {
-        int sum = 0;
-        for (int c = 0; c < last; ++c)
-            sum += m_table->columnWidth(c);
-        return sum - room * 2 / 3;
-    };
-    const int least = m_table->fontMetrics().horizontalAdvance(u"Bestanden"_s);
-    for (const auto &[column, floor] : {std::pair{2, least}, std::pair{1, least}, std::pair{0, room / 5}}) {
-        const int width = m_table->columnWidth(column);
-        if (over() > 0 && width > floor)
-            m_table->setColumnWidth(column, std::max(floor, width - over()));
-    }
+    for (const int column : {0, 2})
+        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), std::max(room / 4, 80)));
     m_table->horizontalScrollBar()->setValue(0);
 }
 
@@ -398,12 +427,13 @@ QList<ClassRow> ClassWindow::sortedRows() const
 std::optional<QString> ClassWindow::saveFileName(
     const QString &caption, const QString &suggestion, const QString &filter)
 {
+    lastSuggestion() = suggestedPath(m_folder, suggestion);
     std::optional<QString> name = takeNext(nextSaveFileName());
     if (!name)
-        name = QFileDialog::getSaveFileName(this, caption, QDir(m_folder).filePath(suggestion), filter);
+        name = QFileDialog::getSaveFileName(this, caption, lastSuggestion(), filter);
     if (name->isEmpty())
         return std::nullopt;
-    return name;
+    return withSuffix(*name, u"."_s + QFileInfo(suggestion).suffix());
 }
 
 void ClassWindow::exportCsv()

@@ -59,6 +59,9 @@ public:
     static void setNextClassList(const QString &path);
     static void setNextDocumentsFolder(const QString &folder);
     static void setNextSaveFileName(const QString &fileName);
+    // The name the last save dialog proposed (or would have, with a name set
+    // in advance).
+    static QString lastSaveSuggestion();
     void setEvaluator(Evaluator evaluator);
     void setUrlOpener(UrlOpener opener);
     void setThreadCount(int threads);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -31,6 +32,21 @@ struct OptionGroup {
     const char16_t *caption;
     const char16_t *group; // the sheet's radio group of the items
     std::span<const Item> items;
+};
+
+// The keys of the desktop for what "Datei" does (the menu shows them):
+// Strg+S, Strg+O, Strg+Q (on every desktop, also where Qt knows no key of
+// its own for quitting), and F9, as a spreadsheet computes anew.
+struct Keys {
+    const char16_t *name;
+    QKeySequence::StandardKey standard;
+    QKeyCombination key;
+};
+constexpr Keys kDateiKeys[] = {
+    {u"Errechnen1", QKeySequence::UnknownKey, QKeyCombination(Qt::Key_F9)},
+    {u"Speichern1", QKeySequence::Save, {}},
+    {u"Laden1", QKeySequence::Open, {}},
+    {u"Beenden1", QKeySequence::UnknownKey, QKeyCombination(Qt::CTRL, Qt::Key_Q)},
 };
 
 constexpr Item kDateiTop[] = {
@@ -119,6 +135,14 @@ QMenu *buildMainMenu(TFAnwendung &window, SheetBinding &binding)
     QAction *nichtda = addItem(datei, window, {u"MInichtda", u"", &TFAnwendung::MInichtdaClick});
     nichtda->setVisible(false);
     nichtda->setEnabled(false);
+    for (const Keys &k : kDateiKeys) {
+        auto *item = datei->findChild<QAction *>(qs(k.name), Qt::FindDirectChildrenOnly);
+        if (!item)
+            continue;
+        item->setShortcut(k.standard != QKeySequence::UnknownKey ? QKeySequence(k.standard) : QKeySequence(k.key));
+        // Also where the focus is in a field of a page.
+        item->setShortcutContext(Qt::WindowShortcut);
+    }
 
     addItems(named(bar->addMenu(u"Ansicht"_s), u"Ansicht1"), window, kAnsicht);
     QMenu *extras = named(bar->addMenu(u"Extras"_s), u"MExtras");

@@ -144,8 +144,7 @@ Page settingsPage(TFAnwendung &window, SheetBinding &binding)
     QPushButton *bspeichern = button(u"BSpeichern", u"Speichern", &TFAnwendung::Pspeichern);
     QPushButton *bladen = button(u"BLaden", u"Laden", &TFAnwendung::PLaden);
 
-    // The file chooser beside the path: no part of the page's keyboard order
-    // (Tab reaches it only after "Noten zurücksetzen"), and Enter never presses it.
+    // The file chooser beside the path; Enter never presses it.
     auto *choose = new QToolButton(page);
     choose->setObjectName(u"choosePath"_s);
     choose->setText(u"…"_s);
@@ -195,7 +194,8 @@ Page settingsPage(TFAnwendung &window, SheetBinding &binding)
     for (QLineEdit *e : {eadd, ekn, names[0], names[1], names[2]})
         QObject::connect(e, &QLineEdit::returnPressed, nummer, &QPushButton::click);
 
-    chainTabOrder({eadd, ekn, names[0], names[1], names[2], nummer, bspeichern, bladen, bend, bheraus, bnoten, choose});
+    // Tab goes as the page reads, line by line from the left.
+    chainTabOrder({eadd, choose, bend, ekn, nummer, bheraus, names[0], names[1], names[2], bnoten, bspeichern, bladen});
     return {page, eadd};
 }
 

@@ -4,6 +4,7 @@
 #include "base/qt/Failure.h"
 #include "mss840/sheet/Notenblatt.h"
 #include "planner/RecordRuleSet.h"
+#include "ui/AccessibleWindow.h"
 #include "ui/OuterSizeKeeper.h"
 #include "ui/QtTexts.h"
 #include "ui/planner/PlannerPanel.h"
@@ -26,6 +27,7 @@ PlannerWindow::PlannerWindow(Notenblatt &sheet, QWidget *parent) : QWidget(paren
     setObjectName(u"PlannerWindow"_s);
     setWindowTitle(u"Was brauche ich noch?"_s);
     useGermanQtTexts();
+    announcePlainWindowsAsWindows();
     // Escape closes the window; the menu item opens it again.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -7,12 +7,19 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria {
+
+SecondaryWindow::SecondaryWindow(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &SecondaryWindow::BzurueckClick);
+}
 
 void SecondaryWindow::BzurueckClick()
 {

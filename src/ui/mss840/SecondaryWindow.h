@@ -20,7 +20,8 @@ namespace zensoria {
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SecondaryWindow(QWidget *mainWindow) : QWidget(nullptr), mainWindow_(mainWindow) { }
+    // Escape leads back as "Zurück" does.
+    explicit SecondaryWindow(QWidget *mainWindow);
 
 public slots:
     // Hide this window, show the main window.

@@ -3,6 +3,7 @@
 
 #include "base/qt/Failure.h"
 #include "mss840/storage/Notendatensatz.h"
+#include "ui/AccessibleWindow.h"
 #include "ui/ContentScrollArea.h"
 #include "ui/ErrorReport.h"
 #include "ui/OuterSizeKeeper.h"
@@ -60,6 +61,8 @@ TFAnwendung::TFAnwendung(Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(u"FAnwendung"_s);
     useGermanQtTexts();
+    // The secondary windows are plain widgets: a screen reader reads them as windows.
+    announcePlainWindowsAsWindows();
     setWindowTitle(u"Abitur Programm"_s);
     // The sheet was laid out for an 8-point font; the family stays the
     // desktop's own.

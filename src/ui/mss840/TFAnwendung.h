@@ -127,6 +127,9 @@ private:
     WindowDialogs &windowDialogs();
     // Asks about unsaved entries; false when the program is to stay open.
     bool mayEnd();
+    // Asks the same before "Laden" replaces the entries; false when the
+    // entries are to stay (Abbrechen, or the save did not happen).
+    bool mayReplaceEntries();
     void openSecondary(QWidget *window, const std::function<void()> &show);
     void showPage(int index);
     void focusPage(int index);
@@ -142,6 +145,7 @@ private:
     QAction *m_openReport = nullptr;
     QString m_lastReport;
     QByteArray m_savedEntries; // the record as last saved or loaded
+    QString m_entriesFile;     // where they were saved to or loaded from, empty before either
     FileChooser m_fileChooser;
     UrlOpener m_urlOpener;
     TFKombination *m_kombination = nullptr;

@@ -7,6 +7,7 @@
 #include "mss840/evaluation/Errechnen.h"
 #include "mss840/storage/DataFile.h"
 #include "ui/abipro2010/GesamtqualifikationEntry.h"
+#include "ui/abipro2010/WindowDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
 #include "ui/mss840/PlannerWindow.h"
 #include "ui/mss840/TFKombination.h"
@@ -52,6 +53,21 @@ private:
     bool m_refused = false;
 };
 
+// "Laden" replaces every point with the file's: the question whether the
+// points are to be reset first (the reset of a new choice asks it) would
+// change nothing whatever the answer, so it is not asked; the load goes on
+// as after "Nein", as a file given at the start loads.
+class ResetWithoutAsking : public MessageWatch {
+public:
+    using MessageWatch::MessageWatch;
+    bool ask(const QString &text, const QString &caption) override
+    {
+        if (caption == u"Noten zurücksetzen")
+            return false;
+        return MessageWatch::ask(text, caption);
+    }
+};
+
 // The sheet talks to its own dialogs again, whatever happens.
 struct DialogsRestored {
     Notenblatt &sheet;
@@ -73,15 +89,47 @@ void TFAnwendung::BnotenClick()
 
 void TFAnwendung::noteEntriesAfter(const std::function<void()> &operation, bool savesFile)
 {
-    MessageWatch watch(m_sheet.dialogs());
+    ResetWithoutAsking watch(m_sheet.dialogs());
     Dialogs &before = m_sheet.dialogs();
     guarded([&] {
         const DialogsRestored restore{m_sheet, before};
         m_sheet.setDialogs(watch);
         operation();
-        if (savesFile ? watch.told() : !watch.refused())
+        if (savesFile ? watch.told() : !watch.refused()) {
             m_savedEntries = entries();
+            m_entriesFile = m_sheet.text(u"EADD"_s);
+        }
     });
+}
+
+bool TFAnwendung::mayReplaceEntries()
+{
+    if (!hasUnsavedEntries())
+        return true;
+    // The entries belong to the file they were last saved to or loaded
+    // from: "Speichern" writes them there, not into the file about to be
+    // loaded. Entries that never had a file get one chosen first.
+    const QString file = m_entriesFile;
+    const QString question = file.isEmpty()
+        ? u"Die Eingaben wurden noch nicht gespeichert. Sollen sie vor dem Laden gespeichert werden?"_s
+        : u"Die Eingaben wurden seit dem letzten Speichern geändert. Sollen sie vor dem Laden in „%1“ "
+          u"gespeichert werden?"_s.arg(QFileInfo(file).fileName());
+    switch (windowDialogs().unsavedChanges(this, question)) {
+    case WindowDialogs::UnsavedAnswer::Save:
+        break;
+    case WindowDialogs::UnsavedAnswer::Discard:
+        return true;
+    case WindowDialogs::UnsavedAnswer::Cancel:
+        return false;
+    }
+    const QString toLoad = m_sheet.text(u"EADD"_s);
+    const QString home = file.isEmpty() ? m_fileChooser(this, QString()) : file;
+    if (home.isEmpty())
+        return false;
+    m_sheet.setText(u"EADD"_s, QDir::toNativeSeparators(home));
+    Pspeichern();
+    m_sheet.setText(u"EADD"_s, toLoad);
+    return !hasUnsavedEntries();
 }
 
 void TFAnwendung::Pspeichern()
@@ -97,7 +145,9 @@ void TFAnwendung::PLaden()
         const QString path = m_sheet.text(u"EADD"_s);
         if (isGesamtqualifikationFile(path))
             openGesamtqualifikationFile(path, m_dialogs, m_windowDialogs);
-        else
+        // Only a file that is there can replace the entries: for any other
+        // path the load just says that it failed, and nothing is asked.
+        else if (!QFileInfo(path).isFile() || mayReplaceEntries())
             noteEntriesAfter([this] { zensoria::PLaden(m_sheet); }, false);
     });
 }

@@ -170,7 +170,11 @@ void PlannerChart::paintEvent(QPaintEvent *)
     p.setPen(QPen(ink, 1));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
-    for (int total = low; total <= high; total += 100) {
+    // In a low chart every second (or third …) hundred, so the labels never overlap.
+    int step = 100;
+    while (step < high - low && plot.height() * step / std::max(1, high - low) < fm.height())
+        step += 100;
+    for (int total = low; total <= high; total += step) {
         p.setPen(QPen(palette().mid().color(), 1, Qt::DotLine));
         p.drawLine(plot.left(), y(total), plot.right(), y(total));
         p.setPen(ink);

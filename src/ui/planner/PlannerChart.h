@@ -44,7 +44,8 @@ public:
     QSize sizeHint() const override { return {420, 240}; }
     // What the chart shows, row by row, for a screen reader.
     QString inWords() const;
-    QSize minimumSizeHint() const override { return {240, 160}; }
+    // Low enough for a planner docked on a 600-pixel screen: legend, scale and axis.
+    QSize minimumSizeHint() const override { return {240, 6 * fontMetrics().height()}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

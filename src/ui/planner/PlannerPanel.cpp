@@ -147,10 +147,12 @@ void PlannerPanel::showPlan()
         row = QStringList{QString::number(k), QString(), QString(), QString(), QString()};
         if (m_plan) {
             const PlanRow &planned = m_plan->rows[size_t(k)];
-            row[1] = planned.outcome.total ? QString::number(*planned.outcome.total) : u"-"_s;
-            // A grade, or "-": the sheet's grade field may hold a sentence instead.
+            // Without a total, the words of the chart's cross.
+            row[1] = planned.outcome.total ? QString::number(*planned.outcome.total) : u"kein Ergebnis"_s;
+            // A grade, or "–" as in the course table: the sheet's grade field
+            // may hold a sentence instead.
             const QString note = planned.outcome.note ? base::toQString(*planned.outcome.note) : QString();
-            row[2] = isGrade(note) ? note : u"-"_s;
+            row[2] = isGrade(note) ? note : u"–"_s;
             row[3] = planned.outcome.passed ? u"ja"_s : u"nein"_s;
             row[4] = planned.reached ? u"erreicht"_s : QString();
         }

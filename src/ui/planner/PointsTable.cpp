@@ -1,13 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/planner/PointsTable.h"
 
+#include "ui/TableKeys.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 
 namespace zensoria {
+
+namespace {
+
+void showInScrollArea(QTableWidget &table, const QModelIndex &current)
+{
+    if (!current.isValid())
+        return;
+    QScrollArea *area = nullptr;
+    for (QWidget *w = table.parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea *>(w);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(&table))
+        return;
+    QRect row = table.visualRect(current);
+    row.setLeft(0);
+    // With the header above it, so that the row is read with its column names.
+    const QPoint top = table.viewport()->mapTo(area->widget(), row.topLeft());
+    const int margin = table.horizontalHeader()->height();
+    area->ensureVisible(top.x(), top.y() + row.height() / 2, 0, row.height() / 2 + margin);
+}
+
+} // namespace
 
 QLabel *makeSentenceLabel(QWidget *parent, const QString &objectName)
 {
@@ -33,6 +57,11 @@ QTableWidget *makePointsTable(
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useDesktopTableKeys(table);
+    // Where the whole panel scrolls inside its dock, the row with the focus
+    // is scrolled into sight, not only within the table.
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged, table,
+        [table](const QModelIndex &current) { showInScrollArea(*table, current); });
     return table;
 }
 

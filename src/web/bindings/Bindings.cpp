@@ -299,7 +299,8 @@ val pointsEntry(const val &text)
         refuse("Die Eingabe wird als Text erwartet.");
     const std::string typed = text.isNull() || text.isUndefined() ? std::string() : text.as<std::string>();
     val out = val::object();
-    if (const std::optional<std::string> refusal = abipro2010::pointsEntryRefusal(typed)) {
+    if (const std::optional<std::string> refusal =
+            abipro2010::pointsEntryRefusal(typed, abipro2010::EntryWording::Window)) {
         out.set("grund", *refusal);
         return out;
     }

@@ -63,14 +63,15 @@ QStringList comboItems(const QComboBox &box)
     return out;
 }
 
-// The table's row as the document's result object gives it ("-" for null).
+// The table's row as the document's result object gives it (no total: "kein
+// Ergebnis", as the chart says; no grade: "–", as in the course table).
 QStringList expectedCells(const QJsonObject &row, int k)
 {
-    const auto text = [](const QJsonValue &v) {
-        return v.isNull() ? u"-"_s : v.isString() ? v.toString() : QString::number(v.toInt());
+    const auto text = [](const QJsonValue &v, const QString &none) {
+        return v.isNull() ? none : v.isString() ? v.toString() : QString::number(v.toInt());
     };
-    return {QString::number(k), text(row.value(u"EII"_s)), text(row.value(u"gesamtpunkte"_s)),
-        text(row.value(u"note"_s)), row.value(u"bestanden"_s).toBool() ? u"ja"_s : u"nein"_s};
+    return {QString::number(k), text(row.value(u"EII"_s), {}), text(row.value(u"gesamtpunkte"_s), u"kein Ergebnis"_s),
+        text(row.value(u"note"_s), u"–"_s), row.value(u"bestanden"_s).toBool() ? u"ja"_s : u"nein"_s};
 }
 
 } // namespace
@@ -196,9 +197,9 @@ void TestExtraOralWindow::followsTheKeyboard()
     // Geschichte has its oral result already and is not offered.
     QCOMPARE(comboItems(subjectBox()), (QStringList{u"Englisch"_s, u"Deutsch"_s}));
     QCOMPARE(sentence(),
-        u"Englisch: ab 13 Punkten in der zusätzlichen mündlichen Prüfung wird die Note besser (2,7 statt 2,8); unter 9 Punkten sinkt die Gesamtpunktzahl."_s);
+        u"Englisch: ab 13 Punkten in der zusätzlichen mündlichen Prüfung wird die Note besser (2,7 statt 2,8); unter 3 Punkten wird die Note schlechter; unter 9 Punkten sinkt die Gesamtpunktzahl."_s);
     QCOMPARE(m_window->findChild<QLabel *>(u"extraOralWithout"_s)->text(),
-        u"Ohne zusätzliche mündliche Prüfung: EII 153, 510 Punkte, Note 2,8."_s);
+        u"Ohne zusätzliche mündliche Prüfung: E II 153, 510 Punkte, Note 2,8."_s);
     compareTableWithTheFilledDocument();
     const auto *chart = m_window->findChild<PlannerChart *>(u"extraOralChart"_s);
     QCOMPARE(chart->wording().axis, u"Punkte in der zusätzlichen mündlichen Prüfung"_s);
@@ -243,7 +244,7 @@ void TestExtraOralWindow::noAdmissionIsSaid()
     QVERIFY(sentence().startsWith(u"Englisch: "_s));
     compareTableWithTheFilledDocument();
     const auto *table = m_window->findChild<QTableWidget *>(u"extraOralTable"_s);
-    QCOMPARE(table->item(15, 2)->text(), u"-"_s);
+    QCOMPARE(table->item(15, 2)->text(), u"kein Ergebnis"_s);
     // Nothing passes; every row is a cross on the axis.
     const auto *chart = m_window->findChild<PlannerChart *>(u"extraOralChart"_s);
     QVERIFY(chart->inWords().endsWith(u"15 Punkte: kein Ergebnis."_s));

@@ -207,6 +207,8 @@ private slots:
     void reasonsNameTheSubjectAndTheField();
     void repeatedOrEmptyNameIsRefused();
     void subjectsAreAddedRemovedAndReordered();
+    void openingOverChangesAsks_data();
+    void openingOverChangesAsks();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void saveAndReopenGivesTheSameModel();
@@ -288,8 +290,9 @@ void TestGesamtqualifikationWindow::editCell(int row, int column, const QString 
 
 void TestGesamtqualifikationWindow::typeSubject(const Subject &s)
 {
-    // Insert adds a row and opens its name; Tab walks the row, a key starts
-    // the editor of a cell, Space ticks a box, Return ends the row.
+    // Insert adds a row and opens its name; Tab in an editor takes the entry
+    // and opens the next cell, the arrow keys move between cells, a key
+    // starts the editor of a cell, Space ticks a box, Return ends the row.
     key(Qt::Key_Insert);
     QLineEdit *nameEditor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(nameEditor);
@@ -300,10 +303,10 @@ void TestGesamtqualifikationWindow::typeSubject(const Subject &s)
     key(Qt::Key_Tab);
     if (s.leistungsfach)
         key(Qt::Key_Space);
-    key(Qt::Key_Tab);
+    key(Qt::Key_Right);
     if (s.freiwillig)
         key(Qt::Key_Space);
-    key(Qt::Key_Tab);
+    key(Qt::Key_Right);
     for (int h = 0; h < kSemesterCount; ++h) {
         type(pointsText(s.semesters[size_t(h)]));
         key(Qt::Key_Tab);
@@ -486,14 +489,14 @@ void TestGesamtqualifikationWindow::invalidInputIsRefusedWithTheReason_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("leave"); // the key that ends the entry
     QTest::addColumn<QString>("hint");
-    const QString noPoints = u"sind keine Punkte: erlaubt sind ganze Zahlen von 0 bis 15"_s;
+    const QString noPoints = u"ist keine Punktzahl: erlaubt sind ganze Zahlen von 0 bis 15"_s;
     QTest::newRow("16, Enter") << u"16"_s << int(Qt::Key_Return) << u"16 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("16, Tab") << u"16"_s << int(Qt::Key_Tab) << u"16 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("a letter") << u"x"_s << int(Qt::Key_Return) << u"„x“ "_s + noPoints;
     QTest::newRow("minus") << u"-1"_s << int(Qt::Key_Return) << u"-1 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("three digits") << u"100"_s << int(Qt::Key_Tab) << u"100 liegt nicht zwischen 0 und 15"_s;
     QTest::newRow("a decimal") << u"7,5"_s << int(Qt::Key_Return)
-                               << u"„7,5“ sind keine Punkte: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
+                               << u"„7,5“ ist keine Punktzahl: Punkte sind ganze Zahlen von 0 bis 15, ohne Komma"_s;
     QTest::newRow("Escape") << u"16"_s << int(Qt::Key_Escape) << u"16 liegt nicht zwischen 0 und 15"_s;
 }
 
@@ -622,6 +625,54 @@ void TestGesamtqualifikationWindow::subjectsAreAddedRemovedAndReordered()
     key(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(m_window->document(), pupil());
     QVERIFY(!m_window->isWindowModified());
+}
+
+// "Öffnen…" over changes asks what closing asks, before the file dialog;
+// a value still in its cell's editor counts as a change.
+void TestGesamtqualifikationWindow::openingOverChangesAsks_data()
+{
+    QTest::addColumn<bool>("editorOpen"); // the 14 typed, its editor still open
+    QTest::addColumn<WindowDialogs::UnsavedAnswer>("answer");
+    QTest::addColumn<bool>("opened");     // the other file is opened
+    QTest::addColumn<int>("savedPoints"); // in lea.json at the end
+    const auto save = WindowDialogs::UnsavedAnswer::Save, discard = WindowDialogs::UnsavedAnswer::Discard,
+               cancel = WindowDialogs::UnsavedAnswer::Cancel;
+    QTest::newRow("changed, Abbrechen") << false << cancel << false << 10;
+    QTest::newRow("changed, Verwerfen") << false << discard << true << 10;
+    QTest::newRow("changed, Speichern") << false << save << true << 14;
+    QTest::newRow("still typing, Abbrechen") << true << cancel << false << 10;
+    QTest::newRow("still typing, Speichern") << true << save << true << 14;
+}
+
+void TestGesamtqualifikationWindow::openingOverChangesAsks()
+{
+    QFETCH(bool, editorOpen);
+    QFETCH(WindowDialogs::UnsavedAnswer, answer);
+    QFETCH(bool, opened);
+    QFETCH(int, savedPoints);
+    const QString path = write(pupilJson(), u"lea.json"_s);
+    const QString other = write(pupilJson("zensoria-mss2027"), u"finn.json"_s);
+    QVERIFY(m_window->openFile(path));
+    QTableView &table = m_window->table();
+    table.setFocus();
+    table.setCurrentIndex(m_window->model().index(0, CourseTableModel::Semester13));
+    type(u"14"_s);
+    if (!editorOpen)
+        key(Qt::Key_Return);
+    QCOMPARE(qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr, editorOpen); // the cell's editor
+
+    m_windowDialogs->unsavedAnswers.enqueue(answer);
+    m_windowDialogs->fileNames.enqueue(other);
+    trigger(u"actionOpen"_s);
+    QVERIFY(!m_windowDialogs->asked.isEmpty());
+    QCOMPARE(m_windowDialogs->asked.first(), u"„lea.json“ wurde geändert. Sollen die Änderungen gespeichert werden?"_s);
+    QVERIFY(m_windowDialogs->unsavedAnswers.isEmpty());
+    QCOMPARE(m_window->filePath(), opened ? other : path);
+    QCOMPARE(m_window->document().rules, opened ? Rules::Ab2027 : Rules::Bis2026);
+    if (!opened)
+        QCOMPARE(m_window->document().subjects.at(0).semesters[3], 14);
+    QCOMPARE(batch::loadDocumentFile(path).document->subjects.at(0).semesters[3], savedPoints);
+    m_windowDialogs->fileNames.clear();
 }
 
 void TestGesamtqualifikationWindow::unsavedChangesQuestion_data()

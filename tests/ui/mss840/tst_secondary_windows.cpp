@@ -206,17 +206,16 @@ void TestSecondaryWindows::windowFrame()
 void TestSecondaryWindows::leavingBringsMainWindowBack_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("closeRequest");
-    for (const char *window : {"FKombination", "FName", "FReadMe", "FUeber"}) {
-        QTest::addRow("%s Zurück", window) << QString::fromLatin1(window) << false;
-        QTest::addRow("%s close request", window) << QString::fromLatin1(window) << true;
-    }
+    QTest::addColumn<QString>("way"); // "Zurück", a close request or Escape
+    for (const char *window : {"FKombination", "FName", "FReadMe", "FUeber"})
+        for (const char *way : {"Zurück", "close request", "Escape"})
+            QTest::addRow("%s %s", window, way) << QString::fromLatin1(window) << QString::fromUtf8(way);
 }
 
 void TestSecondaryWindows::leavingBringsMainWindowBack()
 {
     QFETCH(QString, window);
-    QFETCH(bool, closeRequest);
+    QFETCH(QString, way);
     Windows w;
     QSignalSpy weiter(&w.name, &TFName::weiter);
     QWidget *win = w.byName(window);
@@ -224,10 +223,15 @@ void TestSecondaryWindows::leavingBringsMainWindowBack()
         w.open(window);
         QVERIFY(win->isVisible());
         QCOMPARE(w.visibleWindows(), 1);
-        if (closeRequest)
+        if (way == u"close request") {
             QVERIFY(!win->close()); // refused, but the main window comes back all the same
-        else
+        } else if (way == u"Escape") {
+            win->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(win));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : win, Qt::Key_Escape);
+        } else {
             QTest::mouseClick(child<QPushButton>(win, "Bzurueck"), Qt::LeftButton);
+        }
         QVERIFY(w.main.isVisible());
         QVERIFY(!win->isVisible());
         QCOMPARE(w.visibleWindows(), 1);

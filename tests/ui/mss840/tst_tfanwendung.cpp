@@ -9,6 +9,8 @@
 #include "ui/FiveWindows.h"
 #include "ui/MessageBoxDialogs.h"
 #include "ui/classoverview/ClassWindow.h"
+#include "ui/mss840/AnsweringWindowDialogs.h"
+#include "ui/mss840/HeadingBar.h"
 #include "ui/mss840/PlannerWindow.h"
 
 #include <QAction>
@@ -52,6 +54,7 @@ public:
 
 // The five windows as the program creates them, the main window shown.
 struct Program : testing::FiveWindows<WatchingDialogs> {
+    testing::AnsweringWindowDialogs windowDialogs;
     QStringList offered; // captions of the last popup menu
     QString pick;        // caption the next popup menu answers with
     int popups = 0;
@@ -62,6 +65,7 @@ struct Program : testing::FiveWindows<WatchingDialogs> {
 
     Program()
     {
+        main.setWindowDialogs(&windowDialogs);
         main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
             ++popups;
             offered.clear();
@@ -151,6 +155,10 @@ private slots:
     void everyFieldHasItsControl();
     void mainMenuItems_data();
     void mainMenuItems();
+    void dateiKeysDoWhatTheirItemsDo_data();
+    void dateiKeysDoWhatTheirItemsDo();
+    void headingBarsAreLegibleAndReadAsWords_data();
+    void headingBarsAreLegibleAndReadAsWords();
     void choiceButtonsFollowTheSheet();
     void pageChangePlacesMarkerAndOralSubject_data();
     void pageChangePlacesMarkerAndOralSubject();
@@ -180,7 +188,7 @@ private slots:
     void eachSecondaryWindowOpensWithFocusOnItsFirstControl();
     void fileChooserOnlyFillsThePath_data();
     void fileChooserOnlyFillsThePath();
-    void fileChooserFollowsBnotenInTheTabChain();
+    void fileChooserFollowsThePath();
     void loadedPathLongerThanTheRecordStays_data();
     void loadedPathLongerThanTheRecordStays();
     void extrasOpensTheReportWrittenLast();
@@ -190,6 +198,7 @@ private slots:
     void extrasReportsWhatCannotBeOpened();
     void questionsAnswerNeinToEnterAndEscape_data();
     void questionsAnswerNeinToEnterAndEscape();
+    void messageBoxHasRoomForItsCaption();
 };
 
 // ---------------------------------------------------------------------------
@@ -532,7 +541,9 @@ void TestTFAnwendung::everyFieldHasItsControl()
 }
 
 // Every menu of the bar with its entries in order: caption, name, and which
-// entries the user cannot see. No entry has a shortcut key or an accelerator.
+// entries the user cannot see. No entry has an accelerator; the Datei menu
+// shows the desktop's keys for saving, loading and quitting, and F9 for
+// "Errechnen", no other entry has a key.
 void TestTFAnwendung::mainMenuItems_data()
 {
     QTest::addColumn<QString>("menu"); // empty: the bar itself
@@ -572,6 +583,71 @@ void TestTFAnwendung::mainMenuItems_data()
                           << QStringList{"Informationen", "Beachten!!", u"Über"_s} << QStringList{} << QStringList{};
 }
 
+// A key of the Datei menu does what its item does, also with the focus in a
+// points cell.
+void TestTFAnwendung::dateiKeysDoWhatTheirItemsDo_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("F9") << QKeySequence(Qt::Key_F9) << u"Errechnen1"_s;
+    QTest::newRow("Strg+S") << QKeySequence(QKeySequence::Save) << u"Speichern1"_s;
+    QTest::newRow("Strg+O") << QKeySequence(QKeySequence::Open) << u"Laden1"_s;
+    QTest::newRow("Strg+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << u"Beenden1"_s;
+}
+
+void TestTFAnwendung::dateiKeysDoWhatTheirItemsDo()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, item);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto run = [&](bool byKeys) {
+        Program p;
+        p.type(u"EADD"_s, dir.filePath(byKeys ? u"taste.dat"_s : u"menue.dat"_s));
+        QApplication::setActiveWindow(&p.main);
+        if (!QTest::qWaitForWindowActive(&p.main))
+            return QStringList{u"not active"_s};
+        p.showPage(u"Leistungskurse"_s);
+        p.edit(u"ELK1_12_1"_s)->setFocus();
+        if (byKeys)
+            QTest::keySequence(QApplication::focusWidget(), keys);
+        else
+            p.action(item)->trigger();
+        QStringList seen = p.dialogs.texts();
+        seen.append(p.main.isVisible() ? u"open"_s : u"closed"_s);
+        seen.append(
+            QFileInfo::exists(dir.filePath(byKeys ? u"taste.dat"_s : u"menue.dat"_s)) ? u"file"_s : u"no file"_s);
+        return seen;
+    };
+    const QStringList byMenu = run(false);
+    QCOMPARE(run(true), byMenu);
+    QVERIFY(byMenu.size() > 2 || byMenu.contains(u"closed"_s)); // the item did something
+}
+
+// The bars keep their text, aqua on a ground dark enough to read it, and a
+// screen reader reads their word.
+void TestTFAnwendung::headingBarsAreLegibleAndReadAsWords_data()
+{
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Pflichtkurse") << u"LPflicht"_s << u"Pflichtkurse"_s;
+    QTest::newRow("Wahlkurse") << u"LWahl"_s << u"Wahlkurse"_s;
+}
+
+void TestTFAnwendung::headingBarsAreLegibleAndReadAsWords()
+{
+    QFETCH(QString, bar);
+    QFETCH(QString, word);
+    Program p;
+    auto *label = p.widget<QLabel>(bar);
+    QVERIFY(label->text().startsWith(u"======================="_s + word + u"======"_s));
+    QCOMPARE(label->accessibleName(), word);
+    const QPalette &colours = label->palette();
+    QCOMPARE(colours.color(QPalette::WindowText), QColor(0, 255, 255));
+    QVERIFY2(HeadingBar::contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >= 4.5,
+        qPrintable(colours.color(QPalette::Window).name()));
+}
+
 void TestTFAnwendung::mainMenuItems()
 {
     QFETCH(QString, menu);
@@ -588,7 +664,10 @@ void TestTFAnwendung::mainMenuItems()
         shownCaptions.append(a->text());
         if (!a->isVisible())
             hiddenNames.append(a->objectName());
-        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        static const QHash<QString, QKeySequence> keys{{u"Errechnen1"_s, QKeySequence(Qt::Key_F9)},
+            {u"Speichern1"_s, QKeySequence(QKeySequence::Save)}, {u"Laden1"_s, QKeySequence(QKeySequence::Open)},
+            {u"Beenden1"_s, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+        QCOMPARE(a->shortcut(), keys.value(a->objectName()));
         QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->objectName()));
         QCOMPARE(a->isEnabled(), !hidden.contains(a->objectName()) && !disabled.contains(a->objectName()));
     }
@@ -889,9 +968,10 @@ void TestTFAnwendung::tabKeyWalksEachPageInOrder_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order");
 
+    // As the page reads: line by line from the left.
     QTest::newRow("Einstellungen") << "Einstellungen"
-                                   << QStringList{"EADD", "EKN", "ELK1N", "ELK2N", "ELK3N", "BNummer", "BSpeichern",
-                                          "BLaden", "BEnd", "Bheraus", "Bnoten"};
+                                   << QStringList{"EADD", "choosePath", "BEnd", "EKN", "BNummer", "Bheraus", "ELK1N",
+                                          "ELK2N", "ELK3N", "Bnoten", "BSpeichern", "BLaden"};
     QStringList lk;
     for (int n = 1; n <= 3; ++n)
         for (int s = 1; s <= 4; ++s)
@@ -1035,12 +1115,15 @@ void TestTFAnwendung::saveAndLoadThroughTheButtons()
     QCOMPARE(p.dialogs.texts(), QStringList{u"Datei gespeichert"_s});
     QCOMPARE(QFileInfo(path).size(), 424);
 
-    // Everything changed, then loaded back.
+    // Everything changed, then loaded back: the changes go after the
+    // question about them ("Verwerfen"); the reset question is not asked.
     p.choose(1);
     p.type(u"ELK1_12_1"_s, u"2"_s);
     p.type(u"EWK2_13"_s, u"3"_s);
     p.dialogs.clear();
+    p.windowDialogs.unsaved.enqueue(WindowDialogs::UnsavedAnswer::Discard);
     p.click(u"BLaden"_s);
+    QCOMPARE(p.windowDialogs.asked.size(), 1);
     QVERIFY(p.dialogs.log().isEmpty());
     QCOMPARE(p.edit(u"EKN"_s)->text(), u"8"_s);
     QCOMPARE(p.edit(u"ELK1N"_s)->text(), u"Latein"_s);
@@ -1319,13 +1402,13 @@ void TestTFAnwendung::fileChooserOnlyFillsThePath()
     QCOMPARE(p.main.sheet().text(u"ELK1_12_1"_s), u"11"_s);
 }
 
-// Outside the page's keyboard order: Tab reaches it only after "Noten zurücksetzen".
-void TestTFAnwendung::fileChooserFollowsBnotenInTheTabChain()
+// Beside the path on the screen, after it in the keyboard order.
+void TestTFAnwendung::fileChooserFollowsThePath()
 {
     Program p;
     QApplication::setActiveWindow(&p.main);
     QVERIFY(QTest::qWaitForWindowActive(&p.main));
-    p.widget(u"Bnoten"_s)->setFocus(Qt::TabFocusReason);
+    p.widget(u"EADD"_s)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"choosePath"_s);
     // Enter on it presses neither "Auswählen" nor the chooser.
@@ -1376,6 +1459,7 @@ void TestTFAnwendung::loadedPathLongerThanTheRecordStays()
     QCOMPARE(p.dialogs.texts().last(), u"Datei gespeichert"_s);
 
     p.type(u"EGK2_12_2"_s, u"3"_s);
+    p.windowDialogs.unsaved.enqueue(WindowDialogs::UnsavedAnswer::Discard);
     p.click(u"BLaden"_s);
     QCOMPARE(p.edit(u"EGK2_12_2"_s)->text(), u"9"_s);
     QCOMPARE(p.edit(u"EADD"_s)->text(), path);
@@ -1527,6 +1611,21 @@ void TestTFAnwendung::questionsAnswerNeinToEnterAndEscape()
     QTest::keyClick(box.get(), Qt::Key(key));
     QCOMPARE(box->clickedButton(), box->button(QMessageBox::No));
     QVERIFY(!box->isVisible());
+}
+
+// A short message makes a narrow box: it is still wide enough for its caption
+// in a bold title font beside a title bar's icon and buttons.
+void TestTFAnwendung::messageBoxHasRoomForItsCaption()
+{
+    const std::unique_ptr<QMessageBox> box = MessageBoxDialogs::messageBox(u"Datei gespeichert"_s);
+    QCOMPARE(box->windowTitle(), applicationTitle());
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont title = box->font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    QVERIFY2(box->width() >= metrics.horizontalAdvance(box->windowTitle()) + 4 * metrics.height(),
+        qPrintable(QString::number(box->width())));
 }
 
 QTEST_MAIN(TestTFAnwendung)

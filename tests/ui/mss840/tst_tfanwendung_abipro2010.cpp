@@ -9,6 +9,7 @@
 #include "ui/FiveWindows.h"
 #include "ui/abipro2010/GesamtqualifikationWindow.h"
 #include "ui/abipro2010/WindowDialogs.h"
+#include "ui/mss840/AnsweringWindowDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,27 +29,7 @@ using abipro2010::Rules;
 
 namespace {
 
-// Answers the rules question and the unsaved-changes question from queues.
-class AnsweringWindowDialogs : public WindowDialogs {
-public:
-    QQueue<std::optional<Rules>> rules;
-    QQueue<UnsavedAnswer> unsaved;
-
-    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    UnsavedAnswer unsavedChanges(QWidget *, const QString &) override
-    {
-        if (unsaved.isEmpty())
-            throw std::logic_error("unexpected unsaved-changes question");
-        return unsaved.dequeue();
-    }
-    std::optional<Rules> chooseRules(QWidget *, const QString &) override
-    {
-        return rules.isEmpty() ? std::nullopt : rules.dequeue();
-    }
-    bool confirm(QWidget *, const QString &, const QString &) override { return false; }
-    bool print(QWidget *, QPrinter &) override { return false; }
-};
+using testing::AnsweringWindowDialogs;
 
 struct Program : testing::FiveWindows<ScriptedDialogs> {
     AnsweringWindowDialogs windowDialogs;

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window keeps what is entered together with what belongs to it: a
 // loaded file is saved back to itself, a result goes when the grades it came
-// from change, and unsaved entries are asked about before the program ends.
+// from change, and unsaved entries are asked about before the program ends
+// and before "Laden" replaces them.
 
 #include "base/qt/ScriptedDialogs.h"
 #include "mss840/sheet/Notenblatt.h"
 #include "ui/FiveWindows.h"
 #include "ui/abipro2010/WindowDialogs.h"
+#include "ui/mss840/AnsweringWindowDialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,25 +35,7 @@ using Unsaved = WindowDialogs::UnsavedAnswer;
 
 namespace {
 
-// Answers the unsaved-changes question from a queue and notes its text.
-class AnsweringWindowDialogs : public WindowDialogs {
-public:
-    QQueue<UnsavedAnswer> unsaved;
-    QStringList asked;
-
-    QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    UnsavedAnswer unsavedChanges(QWidget *, const QString &text) override
-    {
-        asked.append(text);
-        if (unsaved.isEmpty())
-            throw std::logic_error("unexpected unsaved-changes question");
-        return unsaved.dequeue();
-    }
-    std::optional<abipro2010::Rules> chooseRules(QWidget *, const QString &) override { return std::nullopt; }
-    bool confirm(QWidget *, const QString &, const QString &) override { return false; }
-    bool print(QWidget *, QPrinter &) override { return false; }
-};
+using testing::AnsweringWindowDialogs;
 
 struct Program : testing::FiveWindows<ScriptedDialogs> {
     AnsweringWindowDialogs windowDialogs;
@@ -134,6 +119,8 @@ private slots:
     void aResultGoesWithTheEntriesItCameFrom();
     void endingAsksAboutUnsavedEntries_data();
     void endingAsksAboutUnsavedEntries();
+    void ladenAsksAboutUnsavedEntries_data();
+    void ladenAsksAboutUnsavedEntries();
 };
 
 // anna.dat copied to ben.dat and loaded from there: Ben's grades go to
@@ -307,6 +294,97 @@ void TestTFAnwendungEntries::endingAsksAboutUnsavedEntries()
     QCOMPARE(p.main.isVisible(), !ends);
     const QByteArray file = contentOf(path);
     QCOMPARE(file.size() == 424 && file.at(35 + 31 + 2) == 13, saved); // ELK2_12_2
+}
+
+// carl.dat loaded, Leistungskurs 1 in 11/2 changed from 11 to 14, anna.dat
+// typed into the path, "Laden": the question of the end comes first, and
+// "Speichern" writes the 14 into carl.dat, where the entries came from, not
+// into anna.dat. Entries that were never saved get a file chosen. The
+// reset question, which would change nothing, is not asked.
+void TestTFAnwendungEntries::ladenAsksAboutUnsavedEntries_data()
+{
+    QTest::addColumn<QString>("before"); // "loaded" (carl.dat) or "new" (never saved)
+    QTest::addColumn<bool>("change");    // 14 typed in after that
+    QTest::addColumn<int>("answer");     // -1: no question expected
+    QTest::addColumn<QString>("chosen"); // the file chooser's answer (for "new")
+    QTest::addColumn<bool>("overwrite"); // the answer to "Überschreiben"
+    QTest::addColumn<QString>("after");  // ELK1_11_2 after "Laden"
+    QTest::addColumn<QString>("saved");  // which file holds the 14 at the end, if any
+
+    const int save = int(Unsaved::Save), discard = int(Unsaved::Discard), cancel = int(Unsaved::Cancel);
+    QTest::newRow("unchanged") << u"loaded"_s << false << -1 << QString() << false << u"9"_s << QString();
+    QTest::newRow("Abbrechen") << u"loaded"_s << true << cancel << QString() << false << u"14"_s << QString();
+    QTest::newRow("Verwerfen") << u"loaded"_s << true << discard << QString() << false << u"9"_s << QString();
+    QTest::newRow("Speichern") << u"loaded"_s << true << save << QString() << true << u"9"_s << u"carl.dat"_s;
+    QTest::newRow("Speichern, not over carl.dat")
+        << u"loaded"_s << true << save << QString() << false << u"14"_s << QString();
+    QTest::newRow("never saved, Speichern")
+        << u"new"_s << true << save << u"neu.dat"_s << false << u"9"_s << u"neu.dat"_s;
+    QTest::newRow("never saved, no file chosen")
+        << u"new"_s << true << save << QString() << false << u"14"_s << QString();
+}
+
+void TestTFAnwendungEntries::ladenAsksAboutUnsavedEntries()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(QString, chosen);
+    QFETCH(bool, overwrite);
+    QFETCH(QString, after);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString carl = dir.filePath(u"carl.dat"_s), anna = dir.filePath(u"anna.dat"_s);
+
+    Program p;
+    p.fill(); // 11 everywhere: Carl
+    p.type(u"EADD"_s, carl);
+    p.click(u"BSpeichern"_s);
+    p.type(u"ELK1_11_2"_s, u"9"_s); // Anna
+    p.type(u"EADD"_s, anna);
+    p.click(u"BSpeichern"_s);
+    if (before == u"loaded") {
+        p.type(u"EADD"_s, carl);
+        p.click(u"BLaden"_s);
+        QCOMPARE(p.edit(u"ELK1_11_2"_s)->text(), u"11"_s);
+    }
+    // Or Carl's entries in a window that never saved them.
+    Program fresh;
+    Program &w = before == u"loaded" ? p : fresh;
+    if (before == u"new")
+        w.fill();
+    if (change)
+        w.type(u"ELK1_11_2"_s, u"14"_s);
+    w.main.setFileChooser([&](QWidget *, const QString &) { return chosen.isEmpty() ? chosen : dir.filePath(chosen); });
+    const QByteArray carls = contentOf(carl), annas = contentOf(anna);
+    w.type(u"EADD"_s, anna);
+    if (answer >= 0)
+        w.windowDialogs.unsaved.enqueue(Unsaved(answer));
+    w.dialogs.clear();
+    w.dialogs.answer(overwrite);
+    w.click(u"BLaden"_s);
+
+    QCOMPARE(w.windowDialogs.asked.size(), answer >= 0 ? 1 : 0);
+    QVERIFY(w.windowDialogs.unsaved.isEmpty());
+    QCOMPARE(w.edit(u"ELK1_11_2"_s)->text(), after);
+    // Whatever happened, the path is the one typed, and anna.dat stays Anna's.
+    QCOMPARE(w.edit(u"EADD"_s)->text(), anna);
+    QCOMPARE(contentOf(anna), annas);
+    for (const ScriptedDialogs::Entry &e : w.dialogs.log())
+        QVERIFY2(e.text
+                != u"Sie sind dabei eine neue Auswahl zu treffen, dabei werden die Daten zurückgesetzt. "
+                   u"Sollen auch die Noten zurückgesetzt werden?"_s,
+            "the reset question is asked");
+    if (saved == u"carl.dat")
+        QCOMPARE(int(contentOf(carl).at(31)), 14); // ELK1_11_2
+    else
+        QCOMPARE(contentOf(carl), carls);
+    QCOMPARE(QFileInfo::exists(dir.filePath(u"neu.dat"_s)), saved == u"neu.dat");
+    if (saved == u"neu.dat")
+        QCOMPARE(int(contentOf(dir.filePath(u"neu.dat"_s)).at(31)), 14);
+    // Loaded or kept: what the sheet holds now is what its file holds, or unsaved.
+    QCOMPARE(w.main.hasUnsavedEntries(), after == u"14"_s);
 }
 
 QTEST_MAIN(TestTFAnwendungEntries)

@@ -37,6 +37,13 @@ LONGER_NAME = 'Kim Beispiel aus der Stufe 13 mit einem langen Namen'
 TARGETS = ['bestehen'] + [f'{t // 10},{t % 10}' for t in range(40, 9, -1)]
 
 
+def stays_in_the_browser(url):
+    """Data and blob addresses the page makes itself, and the browser's own
+    chrome-untrusted:// pages (which Chromium loads for itself, whatever the
+    page does): none of them leaves the device."""
+    return url.startswith(('data:', 'blob:', 'chrome-untrusted://'))
+
+
 def program(*args, cwd=None):
     return subprocess.run([PROGRAM, *args], capture_output=True, cwd=cwd, check=False)
 
@@ -695,7 +702,7 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.figures(), native_figures(example))
             requests = self.browser.collect_requests()[before:]
             del self.browser.requests[before:]  # the page's own address here is another one
-            away = [u for u in requests if not (u == served or u.startswith(('data:', 'blob:')))]
+            away = [u for u in requests if not (u == served or stays_in_the_browser(u))]
             self.assertEqual(away, [])
         finally:
             server.shutdown()
@@ -718,7 +725,7 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("'unsafe-eval'", policy)
         requests = self.browser.collect_requests()
         self.assertTrue(requests)
-        away = [u for u in requests if not (u.split('#')[0] == URL or u.startswith('data:') or u.startswith('blob:'))]
+        away = [u for u in requests if not (u.split('#')[0] == URL or stays_in_the_browser(u))]
         self.assertEqual(away, [])
 
 
