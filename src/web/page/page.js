@@ -1072,8 +1072,20 @@
         store();
     });
     window.addEventListener('storage', (e) => {
-      if (!keepNothing && e.storageArea === window.localStorage && (e.key === STAND_KEY || e.key === null))
+      if (e.storageArea !== window.localStorage)
+        return;
+      if (e.key === KEEP_NOTHING_KEY) {
+        // Another tab chose whether the browser keeps the document: this one follows.
+        // Keeping nothing, it keeps its document in its own tab; keeping again,
+        // it takes the other tab's document that follows (or asks).
+        keepNothing = e.newValue === '1';
+        $('nichts-behalten').checked = keepNothing;
+        standSeen = null;
+        if (keepNothing)
+          store(true);
+      } else if (!keepNothing && (e.key === STAND_KEY || e.key === null)) {
         otherTabStored();
+      }
     });
     if (location.protocol === 'file:') {
       $('lokal').hidden = false;

@@ -582,10 +582,22 @@ class PageTest(unittest.TestCase):
             return
         self.assertIn('andere Dateien', notice.text)
         self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        first = self.d.current_window_handle
+        self.d.switch_to.new_window('tab')
+        second = self.d.current_window_handle
+        self.browser.open(URL)
+        self.d.switch_to.window(first)
         box = self.d.find_element(By.ID, 'nichts-behalten')
         self.assertFalse(box.is_selected())
         box.click()
         try:
+            # The other tab follows and keeps its document to itself too.
+            self.d.switch_to.window(second)
+            self.browser.wait(lambda: self.d.find_element(By.ID, 'nichts-behalten').is_selected())
+            self.type_into('name', 'Im zweiten Tab')
+            self.assertIsNone(self.stored())
+            self.d.close()
+            self.d.switch_to.window(first)
             self.type_into('name', 'Nur in diesem Tab')
             self.assertIsNone(self.stored())
             self.assertIn('Nur in diesem Tab', self.js("return sessionStorage.getItem('zensoria.dokument')"))
