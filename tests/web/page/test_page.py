@@ -374,9 +374,9 @@ class PageTest(unittest.TestCase):
             ('entfernt, Rückgängig angeboten', lambda: self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(2) button[title="entfernen"]').click()),
             ('zusätzliche mündliche Prüfung geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()),
             ('Erklärung zur Barrierefreiheit geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '.barrierefreiheit summary').click()),
-            ('anderer Tab, Wahl angeboten', lambda: (self.js("localStorage.setItem('zensoria.stand', '999 fremd')"),
-                                                     self.type_into('p-1-1', '12'))),
             ('Speicher voll', lambda: (self.fill_storage(), self.type_into('name', LONGER_NAME))),
+            ('anderer Tab, Wahl angeboten', lambda: (self.empty_storage(), self.js("localStorage.setItem('zensoria.stand', '999 fremd')"),
+                                                     self.type_into('p-1-1', '12'))),
         ]
         try:
             for width, height in ((375, 667), (1280, 800)):
@@ -386,6 +386,10 @@ class PageTest(unittest.TestCase):
                 for state, reach in states:
                     with self.subTest(size=f'{width}x{height}', state=state):
                         reach()
+                        if state == 'Speicher voll':
+                            self.assertTrue(self.text('ablage'))
+                        if state.startswith('anderer Tab'):
+                            self.assertIn('Welcher Stand', self.status())
                         self.assertEqual(self.too_wide(), [])
                         self.assertEqual(self.small_targets(), [])
                         self.assertEqual(self.axe_violations(), [])
