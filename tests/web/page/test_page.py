@@ -411,6 +411,14 @@ class PageTest(unittest.TestCase):
                             self.assertEqual(where, ['Geschichte, Warum?', 'true', True, True, True])
                             self.assertTrue(self.d.find_elements(By.CSS_SELECTOR, '#zeilen tr:nth-child(3) #warum li'))
                 self.empty_storage()
+            # The narrowest phone (320 px): still nothing to scroll sideways.
+            self.fresh()
+            self.open_file(example)
+            self.browser.size(320, 568)
+            self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
+            self.browser.wait(lambda: self.text('zusatz-ohne'))
+            self.assertEqual(self.too_wide(), [])
+            self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
             # The keyboard alone reaches every control, and shows where it is.
             self.fresh()
             self.open_file(example)
