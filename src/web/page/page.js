@@ -303,6 +303,8 @@
   }
 
   function replaceDocument(newDoc, name) {
+    // What was removed from the document before is no part of this one.
+    undoStack.length = 0;
     doc = newDoc;
     fileName = name;
     savedHash = textHash(docText());
@@ -1033,7 +1035,6 @@
       }
       standSeen = null;
       dirty = false;
-      undoStack.length = 0;
       newDocument(rulesOf(doc));
       say('Alle Eingaben sind gelöscht.');
     });

@@ -490,6 +490,13 @@ class PageTest(unittest.TestCase):
         self.d.find_element(By.XPATH, "//p[@id='meldung']/button[text()='Rückgängig']").click()
         kept = json.loads(self.stored())['dokument']
         self.assertEqual(([s['name'] for s in kept['faecher']], kept['name']), (first, 'Nach dem Entfernen'))
+        # A removal from one document is not undone into the next one opened.
+        self.d.find_element(By.CSS_SELECTOR, row(2) + ' button[title="entfernen"]').click()
+        self.open_file(os.path.join(EXAMPLES, 'mss2014-beispiel.json'))
+        opened = names()
+        self.d.find_element(By.ID, 'hinzufuegen').send_keys(Keys.CONTROL, 'z')
+        self.assertEqual((names(), self.status()), (opened, 'Es gibt nichts zurückzunehmen.'))
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
         # In the name field Strg+Entf deletes the next word, not the subject.
         field = self.d.find_element(By.ID, 'fach-3')
         field.send_keys(Keys.HOME, Keys.CONTROL, Keys.DELETE)
