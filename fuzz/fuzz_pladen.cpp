@@ -97,14 +97,6 @@ QString difference(const Notenblatt &a, const Notenblatt &b)
     return {};
 }
 
-bool refused(const ScriptedDialogs &d)
-{
-    for (const auto &e : d.log())
-        if (e.kind == ScriptedDialogs::Kind::ErrorBox)
-            return true;
-    return false;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -143,10 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     setUp(sheet);
     dialogs.clear();
 
-    PLaden(sheet);
-    if (refused(dialogs)) {
-        if (dialogs.log().size() != 1)
-            fault("more than the error box on a refused file");
+    if (PLaden(sheet) == LoadOutcome::Refused) {
+        // Its error box is the caller's: the load itself tells nothing.
+        if (!dialogs.log().isEmpty())
+            fault("a refused file showed a dialog");
         const QString d = difference(sheet, untouched);
         if (!d.isEmpty())
             fault("a refused file changed", d);
@@ -169,20 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Save and load again: the same sheet. A stored combination outside 1..27
     // applies no row of the table, while the saved record carries the "1"
     // that EKN then shows; from that record on, a round trip changes nothing.
-    const auto reload = [](const Notenblatt &from, Notenblatt &to, ScriptedDialogs &d) {
+    const auto reload = [](const Notenblatt &from, Notenblatt &to) {
         writeFile(record::toByteArray(record::fromSheet(from)));
         setUp(to);
-        PLaden(to);
-        if (refused(d))
+        if (PLaden(to) == LoadOutcome::Refused)
             fault("the program's own record was refused");
     };
     once.clear();
     const bool noRow = data[421] < 1 || data[421] > 27;
     if (noRow)
-        reload(sheet, normalised, once);
+        reload(sheet, normalised);
     const Notenblatt &first = noRow ? normalised : sheet;
     again.clear();
-    reload(first, reloaded, again);
+    reload(first, reloaded);
     const QString d = difference(first, reloaded);
     if (!d.isEmpty())
         fault("save and load again differ at", d);

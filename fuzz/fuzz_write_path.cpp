@@ -288,12 +288,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         html ? u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s : u"Datei gespeichert"_s;
 
     std::optional<QString> failure;
+    bool told = false;
     setSystemCalls(&plan);
     try {
-        if (html)
-            pHTMLAusgabe(sheet, u"Erika"_s);
-        else
-            Pspeichern(sheet);
+        const SaveOutcome outcome = html ? pHTMLAusgabe(sheet, u"Erika"_s) : Pspeichern(sheet);
+        if (outcome.kind == SaveOutcome::Kind::Failed)
+            failure = outcome.text;
+        told = outcome.written();
+        if (told && outcome.text != saved)
+            fault("a save written with another message:", outcome.text);
     } catch (const Failure &f) {
         failure = f.text();
     }
@@ -307,7 +310,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QStringList texts = dialogs.texts();
     const bool asked = texts.contains(u"Datei schon vorhanden. Soll sie überschrieben werden?"_s);
-    const bool told = texts.contains(saved);
+    if (texts.contains(saved))
+        fault("the save told its success itself");
     if (asked && !exists)
         fault("asked about a file that was not there");
     if (told && (failure || !isNew))

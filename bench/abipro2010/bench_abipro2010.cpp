@@ -6,10 +6,13 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/Evaluation.h"
 
+#include "SubjectPool.h" // from tests/abipro2010
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zensoria::abipro2010;
@@ -18,28 +21,20 @@ namespace {
 
 Document worstPupil(Rules rules, bool allEqual, bool leistungsfaecherWithoutDuties)
 {
-    const std::pair<const char *, Kind> pool[] = {
-        {"Deutsch", Kind::Deutsch},
-        {"Mathematik", Kind::Mathematik},
-        {"Englisch", Kind::Fremdsprache},
-        {"Französisch", Kind::Fremdsprache},
-        {"Latein", Kind::Fremdsprache},
-        {"Italienisch", Kind::FremdspracheNeu},
-        {"Biologie", Kind::Naturwissenschaft},
-        {"Chemie", Kind::Naturwissenschaft},
-        {"Physik", Kind::Naturwissenschaft},
-        {"Informatik", Kind::Informatik},
-        {"Geschichte", Kind::Gesellschaftswissenschaft},
-        {"Sozialkunde", Kind::Gesellschaftswissenschaft},
-        {"Erdkunde", Kind::Gesellschaftswissenschaft},
-        {"ev. Religion", Kind::ReligionEthik},
-        {"Bildende Kunst", Kind::Kunst},
-        {"Musik", Kind::Kunst},
-        {"Darstellendes Spiel", Kind::Kunst},
-        {"Sport", Kind::Sport},
-        {"Philosophie", Kind::Sonstiges},
-        {"Psychologie", Kind::Sonstiges},
-    };
+    // The random pupils' subjects and three more, Ethik aside (there it takes
+    // Religion's place semester by semester): every subject with four results.
+    std::vector<std::pair<std::string, Kind>> pool;
+    for (const auto &[name, kind] : testing::subjectPool()) {
+        if (name == "Ethik")
+            continue;
+        pool.emplace_back(name, kind);
+        if (name == "Französisch")
+            pool.emplace_back("Latein", Kind::Fremdsprache);
+        else if (name == "Musik")
+            pool.emplace_back("Darstellendes Spiel", Kind::Kunst);
+        else if (name == "Philosophie")
+            pool.emplace_back("Psychologie", Kind::Sonstiges);
+    }
     Document d;
     d.rules = rules;
     d.name = "Benchmark";

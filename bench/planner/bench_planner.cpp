@@ -18,7 +18,7 @@
 using namespace zensoria;
 using namespace zensoria::mss840;
 using namespace zensoria::planner;
-using zensoria::test::EvaluationSheet;
+using zensoria::mss840::test::EvaluationSheet;
 
 namespace {
 
@@ -28,14 +28,14 @@ record::Bytes makeRecord(int which)
     EvaluationSheet s(kombination);
     switch (which) {
     case 0:
-        zensoria::test::workedExample211(s);
+        zensoria::mss840::test::workedExample211(s);
         s.oral(1);
         break;
     case 1:
-        zensoria::test::sixPassSheet(s);
+        zensoria::mss840::test::sixPassSheet(s);
         break;
     default:
-        zensoria::test::nothingAdmissible(s);
+        zensoria::mss840::test::nothingAdmissible(s);
         s.oral(1);
         break;
     }

@@ -84,8 +84,7 @@ bool writeSheet(const QString &path, Random &random)
     checkRandom(sheet, random, u"RBLK", 3);
     checkRandom(sheet, random, u"RBGK", 6);
     sheet.setText(u"EADD"_s, path);
-    Pspeichern(sheet);
-    return QFileInfo(path).size() == record::kSize;
+    return Pspeichern(sheet).written() && QFileInfo(path).size() == record::kSize;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)

@@ -406,16 +406,22 @@ std::optional<Rules> claimedFormat(std::string_view text)
 
 } // namespace
 
-bool mayClaimFormat(std::string_view start)
+FileStart fileStart(std::string_view start)
 {
     const std::size_t i = firstSignificant(start);
-    return i >= start.size() || start[i] == '{';
+    if (i >= start.size())
+        return FileStart::Blank;
+    return start[i] == '{' ? FileStart::JsonObject : FileStart::Other;
+}
+
+bool mayClaimFormat(std::string_view start)
+{
+    return fileStart(start) != FileStart::Other;
 }
 
 std::optional<Rules> detectFormat(std::string_view bytes)
 {
-    const std::size_t i = firstSignificant(bytes);
-    if (i >= bytes.size() || bytes[i] != '{')
+    if (fileStart(bytes) != FileStart::JsonObject)
         return std::nullopt;
     // Too large to be read: what was read of it still says what it wants to
     // be, so that the loader can say it is too large; every entry reads the

@@ -47,10 +47,16 @@ std::string notAJsonText(std::string_view bytes);
 // of the 840-point rules never qualifies: its first byte is a length of 30 or
 // less, while a JSON object starts with "{".
 std::optional<Rules> detectFormat(std::string_view bytes);
-// False when `start`, the beginning of a file, already shows that
-// detectFormat() finds no format in the whole file: its first byte after a
-// byte order mark and white space is not "{". True when it may still claim
-// one, also when `start` is all white space.
+
+// How the beginning of a file starts, after a byte order mark and JSON white
+// space: with "{" (a JSON object, what detectFormat() looks into), with
+// something else (never one of our documents, whatever follows), or not yet
+// at all (empty or all white space: the rest of the file decides). The one
+// test of the first byte for every entry.
+enum class FileStart { Blank, JsonObject, Other };
+FileStart fileStart(std::string_view start);
+// False when `start` already shows that detectFormat() finds no format in
+// the whole file (FileStart::Other).
 bool mayClaimFormat(std::string_view start);
 
 // The file's text: UTF-8, pretty-printed with two spaces, keys in a fixed

@@ -3,6 +3,7 @@
 // secondary windows, in this order; only the main window is shown, and the
 // program ends with it.
 #include "app/DesktopIdentity.h"
+#include "app/ProgramWindows.h"
 #include "app/StartFile.h"
 #include "app/StartOptions.h"
 #include "ui/MessageBoxDialogs.h"
@@ -86,6 +87,7 @@ int main(int argc, char *argv[])
     zensoria::TFReadMe FReadMe(&FAnwendung);
     zensoria::TFUeber FUeber(&FAnwendung);
     FAnwendung.setSecondaryWindows(&FKombination, &FName, &FReadMe, &FUeber);
+    zensoria::ProgramWindows windows(FAnwendung, dialogs);
 
     // The secondary windows are only ever hidden, never closed; the main
     // window's close alone ends the run.
@@ -98,6 +100,6 @@ int main(int argc, char *argv[])
     if (!options.dataFile.isEmpty())
         zensoria::loadAtStart(FAnwendung, options.dataFile);
     else if (options.newDocument)
-        FAnwendung.newGesamtqualifikation();
+        windows.newDocument();
     return QApplication::exec();
 }

@@ -376,14 +376,16 @@ void appendJsonString(std::string &out, std::string_view text)
     static constexpr char kDigits[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
-        // A run of printable ASCII other than the quote and the backslash is
-        // written as it stands, at once.
+        // A run of printable ASCII but the quote and the backslash goes as it is.
         std::size_t plain = i;
-        while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20
-            && static_cast<unsigned char>(text[plain]) < 0x80 && text[plain] != '"' && text[plain] != '\\')
+        while (plain < text.size()) {
+            const auto c = static_cast<unsigned char>(text[plain]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+                break;
             ++plain;
+        }
         if (plain > i) {
-            out.append(text, i, plain - i);
+            out.append(text.substr(i, plain - i));
             i = plain;
             continue;
         }

@@ -144,39 +144,46 @@ string validGroups()
 
 } // namespace
 
-std::optional<planner::Target> targetOption(string_view text, string *error)
+Checked<planner::Target> targetOption(string_view text)
 {
-    const std::optional<planner::Target> target = planner::parseTarget(text);
-    if (!target && error)
-        *error = "--ziel: „" + string(text) + "“ ist kein gültiges Ziel; " + validTargets();
-    return target;
+    Checked<planner::Target> out;
+    out.value = planner::parseTarget(text);
+    if (!out.value)
+        out.errors.push_back("--ziel: „" + string(text) + "“ ist kein gültiges Ziel; " + validTargets());
+    return out;
 }
 
-std::optional<planner::OpenGroups> openOption(string_view text, string *error)
+Checked<planner::OpenGroups> openOption(string_view text)
 {
+    Checked<planner::OpenGroups> out;
     planner::OpenGroups groups;
     for (const string &key : base::split(text, ',')) {
         const std::optional<planner::OpenGroup> g = planner::groupFromKey(key);
         if (!g) {
-            if (error)
-                *error = key.empty() ? "--offen: leere Gruppe in „" + string(text) + "“; " + validGroups()
-                                     : "--offen: „" + key + "“ ist keine gültige Gruppe; " + validGroups();
-            return std::nullopt;
+            out.errors.push_back(key.empty() ? "--offen: leere Gruppe in „" + string(text) + "“; " + validGroups()
+                                             : "--offen: „" + key + "“ ist keine gültige Gruppe; " + validGroups());
+            return out;
         }
         groups.push_back(*g);
     }
-    return planner::normalised(groups);
+    out.value = planner::normalised(groups);
+    return out;
 }
 
 PlanningOptions planningOptions(string_view target, string_view open)
 {
     PlanningOptions out;
-    if (const auto t = targetOption(target, &out.error))
-        out.target = *t;
-    else
+    Checked<planner::Target> t = targetOption(target);
+    if (!t.value) {
+        out.errors = std::move(t.errors);
         return out;
-    if (const auto g = openOption(open, &out.error))
-        out.open = *g;
+    }
+    out.target = *t.value;
+    Checked<planner::OpenGroups> g = openOption(open);
+    if (g.value)
+        out.open = std::move(*g.value);
+    else
+        out.errors = std::move(g.errors);
     return out;
 }
 
@@ -230,7 +237,7 @@ DocumentPlan planDocument(DocumentOutcome outcome, planner::Target target, const
 DocumentPlan planDocument(string_view bytes, string_view target, string_view open)
 {
     const PlanningOptions options = planningOptions(target, open);
-    const std::optional<Rules> rules = options.error.empty() ? documentRules(bytes) : std::nullopt;
+    const std::optional<Rules> rules = options.errors.empty() ? documentRules(bytes) : std::nullopt;
     if (!rules) {
         DocumentPlan out;
         out.options = options;
@@ -239,18 +246,18 @@ DocumentPlan planDocument(string_view bytes, string_view target, string_view ope
     return planDocument(bytes, *rules, options.target, options.open);
 }
 
-PlanAnswer documentPlanJsonLine(string_view bytes, string_view fileName, string_view target, string_view open)
+Checked<string> documentPlanJsonLine(string_view bytes, string_view fileName, string_view target, string_view open)
 {
-    PlanAnswer answer;
+    Checked<string> answer;
     const DocumentPlan p = planDocument(bytes, target, open);
-    if (!p.options.error.empty())
-        answer.error = p.options.error;
+    if (!p.options.errors.empty())
+        answer.errors = p.options.errors;
     else if (!p.outcome)
-        answer.line = evaluationJsonLine(bytes, fileName);
+        answer.value = evaluationJsonLine(bytes, fileName);
     else if (p.plan)
-        answer.line = planJsonLine(fileName, p.regelwerk, *p.plan, p.options.open, p.options.target);
+        answer.value = planJsonLine(fileName, p.regelwerk, *p.plan, p.options.open, p.options.target);
     else
-        answer.line = documentJsonLine(fileName, *p.outcome);
+        answer.value = documentJsonLine(fileName, *p.outcome);
     return answer;
 }
 
@@ -260,6 +267,15 @@ std::optional<Rules> rulesFromKey(string_view key)
 {
     const std::optional<base::RuleSet> ruleSet = base::ruleSetFromKey(key);
     return ruleSet ? rulesOf(*ruleSet) : std::nullopt;
+}
+
+Checked<Rules> conversionTarget(string_view key)
+{
+    Checked<Rules> out;
+    out.value = rulesFromKey(key);
+    if (!out.value)
+        out.errors.push_back("--umwandeln: unbekanntes Ziel " + string(key) + " (mss2014 oder mss2027)");
+    return out;
 }
 
 Conversion convertDocument(string_view bytes, Rules target)
@@ -284,10 +300,11 @@ Conversion convertDocument(string_view bytes, Rules target)
 
 Conversion convertDocument(string_view bytes, string_view target)
 {
-    if (const std::optional<Rules> rules = rulesFromKey(target))
-        return convertDocument(bytes, *rules);
+    Checked<Rules> rules = conversionTarget(target);
+    if (rules.value)
+        return convertDocument(bytes, *rules.value);
     Conversion out;
-    out.errors.push_back("--umwandeln: unbekanntes Ziel " + string(target) + " (mss2014 oder mss2027)");
+    out.errors = std::move(rules.errors);
     return out;
 }
 
@@ -299,21 +316,21 @@ string conversionSummary(const Result &r)
 
 // --- the report ---
 
-std::optional<string> documentHtmlReport(string_view bytes, string *error)
+Checked<string> documentHtmlReport(string_view bytes)
 {
+    Checked<string> out;
     const std::optional<Rules> rules = documentRules(bytes);
     if (!rules) {
-        if (error)
-            *error = notADocumentText();
-        return std::nullopt;
+        out.errors.push_back(notADocumentText());
+        return out;
     }
     const DocumentOutcome outcome = evaluateDocument(bytes, *rules);
     if (!outcome.result) {
-        if (error)
-            *error = "die Datei enthält Eingabefehler.";
-        return std::nullopt;
+        out.errors.push_back("die Datei enthält Eingabefehler.");
+        return out;
     }
-    return htmlReport(*outcome.load.document, *outcome.result);
+    out.value = htmlReport(*outcome.load.document, *outcome.result);
+    return out;
 }
 
 } // namespace zensoria::batch

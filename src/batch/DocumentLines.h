@@ -16,7 +16,19 @@
 // line zensoria-auswertung prints for it, in standard C++ alone: the command
 // line and the web module call these same functions. File names are bytes
 // (a byte that is no UTF-8 is shown as "\xff" in text and as U+FFFD in JSON).
+//
+// One way to refuse: what can be refused comes back with `errors`, the
+// German lines the command line prints for it, one per fault, empty when it
+// worked (as a document's LoadResult has them). Nothing here throws, and
+// nothing is answered through a pointer.
 namespace zensoria::batch {
+
+// A value checked here, or why it could not be had: `value` when `errors` is
+// empty.
+template <class T> struct Checked {
+    std::optional<T> value;
+    std::vector<std::string> errors;
+};
 
 // The one decision of every entry: the table of rules the bytes claim as a
 // document of today's rules, or none (an 840-point data file, or no data
@@ -50,14 +62,14 @@ std::string evaluationJsonLine(std::string_view bytes, std::string_view fileName
 std::string notADocumentText();
 
 // --ziel and --offen as the options' texts: the checked values, or the error
-// text the command line gives for them ("--ziel: „x“ ist kein gültiges Ziel; …").
+// the command line gives for them ("--ziel: „x“ ist kein gültiges Ziel; …").
 struct PlanningOptions {
     planner::Target target;
     planner::OpenGroups open;
-    std::string error; // empty when both are valid
+    std::vector<std::string> errors; // empty when both are valid; else the first one's
 };
-std::optional<planner::Target> targetOption(std::string_view text, std::string *error);
-std::optional<planner::OpenGroups> openOption(std::string_view text, std::string *error);
+Checked<planner::Target> targetOption(std::string_view text);
+Checked<planner::OpenGroups> openOption(std::string_view text);
 PlanningOptions planningOptions(std::string_view target, std::string_view open);
 
 // The planner's JSON line of a file (without the newline), for either rule set.
@@ -66,13 +78,8 @@ std::string planJsonLine(std::string_view fileName, std::string_view regelwerk, 
 
 // `--json --ziel target --offen open fileName` for the bytes of a document:
 // the planner's line, or the line the command line prints instead (a file
-// that cannot be evaluated); `error` is set (and `line` empty) when an
-// option is not valid.
-struct PlanAnswer {
-    std::string line;
-    std::string error;
-};
-PlanAnswer documentPlanJsonLine(
+// that cannot be evaluated); the option's error when one is not valid.
+Checked<std::string> documentPlanJsonLine(
     std::string_view bytes, std::string_view fileName, std::string_view target, std::string_view open);
 
 // What that line is made of: the options as checked; the document as
@@ -104,15 +111,19 @@ struct Conversion {
     std::optional<abipro2010::Rules> from;
     std::optional<abipro2010::Result> before, after;
 };
-std::optional<abipro2010::Rules> rulesFromKey(std::string_view key); // "mss2014", "mss2027"
+// The table of a rules key, "mss2014" or "mss2027"; nothing for any other text.
+std::optional<abipro2010::Rules> rulesFromKey(std::string_view key);
+// The target of `--umwandeln`: "mss2014" or "mss2027", else the command
+// line's error "--umwandeln: unbekanntes Ziel …".
+Checked<abipro2010::Rules> conversionTarget(std::string_view key);
 Conversion convertDocument(std::string_view bytes, abipro2010::Rules target);
 // The same with the target as the option's text; an unknown one is an error.
 Conversion convertDocument(std::string_view bytes, std::string_view target);
 // "518 Punkte, Note 2,7" or "nicht bestanden", as the conversion names a result.
 std::string conversionSummary(const abipro2010::Result &result);
 
-// The HTML report's bytes as `--html` writes them; nothing (and `error` set,
-// as the command line says it) when the document is not evaluated.
-std::optional<std::string> documentHtmlReport(std::string_view bytes, std::string *error);
+// The HTML report's bytes as `--html` writes them, or why not (as the command
+// line says it) when the document is not evaluated.
+Checked<std::string> documentHtmlReport(std::string_view bytes);
 
 } // namespace zensoria::batch

@@ -20,62 +20,28 @@ using namespace mss840;
 
 namespace {
 
-std::optional<QString> shownText(const Notenblatt &sheet, FieldHandle name)
+// The Grundkurs and Wahlkurs rows with what was entered and what the result
+// brought in; the names come from the sheet's own fields, so neither a prefix
+// nor a cell name is built here.
+void courseRows(const Notenblatt &sheet, FileEvaluation &out)
 {
-    if (sheet.shown(name))
-        return sheet.text(name);
-    return std::nullopt;
-}
-
-PartResult readPart(const Notenblatt &sheet, FieldHandle points, FieldHandle pass, FieldHandle fail)
-{
-    PartResult part;
-    part.points = sheet.value(points);
-    part.passed = sheet.shown(pass);
-    part.reason = shownText(sheet, fail);
-    return part;
-}
-
-// Whether any stage of "Errechnen" has shown its indicators. Loading hid them
-// all, so after a refused run every one is still hidden.
-bool stagesRan(const Notenblatt &sheet)
-{
-    for (size_t i = 0; i < kResultIndicators.size(); ++i)
-        if (kResultIndicators[i].role == IndicatorRole::Caption && sheet.shown(kResultIndicatorHandles[i]))
-            return true;
-    return false;
-}
-
-void readResults(const Notenblatt &sheet, FileEvaluation &out)
-{
-    out.leistungskurse = readPart(sheet, field::LLKqup, field::Lbest, field::Ldurch);
-    out.pruefungen = readPart(sheet, field::Lprp, field::Lprbe, field::Lprdurch);
-    out.pruefungen.reason2 = shownText(sheet, field::Lprdurch2);
-    out.bll = shownText(sheet, field::LBLL);
-    out.grundkurse = readPart(sheet, field::LGKp, field::Lgrbest, field::Lgrdurch);
-
-    // Course rows EGK1 .. EWK2; the names come from the sheet's own fields,
-    // so neither a prefix nor a cell name is built here.
-    out.courses.reserve(qsizetype(kRows.size()) - 3);
-    for (int r = 3; r < field::kCourseRows; ++r) {
-        CourseRow row;
-        const FieldHandle nameField = r < 9 ? field::EGK(r - 2) : field::EWK(r - 8);
-        row.prefix = sheet.field(nameField).name;
-        row.name = sheet.text(nameField);
-        for (int s = 1; s <= 4; ++s) {
-            const Field &cell = sheet.field(field::cell(r, s));
-            row.points[s - 1] = cell.text;
-            row.broughtIn[s - 1] = cell.bold;
-            if (cell.bold)
-                out.eingebracht.append(cell.name);
+    out.courses.reserve(kSearchRows);
+    for (int r = 0; r < kSearchRows; ++r) {
+        const int row = r + 3; // EGK1 .. EWK2
+        const FieldHandle nameField = r < kGKRows ? field::EGK(r + 1) : field::EWK(r - kGKRows + 1);
+        CourseRow course;
+        course.prefix = sheet.field(nameField).name;
+        course.name = sheet.text(nameField);
+        for (int semester = 1; semester <= 4; ++semester) {
+            const FieldHandle cell = field::cell(row, semester);
+            course.points[size_t(semester - 1)] = sheet.text(cell);
+            const bool in = out.broughtIn[size_t(r)][size_t(semester - 1)];
+            course.broughtIn[size_t(semester - 1)] = in;
+            if (in)
+                out.eingebracht.append(sheet.field(cell).name);
         }
-        out.courses.append(std::move(row));
+        out.courses.append(std::move(course));
     }
-
-    if (out.leistungskurse.passed && out.pruefungen.passed && out.grundkurse.passed && !out.leistungskurse.reason
-        && !out.pruefungen.reason && !out.grundkurse.reason)
-        out.total = out.leistungskurse.points + out.pruefungen.points + out.grundkurse.points;
-    out.grade = sheet.text(field::Ldurchschnittp);
 }
 
 // `start`, when given, is what was already read of the file.
@@ -86,32 +52,27 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
     sheet.setChecked(field::BFalschein, true);
     sheet.setText(field::EADD, path);
 
-    if (start)
-        loadRecord(sheet, *start);
-    else
-        PLaden(sheet);
-    for (const ScriptedDialogs::Entry &e : dialogs.log()) {
-        if (e.kind == ScriptedDialogs::Kind::ErrorBox) {
-            // The window's one refusal, told here with its cause.
-            out.error = dataFileLoadFailure(path, start ? *start : std::nullopt);
-            if (start) {
-                out.unread = !start->has_value();
-            } else {
-                DataFileReader reader;
-                const DataFileReader::Start read = reader.read(path);
-                out.unread = !read.rules && !read.record;
-            }
-            return;
+    const LoadOutcome loaded = start ? loadRecord(sheet, *start) : PLaden(sheet);
+    if (loaded == LoadOutcome::Refused) {
+        // The window's one refusal, told here with its cause.
+        out.error = dataFileLoadFailure(path, start ? *start : std::nullopt);
+        if (start) {
+            out.unread = !start->has_value();
+        } else {
+            DataFileReader reader;
+            const DataFileReader::Start read = reader.read(path);
+            out.unread = !read.rules && !read.record;
         }
+        return;
     }
     out.kombination = sheet.kombinationsnummer();
     out.loadMessageCount = int(dialogs.log().size());
 
     TabbedNotebook1Change(sheet);
-    pErrechnen(sheet);
+    std::optional<Result> result = pErrechnen(sheet);
     out.messages = dialogs.texts();
 
-    if (!stagesRan(sheet)) {
+    if (!result) {
         for (int i = out.loadMessageCount; i < out.messages.size() && !out.stop; ++i)
             if (isPreconditionMessage(out.messages.at(i)))
                 out.stop = out.messages.at(i);
@@ -121,7 +82,8 @@ void run(Notenblatt &sheet, ScriptedDialogs &dialogs, const QString &path, const
         out.grade = sheet.text(field::Ldurchschnittp);
         return;
     }
-    readResults(sheet, out);
+    static_cast<Result &>(out) = std::move(*result);
+    courseRows(sheet, out);
 
     if (html) {
         try {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/qt/ScriptedDialogs.h"
+#include "mss840/evaluation/Errechnen.h"
 #include "mss840/sheet/Notenblatt.h"
 
 #include <QByteArrayView>
@@ -13,15 +14,9 @@
 
 namespace zensoria::batch {
 
-// One qualification part as its indicators show it after "Errechnen".
-struct PartResult {
-    int points = 0;
-    bool passed = false;
-    std::optional<QString> reason;  // the fail indicator's text while it is shown
-    std::optional<QString> reason2; // only the examination part: its second line
-};
+using mss840::PartResult;
 
-// A Grundkurs or Wahlkurs row as the page "Grundkurse" shows it.
+// A Grundkurs or Wahlkurs row as the page "Grundkurse" shows it after the search.
 struct CourseRow {
     QString prefix; // "EGK1" .. "EWK2"
     QString name;
@@ -29,7 +24,10 @@ struct CourseRow {
     std::array<bool, 4> broughtIn{}; // the bold cells
 };
 
-struct FileEvaluation {
+// One data file evaluated: what the file was and how the run went, and the
+// typed result of "Errechnen" (its parts stay empty when the file could not
+// be loaded or the run stopped at its precondition).
+struct FileEvaluation : mss840::Result {
     QString file;                 // as given on the command line
     std::optional<QString> error; // set when the file could not be loaded or evaluated
     // The file could not be read at all (missing, a folder, a device or a
@@ -40,15 +38,11 @@ struct FileEvaluation {
     QStringList messages;        // every dialog text, in order
     int loadMessageCount = 0;    // the first ones of messages came from loading
     std::optional<QString> stop; // the precondition's message when the run stopped there
+    // grade: after a stop, what the grade label still shows from the load.
 
-    PartResult leistungskurse;
-    PartResult pruefungen;
-    std::optional<QString> bll; // the BLL verdict while it is shown
-    PartResult grundkurse;
-    QStringList eingebracht; // bold cell names, rows and semesters in order
+    // The rows of the result's broughtIn with what was entered in them.
+    QStringList eingebracht; // brought-in cell names, rows and semesters in order
     QList<CourseRow> courses;
-    std::optional<int> total; // only when all three parts passed
-    QString grade;            // text of Ldurchschnittp
 
     bool htmlWritten = false;
     std::optional<QString> htmlError; // why the report asked for could not be written
@@ -65,9 +59,9 @@ struct HtmlRequest {
 class FileEvaluator {
 public:
     FileEvaluator();
-    // Loads the data file exactly as "Laden" does, switches the page once,
-    // runs "Errechnen" and reads the result off the indicators. With a
-    // request, the report of that sheet is written afterwards. Never throws.
+    // Loads the data file exactly as "Laden" does, switches the page once and
+    // runs "Errechnen", which hands out its result. With a request, the
+    // report of that sheet is written afterwards. Never throws.
     FileEvaluation evaluate(const QString &path, const HtmlRequest *html = nullptr);
     // The same with the file already read: `start` is what "Laden" would
     // read of it (see loadRecord), nothing when reading it failed.

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/LoadFailure.h"
 
+#include "abipro2010/DocumentFile.h"
 #include "base/qt/FileAccess.h"
 #include "mss840/storage/Notendatensatz.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,15 +20,12 @@ QString bytes(qint64 n)
     return n == 1 ? u"1 Byte"_s : u"%1 Bytes"_s.arg(n);
 }
 
-// A JSON object begins with "{", after blanks and a byte order mark; a record
-// begins with a length byte of at most 30.
+// A JSON object begins with "{" (the one test of the documents' loader); a
+// record begins with a length byte of at most 30.
 bool looksLikeJson(QByteArrayView start)
 {
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start = start.sliced(3);
-    const auto first = std::find_if(
-        start.begin(), start.end(), [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
-    return first != start.end() && *first == '{';
+    return abipro2010::fileStart(std::string_view(start.data(), size_t(start.size())))
+        == abipro2010::FileStart::JsonObject;
 }
 
 } // namespace

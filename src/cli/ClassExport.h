@@ -14,8 +14,6 @@ struct AbiPro2010Evaluation;
 
 namespace zensoria::cli {
 
-using namespace batch;
-
 struct Options;
 
 // The class outputs of one call: the CSV table (--csv, to standard output or
@@ -26,8 +24,8 @@ class ClassExport {
 public:
     explicit ClassExport(const Options &options);
 
-    void add(const FileEvaluation &result);
-    void add(const AbiPro2010Evaluation &result);
+    void add(const batch::FileEvaluation &result);
+    void add(const batch::AbiPro2010Evaluation &result);
     void add(classoverview::ClassRow row);
     // Whether the rows are wanted at all (--csv or --uebersicht).
     bool wanted() const;

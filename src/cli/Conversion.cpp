@@ -59,11 +59,12 @@ int runConversion(const QStringList &arguments)
         complain(u"--umwandeln braucht ZIEL, EIN und AUS: zensoria-auswertung --umwandeln mss2014|mss2027 EIN AUS"_s);
         return 2;
     }
-    const std::optional<abipro2010::Rules> target = batch::rulesFromKey(textBytes(rest.at(0)));
-    if (!target) {
-        complain(u"--umwandeln: unbekanntes Ziel %1 (mss2014 oder mss2027)"_s.arg(rest.at(0)));
+    const batch::Checked<abipro2010::Rules> checked = batch::conversionTarget(textBytes(rest.at(0)));
+    if (!checked.value) {
+        complain(checked.errors.front());
         return 2;
     }
+    const abipro2010::Rules target = *checked.value;
     const QString &in = rest.at(1);
     const QString &out = rest.at(2);
     if (in.isEmpty() || out.isEmpty()) {
@@ -74,7 +75,7 @@ int runConversion(const QStringList &arguments)
     const batch::DocumentBytes read = batch::readDocumentFile(in);
     batch::Conversion conversion;
     if (read.bytes)
-        conversion = batch::convertDocument(*read.bytes, *target);
+        conversion = batch::convertDocument(*read.bytes, target);
     else
         conversion.errors.push_back(read.error);
     if (!conversion.bytes) {
@@ -91,9 +92,9 @@ int runConversion(const QStringList &arguments)
     }
     if (conversion.inputErrors)
         complain(u"Hinweis: %1 enthält Eingabefehler; sie sind mit umgewandelt worden."_s.arg(in));
-    if (conversion.from != *target && conversion.before && conversion.after) {
+    if (conversion.from != target && conversion.before && conversion.after) {
         const std::string line = base::visibleText(textBytes(in)) + " (" + abipro2010::rulesTitle(*conversion.from)
-            + ") → " + base::visibleText(textBytes(out)) + " (" + abipro2010::rulesTitle(*target) + "): "
+            + ") → " + base::visibleText(textBytes(out)) + " (" + abipro2010::rulesTitle(target) + "): "
             + batch::conversionSummary(*conversion.before) + " → " + batch::conversionSummary(*conversion.after) + '\n';
         if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fflush(stdout) != 0) {
             // The file is written; only the line about it is lost.

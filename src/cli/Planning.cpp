@@ -38,7 +38,7 @@ const QString kOffen = u"--offen"_s;
 // Nothing when one of the comma-separated keys is not a group.
 std::optional<OpenGroups> parseGroups(const QString &value)
 {
-    return batch::openOption(textBytes(value), nullptr);
+    return batch::openOption(textBytes(value)).value;
 }
 
 QString noteText(const PlanRow &row)
@@ -64,9 +64,10 @@ QString takePlanningOption(Options &options, const QString &key, const QString &
     std::optional<QString> &slot = key == kZiel ? options.ziel : options.offen;
     if (slot)
         return u"%1 ist mehrfach angegeben"_s.arg(key);
-    std::string error;
-    if (key == kZiel ? !batch::targetOption(textBytes(value), &error) : !batch::openOption(textBytes(value), &error))
-        return pathFromBytes(QByteArrayView(error.data(), qsizetype(error.size())));
+    const std::vector<std::string> errors =
+        key == kZiel ? batch::targetOption(textBytes(value)).errors : batch::openOption(textBytes(value)).errors;
+    if (!errors.empty())
+        return pathFromBytes(QByteArrayView(errors.front().data(), qsizetype(errors.front().size())));
     slot = value;
     return {};
 }

@@ -9,11 +9,9 @@ struct FileEvaluation;
 
 namespace zensoria::cli {
 
-using namespace batch;
-
 // The German text block of one file as UTF-8, lines ending in "\n".
-QByteArray textReport(const FileEvaluation &result);
+QByteArray textReport(const batch::FileEvaluation &result);
 // One JSON object on one line, keys in their documented order, ending in "\n".
-QByteArray jsonLine(const FileEvaluation &result);
+QByteArray jsonLine(const batch::FileEvaluation &result);
 
 } // namespace zensoria::cli

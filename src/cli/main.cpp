@@ -25,6 +25,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace zensoria::batch;
 using namespace zensoria::cli;
 
 namespace {

@@ -86,23 +86,19 @@ Outcome RecordRuleSet::evaluate(const OpenGroups &open, int points) const
         throw Failure(loadError());
     }
     const qsizetype loadMessages = dialogs.log().size();
-    pErrechnen(sheet);
+    const std::optional<Result> result = pErrechnen(sheet);
 
-    // Every run of the stages ends by showing the average grade; a run that
-    // stopped at its precondition says why in its message.
-    if (!sheet.shown(u"Ldurchschnitt"_s)) {
+    // A run that stopped at its precondition says why in its message.
+    if (!result) {
         const QStringList texts = dialogs.texts();
         throw Failure(texts.size() > loadMessages ? texts.last() : u"Die Auswertung hat kein Ergebnis geliefert."_s);
     }
 
     Outcome out;
-    // The rule of "Errechnen" for the passed case: every part shows its pass
-    // and none its fail.
-    out.passed = sheet.shown(u"Lbest"_s) && sheet.shown(u"Lprbe"_s) && sheet.shown(u"Lgrbest"_s)
-        && !sheet.shown(u"Ldurch"_s) && !sheet.shown(u"Lprdurch"_s) && !sheet.shown(u"Lgrdurch"_s);
+    out.passed = result->total.has_value();
     if (out.passed)
-        out.total = sheet.value(u"LLKqup"_s) + sheet.value(u"Lprp"_s) + sheet.value(u"LGKp"_s);
-    out.note = sheet.text(u"Ldurchschnittp"_s).toStdString();
+        out.total = *result->total;
+    out.note = result->grade.toStdString();
     return out;
 }
 

@@ -14,6 +14,11 @@ QString errorReportText(const QString &text)
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
+void showErrorReport(Dialogs &dialogs, const QString &text)
+{
+    dialogs.errorBox(errorReportText(text), applicationTitle());
+}
+
 void runGuarded(Dialogs &dialogs, const std::function<void()> &handler)
 {
     QString text;
@@ -30,7 +35,7 @@ void runGuarded(Dialogs &dialogs, const std::function<void()> &handler)
     // Shown outside the catch blocks, so a failure inside the box itself
     // cannot meet a half-unwound exception.
     try {
-        dialogs.errorBox(errorReportText(text), applicationTitle());
+        showErrorReport(dialogs, text);
     } catch (...) {
         // The report is the last stop; there is nobody left to tell.
     }

@@ -21,7 +21,11 @@ inline const QString &applicationTitle()
 // added when it has none.
 QString errorReportText(const QString &text);
 
-// The application's standard error report. Every window handler runs inside
+// The application's standard error report for a failure's text: an error box
+// with errorReportText(text), captioned with the application title.
+void showErrorReport(Dialogs &dialogs, const QString &text);
+
+// The application's standard error report around a handler. Every window handler runs inside
 // it: whatever the handler throws ends that handler and is shown in an error
 // box captioned with the application title; the program goes on. Nothing a
 // handler throws ever reaches Qt's event loop.

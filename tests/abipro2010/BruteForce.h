@@ -8,6 +8,7 @@
 
 #include "abipro2010/Document.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -34,26 +35,37 @@ public:
         m_results = bis2026 ? 35 : 36;
         const int n = int(d.subjects.size());
         m_weight.assign(size_t(n), 1);
-        // The two Leistungsfächer with the highest sums, the earlier on a tie.
+        // Two Leistungsfächer count double: every pair is tried, and the one
+        // that gives the pupil the most points wins, of equal points the
+        // first pair in the order of the subjects (all their courses are in
+        // every selection, so the pair does not depend on the free ones).
         std::vector<int> lf;
         for (int i = 0; i < n; ++i)
             if (d.subjects.at(i).leistungsfach)
                 lf.push_back(i);
-        const auto sum = [&](int i) {
-            int s = 0;
-            for (const auto &p : d.subjects.at(i).semesters)
-                s += p.value_or(0);
-            return s;
+        const auto points = [&](const std::vector<int> &doubled) {
+            int p = 0;
+            for (int i : lf) {
+                const bool twice = std::find(doubled.begin(), doubled.end(), i) != doubled.end();
+                for (const auto &semester : d.subjects.at(i).semesters)
+                    p += semester.value_or(0) * (twice ? 2 : 1);
+            }
+            return p;
         };
-        for (int a = 0; a < int(lf.size()); ++a) {
-            int better = 0;
-            for (int b = 0; b < int(lf.size()); ++b)
-                if (b != a
-                    && (sum(lf[size_t(b)]) > sum(lf[size_t(a)]) || (sum(lf[size_t(b)]) == sum(lf[size_t(a)]) && b < a)))
-                    ++better;
-            if (better < 2)
-                m_weight[size_t(lf[size_t(a)])] = 2;
+        std::vector<int> best = lf; // fewer than two: each of them
+        if (lf.size() >= 2) {
+            std::optional<int> most;
+            for (size_t a = 0; a < lf.size(); ++a)
+                for (size_t b = a + 1; b < lf.size(); ++b) {
+                    const std::vector<int> pair{lf[a], lf[b]};
+                    if (const int p = points(pair); !most || p > *most) {
+                        most = p;
+                        best = pair;
+                    }
+                }
         }
+        for (int i : best)
+            m_weight[size_t(i)] = 2;
         m_in.assign(size_t(n), {});
         for (int h = 0; h < kSemesterCount; ++h)
             for (int i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 // Random pupils that pass validation, small enough for the exhaustive search.
 
 #include "CoreText.h"
+#include "SubjectPool.h"
 #include "abipro2010/Document.h"
 #include "abipro2010/Validation.h"
 
@@ -16,30 +17,6 @@ namespace zensoria::abipro2010::testing {
 
 using namespace Qt::Literals::StringLiterals;
 using std::string;
-
-inline std::vector<std::pair<std::string, Kind>> subjectPool()
-{
-    return {
-        {"Deutsch", Kind::Deutsch},
-        {"Mathematik", Kind::Mathematik},
-        {"Englisch", Kind::Fremdsprache},
-        {"Französisch", Kind::Fremdsprache},
-        {"Italienisch", Kind::FremdspracheNeu},
-        {"Biologie", Kind::Naturwissenschaft},
-        {"Chemie", Kind::Naturwissenschaft},
-        {"Physik", Kind::Naturwissenschaft},
-        {"Informatik", Kind::Informatik},
-        {"Geschichte", Kind::Gesellschaftswissenschaft},
-        {"Sozialkunde", Kind::Gesellschaftswissenschaft},
-        {"Erdkunde", Kind::Gesellschaftswissenschaft},
-        {"ev. Religion", Kind::ReligionEthik},
-        {"Ethik", Kind::ReligionEthik},
-        {"Bildende Kunst", Kind::Kunst},
-        {"Musik", Kind::Kunst},
-        {"Sport", Kind::Sport},
-        {"Philosophie", Kind::Sonstiges},
-    };
-}
 
 // Points weighted towards the middle, with some low ones so that the limit
 // of seven under-5 results bites now and then, and the odd 0.

@@ -12,6 +12,7 @@
 #include "abipro2010/Evaluation.h"
 
 #include "PupilDescription.h"
+#include "SubjectPool.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -354,11 +355,12 @@ int points(QRandomGenerator &rng)
     return 5 + int(rng.bounded(11));
 }
 
-Subject subject(QRandomGenerator &rng, const QString &name, Kind kind)
+// A subject of the random pupils' pool, with random points.
+Subject subject(QRandomGenerator &rng, const char *name)
 {
     Subject s;
-    s.name = u8(name);
-    s.kind = kind;
+    s.name = name;
+    s.kind = pooledKind(s.name);
     for (auto &p : s.semesters)
         p = points(rng);
     return s;
@@ -403,28 +405,27 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
         d.rules = rules;
         d.name = "Zufall";
         QList<Subject> s;
-        s << subject(rng, u"Deutsch"_s, Kind::Deutsch) << subject(rng, u"Mathematik"_s, Kind::Mathematik)
-          << subject(rng, u"Englisch"_s, Kind::Fremdsprache) << subject(rng, u"Biologie"_s, Kind::Naturwissenschaft)
-          << subject(rng, u"Geschichte"_s, Kind::Gesellschaftswissenschaft);
+        s << subject(rng, "Deutsch") << subject(rng, "Mathematik") << subject(rng, "Englisch")
+          << subject(rng, "Biologie") << subject(rng, "Geschichte");
         // Optional further subjects, some taken only in part.
         if (rng.bounded(2))
-            s << subject(rng, u"Französisch"_s, Kind::Fremdsprache);
+            s << subject(rng, "Französisch");
         if (rng.bounded(3) == 0)
-            s << subject(rng, u"Spanisch"_s, Kind::FremdspracheNeu);
+            s << subject(rng, "Italienisch");
         if (rng.bounded(2))
-            s << subject(rng, u"Chemie"_s, Kind::Naturwissenschaft);
+            s << subject(rng, "Chemie");
         if (rng.bounded(3) == 0)
-            s << subject(rng, u"Informatik"_s, Kind::Informatik);
+            s << subject(rng, "Informatik");
         if (rng.bounded(3) == 0)
-            s << subject(rng, u"Sozialkunde"_s, Kind::Gesellschaftswissenschaft);
-        s << subject(rng, u"Musik"_s, Kind::Kunst);
+            s << subject(rng, "Sozialkunde");
+        s << subject(rng, "Musik");
         if (rng.bounded(3) == 0)
-            s << subject(rng, u"Bildende Kunst"_s, Kind::Kunst);
+            s << subject(rng, "Bildende Kunst");
         if (rng.bounded(2)) {
-            Subject ev = subject(rng, u"ev. Religion"_s, Kind::ReligionEthik);
+            Subject ev = subject(rng, "ev. Religion");
             if (rng.bounded(3) == 0) {
                 // A change to Ethik in 12/2 (§ 10 Abs. 3 Satz 2).
-                Subject eth = subject(rng, u"Ethik"_s, Kind::ReligionEthik);
+                Subject eth = subject(rng, "Ethik");
                 ev.semesters[2] = ev.semesters[3] = std::nullopt;
                 eth.semesters[0] = eth.semesters[1] = std::nullopt;
                 s << ev << eth;
@@ -434,9 +435,9 @@ Document randomPupil(QRandomGenerator &rng, Rules rules, int maxSlack)
             }
         }
         if (rng.bounded(3))
-            s << subject(rng, u"Sport"_s, Kind::Sport);
+            s << subject(rng, "Sport");
         if (rng.bounded(4) == 0)
-            s << subject(rng, u"Philosophie"_s, Kind::Sonstiges);
+            s << subject(rng, "Philosophie");
 
         // Leistungsfächer and oral subjects among the ones with four results.
         std::vector<int> order(size_t(s.size()));

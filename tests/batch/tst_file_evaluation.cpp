@@ -134,12 +134,13 @@ private slots:
         else
             QVERIFY(line.find("\"fehler\":[\"Die Datei ist kein Dokument der heutigen Regeln") != std::string::npos);
 
-        const batch::PlanAnswer plan = batch::documentPlanJsonLine(view, name.toStdString(), "2,5", "13,pruefungen");
+        const batch::Checked<std::string> plan =
+            batch::documentPlanJsonLine(view, name.toStdString(), "2,5", "13,pruefungen");
         const ProgramRun planned =
             runAuswertung({u"--json"_s, u"--ziel"_s, u"2,5"_s, u"--offen"_s, u"13,pruefungen"_s, name}, m_dir.path());
-        QVERIFY(plan.error.empty());
+        QVERIFY(plan.errors.empty() && plan.value);
         if (document)
-            QCOMPARE(QByteArray::fromStdString(plan.line + '\n'), planned.out);
+            QCOMPARE(QByteArray::fromStdString(*plan.value + '\n'), planned.out);
 
         const batch::Conversion converted = batch::convertDocument(view, std::string_view("mss2027"));
         const ProgramRun conversion =
@@ -149,28 +150,30 @@ private slots:
             QCOMPARE(QByteArray::fromStdString(*converted.bytes), fileBytes(m_dir.filePath(u"aus.json"_s)));
         QFile::remove(m_dir.filePath(u"aus.json"_s));
 
-        std::string why;
-        const std::optional<std::string> report = batch::documentHtmlReport(view, &why);
+        const batch::Checked<std::string> report = batch::documentHtmlReport(view);
         const ProgramRun html = runAuswertung({u"--html"_s, u"bericht.html"_s, name}, m_dir.path());
-        QCOMPARE(report.has_value(), html.exitCode == 0);
-        if (report)
-            QCOMPARE(QByteArray::fromStdString(*report), fileBytes(m_dir.filePath(u"bericht.html"_s)));
+        QCOMPARE(report.value.has_value(), html.exitCode == 0);
+        QCOMPARE(report.errors.empty(), report.value.has_value());
+        if (report.value)
+            QCOMPARE(QByteArray::fromStdString(*report.value), fileBytes(m_dir.filePath(u"bericht.html"_s)));
         QFile::remove(m_dir.filePath(u"bericht.html"_s));
     }
 
     // The options' texts are checked as the command line checks them.
     void planningOptionsAreWordedAsOnTheCommandLine()
     {
-        const batch::PlanAnswer badTarget = batch::documentPlanJsonLine(pupilJson().toStdString(), "a", "2,7x", "13");
+        const batch::Checked<std::string> badTarget =
+            batch::documentPlanJsonLine(pupilJson().toStdString(), "a", "2,7x", "13");
         const ProgramRun a = runAuswertung({u"--ziel"_s, u"2,7x"_s, u"--offen"_s, u"13"_s, u"a"_s}, m_dir.path());
-        QVERIFY(badTarget.line.empty());
+        QVERIFY(!badTarget.value);
         QVERIFY2(
             a.err.startsWith("zensoria-auswertung: --ziel: „2,7x“ ist kein gültiges Ziel; gültig sind: bestehen 4,0"),
             a.err.constData());
-        QCOMPARE(QByteArray::fromStdString(batch::planningOptions("2,7x", "13").error),
+        QCOMPARE(QByteArray::fromStdString(batch::planningOptions("2,7x", "13").errors.at(0)),
             a.err.mid(21, a.err.indexOf('\n') - 21));
+        QCOMPARE(badTarget.errors, batch::planningOptions("2,7x", "13").errors);
         const ProgramRun b = runAuswertung({u"--ziel"_s, u"2,7"_s, u"--offen"_s, u"13,,x"_s, u"a"_s}, m_dir.path());
-        QCOMPARE(QByteArray::fromStdString(batch::planningOptions("2,7", "13,,x").error),
+        QCOMPARE(QByteArray::fromStdString(batch::planningOptions("2,7", "13,,x").errors.at(0)),
             b.err.mid(21, b.err.indexOf('\n') - 21));
     }
 

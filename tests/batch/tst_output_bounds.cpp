@@ -98,12 +98,12 @@ private slots:
             const std::string_view bytes(document.constData(), size_t(document.size()));
             const std::string_view file = "d.json";
             const auto outcome = batch::evaluateDocument(bytes, *batch::documentRules(bytes));
-            std::string htmlError;
+            const batch::Checked<std::string> html = batch::documentHtmlReport(bytes);
             const std::vector<std::pair<const char *, std::size_t>> outputs = {
                 {"text", batch::documentText(file, outcome).size()},
                 {"JSON", batch::documentJsonLine(file, outcome).size()},
-                {"HTML", batch::documentHtmlReport(bytes, &htmlError).value_or(htmlError).size()},
-                {"plan", batch::documentPlanJsonLine(bytes, file, "2,5", "13,pruefungen").line.size()},
+                {"HTML", html.value ? html.value->size() : html.errors.front().size()},
+                {"plan", batch::documentPlanJsonLine(bytes, file, "2,5", "13,pruefungen").value.value_or("").size()},
                 {"extra oral", batch::documentExtraOralJsonLine(bytes, file).size()},
                 {"conversion", batch::convertDocument(bytes, abipro2010::Rules::Ab2027).bytes.value_or("").size()},
                 {"normalised", batch::normalisedDocument(bytes).bytes.value_or("").size()},

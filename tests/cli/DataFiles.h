@@ -16,8 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::testing {
 
-using namespace mss840;
-
 // A sheet of one combination, filled the way a user fills it.
 class SheetBuilder {
 public:
@@ -25,12 +23,12 @@ public:
     {
         m_sheet.setChecked(u"NautoAus"_s, true);
         m_sheet.setText(u"EKN"_s, QString::number(kombination));
-        Pnummer(m_sheet);
+        mss840::Pnummer(m_sheet);
     }
     SheetBuilder &row(const char16_t *prefix, std::array<int, 4> points)
     {
         for (int s = 1; s <= 4; ++s)
-            m_sheet.setText(cellName(prefix, s), QString::number(points[s - 1]));
+            m_sheet.setText(mss840::cellName(prefix, s), QString::number(points[s - 1]));
         return *this;
     }
     SheetBuilder &set(const QString &field, int points)
@@ -46,13 +44,12 @@ public:
     bool saveTo(const QString &path)
     {
         m_sheet.setText(u"EADD"_s, path);
-        Pspeichern(m_sheet);
-        return QFileInfo(path).size() == 424;
+        return mss840::Pspeichern(m_sheet).written() && QFileInfo(path).size() == 424;
     }
 
 private:
     ScriptedDialogs m_dialogs;
-    Notenblatt m_sheet;
+    mss840::Notenblatt m_sheet;
 };
 
 // Combination 1 (Leistungskurse Fremdsprache, Mathe, Deutsch; oral subject

@@ -371,14 +371,16 @@ QByteArray TestZensoriaAuswertung::windowExport(const QString &dataFile, const Q
     Notenblatt sheet(dialogs);
     sheet.setChecked(u"NautoAus"_s, true);
     sheet.setText(u"EADD"_s, path(dataFile));
-    PLaden(sheet);
+    if (PLaden(sheet) != LoadOutcome::Loaded)
+        return {};
     TabbedNotebook1Change(sheet);
     pErrechnen(sheet);
 
     const QString target = path(u"fenster.html"_s);
     QFile::remove(target);
     sheet.setText(u"EADD"_s, target);
-    pHTMLAusgabe(sheet, name);
+    if (!pHTMLAusgabe(sheet, name).written())
+        return {};
     QFile f(target);
     if (!f.open(QIODevice::ReadOnly))
         return {};

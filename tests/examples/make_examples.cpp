@@ -90,10 +90,8 @@ bool save(const QDir &folder, const Example &e)
     if (e.bll)
         sheet.setText(u"EBLL"_s, QString::number(e.bll));
     sheet.setText(u"EADD"_s, target.fileName());
-    Pspeichern(sheet);
-    // "Speichern" confirms with one message; anything else is a fault.
-    return QFileInfo(target.fileName()).size() == 424 && dialogs.log().size() == 1
-        && dialogs.log().first().kind == ScriptedDialogs::Kind::Message;
+    // "Speichern" writes without a question (the file is new); anything else is a fault.
+    return Pspeichern(sheet).written() && QFileInfo(target.fileName()).size() == 424 && dialogs.log().isEmpty();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ProgramWindows.h"
 #include "ui/classoverview/ClassWindow.h"
 #include "ui/mss840/PlannerWindow.h"
 #include "ui/mss840/TFAnwendung.h"
@@ -10,6 +11,7 @@
 #include "ui/mss840/TFUeber.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -23,8 +25,8 @@
 namespace zensoria::testing {
 
 // The five windows as the program creates them: the main window with the
-// dialogs of the test, then the four secondary windows, handed to it. None is
-// shown yet.
+// dialogs of the test, then the four secondary windows, handed to it, and the
+// program's other windows wired to it. None is shown yet.
 template <class TestDialogs> struct FiveWindows {
     template <class... Args> explicit FiveWindows(Args &&...args) : dialogs(std::forward<Args>(args)...)
     {
@@ -37,6 +39,7 @@ template <class TestDialogs> struct FiveWindows {
     TFName name{&main};
     TFReadMe readMe{&main};
     TFUeber ueber{&main};
+    ProgramWindows otherWindows{main, dialogs};
 };
 
 // The child of that name and type; a missing one is a fault of the test.
@@ -56,14 +59,14 @@ inline QWidget *openBeside(TFAnwendung &main, bool planner)
         main.openPlanner();
         return main.findChild<PlannerWindow *>();
     }
-    main.openClassWindow();
+    child<QAction>(main, QString::fromLatin1("openClassWindow"))->trigger();
     return main.findChild<ClassWindow *>();
 }
 
 // Makes the page that holds `w` the current one.
 inline void showPageOf(TFAnwendung &main, QWidget *w)
 {
-    auto *notebook = main.findChild<QTabWidget *>(QStringLiteral("TabbedNotebook1"));
+    auto *notebook = main.findChild<QTabWidget *>(QString::fromLatin1("TabbedNotebook1"));
     for (int i = 0; i < notebook->count(); ++i)
         if (notebook->widget(i)->isAncestorOf(w))
             notebook->setCurrentIndex(i);

@@ -147,7 +147,7 @@ void TestAccessibility::everyFocusableControlHasAName()
         p.main.openPlanner();
         w = p.main.findChild<PlannerWindow *>();
     } else if (window == u"ClassWindow") {
-        p.main.openClassWindow();
+        p.otherWindows.openClassWindow();
         w = p.main.findChild<ClassWindow *>();
     } else if (window == u"GesamtqualifikationWindow") {
         todays = std::make_unique<GesamtqualifikationWindow>(p.dialogs, StandardWindowDialogs::instance());

@@ -20,7 +20,7 @@
 
 using namespace zensoria;
 using namespace zensoria::mss840;
-using zensoria::test::EvaluationSheet;
+using zensoria::mss840::test::EvaluationSheet;
 
 namespace {
 
@@ -31,7 +31,7 @@ std::unique_ptr<EvaluationSheet> makeSheet(int which)
     switch (which) {
     case 0: {
         auto s = std::make_unique<EvaluationSheet>(1);
-        zensoria::test::workedExample211(*s);
+        zensoria::mss840::test::workedExample211(*s);
         return s;
     }
     case 1: {
@@ -42,12 +42,12 @@ std::unique_ptr<EvaluationSheet> makeSheet(int which)
     }
     case 2: {
         auto s = std::make_unique<EvaluationSheet>(12);
-        zensoria::test::sixPassSheet(*s);
+        zensoria::mss840::test::sixPassSheet(*s);
         return s;
     }
     default: {
         auto s = std::make_unique<EvaluationSheet>(1);
-        zensoria::test::nothingAdmissible(*s);
+        zensoria::mss840::test::nothingAdmissible(*s);
         return s;
     }
     }

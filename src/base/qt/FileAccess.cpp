@@ -63,12 +63,22 @@ void appendUtf8(QByteArray &out, char32_t code)
 
 } // namespace
 
-QByteArray pathToBytes(const QString &path)
+QByteArray pathToBytes(QStringView path)
 {
     QByteArray out;
     out.reserve(path.size());
+    appendPathBytes(out, path);
+    return out;
+}
+
+void appendPathBytes(QByteArray &out, QStringView path)
+{
     for (qsizetype i = 0; i < path.size(); ++i) {
         const char16_t c = path.at(i).unicode();
+        if (c < 0x80) {
+            out += char(c);
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < path.size() && path.at(i + 1).isLowSurrogate()) {
             appendUtf8(out, QChar::surrogateToUcs4(c, path.at(i + 1).unicode()));
             ++i;
@@ -80,7 +90,6 @@ QByteArray pathToBytes(const QString &path)
             appendUtf8(out, c);
         }
     }
-    return out;
 }
 
 QString pathForDisplay(const QString &path)
@@ -764,26 +773,28 @@ void writeNewFile(const QString &path, QByteArrayView data, const QString &what)
     throw Failure(u"%1 „%2“ konnte nicht gespeichert werden: %3"_s.arg(what, path, file.reason()));
 }
 
-void saveAfterAsking(Dialogs &dialogs, const SaveRequest &request)
+SaveOutcome saveAfterAsking(Dialogs &dialogs, const SaveRequest &request)
 {
     ExistingFile probe(request.path);
     if (probe.open(request.probe)) {
         // The file is there, whatever its close reports: ask before replacing it.
         probe.close();
         if (!dialogs.ask(u"Datei schon vorhanden. Soll sie überschrieben werden?"_s, u"Überschreiben"_s))
-            return;
+            return {SaveOutcome::Kind::Declined, {}};
         try {
             writeNewFile(request.path, request.data, request.what);
-            dialogs.message(request.savedMessage);
-            return;
+            return {SaveOutcome::Kind::Written, request.savedMessage};
         } catch (const Failure &) {
             // one more attempt below, as after a failed probe
         }
     }
-    // The last attempt, unguarded: what fails here reaches the standard error
-    // report, and the success message is not shown.
-    writeNewFile(request.path, request.data, request.what);
-    dialogs.message(request.savedMessage);
+    // The last attempt: what fails here is the outcome.
+    try {
+        writeNewFile(request.path, request.data, request.what);
+    } catch (const Failure &f) {
+        return {SaveOutcome::Kind::Failed, f.text()};
+    }
+    return {SaveOutcome::Kind::Written, request.savedMessage};
 }
 
 } // namespace zensoria

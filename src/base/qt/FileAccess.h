@@ -22,7 +22,9 @@ class Dialogs;
 // U+DC80 .. U+DCFF and becomes that byte again on the way out. Valid names
 // convert as QFile would convert them.
 QString pathFromBytes(QByteArrayView bytes);
-QByteArray pathToBytes(const QString &path);
+QByteArray pathToBytes(QStringView path);
+// The same appended to `out`.
+void appendPathBytes(QByteArray &out, QStringView path);
 // For showing a path: each byte that pathFromBytes kept apart as U+FFFD.
 QString pathForDisplay(const QString &path);
 
@@ -166,12 +168,22 @@ QByteArray temporaryFilePrefix(QByteArrayView name);
 // gespeichert werden: <reason>" when a step fails.
 void writeNewFile(const QString &path, QByteArrayView data, const QString &what);
 
+// What a save came to. The caller tells the user: the success message when
+// the file was written, nothing when the replacement was declined, the
+// standard error report with the reason when the last attempt failed.
+struct SaveOutcome {
+    enum class Kind { Written, Declined, Failed };
+    Kind kind = Kind::Written;
+    QString text; // Written: the success message; Failed: why, in German
+
+    bool written() const { return kind == Kind::Written; }
+};
+
 // The one save sequence of "Speichern" and "Speichern als HTML": probe the
 // path (opened as `probe` asks), on an existing file ask whether to replace
-// it and stop on No; write; tell the user `savedMessage`. A failed probe
-// counts as no file. A failed write after Yes gets one more attempt, and what
-// that last attempt throws reaches the standard error report, with no success
-// message.
+// it and stop on No (Declined); write (Written, with `savedMessage`). A
+// failed probe counts as no file. A failed write after Yes gets one more
+// attempt; what that last attempt fails with is the outcome's reason.
 struct SaveRequest {
     QString path;
     QByteArray data;
@@ -179,6 +191,6 @@ struct SaveRequest {
     QString savedMessage;
     ExistingFile::Mode probe = ExistingFile::Mode::Read;
 };
-void saveAfterAsking(Dialogs &dialogs, const SaveRequest &request);
+SaveOutcome saveAfterAsking(Dialogs &dialogs, const SaveRequest &request);
 
 } // namespace zensoria

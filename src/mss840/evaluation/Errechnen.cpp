@@ -25,7 +25,7 @@ bool isPreconditionMessage(const QString &text)
     return false;
 }
 
-void pErrechnen(Notenblatt &sheet)
+std::optional<Result> pErrechnen(Notenblatt &sheet)
 {
     // The abgestuft Leistungskurs weighs 2, the oral subject 1, so the count
     // says at once which of the two choices is missing.
@@ -40,25 +40,34 @@ void pErrechnen(Notenblatt &sheet)
     switch (count) {
     case 0:
         tell(sheet, kPreconditionMessages.nothingChosen);
-        return;
+        return std::nullopt;
     case 1:
         tell(sheet, kPreconditionMessages.abgestuftMissing);
-        return;
+        return std::nullopt;
     case 2:
         tell(sheet, kPreconditionMessages.oralMissing);
-        return;
+        return std::nullopt;
     case 3:
         break;
     default:
-        return;
+        return std::nullopt;
     }
 
     // All five always run; a failed part only leaves its fail indicator shown.
-    pLKQualifikation(sheet);
-    pPruefungsqualifikation(sheet);
-    pGKQualifikation(sheet);
-    pGKErgebnis(sheet);
-    pGesamtergebnis(sheet);
+    Result result;
+    // With a count of 3 one Leistungskurs is abgestuft, so the stage decides.
+    result.leistungskurse = pLKQualifikation(sheet).value_or(PartResult{});
+    ExaminationResult examination = pPruefungsqualifikation(sheet);
+    result.pruefungen = std::move(examination.part);
+    result.bll = std::move(examination.bll);
+    const GKResult search = pGKQualifikation(sheet);
+    result.grundkurse = pGKErgebnis(sheet);
+    FinalResult final = pGesamtergebnis(sheet);
+    result.total = final.total;
+    result.grade = std::move(final.grade);
+
+    result.broughtIn = search.bold;
+    return result;
 }
 
 } // namespace zensoria::mss840

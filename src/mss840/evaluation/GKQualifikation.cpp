@@ -279,7 +279,7 @@ GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search)
     return result;
 }
 
-void pGKQualifikation(Notenblatt &sheet, GKSearch search)
+GKResult pGKQualifikation(Notenblatt &sheet, GKSearch search)
 {
     constexpr FieldHandle punkte = field::LGKp;
     sheet.setText(punkte, u"0"_s);
@@ -295,14 +295,15 @@ void pGKQualifikation(Notenblatt &sheet, GKSearch search)
         for (int semester = 1; semester <= 4; ++semester)
             if (result.bold[size_t(r)][size_t(semester - 1)])
                 sheet.setBold(cell(r, semester), true);
+    return result;
 }
 
-void pGKQualifikation(Notenblatt &sheet)
+GKResult pGKQualifikation(Notenblatt &sheet)
 {
-    pGKQualifikation(sheet, gkSearchFast);
+    return pGKQualifikation(sheet, gkSearchFast);
 }
 
-void pGKErgebnis(Notenblatt &sheet)
+PartResult pGKErgebnis(Notenblatt &sheet)
 {
     constexpr FieldHandle durch = field::Lgrdurch;
     constexpr FieldHandle best = field::Lgrbest;
@@ -316,15 +317,21 @@ void pGKErgebnis(Notenblatt &sheet)
     // "0" stands for "no admissible choice", which includes a 0 among the
     // courses that must be brought in.
     const int32_t v = sheet.value(field::LGKp);
+    PartResult part;
+    part.points = v;
     if (v == 0) {
-        sheet.setText(durch, u"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."_s);
+        part.reason = u"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."_s;
+        sheet.setText(durch, *part.reason);
         sheet.setShown(durch, true);
     } else if (v >= 110) {
+        part.passed = true;
         sheet.setShown(best, true);
     } else {
-        sheet.setText(durch, u"Leider durchgefallen, da Sie zu wenige Punkte erreicht haben!"_s);
+        part.reason = u"Leider durchgefallen, da Sie zu wenige Punkte erreicht haben!"_s;
+        sheet.setText(durch, *part.reason);
         sheet.setShown(durch, true);
     }
+    return part;
 }
 
 } // namespace zensoria::mss840

@@ -88,6 +88,6 @@ struct GKResult {
 // Reads the sheet and runs all passes with the given search; writes nothing.
 GKResult gkQualifikationBerechnen(const Notenblatt &sheet, GKSearch search);
 // pGKQualifikation with a search of the caller's choice.
-void pGKQualifikation(Notenblatt &sheet, GKSearch search);
+GKResult pGKQualifikation(Notenblatt &sheet, GKSearch search);
 
 } // namespace zensoria::mss840

@@ -64,7 +64,7 @@ std::optional<QString> averageGrade(int total)
     return std::nullopt;
 }
 
-void pGesamtergebnis(Notenblatt &sheet)
+FinalResult pGesamtergebnis(Notenblatt &sheet)
 {
     // Passed only when every part shows its pass and none its fail; a sheet in
     // any other state is never reported as a success.
@@ -74,8 +74,10 @@ void pGesamtergebnis(Notenblatt &sheet)
     const QString failed = u"Leider durchgefallen!"_s;
     QString grade = failed;
     QString message = failed;
+    FinalResult out;
     if (passed) {
         const int32_t total = sheet.value(field::LLKqup) + sheet.value(field::LGKp) + sheet.value(field::Lprp);
+        out.total = total;
         if (const auto g = averageGrade(total)) {
             grade = *g;
             const QString head = u"Herzlichen Glückwunsch! Sie haben "_s;
@@ -94,6 +96,8 @@ void pGesamtergebnis(Notenblatt &sheet)
     sheet.setShown(field::Ldurchschnitt, true);
     sheet.setShown(field::Ldurchschnittp, true);
     sheet.setText(field::Ldurchschnittp, grade);
+    out.grade = grade;
+    return out;
 }
 
 } // namespace zensoria::mss840

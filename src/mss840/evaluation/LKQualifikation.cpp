@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::mss840 {
 
-void pLKQualifikation(Notenblatt &sheet)
+std::optional<PartResult> pLKQualifikation(Notenblatt &sheet)
 {
     // K counts the cells under 5 points of the two full Leistungskurse; a zero
     // anywhere counted sets it to 20, so K >= 20 means "a course with 0 points".
@@ -39,34 +39,39 @@ void pLKQualifikation(Notenblatt &sheet)
 
     if (!found) {
         sheet.dialogs().message(u"Bitte geben Sie an, welchen Leistungskurs Sie abstufen!"_s);
-        return;
+        return std::nullopt;
     }
 
     constexpr FieldHandle best = field::Lbest;
     constexpr FieldHandle durch = field::Ldurch;
     constexpr FieldHandle punkte = field::LLKqup;
+    PartResult part;
+    part.points = points;
     if (k >= 3) {
+        part.reason = k >= 20 ? u"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"_s
+                              : u"Leider Durchgefallen, da Sie zu viele Kurse unter 5 Punkten haben!"_s;
         sheet.setShown(durch, true);
         sheet.setShown(best, false);
         sheet.setColour(punkte, TextColour::Red);
-        sheet.setText(durch,
-            k >= 20 ? u"Leider Durchgefallen, da Sie einen Kurs mit 0 Punkten haben!"_s
-                    : u"Leider Durchgefallen, da Sie zu viele Kurse unter 5 Punkten haben!"_s);
+        sheet.setText(durch, *part.reason);
     } else if (points >= 70) {
+        part.passed = true;
         sheet.setShown(best, true);
         sheet.setShown(durch, false);
         sheet.setColour(punkte, TextColour::Green);
     } else {
+        part.reason = u"Leider Durchgefallen, da Sie zu wenige Punkte haben!"_s;
         sheet.setShown(durch, true);
         sheet.setShown(best, false);
         sheet.setColour(punkte, TextColour::Red);
-        sheet.setText(durch, u"Leider Durchgefallen, da Sie zu wenige Punkte haben!"_s);
+        sheet.setText(durch, *part.reason);
     }
 
     sheet.setText(punkte, decimalText(points));
     sheet.setShown(punkte, true);
     sheet.setShown(field::LLKqu, true);
     sheet.setShown(field::LLkqumax, true);
+    return part;
 }
 
 } // namespace zensoria::mss840

@@ -8,8 +8,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::mss840 {
 
-void pPruefungsqualifikation(Notenblatt &sheet)
+ExaminationResult pPruefungsqualifikation(Notenblatt &sheet)
 {
+    ExaminationResult out;
     // T without the BLL, S with it. Z counts the subjects that reach 25 (a full
     // Leistungskurs 5, the others 1); a 0 in a Leistungskurs's 13 sets it to -50
     // after that subject's own addition, which no later subject can undo.
@@ -47,24 +48,28 @@ void pPruefungsqualifikation(Notenblatt &sheet)
     // The comparison always runs, so its text changes even while it stays hidden.
     constexpr FieldHandle bll = field::LBLL;
     if (s > t) {
-        sheet.setText(bll, u"Sie erhalten die bessere Note durch Verwendung der BLL"_s);
-        sheet.setShown(bll, true);
+        out.bll = u"Sie erhalten die bessere Note durch Verwendung der BLL"_s;
         t = s;
     } else if (s == t) {
-        sheet.setText(bll, u"Sie erhalten die gleichen Punkte mit oder ohne BLL"_s);
-        sheet.setShown(bll, true);
+        out.bll = u"Sie erhalten die gleichen Punkte mit oder ohne BLL"_s;
     } else {
-        sheet.setText(bll, u"Sie würden unter Verwundung der BLL eine schlechtere Note bekommen"_s);
-        sheet.setShown(bll, true);
+        out.bll = u"Sie würden unter Verwundung der BLL eine schlechtere Note bekommen"_s;
     }
-    if (s == 0)
+    sheet.setText(bll, *out.bll);
+    sheet.setShown(bll, true);
+    if (s == 0) {
         sheet.setShown(bll, false);
+        out.bll.reset();
+    }
 
     constexpr FieldHandle best = field::Lprbe;
     constexpr FieldHandle durch = field::Lprdurch;
     constexpr FieldHandle durch2 = field::Lprdurch2;
     constexpr FieldHandle punkte = field::Lprp;
+    PartResult &part = out.part;
+    part.points = t;
     if (z >= 6 && t >= 100) {
+        part.passed = true;
         sheet.setShown(best, true);
         sheet.setShown(durch, false);
         sheet.setShown(durch2, false);
@@ -75,13 +80,17 @@ void pPruefungsqualifikation(Notenblatt &sheet)
         sheet.setShown(durch2, false);
         sheet.setColour(punkte, TextColour::Red);
         if (z < 0) {
-            sheet.setText(durch, u"Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten"_s);
-            sheet.setText(durch2, u"und würden erst gar nicht für die mündliche Prüfung zugelassen!"_s);
+            part.reason = u"Sie haben min. einen Prüfungskurs in der 13 mit 0 Punkten"_s;
+            part.reason2 = u"und würden erst gar nicht für die mündliche Prüfung zugelassen!"_s;
+            sheet.setText(durch, *part.reason);
+            sheet.setText(durch2, *part.reason2);
             sheet.setShown(durch2, true);
         } else if (z < 6) {
-            sheet.setText(durch, u"Leider Durchgefallen, da Sie nicht genügend Punkte in einem Fach erreicht haben!"_s);
+            part.reason = u"Leider Durchgefallen, da Sie nicht genügend Punkte in einem Fach erreicht haben!"_s;
+            sheet.setText(durch, *part.reason);
         } else {
-            sheet.setText(durch, u"Leider Durchgefallen, da Sie zu wenige Gesamtpunkte haben."_s);
+            part.reason = u"Leider Durchgefallen, da Sie zu wenige Gesamtpunkte haben."_s;
+            sheet.setText(durch, *part.reason);
         }
     }
 
@@ -89,6 +98,7 @@ void pPruefungsqualifikation(Notenblatt &sheet)
     sheet.setShown(field::Lpr, true);
     sheet.setShown(punkte, true);
     sheet.setShown(field::Lprq, true);
+    return out;
 }
 
 } // namespace zensoria::mss840

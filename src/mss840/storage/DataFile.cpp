@@ -12,41 +12,41 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace zensoria::mss840 {
 
-void Pspeichern(Notenblatt &sheet)
+SaveOutcome Pspeichern(Notenblatt &sheet)
 {
     // The probe opens for reading and writing: a write-protected file counts
     // as absent, and the one attempt then says why it cannot be replaced.
-    saveAfterAsking(sheet.dialogs(),
+    return saveAfterAsking(sheet.dialogs(),
         SaveRequest{sheet.text(u"EADD"_s), // the full text, not the cut one
             record::toByteArray(record::fromSheet(sheet)), u"Die Datei"_s, u"Datei gespeichert"_s,
             ExistingFile::Mode::ReadWrite});
 }
 
-void PLaden(Notenblatt &sheet)
+LoadOutcome PLaden(Notenblatt &sheet)
 {
     // Reading needs no write access, so a write-protected data file loads
     // too. Bytes after the record are ignored, and never more is read.
     const std::optional<QByteArray> data = readRegularFile(sheet.text(u"EADD"_s), record::kSize, Oversize::ReadStart);
-    loadRecord(sheet, data ? std::optional<QByteArrayView>(*data) : std::nullopt);
+    return loadRecord(sheet, data ? std::optional<QByteArrayView>(*data) : std::nullopt);
 }
 
-void loadRecord(Notenblatt &sheet, std::optional<QByteArrayView> start)
+void showLoadRefusal(Dialogs &dialogs)
+{
+    dialogs.errorBox(u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s, u"Fehler bei Laden"_s);
+}
+
+LoadOutcome loadRecord(Notenblatt &sheet, std::optional<QByteArrayView> start)
 {
     const QString path = sheet.text(u"EADD"_s);
-    const auto refuse = [&] {
-        sheet.dialogs().errorBox(
-            u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s, u"Fehler bei Laden"_s);
-    };
-
     if (!start || start->size() < record::kSize)
-        return refuse();
+        return LoadOutcome::Refused;
 
     record::Bytes bytes;
     std::copy_n(reinterpret_cast<const uint8_t *>(start->data()), record::kSize, bytes.begin());
     // A length byte above 30 never comes from this program: the whole file is
     // refused before anything of the sheet changes.
     if (!record::isWellFormed(bytes))
-        return refuse();
+        return LoadOutcome::Refused;
 
     try {
         record::applyToSheet(sheet, bytes, path);
@@ -55,8 +55,9 @@ void loadRecord(Notenblatt &sheet, std::optional<QByteArrayView> start)
         // in it (which would write over the file it was copied from).
         sheet.setText(u"EADD"_s, path);
     } catch (const Failure &) {
-        refuse();
+        return LoadOutcome::Refused;
     }
+    return LoadOutcome::Loaded;
 }
 
 } // namespace zensoria::mss840

@@ -126,11 +126,11 @@ void pHTMLschreiben(Notenblatt &sheet, const QString &name)
     writeNewFile(path, htmlReport(sheet, name), u"Die HTML-Seite"_s);
 }
 
-void pHTMLAusgabe(Notenblatt &sheet, const QString &name)
+SaveOutcome pHTMLAusgabe(Notenblatt &sheet, const QString &name)
 {
     // The probe only reads: a write-protected report is asked about, then
     // fails to be replaced.
-    saveAfterAsking(sheet.dialogs(),
+    return saveAfterAsking(sheet.dialogs(),
         SaveRequest{sheet.text(u"EADD"_s), htmlReport(sheet, name), u"Die HTML-Seite"_s,
             u"Datei gespeichert, jetzt können Sie diese mit anderen Programmen öffnen."_s, ExistingFile::Mode::Read});
 }

@@ -75,7 +75,7 @@ ExtraOralPanel::ExtraOralPanel(QWidget *parent) : QWidget(parent)
 
     m_chart = new PlannerChart(this);
     m_chart->setObjectName(u"extraOralChart"_s);
-    PlannerChart::Wording words;
+    PlannerChart::Wording words = PlannerChart::plannerWording();
     words.axis = u"Punkte in der zusätzlichen mündlichen Prüfung"_s;
     words.reached = u"bessere Note"_s;
     words.passedInWords = u"bestanden, Note nicht besser"_s;

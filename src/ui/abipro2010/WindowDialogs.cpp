@@ -38,18 +38,7 @@ QString StandardWindowDialogs::saveFileName(
 
 WindowDialogs::UnsavedAnswer StandardWindowDialogs::unsavedChanges(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, applicationTitle(), text, QMessageBox::NoButton, parent);
-    QPushButton *save = box.addButton(u"&Speichern"_s, QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(u"&Verwerfen"_s, QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(u"&Abbrechen"_s, QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save)
-        return UnsavedAnswer::Save;
-    if (box.clickedButton() == discard)
-        return UnsavedAnswer::Discard;
-    return UnsavedAnswer::Cancel;
+    return askAboutUnsavedChanges(parent, text);
 }
 
 std::optional<abipro2010::Rules> StandardWindowDialogs::chooseRules(QWidget *parent, const QString &text)

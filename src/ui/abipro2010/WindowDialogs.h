@@ -2,6 +2,7 @@
 #pragma once
 
 #include "abipro2010/Document.h"
+#include "ui/UnsavedChanges.h"
 
 #include <QString>
 #include <optional>
@@ -15,19 +16,16 @@ namespace zensoria {
 // boxes: the file dialogs, the unsaved-changes question, the choice of the
 // rules and the print dialog. The window shows the real dialogs; a test hands
 // in a double that answers at once.
-class WindowDialogs {
+class WindowDialogs : public UnsavedChangesQuestion {
 public:
-    enum class UnsavedAnswer { Save, Discard, Cancel };
-
-    virtual ~WindowDialogs() = default;
+    using UnsavedAnswer = UnsavedChangesQuestion::Answer;
 
     // The file to open; empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
     // The file to write; empty when cancelled.
     virtual QString saveFileName(
         QWidget *parent, const QString &caption, const QString &suggestion, const QString &filter) = 0;
-    // "Speichern", "Verwerfen" or "Abbrechen".
-    virtual UnsavedAnswer unsavedChanges(QWidget *parent, const QString &text) = 0;
+    // unsavedChanges(): "Speichern", "Verwerfen" or "Abbrechen".
     // Which rules hold for a new document; nothing when cancelled.
     virtual std::optional<abipro2010::Rules> chooseRules(QWidget *parent, const QString &text) = 0;
     // OK / Abbrechen before something is done; true means go on.

@@ -74,11 +74,10 @@ constexpr Item kAnsicht[] = {
     {u"Grundkurse1", u"Grundkurse", &TFAnwendung::Grundkurse1Click},
     {u"AbiturPrfungen1", u"Abitur Prüfungen", &TFAnwendung::AbiturPrfungen1Click},
 };
+// The sheet's own; the program adds its other windows' items around them.
 constexpr Item kExtras[] = {
-    {u"newGesamtqualifikation", u"Neues Dokument (900 Punkte)…", &TFAnwendung::newGesamtqualifikation},
     {u"openReport", u"Bericht im Browser öffnen", &TFAnwendung::openReport},
     {u"openPlanner", u"Was brauche ich noch?", &TFAnwendung::openPlanner},
-    {u"openClassWindow", u"Klasse auswerten…", &TFAnwendung::openClassWindow},
 };
 constexpr Item kInfo[] = {
     {u"Informationen", u"Informationen", &TFAnwendung::InformationenClick},

@@ -8,8 +8,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/OuterSizeKeeper.h"
 #include "ui/QtTexts.h"
-#include "ui/abipro2010/GesamtqualifikationEntry.h"
-#include "ui/abipro2010/WindowDialogs.h"
+#include "ui/UnsavedChanges.h"
 #include "ui/mss840/MainMenu.h"
 #include "ui/mss840/MainWindowPages.h"
 #include "ui/mss840/TFName.h"
@@ -173,23 +172,23 @@ bool TFAnwendung::hasUnsavedEntries() const
     return entries() != m_savedEntries;
 }
 
-WindowDialogs &TFAnwendung::windowDialogs()
+UnsavedChangesQuestion &TFAnwendung::unsavedQuestion()
 {
-    return m_windowDialogs ? *m_windowDialogs : StandardWindowDialogs::instance();
+    return m_unsavedQuestion ? *m_unsavedQuestion : standardUnsavedChangesQuestion();
 }
 
 bool TFAnwendung::mayEnd()
 {
     if (!hasUnsavedEntries())
         return true;
-    switch (windowDialogs().unsavedChanges(
+    switch (unsavedQuestion().unsavedChanges(
         this, u"Die Eingaben wurden seit dem letzten Speichern geändert. Sollen sie gespeichert werden?"_s)) {
-    case WindowDialogs::UnsavedAnswer::Save:
+    case UnsavedChangesQuestion::Answer::Save:
         Pspeichern();
         return !hasUnsavedEntries();
-    case WindowDialogs::UnsavedAnswer::Discard:
+    case UnsavedChangesQuestion::Answer::Discard:
         return true;
-    case WindowDialogs::UnsavedAnswer::Cancel:
+    case UnsavedChangesQuestion::Answer::Cancel:
         break;
     }
     return false;
@@ -199,9 +198,9 @@ void TFAnwendung::closeEvent(QCloseEvent *event)
 {
     // Unsaved entries of the sheet are asked about first ("Speichern" saves
     // as the button does, and the program ends only when that worked); then
-    // each window of today's rules with unsaved entries asks, and
-    // "Abbrechen" keeps the program running.
-    if (!mayEnd() || !closeAllGesamtqualifikationWindows()) {
+    // each other window with unsaved entries asks, and "Abbrechen" keeps the
+    // program running.
+    if (!mayEnd() || (m_otherWindows && !m_otherWindows->closeAll())) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/qt/FileAccess.h"
 #include "mss840/sheet/Notenblatt.h"
 #include "ui/mss840/SheetBinding.h"
 
@@ -22,7 +23,7 @@ class TFKombination;
 class TFName;
 class TFReadMe;
 class TFUeber;
-class WindowDialogs;
+class UnsavedChangesQuestion;
 
 // The main window: the grade sheet on four pages, the main menu with the two
 // option groups and the buttons of the settings page. It owns the sheet; its
@@ -42,9 +43,26 @@ public:
     void setSecondaryWindows(TFKombination *kombination, TFName *name, TFReadMe *readMe, TFUeber *ueber);
 
     // The menu "Extras" (objectName "MExtras"), between "Ansicht" and "Info".
-    // A further window adds its entry to the table in MainMenu.cpp with a slot
-    // of this class, or from outside: extrasMenu()->addAction(...).
+    // A further window of the sheet adds its entry to the table in
+    // MainMenu.cpp with a slot of this class; the program's other windows
+    // add theirs from outside: extrasMenu()->addAction(...).
     QMenu *extrasMenu() const { return m_extras; }
+
+    // The program's windows beside the sheet's, as the program (src/app)
+    // hands them in: the main window opens them and waits for them without
+    // knowing one. Without them the main window stands alone: "Laden" takes
+    // every file as a data file, and nothing else is closed at the end.
+    class OtherWindows {
+    public:
+        virtual ~OtherWindows() = default;
+        // "Laden" of the file at the path: true when another window took it
+        // (a document of today's rules opens in a window of its own).
+        virtual bool openFile(const QString &path) = 0;
+        // Before the program ends: closes every other window, each asking
+        // about its unsaved changes; false when one stays open.
+        virtual bool closeAll() = 0;
+    };
+    void setOtherWindows(OtherWindows *windows) { m_otherWindows = windows; }
 
     using PopupChooser = SheetBinding::PopupChooser;
     void setPopupChooser(PopupChooser chooser) { m_binding.setPopupChooser(std::move(chooser)); }
@@ -105,14 +123,9 @@ public slots:
     void openReport();
     // "Extras" > "Was brauche ich noch?": the planner window beside this one.
     void openPlanner();
-    // "Extras" > "Klasse auswerten…": the class window beside this one.
-    void openClassWindow();
-    // "Extras" > "Neues Dokument (900 Punkte)…": asks which rules hold and
-    // opens an empty document of today's rules in a window of its own.
-    void newGesamtqualifikation();
-    // The file, print and unsaved-changes dialogs of the windows for today's
-    // rules (the real ones unless a test hands in its own).
-    void setWindowDialogs(WindowDialogs *dialogs) { m_windowDialogs = dialogs; }
+    // The question about unsaved entries at the end (the real box unless a
+    // test hands in its own).
+    void setUnsavedChangesQuestion(UnsavedChangesQuestion *question) { m_unsavedQuestion = question; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -120,11 +133,11 @@ protected:
 
 private:
     void guarded(const std::function<void()> &handler);
-    // Runs a save or load of the sheet and notes its entries when it did its
-    // work: "Datei gespeichert" was shown, or no error box.
-    void noteEntriesAfter(const std::function<void()> &operation, bool savesFile);
+    // Tells the user what a save came to (the success message through
+    // `dialogs`, the standard error report on failure); true when written.
+    bool showSaveOutcome(Dialogs &dialogs, const SaveOutcome &outcome);
     QByteArray entries() const;
-    WindowDialogs &windowDialogs();
+    UnsavedChangesQuestion &unsavedQuestion();
     // Asks about unsaved entries; false when the program is to stay open.
     bool mayEnd();
     // Asks the same before "Laden" replaces the entries; false when the
@@ -135,7 +148,8 @@ private:
     void focusPage(int index);
 
     Dialogs &m_dialogs;
-    WindowDialogs *m_windowDialogs = nullptr;
+    UnsavedChangesQuestion *m_unsavedQuestion = nullptr;
+    OtherWindows *m_otherWindows = nullptr;
     mss840::Notenblatt m_sheet;
     // After the sheet, so it goes first and takes its links to the sheet along.
     SheetBinding m_binding;

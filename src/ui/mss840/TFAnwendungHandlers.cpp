@@ -6,9 +6,8 @@
 #include "base/qt/Failure.h"
 #include "mss840/evaluation/Errechnen.h"
 #include "mss840/storage/DataFile.h"
-#include "ui/abipro2010/GesamtqualifikationEntry.h"
-#include "ui/abipro2010/WindowDialogs.h"
-#include "ui/classoverview/ClassWindow.h"
+#include "ui/ErrorReport.h"
+#include "ui/UnsavedChanges.h"
 #include "ui/mss840/PlannerWindow.h"
 #include "ui/mss840/TFKombination.h"
 #include "ui/mss840/TFName.h"
@@ -28,43 +27,18 @@ using namespace mss840;
 
 namespace {
 
-// Hands every dialog on and notes whether a plain message or an error box
-// was shown: a save ends with its success message exactly when it wrote the
-// file (a No to the overwrite question ends it silently, a failure throws),
-// and a load that fails says so in an error box.
-class MessageWatch : public ForwardingDialogs {
-public:
-    using ForwardingDialogs::ForwardingDialogs;
-    void message(const QString &text) override
-    {
-        m_told = true;
-        ForwardingDialogs::message(text);
-    }
-    void errorBox(const QString &text, const QString &caption) override
-    {
-        m_refused = true;
-        ForwardingDialogs::errorBox(text, caption);
-    }
-    bool told() const { return m_told; }
-    bool refused() const { return m_refused; }
-
-private:
-    bool m_told = false;
-    bool m_refused = false;
-};
-
 // "Laden" replaces every point with the file's: the question whether the
 // points are to be reset first (the reset of a new choice asks it) would
 // change nothing whatever the answer, so it is not asked; the load goes on
 // as after "Nein", as a file given at the start loads.
-class ResetWithoutAsking : public MessageWatch {
+class ResetWithoutAsking : public ForwardingDialogs {
 public:
-    using MessageWatch::MessageWatch;
+    using ForwardingDialogs::ForwardingDialogs;
     bool ask(const QString &text, const QString &caption) override
     {
         if (caption == u"Noten zurücksetzen")
             return false;
-        return MessageWatch::ask(text, caption);
+        return ForwardingDialogs::ask(text, caption);
     }
 };
 
@@ -87,19 +61,19 @@ void TFAnwendung::BnotenClick()
     guarded([this] { zensoria::BnotenClick(m_sheet); });
 }
 
-void TFAnwendung::noteEntriesAfter(const std::function<void()> &operation, bool savesFile)
+bool TFAnwendung::showSaveOutcome(Dialogs &dialogs, const SaveOutcome &outcome)
 {
-    ResetWithoutAsking watch(m_sheet.dialogs());
-    Dialogs &before = m_sheet.dialogs();
-    guarded([&] {
-        const DialogsRestored restore{m_sheet, before};
-        m_sheet.setDialogs(watch);
-        operation();
-        if (savesFile ? watch.told() : !watch.refused()) {
-            m_savedEntries = entries();
-            m_entriesFile = m_sheet.text(u"EADD"_s);
-        }
-    });
+    switch (outcome.kind) {
+    case SaveOutcome::Kind::Written:
+        dialogs.message(outcome.text);
+        return true;
+    case SaveOutcome::Kind::Declined:
+        return false;
+    case SaveOutcome::Kind::Failed:
+        showErrorReport(m_dialogs, outcome.text);
+        return false;
+    }
+    return false;
 }
 
 bool TFAnwendung::mayReplaceEntries()
@@ -114,12 +88,12 @@ bool TFAnwendung::mayReplaceEntries()
         ? u"Die Eingaben wurden noch nicht gespeichert. Sollen sie vor dem Laden gespeichert werden?"_s
         : u"Die Eingaben wurden seit dem letzten Speichern geändert. Sollen sie vor dem Laden in „%1“ "
           u"gespeichert werden?"_s.arg(QFileInfo(file).fileName());
-    switch (windowDialogs().unsavedChanges(this, question)) {
-    case WindowDialogs::UnsavedAnswer::Save:
+    switch (unsavedQuestion().unsavedChanges(this, question)) {
+    case UnsavedChangesQuestion::Answer::Save:
         break;
-    case WindowDialogs::UnsavedAnswer::Discard:
+    case UnsavedChangesQuestion::Answer::Discard:
         return true;
-    case WindowDialogs::UnsavedAnswer::Cancel:
+    case UnsavedChangesQuestion::Answer::Cancel:
         return false;
     }
     const QString toLoad = m_sheet.text(u"EADD"_s);
@@ -134,7 +108,12 @@ bool TFAnwendung::mayReplaceEntries()
 
 void TFAnwendung::Pspeichern()
 {
-    noteEntriesAfter([this] { zensoria::Pspeichern(m_sheet); }, true);
+    guarded([this] {
+        if (showSaveOutcome(m_sheet.dialogs(), mss840::Pspeichern(m_sheet))) {
+            m_savedEntries = entries();
+            m_entriesFile = m_sheet.text(u"EADD"_s);
+        }
+    });
 }
 
 void TFAnwendung::PLaden()
@@ -143,12 +122,25 @@ void TFAnwendung::PLaden()
         // A document of today's rules opens in its own window; the sheet of
         // the 840 points stays as it is.
         const QString path = m_sheet.text(u"EADD"_s);
-        if (isGesamtqualifikationFile(path))
-            openGesamtqualifikationFile(path, m_dialogs, m_windowDialogs);
+        if (m_otherWindows && m_otherWindows->openFile(path))
+            return;
         // Only a file that is there can replace the entries: for any other
         // path the load just says that it failed, and nothing is asked.
-        else if (!QFileInfo(path).isFile() || mayReplaceEntries())
-            noteEntriesAfter([this] { zensoria::PLaden(m_sheet); }, false);
+        if (QFileInfo(path).isFile() && !mayReplaceEntries())
+            return;
+        LoadOutcome outcome = LoadOutcome::Refused;
+        {
+            ResetWithoutAsking withoutReset(m_sheet.dialogs());
+            const DialogsRestored restore{m_sheet, m_sheet.dialogs()};
+            m_sheet.setDialogs(withoutReset);
+            outcome = mss840::PLaden(m_sheet);
+        }
+        if (outcome == LoadOutcome::Loaded) {
+            m_savedEntries = entries();
+            m_entriesFile = m_sheet.text(u"EADD"_s);
+        } else {
+            showLoadRefusal(m_sheet.dialogs());
+        }
     });
 }
 
@@ -176,12 +168,16 @@ void TFAnwendung::pHTMLspeichern()
 void TFAnwendung::MInichtdaClick()
 {
     const QString path = QFileInfo(m_sheet.text(u"EADD"_s)).absoluteFilePath();
-    MessageWatch watch(m_dialogs);
-    m_sheet.setDialogs(watch);
     guarded([&] {
-        const DialogsRestored restore{m_sheet, m_dialogs};
-        pHTMLAusgabe(m_sheet, m_name ? m_name->name() : QString());
-        if (watch.told()) {
+        // The report's question and message are the window's own dialogs,
+        // whatever the sheet answers with.
+        SaveOutcome outcome;
+        {
+            const DialogsRestored restore{m_sheet, m_sheet.dialogs()};
+            m_sheet.setDialogs(m_dialogs);
+            outcome = pHTMLAusgabe(m_sheet, m_name ? m_name->name() : QString());
+        }
+        if (showSaveOutcome(m_dialogs, outcome)) {
             m_lastReport = path;
             m_openReport->setEnabled(true);
         }
@@ -204,16 +200,6 @@ void TFAnwendung::openReport()
 void TFAnwendung::openPlanner()
 {
     guarded([this] { PlannerWindow::open(m_sheet, this); });
-}
-
-void TFAnwendung::openClassWindow()
-{
-    guarded([this] { ClassWindow::open(this); });
-}
-
-void TFAnwendung::newGesamtqualifikation()
-{
-    guarded([this] { newGesamtqualifikationDocument(m_dialogs, this, m_windowDialogs); });
 }
 
 void TFAnwendung::choosePath()

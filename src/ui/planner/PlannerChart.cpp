@@ -111,6 +111,12 @@ QString PlannerChart::inWords() const
     return parts.join(u' ');
 }
 
+PlannerChart::Wording PlannerChart::plannerWording()
+{
+    return {u"Punkte in jedem offenen Feld"_s, u"Ziel erreicht"_s, u"bestanden"_s, u"bestanden, Ziel nicht erreicht"_s,
+        u"nicht bestanden"_s, u"kein Ergebnis"_s};
+}
+
 void PlannerChart::setWording(const Wording &wording)
 {
     m_wording = wording;

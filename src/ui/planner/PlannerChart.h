@@ -25,15 +25,18 @@ public:
 
     // The chart's words: the axis of points, the legend of the four marks and
     // what the accessible description says of a passed row. The planner's
-    // unless set.
+    // (plannerWording()) unless set.
     struct Wording {
-        QString axis = QStringLiteral("Punkte in jedem offenen Feld");
-        QString reached = QStringLiteral("Ziel erreicht");
-        QString passed = QStringLiteral("bestanden");
-        QString passedInWords = QStringLiteral("bestanden, Ziel nicht erreicht");
-        QString failed = QStringLiteral("nicht bestanden");
-        QString noResult = QStringLiteral("kein Ergebnis");
+        QString axis;
+        QString reached;
+        QString passed;
+        QString passedInWords;
+        QString failed;
+        QString noResult;
     };
+    // "Punkte in jedem offenen Feld", "Ziel erreicht", "bestanden",
+    // "bestanden, Ziel nicht erreicht", "nicht bestanden", "kein Ergebnis".
+    static Wording plannerWording();
     void setWording(const Wording &wording);
     const Wording &wording() const { return m_wording; }
 
@@ -55,7 +58,7 @@ private:
     int m_threshold = 0;
     int m_maximumTotal = 840;
     QString m_target;
-    Wording m_wording;
+    Wording m_wording = plannerWording();
 };
 
 } // namespace zensoria

@@ -226,18 +226,18 @@ val evaluateLine(const val &bytes, const std::string &fileName)
 
 val planLine(const val &bytes, const std::string &fileName, const std::string &target, const std::string &open)
 {
-    const batch::PlanAnswer answer = batch::documentPlanJsonLine(fileStart(bytes), fileName, target, open);
-    if (!answer.error.empty())
-        refuse(answer.error);
-    return jsString(answer.line);
+    const batch::Checked<std::string> answer = batch::documentPlanJsonLine(fileStart(bytes), fileName, target, open);
+    if (!answer.value)
+        refuse(answer.errors.front());
+    return jsString(*answer.value);
 }
 
 val planView(const val &bytes, const std::string & /* fileName, as for plan() */, const std::string &target,
     const std::string &open)
 {
     const batch::DocumentPlan p = batch::planDocument(fileStart(bytes), target, open);
-    if (!p.options.error.empty())
-        refuse(p.options.error);
+    if (!p.options.errors.empty())
+        refuse(p.options.errors.front());
     val out = val::object();
     if (!p.plan) {
         out.set("fehler", textArray(p.outcome ? p.outcome->load.errors : Texts{batch::notADocumentText()}));
@@ -259,10 +259,10 @@ val extraOralLine(const val &bytes, const std::string &fileName)
 
 abipro2010::Rules rulesOf(const std::string &key)
 {
-    const std::optional<abipro2010::Rules> rules = batch::rulesFromKey(key);
-    if (!rules) // the command line's complaint about an unknown target of --umwandeln
-        refuse(batch::convertDocument(std::string_view(), std::string_view(key)).errors.front());
-    return *rules;
+    const batch::Checked<abipro2010::Rules> rules = batch::conversionTarget(key);
+    if (!rules.value) // the command line's complaint about an unknown target of --umwandeln
+        refuse(rules.errors.front());
+    return *rules.value;
 }
 
 val convertDocument(const val &bytes, const std::string &rules)
@@ -279,8 +279,8 @@ val normalize(const val &bytes)
 
 val report(const val &bytes)
 {
-    const std::optional<std::string> html = batch::documentHtmlReport(fileStart(bytes), nullptr);
-    return html ? uint8Array(*html) : val::null();
+    const batch::Checked<std::string> html = batch::documentHtmlReport(fileStart(bytes));
+    return html.value ? uint8Array(*html.value) : val::null();
 }
 
 val newDocument(const std::string &rules)

@@ -71,9 +71,9 @@ Outcome runOperation(const QString &operation, const QString &file, bool answer)
     Outcome out;
     try {
         if (operation == u"save")
-            Pspeichern(s);
+            fixture::tell(s, Pspeichern(s));
         else
-            pHTMLAusgabe(s, u"Erika"_s);
+            fixture::tell(s, pHTMLAusgabe(s, u"Erika"_s));
     } catch (const Failure &f) {
         out.failed = true;
         out.failure = f.text();
@@ -571,7 +571,7 @@ private slots:
         swapper.content = record + QByteArray(8192, '\0');
         swapper.beforeCheck = beforeTheCheck;
         setSystemCalls(&swapper);
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
         setSystemCalls(nullptr);
         ::close(swapper.writer);
 

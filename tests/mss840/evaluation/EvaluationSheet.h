@@ -15,9 +15,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zensoria::test {
-
-using namespace zensoria::mss840;
+namespace zensoria::mss840::test {
 
 struct EvaluationSheet {
     ScriptedDialogs dialogs;
@@ -79,4 +77,4 @@ struct EvaluationSheet {
     }
 };
 
-} // namespace zensoria::test
+} // namespace zensoria::mss840::test

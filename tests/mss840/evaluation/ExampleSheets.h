@@ -7,9 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zensoria::test {
-
-using namespace zensoria::mss840;
+namespace zensoria::mss840::test {
 
 // Combination 1 (Leistungskurse Fremdsprache, Mathe, Deutsch; Grundkurse
 // Gemeinschaftskunde, Naturwissenschaft, Religion, Sport, FS/NW/INF,
@@ -63,4 +61,4 @@ inline void nothingAdmissible(EvaluationSheet &s)
     s.abgestuft(3);
 }
 
-} // namespace zensoria::test
+} // namespace zensoria::mss840::test

@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::mss840;
-using zensoria::test::EvaluationSheet;
+using zensoria::mss840::test::EvaluationSheet;
 
 using Cells = QList<int>;
 
@@ -64,6 +64,8 @@ private slots:
     void failedLeistungskursePartStillComputesTheOthers();
     void wholeRunOnTheWorkedExample();
     void twoRunsLeaveIdenticalIndicators();
+    void resultIsWhatTheIndicatorsShow_data();
+    void resultIsWhatTheIndicatorsShow();
 };
 
 // ---------------------------------------------------------------------------
@@ -124,9 +126,13 @@ void TestErrechnen::leistungskurse()
     s.sheet.setShown(u"Lbest"_s, true);
     s.sheet.setShown(u"Ldurch"_s, true);
 
-    pLKQualifikation(s.sheet);
+    const std::optional<PartResult> part = pLKQualifikation(s.sheet);
 
     Notenblatt &n = s.sheet;
+    QVERIFY(part);
+    QCOMPARE(QString::number(part->points), points);
+    QCOMPARE(part->passed, passed);
+    QCOMPARE(part->reason, passed ? std::nullopt : std::optional<QString>(reason));
     QCOMPARE(n.text(u"LLKqup"_s), points);
     QCOMPARE(n.colour(u"LLKqup"_s), passed ? TextColour::Green : TextColour::Red);
     QVERIFY(n.shown(u"LLKqup"_s));
@@ -267,9 +273,14 @@ void TestErrechnen::pruefungen()
     for (const char16_t *f : {u"Lprbe", u"Lprdurch", u"Lprdurch2", u"LBLL"})
         s.sheet.setShown(QString::fromUtf16(f), true);
 
-    pPruefungsqualifikation(s.sheet);
+    const ExaminationResult result = pPruefungsqualifikation(s.sheet);
 
     Notenblatt &n = s.sheet;
+    QCOMPARE(QString::number(result.part.points), points);
+    QCOMPARE(result.part.passed, passed);
+    QCOMPARE(result.part.reason, passed ? std::nullopt : std::optional<QString>(reason));
+    QCOMPARE(result.part.reason2, reason2.isEmpty() ? std::nullopt : std::optional<QString>(reason2));
+    QCOMPARE(result.bll, bllShown ? std::optional<QString>(bllText) : std::nullopt);
     QCOMPARE(n.text(u"Lprp"_s), points);
     QCOMPARE(n.colour(u"Lprp"_s), passed ? TextColour::Green : TextColour::Red);
     QVERIFY(n.shown(u"Lprp"_s));
@@ -405,7 +416,7 @@ void TestErrechnen::preconditions()
     const QStringList before = s.snapshot();
     s.dialogs.clear();
 
-    pErrechnen(s.sheet);
+    QVERIFY(!pErrechnen(s.sheet));
 
     QCOMPARE(s.dialogs.texts(), QStringList{message});
     QCOMPARE(s.snapshot(), before);
@@ -442,7 +453,7 @@ void workedExample(EvaluationSheet &s)
 {
     s.row(u"ELK", 1, {10, 10, 10, 10});
     s.row(u"ELK", 2, {10, 10, 10, 10});
-    zensoria::test::workedExample211(s);
+    zensoria::mss840::test::workedExample211(s);
     for (int n = 1; n <= 3; ++n)
         s.set(composed(u"EALK", n), 10);
     s.set(u"EAGK4"_s, 10);
@@ -481,6 +492,85 @@ void TestErrechnen::twoRunsLeaveIdenticalIndicators()
 
     QCOMPARE(s.snapshot(), first);
     QCOMPARE(s.dialogs.texts(), firstMessages);
+}
+
+// The result the command line, the planner and the class table read is what
+// the window shows: every figure, verdict and reason of the indicators, the
+// bold cells and the grade label, passed or failed.
+void TestErrechnen::resultIsWhatTheIndicatorsShow_data()
+{
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("bestanden, 547") << 0;
+    QTest::newRow("Leistungskurse mit 0 Punkten") << 1;
+    QTest::newRow("nicht zur mündlichen Prüfung zugelassen, mit BLL") << 2;
+    QTest::newRow("keine zulässige Wahl der Grundkurse") << 3;
+    QTest::newRow("sechs Durchgänge") << 4;
+}
+
+void TestErrechnen::resultIsWhatTheIndicatorsShow()
+{
+    QFETCH(int, sheet);
+    EvaluationSheet s(sheet == 4 ? 12 : 1);
+    switch (sheet) {
+    case 0:
+        workedExample(s);
+        s.oral(1);
+        break;
+    case 1:
+    case 2:
+        s.allCells(10);
+        for (int n = 1; n <= 3; ++n)
+            s.set(composed(u"EALK", n), 10);
+        s.set(u"EAGK4"_s, 10);
+        s.abgestuft(3);
+        s.oral(2);
+        if (sheet == 1) {
+            s.set(u"ELK2_12_1"_s, 0);
+        } else {
+            s.set(u"ELK1_13"_s, 0);
+            s.sheet.setChecked(u"CBBLL"_s, true);
+            s.set(u"EBLL"_s, 12);
+        }
+        break;
+    case 3:
+        zensoria::mss840::test::nothingAdmissible(s);
+        s.oral(1);
+        break;
+    default:
+        zensoria::mss840::test::sixPassSheet(s);
+        break;
+    }
+
+    const std::optional<Result> result = pErrechnen(s.sheet);
+
+    QVERIFY(result);
+    const Notenblatt &n = s.sheet;
+    const auto shownText = [&](const char16_t *name) {
+        const QString field = QString::fromUtf16(name);
+        return n.shown(field) ? std::optional<QString>(n.text(field)) : std::nullopt;
+    };
+    const auto checkPart = [&](const PartResult &part, const char16_t *points, const char16_t *pass,
+                               const char16_t *fail) {
+        QCOMPARE(QString::number(part.points), n.text(QString::fromUtf16(points)));
+        QCOMPARE(part.passed, n.shown(QString::fromUtf16(pass)));
+        QCOMPARE(part.reason, shownText(fail));
+    };
+    checkPart(result->leistungskurse, u"LLKqup", u"Lbest", u"Ldurch");
+    checkPart(result->pruefungen, u"Lprp", u"Lprbe", u"Lprdurch");
+    QCOMPARE(result->pruefungen.reason2, shownText(u"Lprdurch2"));
+    QCOMPARE(result->bll, shownText(u"LBLL"));
+    checkPart(result->grundkurse, u"LGKp", u"Lgrbest", u"Lgrdurch");
+    QCOMPARE(result->grade, n.text(u"Ldurchschnittp"_s));
+    const bool passed = result->leistungskurse.passed && result->pruefungen.passed && result->grundkurse.passed;
+    QCOMPARE(result->total.has_value(), passed);
+    if (passed)
+        QCOMPARE(*result->total, result->leistungskurse.points + result->pruefungen.points + result->grundkurse.points);
+
+    for (int r = 0; r < 8; ++r) {
+        const QString prefix = r < 6 ? composed(u"EGK", r + 1) : composed(u"EWK", r - 5);
+        for (int semester = 1; semester <= 4; ++semester)
+            QCOMPARE(result->broughtIn[size_t(r)][size_t(semester - 1)], n.bold(cellName(prefix, semester)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestErrechnen)

@@ -29,7 +29,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::mss840;
-using zensoria::test::EvaluationSheet;
+using zensoria::mss840::test::EvaluationSheet;
 
 namespace {
 

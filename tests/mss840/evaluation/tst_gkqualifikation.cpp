@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::mss840;
-using zensoria::test::EvaluationSheet;
+using zensoria::mss840::test::EvaluationSheet;
 
 using Cells = QList<int>;
 
@@ -35,7 +35,7 @@ void setRow(EvaluationSheet &s, const QString &row, const Cells &p)
 
 void workedExample(EvaluationSheet &s)
 {
-    zensoria::test::workedExample211(s);
+    zensoria::mss840::test::workedExample211(s);
 }
 
 const QString kNoAdmissible = u"Leider durchgefallen, da zu viele Kurse unter 5 Punkten haben."_s;
@@ -334,7 +334,7 @@ void TestGKQualifikation::moreThanThreeCandidates()
 void TestGKQualifikation::sixPasses()
 {
     EvaluationSheet s(12);
-    zensoria::test::sixPassSheet(s);
+    zensoria::mss840::test::sixPassSheet(s);
 
     const GKResult r = gkQualifikationBerechnen(s.sheet, gkSearchFullEnumeration);
 

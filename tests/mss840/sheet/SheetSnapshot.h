@@ -14,9 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace zensoria::test {
-
-using namespace zensoria::mss840;
+namespace zensoria::mss840::test {
 
 struct SheetSnapshot {
     std::vector<Field> fields;
@@ -185,4 +183,4 @@ private:
     QHash<QString, Field> m_seen;
 };
 
-} // namespace zensoria::test
+} // namespace zensoria::mss840::test

@@ -22,7 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::mss840;
-using namespace zensoria::test;
+using namespace zensoria::mss840::test;
 
 Q_DECLARE_METATYPE(zensoria::mss840::FieldKind)
 Q_DECLARE_METATYPE(zensoria::mss840::TextColour)

@@ -17,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 
 using namespace zensoria;
 using namespace zensoria::mss840;
-using namespace zensoria::test;
+using namespace zensoria::mss840::test;
 
 namespace {
 

@@ -4,8 +4,10 @@
 // Small helpers shared by the storage tests: a filled sheet and a snapshot of
 // every field, so a test can say "nothing changed" and show what did.
 
+#include "base/qt/Failure.h"
 #include "base/qt/ScriptedDialogs.h"
 #include "mss840/sheet/Notenblatt.h"
+#include "mss840/storage/DataFile.h"
 
 #include <QFile>
 #include <QString>
@@ -14,10 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace fixture {
-
-using namespace zensoria;
-using namespace zensoria::mss840;
+namespace zensoria::mss840::fixture {
 
 inline void set(Notenblatt &s, const char *name, const char *text)
 {
@@ -90,4 +89,20 @@ inline bool writeAll(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
-} // namespace fixture
+// What the main window does with what a save or load came to: the success
+// message, the load's error box, the standard error report (here the Failure
+// it would show, thrown), so that a test sees every text the user would.
+inline void tell(Notenblatt &s, const SaveOutcome &outcome)
+{
+    if (outcome.kind == SaveOutcome::Kind::Written)
+        s.dialogs().message(outcome.text);
+    else if (outcome.kind == SaveOutcome::Kind::Failed)
+        throw Failure(outcome.text);
+}
+inline void tell(Notenblatt &s, LoadOutcome outcome)
+{
+    if (outcome == LoadOutcome::Refused)
+        showLoadRefusal(s.dialogs());
+}
+
+} // namespace zensoria::mss840::fixture

@@ -63,11 +63,11 @@ const QByteArray kOld = QByteArray("the file that was there before\n").repeated(
 void runOperation(const QString &operation, Notenblatt &s)
 {
     if (operation == u"save")
-        Pspeichern(s);
+        fixture::tell(s, Pspeichern(s));
     else if (operation == u"load")
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
     else
-        pHTMLAusgabe(s, u"Erika"_s);
+        fixture::tell(s, pHTMLAusgabe(s, u"Erika"_s));
 }
 
 } // namespace

@@ -254,7 +254,7 @@ private slots:
         const QString file = path(u"bericht.html"_s);
         s.setText(u"EADD"_s, file);
         d.clear();
-        pHTMLAusgabe(s, kName);
+        fixture::tell(s, pHTMLAusgabe(s, kName));
         QCOMPARE(d.log(), (QList<ScriptedDialogs::Entry>{{Kind::Message, kSaved, {}}}));
         const QByteArray page = fixture::readAll(file);
         QCOMPARE(page, fileBytes(fixtureLines()));
@@ -430,7 +430,7 @@ private slots:
         s.setText(u"EADD"_s, file);
         d.clear();
         d.answer(answer);
-        pHTMLAusgabe(s, kName);
+        fixture::tell(s, pHTMLAusgabe(s, kName));
 
         QList<ScriptedDialogs::Entry> expected;
         if (exists)
@@ -462,7 +462,7 @@ private slots:
         d.clear();
         bool failed = false;
         try {
-            pHTMLAusgabe(s, kName);
+            fixture::tell(s, pHTMLAusgabe(s, kName));
         } catch (const Failure &f) {
             failed = true;
             QVERIFY2(f.text().contains(file), qPrintable(f.text()));

@@ -33,7 +33,7 @@ QByteArray savedFixture(const QString &path)
     Notenblatt s(d);
     fixture::fill(s);
     s.setText(u"EADD"_s, path);
-    Pspeichern(s);
+    fixture::tell(s, Pspeichern(s));
     return fixture::readAll(path);
 }
 
@@ -124,7 +124,7 @@ private slots:
         loaded.setChecked(u"NautoAus"_s, true);
         loaded.setText(u"EADD"_s, path(u"offset.dat"_s));
         QVERIFY(fixture::writeAll(loaded.text(u"EADD"_s), after));
-        PLaden(loaded);
+        fixture::tell(loaded, PLaden(loaded));
         if (text.isEmpty())
             QVERIFY(loaded.checked(field));
         else if (field == u"EADD")
@@ -141,7 +141,7 @@ private slots:
         fixture::fill(original);
         original.setText(u"EADD"_s, file);
         QFile::remove(file);
-        Pspeichern(original);
+        fixture::tell(original, Pspeichern(original));
         QCOMPARE(d.log(), (QList<ScriptedDialogs::Entry>{{Kind::Message, u"Datei gespeichert"_s, {}}}));
         QCOMPARE(QFileInfo(file).size(), 424);
 
@@ -159,7 +159,7 @@ private slots:
         s.setBold(u"EWK2_13"_s, true);
         s.setChecked(u"CBBLL"_s, true);
         s.setText(u"EADD"_s, file);
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
         QVERIFY(d2.log().isEmpty());
 
         // Names come back as text, numbers as numbers ("05" was stored as 5).
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(!s.shown(u"EBLL"_s));
         // Saving the loaded sheet gives the same bytes.
         d2.answer(true);
-        Pspeichern(s);
+        fixture::tell(s, Pspeichern(s));
         QCOMPARE(fixture::readAll(file), record::toByteArray(record::fromSheet(original)));
     }
 
@@ -218,7 +218,7 @@ private slots:
         s.setText(u"EADD"_s, file);
         s.setChecked(u"CBBLL"_s, !shown); // the load decides, not what was before
         d.clear();
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
         QCOMPARE(s.text(u"EBLL"_s), text);
         QCOMPARE(s.shown(u"EBLL"_s), shown);
         QCOMPARE(s.checked(u"CBBLL"_s), shown);
@@ -255,7 +255,7 @@ private slots:
         s.setText(u"EADD"_s, file);
         d.clear();
         d.answer(answer);
-        Pspeichern(s);
+        fixture::tell(s, Pspeichern(s));
 
         QList<ScriptedDialogs::Entry> expected;
         if (exists)
@@ -290,7 +290,7 @@ private slots:
         s.setText(u"EADD"_s, file);
         d.clear();
         try {
-            Pspeichern(s);
+            fixture::tell(s, Pspeichern(s));
             QFAIL("no failure");
         } catch (const Failure &f) {
             QVERIFY2(f.text().contains(u"„"_s + file + u"“"_s), qPrintable(f.text()));
@@ -326,7 +326,7 @@ private slots:
         fixture::fill(s);
         s.setText(u"EGK4"_s, name);
         s.setText(u"EADD"_s, file);
-        Pspeichern(s);
+        fixture::tell(s, Pspeichern(s));
         const QByteArray bytes = fixture::readAll(file);
         const int length = std::min<int>(int(name.size()), 30);
         QCOMPARE(int(uint8_t(bytes[210])), length);
@@ -336,7 +336,7 @@ private slots:
         Notenblatt back(d);
         back.setChecked(u"NautoAus"_s, true);
         back.setText(u"EADD"_s, file);
-        PLaden(back);
+        fixture::tell(back, PLaden(back));
         QCOMPARE(back.text(u"EGK4"_s), loaded);
         QCOMPARE(back.text(u"RBGK4"_s), loaded);
     }
@@ -372,7 +372,7 @@ private slots:
         Notenblatt s(d);
         fixture::fill(s);
         s.setText(u"EADD"_s, savedAs);
-        Pspeichern(s);
+        fixture::tell(s, Pspeichern(s));
         QCOMPARE(QFileInfo(savedAs).size(), 424); // written at the full path
         if (loadedFrom != savedAs)
             QVERIFY(QFile::copy(savedAs, loadedFrom));
@@ -380,7 +380,7 @@ private slots:
         Notenblatt back(d);
         back.setChecked(u"NautoAus"_s, true);
         back.setText(u"EADD"_s, loadedFrom);
-        PLaden(back);
+        fixture::tell(back, PLaden(back));
         QCOMPARE(back.text(u"EADD"_s), loadedFrom);
 
         // Another pupil's grades saved over the copy: the original stays as it was.
@@ -391,7 +391,7 @@ private slots:
         const int other = (back.value(u"ELK1_11_2"_s) + 1) % 16;
         back.setText(u"ELK1_11_2"_s, QString::number(other));
         d.answer(true);
-        Pspeichern(back);
+        fixture::tell(back, Pspeichern(back));
         QVERIFY(original.open(QIODevice::ReadOnly));
         const QByteArray after = original.readAll();
         original.close();
@@ -417,13 +417,13 @@ private slots:
         fixture::fill(s);             // applies 8
         s.setText(u"EKN"_s, u"25"_s); // typed, not applied
         s.setText(u"EADD"_s, file);
-        Pspeichern(s);
+        fixture::tell(s, Pspeichern(s));
         QCOMPARE(int(uint8_t(fixture::readAll(file)[421])), 25);
 
         Notenblatt back(d);
         back.setChecked(u"NautoAus"_s, true);
         back.setText(u"EADD"_s, file);
-        PLaden(back);
+        fixture::tell(back, PLaden(back));
         QCOMPARE(back.text(u"EKN"_s), u"25"_s);
         QCOMPARE(back.kombinationsnummer(), 25);
         QCOMPARE(back.text(u"LLK1N"_s), u"Naturwissenschaft"_s);
@@ -465,7 +465,7 @@ private slots:
         Notenblatt s(d);
         s.setChecked(u"NautoAus"_s, true);
         s.setText(u"EADD"_s, file);
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
         QCOMPARE(s.checkedIn(u"RBLK", 3), checkedLk);
         QCOMPARE(s.checkedIn(u"RBGK", 6), checkedGk);
     }
@@ -510,7 +510,7 @@ private slots:
         s.setText(u"EADD"_s, file);
         d.clear();
         const auto before = snapshot(s);
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
         QCOMPARE(d.log(), (QList<ScriptedDialogs::Entry>{{Kind::ErrorBox, kLoadError, u"Fehler bei Laden"_s}}));
         QCOMPARE(difference(before, snapshot(s)), QString());
         if (kind == u"missing") // looking for the file does not create it
@@ -568,7 +568,7 @@ private slots:
         Notenblatt s(d);
         s.setChecked(u"NautoAus"_s, true);
         s.setText(u"EADD"_s, file);
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
         QCOMPARE(d.texts(), messages);
         QCOMPARE(s.text(field), text);
         // The combination in force is the stored number, whatever EKN shows.
@@ -580,7 +580,7 @@ private slots:
         q.setChecked(u"NautoAus"_s, true);
         q.setChecked(u"BFalschaus"_s, true);
         q.setText(u"EADD"_s, file);
-        PLaden(q);
+        fixture::tell(q, PLaden(q));
         QVERIFY(quiet.log().isEmpty());
         QCOMPARE(q.text(field), text);
     }
@@ -614,7 +614,7 @@ private slots:
         s.setChecked(u"BFalschaus"_s, true);
         s.setText(u"EADD"_s, file);
         const auto before = snapshot(s);
-        PLaden(s);
+        fixture::tell(s, PLaden(s));
 
         if (offset == 105 && value > 30) {
             QCOMPARE(d.texts(), QStringList{kLoadError});
@@ -660,7 +660,7 @@ private slots:
             s.setText(u"EADD"_s, file);
             d.clear();
             const auto before = snapshot(s);
-            PLaden(s);
+            fixture::tell(s, PLaden(s));
 
             const bool refused = !d.log().isEmpty() && d.log().last().kind == Kind::ErrorBox;
             if (refused) {

@@ -65,7 +65,8 @@ struct Program : testing::FiveWindows<WatchingDialogs> {
 
     Program()
     {
-        main.setWindowDialogs(&windowDialogs);
+        main.setUnsavedChangesQuestion(&windowDialogs);
+        otherWindows.setWindowDialogs(&windowDialogs);
         main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
             ++popups;
             offered.clear();

@@ -36,7 +36,8 @@ struct Program : testing::FiveWindows<ScriptedDialogs> {
 
     Program()
     {
-        main.setWindowDialogs(&windowDialogs);
+        main.setUnsavedChangesQuestion(&windowDialogs);
+        otherWindows.setWindowDialogs(&windowDialogs);
         main.show();
     }
     ~Program()

@@ -43,7 +43,8 @@ struct Program : testing::FiveWindows<ScriptedDialogs> {
 
     Program() : FiveWindows(std::nullopt)
     {
-        main.setWindowDialogs(&windowDialogs);
+        main.setUnsavedChangesQuestion(&windowDialogs);
+        otherWindows.setWindowDialogs(&windowDialogs);
         main.setPopupChooser([this](QMenu &menu, const QPoint &) -> QAction * {
             for (QAction *a : menu.actions())
                 if (a->text() == pick)
@@ -119,6 +120,8 @@ private slots:
     void aResultGoesWithTheEntriesItCameFrom();
     void endingAsksAboutUnsavedEntries_data();
     void endingAsksAboutUnsavedEntries();
+    void theWindowTellsWhatASaveOrLoadCameTo_data();
+    void theWindowTellsWhatASaveOrLoadCameTo();
     void ladenAsksAboutUnsavedEntries_data();
     void ladenAsksAboutUnsavedEntries();
 };
@@ -167,6 +170,79 @@ void TestTFAnwendungEntries::aLoadedCopyIsSavedToItself()
     QCOMPARE(bens.size(), 424);
     QVERIFY(bens != annas);
     QCOMPARE(int(bens.at(175 + 31 + 1)), 4); // EGK3_12_1
+}
+
+// The operation hands back what it came to; the window tells the user and
+// counts the entries as saved only when the file was written or loaded.
+void TestTFAnwendungEntries::theWindowTellsWhatASaveOrLoadCameTo_data()
+{
+    using Kind = ScriptedDialogs::Kind;
+    using Entries = QList<ScriptedDialogs::Entry>;
+    QTest::addColumn<QString>("target"); // "new", "existing", "no folder", "short file"
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<Entries>("told");
+    QTest::addColumn<bool>("saved");
+
+    const ScriptedDialogs::Entry ask{
+        Kind::Ask, u"Datei schon vorhanden. Soll sie überschrieben werden?"_s, u"Überschreiben"_s};
+    const ScriptedDialogs::Entry written{Kind::Message, u"Datei gespeichert"_s, {}};
+    QTest::newRow("written") << u"new"_s << u"BSpeichern"_s << true << Entries{written} << true;
+    QTest::newRow("replaced after Yes") << u"existing"_s << u"BSpeichern"_s << true << Entries{ask, written} << true;
+    QTest::newRow("declined") << u"existing"_s << u"BSpeichern"_s << false << Entries{ask} << false;
+    QTest::newRow("failed") << u"no folder"_s << u"BSpeichern"_s << true
+                            << Entries{{Kind::ErrorBox, u"failure"_s, u"Zensoria"_s}} << false;
+    QTest::newRow("load refused") << u"short file"_s << u"BLaden"_s << true
+                                  << Entries{{Kind::ErrorBox,
+                                         u"Die Datei konnte nicht geladen werden! Bitte überprüfen Sie den Pfad"_s,
+                                         u"Fehler bei Laden"_s}}
+                                  << false;
+}
+
+void TestTFAnwendungEntries::theWindowTellsWhatASaveOrLoadCameTo()
+{
+    using Entries = QList<ScriptedDialogs::Entry>;
+    QFETCH(QString, target);
+    QFETCH(QString, button);
+    QFETCH(bool, answer);
+    QFETCH(Entries, told);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = target == u"no folder" ? dir.filePath(u"fehlt/abi.dat"_s) : dir.filePath(u"abi.dat"_s);
+    const QByteArray old = target == u"short file" ? QByteArray(100, 'x') : QByteArray(424, '\0');
+    if (target == u"existing" || target == u"short file") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+    }
+
+    Program p;
+    p.fill();
+    p.type(u"EADD"_s, path);
+    QVERIFY(p.main.hasUnsavedEntries());
+    p.dialogs.clear();
+    p.dialogs.answer(answer);
+    if (button == u"BLaden") // the unsaved entries may go: the file is loaded over them
+        p.windowDialogs.unsaved.enqueue(Unsaved::Discard);
+    p.click(button);
+
+    QCOMPARE(p.dialogs.log().size(), told.size());
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        const ScriptedDialogs::Entry &e = p.dialogs.log().at(i);
+        QCOMPARE(e.kind, told.at(i).kind);
+        QCOMPARE(e.caption, told.at(i).caption);
+        if (told.at(i).text == u"failure") {
+            // The standard error report: the reason, naming the file, with its full stop.
+            QVERIFY2(e.text.startsWith(u"Die Datei „"_s) && e.text.contains(u"konnte nicht gespeichert werden"_s)
+                    && e.text.endsWith(u'.'),
+                qPrintable(e.text));
+        } else {
+            QCOMPARE(e.text, told.at(i).text);
+        }
+    }
+    QCOMPARE(!p.main.hasUnsavedEntries(), saved);
+    if (!saved && target != u"no folder")
+        QCOMPARE(contentOf(path), old);
 }
 
 void TestTFAnwendungEntries::aResultGoesWithTheEntriesItCameFrom_data()
