@@ -5,6 +5,7 @@
 #include "abipro2010/ExtraOral.h"
 #include "abipro2010/ResultPanel.h"
 #include "base/Json.h"
+#include "base/Text.h"
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
 #include "planner/OpenGroup.h"
@@ -77,8 +78,9 @@ void appendPlan(string &out, const DocumentOutcome &outcome, const PageRequest &
         return;
     }
     const PlanningOptions options = planningOptions(request.target, request.open);
-    if (!options.error.empty()) {
-        out += ",\"plan\":null,\"planfehler\":" + base::jsonString(options.error) + ",\"planansicht\":null";
+    if (!options.errors.empty()) {
+        out += ",\"plan\":null,\"planfehler\":" + base::jsonString(base::join(options.errors, " "))
+            + ",\"planansicht\":null";
         return;
     }
     const DocumentPlan p = planDocument(outcome, options.target, options.open);
