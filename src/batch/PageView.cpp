@@ -5,7 +5,6 @@
 #include "abipro2010/ExtraOral.h"
 #include "abipro2010/ResultPanel.h"
 #include "base/Json.h"
-#include "base/Text.h"
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
 #include "planner/OpenGroup.h"
@@ -79,8 +78,7 @@ void appendPlan(string &out, const DocumentOutcome &outcome, const PageRequest &
     }
     const PlanningOptions options = planningOptions(request.target, request.open);
     if (!options.errors.empty()) {
-        out += ",\"plan\":null,\"planfehler\":" + base::jsonString(base::join(options.errors, " "))
-            + ",\"planansicht\":null";
+        out += ",\"plan\":null,\"planfehler\":" + base::jsonString(options.errors.front()) + ",\"planansicht\":null";
         return;
     }
     const DocumentPlan p = planDocument(outcome, options.target, options.open);

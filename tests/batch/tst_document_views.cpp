@@ -107,8 +107,7 @@ private slots:
         QVERIFY(base::parseJson(answer, nullptr));
         const std::string line = batch::evaluationJsonLine(view(bytes), "x.json");
         QVERIFY(answer.find("{\"ergebnis\":" + line + ",\"erklaerung\":" + batch::explanationJson(view(bytes))) == 0);
-        const std::string plan =
-            batch::documentPlanJsonLine(view(bytes), "x.json", "2,5", "13,pruefungen").value.value_or("");
+        const std::string plan = *batch::documentPlanJsonLine(view(bytes), "x.json", "2,5", "13,pruefungen").value;
         QVERIFY(answer.find(",\"plan\":" + plan + ",\"planfehler\":null,") != std::string::npos);
     }
 };
