@@ -73,8 +73,8 @@ done
 for page in "$usr"/share/man/man[15]/*.gz; do
   german=$usr/share/man/de/${page#"$usr"/share/man/}
   [ -f "$german" ] || fail "keine deutsche Seite zu $page"
-  zcat "$german" | grep -q '^\.SH BESCHREIBUNG' || fail "$german ist nicht deutsch"
-  zcat "$page" | grep -q '^\.SH DESCRIPTION' || fail "$page ist nicht englisch"
+  zcat "$german" | grep '^\.SH BESCHREIBUNG' >/dev/null || fail "$german ist nicht deutsch"
+  zcat "$page" | grep '^\.SH DESCRIPTION' >/dev/null || fail "$page ist nicht englisch"
 done
 
 for completion in "$usr"/share/bash-completion/completions/*; do
