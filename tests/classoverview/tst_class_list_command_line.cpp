@@ -57,6 +57,7 @@ private slots:
     void documentsComeBackUnchanged();
     void refusals_data();
     void refusals();
+    void refusedPupilIsARow_data();
     void refusedPupilIsARow();
     void templates();
     void folders();
@@ -210,20 +211,40 @@ void TestClassListCommandLine::refusals()
     }
 }
 
+void TestClassListCommandLine::refusedPupilIsARow_data()
+{
+    // Each output of the class table: the pupil's row under its name, with
+    // the reason, after the others' rows as they were.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // a file the call writes, or standard output
+    QTest::addColumn<QByteArray>("row");
+    QTest::newRow("--csv") << QStringList{u"--csv"_s} << QString()
+                           << QByteArray("Kai.json;mss2014;Kai;;;;;;Zeile 57: „Halbjahr 11/2“: 16 liegt nicht "
+                                         "zwischen 0 und 15\r\n");
+    QTest::newRow("--uebersicht") << QStringList{u"--uebersicht"_s, u"seite-kaputt.html"_s} << u"seite-kaputt.html"_s
+                                  << QByteArray("<td>Kai.json</td><td>Kai</td><td class=\"num\"></td>");
+}
+
 void TestClassListCommandLine::refusedPupilIsARow()
 {
     // A pupil with an error becomes no document but a row with the reason,
     // as a file that cannot be read; the others are evaluated as before.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, row);
     QByteArray table = fileBytes(path(u"klasse.csv"_s));
     table += "mss2014;Kai;;Deutsch;deutsch;;;16;;;;;;;;;;\r\n";
     QVERIFY(writeFile(path(u"kaputt.csv"_s), table));
-    const ProgramRun r = run({u"--csv"_s, u"--kursliste"_s, u"kaputt.csv"_s});
+    const ProgramRun r = run(arguments + QStringList{u"--kursliste"_s, u"kaputt.csv"_s});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("kaputt.csv: Zeile 57 („Kai“): „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15.\n"),
         r.err.constData());
-    QVERIFY(r.out.endsWith("Kai.json;mss2014;;;;;;;Zeile 57: „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15\r\n"));
-    const ProgramRun before = run({u"--csv"_s, u"--kursliste"_s, u"klasse.csv"_s});
-    QVERIFY(r.out.startsWith(before.out));
+    const QByteArray out = output.isEmpty() ? r.out : fileBytes(path(output));
+    QVERIFY2(output.isEmpty() ? out.endsWith(row) : out.contains(row), out.constData());
+    if (output.isEmpty()) {
+        const ProgramRun before = run({u"--csv"_s, u"--kursliste"_s, u"klasse.csv"_s});
+        QVERIFY(r.out.startsWith(before.out));
+    }
 }
 
 void TestClassListCommandLine::templates()
