@@ -476,17 +476,61 @@ std::optional<Document> Reader::document(const Pupil &pupil, std::string &reason
     return d;
 }
 
-// Lower case for comparing file names where case does not count.
+// Lower case for comparing file names as the file systems of Windows and
+// macOS do, where case does not count: the letters of Latin (with Latin
+// Extended-A and the Vietnamese letters), Greek and Cyrillic. Folding more
+// than a file system does costs a " (2)" at most; less would let two pupils
+// write one file.
+char32_t lowerCase(char32_t c)
+{
+    const auto pair = [&](char32_t first, char32_t last, bool upperEven) {
+        return c >= first && c <= last && (c % 2 == 0) == upperEven;
+    };
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
+        || (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (pair(0x100, 0x12F, true) || pair(0x132, 0x137, true) || pair(0x139, 0x148, false) || pair(0x14A, 0x177, true)
+        || pair(0x179, 0x17E, false) || pair(0x460, 0x481, true) || pair(0x48A, 0x4BF, true) || pair(0x4D0, 0x52F, true)
+        || pair(0x1E00, 0x1E95, true) || pair(0x1EA0, 0x1EFF, true))
+        return c + 1;
+    switch (c) {
+    case 0x131: // dotless i, whose capital is I
+        return 'i';
+    case 0x17F: // long s, whose capital is S
+        return 's';
+    case 0xB5: // micro sign, whose capital is Μ
+        return 0x3BC;
+    case 0x178:
+        return 0xFF;
+    case 0x1E9E: // capital sharp s
+        return 0xDF;
+    case 0x386:
+        return 0x3AC;
+    case 0x388:
+    case 0x389:
+    case 0x38A:
+        return c + 0x25;
+    case 0x38C:
+        return 0x3CC;
+    case 0x38E:
+    case 0x38F:
+        return c + 0x3F;
+    case 0x3C2: // final sigma, whose capital is Σ
+        return 0x3C3;
+    default:
+        return c;
+    }
+}
+
 std::string caseFolded(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const base::Utf8Char c = base::decodeUtf8(text, i);
         i += c.length;
-        char32_t code = c.code;
-        if ((code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7))
-            code += 0x20;
-        base::appendUtf8(out, code);
+        base::appendUtf8(out, lowerCase(c.code));
     }
     return out;
 }
