@@ -156,6 +156,9 @@ void TestClassListCommandLine::refusals_data()
     QTest::newRow("--dokumente over existing files")
         << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--dokumente"_s, u"aus"_s} << 2
         << QByteArray("--dokumente: 5 der Dateien gibt es schon, also wird nichts geschrieben (mit --ueberschreiben");
+    QTest::newRow("--dokumente over a link to nothing")
+        << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--dokumente"_s, u"verweis"_s} << 2
+        << QByteArray("--dokumente: eine der Dateien gibt es schon, also wird nichts geschrieben");
     QTest::newRow("--ueberschreiben without --dokumente") << QStringList{u"--kursliste"_s, u"klasse.csv"_s,
         u"--ueberschreiben"_s} << 2 << QByteArray("--ueberschreiben gilt nur zusammen mit --dokumente");
     QTest::newRow("--dokumente without --kursliste") << QStringList{u"--dokumente"_s, u"aus"_s,
@@ -194,17 +197,20 @@ void TestClassListCommandLine::refusals()
     QFETCH(QByteArray, message);
     // A file the refused call must leave as it is.
     QVERIFY(writeFile(path(u"aus/Fiona Gauß.json"_s), "unverändert"));
+    QVERIFY(QDir(m_dir.path()).mkpath(u"verweis"_s));
+    QFile::link(path(u"nirgends/Greta.json"_s), path(u"verweis/Fiona Gauß.json"_s));
     const ProgramRun r = run(arguments);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains("zensoria-auswertung: " + message), r.err.constData());
     QCOMPARE(fileBytes(path(u"aus/Fiona Gauß.json"_s)), QByteArray("unverändert"));
     QVERIFY(!QFile::exists(path(u"neu.csv"_s)));
     QVERIFY(!QFile::exists(path(u"b.html"_s)));
+    QCOMPARE(QDir(path(u"verweis"_s)).entryList(QDir::Files | QDir::System), QStringList{u"Fiona Gauß.json"_s});
     if (exitCode == 2 && !arguments.contains(u"--dokumente"_s))
         QVERIFY2(r.err.contains("Mehr dazu: zensoria-auswertung --help"), r.err.constData());
 
     // With --ueberschreiben the documents replace what is there.
-    if (arguments.contains(u"--dokumente"_s) && arguments.first() == u"--kursliste") {
+    if (arguments.contains(u"aus"_s) && arguments.first() == u"--kursliste") {
         const ProgramRun again = run(arguments + QStringList{u"--ueberschreiben"_s});
         QCOMPARE(again.exitCode, 0);
         QVERIFY(fileBytes(path(u"aus/Fiona Gauß.json"_s)).startsWith("{\n  \"format\": \"zensoria-mss2014\""));
