@@ -35,6 +35,26 @@ std::string fromUtf16(std::string_view bytes, bool littleEndian)
     return out;
 }
 
+// UTF-8 as the byte order mark declares it: a byte that starts no UTF-8
+// character becomes U+FFFD here, as a document holds it, so that two names
+// never differ only in bytes that no document can keep.
+std::string validUtf8(std::string_view bytes)
+{
+    if (base::isValidUtf8(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + 16);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const base::Utf8Char c = base::decodeUtf8(bytes, i);
+        if (c.valid)
+            out.append(bytes.substr(i, c.length));
+        else
+            base::appendUtf8(out, 0xFFFD);
+        i += c.length;
+    }
+    return out;
+}
+
 // Blanks and what a spreadsheet shows as nothing: controls, the line and
 // paragraph separators, and every invisible character (base::isInvisible:
 // format characters, variation selectors, the fillers that draw no glyph).
@@ -77,7 +97,7 @@ bool needsGuard(std::string_view text)
 DecodedText decodeTable(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return {std::string(bytes.substr(3)), "UTF-8 mit BOM"};
+        return {validUtf8(bytes.substr(3)), "UTF-8 mit BOM"};
     if (bytes.substr(0, 2) == "\xFF\xFE")
         return {fromUtf16(bytes.substr(2), true), "UTF-16LE"};
     if (bytes.substr(0, 2) == "\xFE\xFF")

@@ -212,6 +212,12 @@ void TestClassList::hostileTables_data()
         << t + "mss2014;\"Ida; \"\"die\"\"\r\nZweite\";;Deutsch;deutsch" + empties
         << QStringList{u"23 Zeilen gelesen: 3 Schüler mit Dokument."_s}
         << QStringList{fiona, greta, u"Ida; \"die\"\r\nZweite"_s} << none << utf8Bom;
+    // Behind a BOM that says UTF-8, a byte that is no UTF-8 is U+FFFD, as in
+    // the document: two names that differ only there are one pupil.
+    QTest::newRow("bytes that are no UTF-8 behind the BOM")
+        << t + "mss2014;Jan\xFF;;Kunst;kunst" + empties + "mss2014;Jan\xFE;;Musik;kunst" + empties
+        << QStringList{u"24 Zeilen gelesen: 3 Schüler mit Dokument."_s} << QStringList{fiona, greta, u"Jan\uFFFD"_s}
+        << none << utf8Bom;
     QTest::newRow("no BOM") << t.substr(3) << QStringList{u"Zeichensatz: UTF-8, Trennzeichen „;“"_s} << both << none
                             << std::string("UTF-8");
     QTest::newRow("windows-1252") << base::toCp1252(t.substr(3))
@@ -306,6 +312,13 @@ void TestClassList::hostileTables()
     }
     QCOMPARE(refusedNames, refused);
     QCOMPARE(read.refusedPupils, std::size_t(refused.size()));
+    // What was read can be written as a table again.
+    std::vector<std::string> documents;
+    for (const ImportedPupil &p : read.pupils)
+        documents.push_back(p.document);
+    std::string error;
+    writeClassList(documents, &error);
+    QVERIFY2(error.empty(), error.c_str());
     // Nothing else changes: each pupil of the base that is read is the same document.
     for (const std::string &document : b.documents)
         for (const ImportedPupil &p : read.pupils)
