@@ -47,6 +47,20 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(begin, end - begin));
 }
 
+// The separator a first line "sep=;" names (also "sep=," and "sep=" with a
+// tab), as Excel reads and some programs write it for Excel; the header
+// follows that line.
+std::optional<char> separatorHint(std::string_view text)
+{
+    if (text.size() < 5 || (text.compare(0, 4, "sep=") != 0 && text.compare(0, 4, "SEP=") != 0))
+        return std::nullopt;
+    const char s = text[4];
+    const bool alone = text.size() == 5 || text[5] == '\r' || text[5] == '\n';
+    if (alone && (s == ';' || s == ',' || s == '\t'))
+        return s;
+    return std::nullopt;
+}
+
 // The columns of the header row: for each cell, the column it names.
 struct Header {
     std::vector<std::optional<int>> columns;
@@ -220,9 +234,14 @@ void Reader::read(std::string_view bytes)
         return;
     }
     const DecodedText decoded = decodeTable(bytes);
+    const std::optional<char> hint = separatorHint(decoded.text);
     std::optional<char> separator;
     for (const char s : kSeparators) {
+        if (hint && s != *hint)
+            continue;
         RecordReader record(decoded.text, s, kMaxHeaderCells, kMaxCellSize);
+        if (hint)
+            record.next(); // "sep=…"
         while (record.next() && isBlankRecord(record)) { }
         if (record.cells().empty())
             break;
@@ -237,11 +256,17 @@ void Reader::read(std::string_view bytes)
         + (decoded.encoding == "windows-1252" ? " (die Datei ist kein gültiges UTF-8)" : std::string());
     if (!separator) {
         log(encodingLine + '.');
-        log("Keine Kopfzeile: die erste Zeile nennt nicht die Spalten „Name“ und „Fach“ (getrennt durch „;“, „,“ "
-            "oder Tabulator), also ist die Datei keine Kursliste.");
+        if (hint)
+            log("Keine Kopfzeile: die erste Zeile nach „sep=“ nennt nicht die Spalten „Name“ und „Fach“ "
+                "(getrennt durch "
+                + separatorName(*hint) + "), also ist die Datei keine Kursliste.");
+        else
+            log("Keine Kopfzeile: die erste Zeile nennt nicht die Spalten „Name“ und „Fach“ (getrennt durch „;“, "
+                "„,“ oder Tabulator), also ist die Datei keine Kursliste.");
         return;
     }
-    log(encodingLine + ", Trennzeichen " + separatorName(*separator) + " (aus der Kopfzeile in Zeile "
+    log(encodingLine + ", Trennzeichen " + separatorName(*separator)
+        + (hint ? " (so angegeben mit „sep=“ in Zeile 1; Kopfzeile in Zeile " : " (aus der Kopfzeile in Zeile ")
         + std::to_string(m_header.line) + ").");
     logColumns();
     for (const int required : {Regeln, Art}) {

@@ -282,6 +282,18 @@ void TestClassList::hostileTables_data()
         << replaced(t, "mss2014;Fiona Gauß;", "mss2027;Fiona Gauß;")
         << QStringList{u"Zeile 3 („Fiona Gauß“): „Regeln“ „mss2014“ widerspricht Zeile 2 („mss2027“)."_s}
         << QStringList{greta} << QStringList{fiona} << utf8Bom;
+    // Excel's first line "sep=;" names the separator; the header follows.
+    const std::string bom = "\xEF\xBB\xBF";
+    QTest::newRow("a line sep=;")
+        << bom + "sep=;\r\n" + t.substr(3)
+        << QStringList{u"Trennzeichen „;“ (so angegeben mit „sep=“ in Zeile 1; Kopfzeile in Zeile 2)."_s,
+               u"22 Zeilen gelesen: 2 Schüler mit Dokument."_s}
+        << both << none << utf8Bom;
+    QTest::newRow("a line sep=, before a table of ;")
+        << bom + "sep=,\r\n" + t.substr(3)
+        << QStringList{u"Keine Kopfzeile: die erste Zeile nach „sep=“ nennt nicht die Spalten „Name“ und „Fach“ "
+                       "(getrennt durch „,“)"_s}
+        << none << none << utf8Bom;
     QTest::newRow("an unclosed quote") << t + "mss2014;\"Jan;;Deutsch\r\nmss2014;Jan;;Mathe\r\n"
                                        << QStringList{u"Zeile 24 („Jan;;Deutsch"_s,
                                               u"ein Anführungszeichen wird nicht geschlossen; der Rest der Datei"_s}
