@@ -28,6 +28,7 @@ set(ZENSORIA_ABIPRO2010_SOURCES
   abipro2010/ExtraOral.cpp abipro2010/ExtraOral.h
   abipro2010/HtmlReport.cpp abipro2010/HtmlReport.h
   abipro2010/ResultJson.cpp abipro2010/ResultJson.h
+  abipro2010/ResultPanel.cpp abipro2010/ResultPanel.h
   abipro2010/RuleTable.cpp abipro2010/RuleTable.h
   abipro2010/TextReport.cpp abipro2010/TextReport.h
   abipro2010/Validation.cpp abipro2010/Validation.h
@@ -49,6 +50,7 @@ set(ZENSORIA_BATCH_DOCUMENT_SOURCES
   batch/DocumentLines.cpp batch/DocumentLines.h
   batch/DocumentViews.cpp batch/DocumentViews.h
   batch/ExtraOralLines.cpp batch/ExtraOralLines.h
+  batch/PageView.cpp batch/PageView.h
 )
 set(ZENSORIA_CLASSLIST_SOURCES
   classlist/ClassList.cpp classlist/ClassList.h

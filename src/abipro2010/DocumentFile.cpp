@@ -299,7 +299,43 @@ public:
     }
 };
 
+// Whether the bytes are a data file of the 840-point rules: one record of
+// 424 bytes whose twelve name slots (eleven courses of 35 bytes, then five
+// examination bytes and the path) each begin with a length of at most 30.
+bool isMss840Record(std::string_view bytes)
+{
+    constexpr std::size_t kRecordSize = 424, kNameMax = 30, kCourseBlock = 35, kPathSlot = 11 * kCourseBlock + 5;
+    if (bytes.size() != kRecordSize)
+        return false;
+    const auto length = [&](std::size_t at) { return std::size_t(static_cast<unsigned char>(bytes[at])); };
+    for (std::size_t block = 0; block < 11; ++block)
+        if (length(block * kCourseBlock) > kNameMax)
+            return false;
+    return length(kPathSlot) <= kNameMax;
+}
+
 } // namespace
+
+std::string notAJsonText(std::string_view bytes)
+{
+    std::size_t i = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
+        ++i;
+    if (i >= bytes.size())
+        return "Die Datei ist leer und damit keine Zensoria-Datei.";
+    if (isMss840Record(bytes))
+        return "Die Datei ist eine Datendatei der 840-Punkte-Regeln, kein Dokument der heutigen Regeln; sie öffnet "
+               "sich im Programm Zensoria auf dem Desktop im Hauptfenster mit „Laden“.";
+    const std::string_view start = bytes.substr(0, 2);
+    if (start == "\xFF\xFE" || start == "\xFE\xFF" || (start.size() == 2 && (start[0] == '\0' || start[1] == '\0')))
+        return "Die Datei ist keine Zensoria-Datei: sie ist in UTF-16 oder einer anderen Kodierung geschrieben; ein "
+               "Dokument von Zensoria ist ein JSON-Text in UTF-8.";
+    // A JSON text, however broken: the JSON reader tells what is wrong.
+    if (std::string_view("{[\"-0123456789tfn").find(bytes[i]) != std::string_view::npos)
+        return std::string();
+    return "Die Datei ist keine Zensoria-Datei: ein Dokument von Zensoria ist ein JSON-Text in UTF-8, der mit „{“ "
+           "beginnt.";
+}
 
 LoadResult loadDocument(std::string_view bytes)
 {
@@ -313,7 +349,8 @@ LoadResult loadDocument(std::string_view bytes)
     const std::optional<JsonValue> root = base::parseJson(bytes, &jsonError);
     if (!root) {
         result.format = detectFormat(bytes);
-        result.errors.push_back("Die Datei ist kein gültiges JSON: " + jsonError + ".");
+        const std::string notJson = result.format ? std::string() : notAJsonText(bytes);
+        result.errors.push_back(notJson.empty() ? "Die Datei ist kein gültiges JSON: " + jsonError + "." : notJson);
         return result;
     }
     Reader reader;

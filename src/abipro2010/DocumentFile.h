@@ -33,6 +33,14 @@ struct LoadResult {
 // (UTF-8 JSON), from its bytes. Never throws, whatever the bytes.
 LoadResult loadDocument(std::string_view bytes);
 
+// Why the bytes are no Zensoria document at all, when they show it before
+// any JSON is read (the first byte after a byte order mark and white space
+// is not "{"): an empty file, a data file of the 840-point rules (named as
+// such: it opens in the desktop program), a text in UTF-16, anything else
+// („keine Zensoria-Datei“). Empty when the bytes may be a JSON object; then
+// the JSON reader says what is wrong. loadDocument() gives this text.
+std::string notAJsonText(std::string_view bytes);
+
 // Which of our formats the bytes claim to be: a JSON object whose "format" is
 // one of ours, or a broken JSON text that names one of our formats as its
 // "format" (so that its errors are ours to report); none otherwise. A record

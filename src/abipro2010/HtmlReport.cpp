@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/HtmlReport.h"
 
+#include "abipro2010/ResultPanel.h"
 #include "base/HtmlEscape.h"
 #include "base/Text.h"
 
@@ -93,19 +94,6 @@ void selectionTable(Page &page, const Document &d, const Selection &s)
     page.line("<font size=\"5\">P = " + to_string(s.p) + "; E I = P / 44 · 40 = " + to_string(s.ei) + "</font></p>");
 }
 
-string componentText(const Component &c)
-{
-    switch (c.type) {
-    case Component::Type::Schriftlich:
-        return c.oral ? "schriftlich " + to_string(*c.written) + ", mündlich " + to_string(*c.oral)
-                      : "schriftlich " + to_string(c.written.value_or(0));
-    case Component::Type::Muendlich:
-        return "mündlich " + to_string(c.oral.value_or(0));
-    default:
-        return "besondere Lernleistung " + to_string(c.bll.value_or(0));
-    }
-}
-
 } // namespace
 
 string htmlReport(const Document &d, const Result &r)
@@ -142,15 +130,13 @@ string htmlReport(const Document &d, const Result &r)
     page.line("</br><i><u><font size=\"5\">Block II: Prüfungsbereich</font></u></i></p>");
     page.line(kTable);
     page.line("<tr><td></td>");
-    page.cell("Ergebnis");
-    page.cell("Faktor");
-    page.cell("ungerundet");
-    page.cell("Summe gewichtet");
+    for (const char *caption : componentColumnCaptions())
+        page.cell(caption);
     page.line("</tr>");
     for (const Component &c : r.blockTwo.components) {
         page.line("<tr>");
         page.cell(e(c.fach));
-        page.cell(componentText(c));
+        page.cell(componentResults(c));
         page.cell(to_string(c.factor));
         page.cell(e(c.unrounded));
         page.cell(to_string(c.weighted));

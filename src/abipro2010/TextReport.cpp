@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "abipro2010/TextReport.h"
 
+#include "abipro2010/ResultPanel.h"
 #include "abipro2010/Validation.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
@@ -69,30 +70,6 @@ string selectionLines(const Document &d, const Selection &s, Rules rules)
     return out;
 }
 
-string componentLine(const Component &c)
-{
-    string how;
-    switch (c.type) {
-    case Component::Type::Schriftlich:
-        if (c.oral) {
-            const string written = to_string(*c.written);
-            const string oral = to_string(*c.oral);
-            how = "schriftlich " + written + ", mündlich " + oral + ": " + to_string(c.factor) + " · (2 · " + written
-                + " + " + oral + ") / 3 = " + c.unrounded;
-        } else {
-            how = "schriftlich " + to_string(c.written.value_or(0)) + " · " + to_string(c.factor);
-        }
-        break;
-    case Component::Type::Muendlich:
-        how = "mündlich " + to_string(c.oral.value_or(0)) + " · " + to_string(c.factor);
-        break;
-    case Component::Type::Bll:
-        how = "besondere Lernleistung " + to_string(c.bll.value_or(0)) + " · " + to_string(c.factor);
-        break;
-    }
-    return "    " + c.fach + ": " + how + " = " + to_string(c.weighted) + '\n';
-}
-
 } // namespace
 
 string textReport(const Document &d, const Result &r)
@@ -126,7 +103,7 @@ string textReport(const Document &d, const Result &r)
     out += "  Block II: " + to_string(two.eii) + " von 300 (" + to_string(two.componentCount)
         + " Prüfungskomponenten, je " + to_string(two.factor) + "-fach) - " + verdict(two.passed) + '\n';
     for (const Component &c : two.components)
-        out += componentLine(c);
+        out += "    " + componentLine(c) + '\n';
 
     if (r.total)
         out += "  Gesamt: " + to_string(*r.total) + " von 900 - "

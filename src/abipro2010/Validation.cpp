@@ -5,6 +5,7 @@
 #include "base/Utf8.h"
 
 #include <string>
+#include <vector>
 
 namespace zensoria::abipro2010 {
 
@@ -47,13 +48,18 @@ bool inRange(int p)
 
 // § 13 Abs. 1 AbiPrO: the Prüfungsfächer cover the mathematisch-
 // naturwissenschaftliche or the sprachliche Profil. Subjects of different
-// kinds are different subjects, so asking for the kinds suffices.
-bool coversProfile(const Document &d)
+// kinds are different subjects, so asking for the kinds suffices. Empty when
+// they cover one; otherwise the error, naming the Prüfungsfächer and what
+// each profile lacks among them, so that a pupil sees which subject to
+// examine instead.
+std::string profileGap(const Document &d)
 {
     bool deutsch = false, mathematik = false, sprache = false, nw = false, informatik = false, gesellschaft = false;
+    std::vector<std::string> names;
     for (const Subject &s : d.subjects) {
         if (!s.leistungsfach && !s.isOralExamSubject())
             continue;
+        names.push_back(quoted(s.name));
         switch (s.kind) {
         case Kind::Deutsch:
             deutsch = true;
@@ -79,9 +85,38 @@ bool coversProfile(const Document &d)
             break;
         }
     }
-    const bool mathNat = mathematik && (nw || informatik) && gesellschaft && (deutsch || sprache);
-    const bool sprachlich = deutsch && sprache && gesellschaft && (mathematik || nw);
-    return mathNat || sprachlich;
+    const char *const social = "ein gesellschaftswissenschaftliches Fach oder Religion/Ethik";
+    std::vector<std::string> mathNat, sprachlich;
+    if (!mathematik)
+        mathNat.push_back("Mathematik");
+    if (!nw && !informatik)
+        mathNat.push_back("eine Naturwissenschaft oder Informatik");
+    if (!gesellschaft)
+        mathNat.push_back(social);
+    if (!deutsch && !sprache)
+        mathNat.push_back("Deutsch oder eine Fremdsprache");
+    if (!deutsch)
+        sprachlich.push_back("Deutsch");
+    if (!sprache)
+        sprachlich.push_back("eine Fremdsprache");
+    if (!gesellschaft)
+        sprachlich.push_back(social);
+    if (!mathematik && !nw)
+        sprachlich.push_back("Mathematik oder eine Naturwissenschaft");
+    if (mathNat.empty() || sprachlich.empty())
+        return std::string();
+    const auto listed = [](const std::vector<std::string> &items) {
+        std::string out;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            out += (i == 0 ? "" : i + 1 == items.size() ? " und " : ", ") + items[i];
+        return out;
+    };
+    const auto lacks = [&](const std::vector<std::string> &items) {
+        return (items.size() == 1 ? "fehlt " : "fehlen ") + listed(items);
+    };
+    return "faecher: die Prüfungsfächer " + listed(names)
+        + " decken kein Prüfungsprofil ab (§ 13 Abs. 1 AbiPrO): dem mathematisch-naturwissenschaftlichen "
+        + lacks(mathNat) + ", dem sprachlichen " + lacks(sprachlich);
 }
 
 } // namespace
@@ -210,9 +245,9 @@ Texts validate(const Document &d)
             errors.add("bll.eingebracht: bei fünf Prüfungsfächern kann keine besondere Lernleistung eingebracht "
                        "werden (§ 12 Abs. 2 AbiPrO)");
     }
-    if (leistungsfaecher == 3 && oral >= 1 && oral <= 2 && !coversProfile(d))
-        errors.add("faecher: die Prüfungsfächer decken kein Prüfungsprofil ab – weder das "
-                   "mathematisch-naturwissenschaftliche noch das sprachliche (§ 13 Abs. 1 AbiPrO)");
+    if (leistungsfaecher == 3 && oral >= 1 && oral <= 2)
+        if (std::string gap = profileGap(d); !gap.empty())
+            errors.add(std::move(gap));
     return std::move(errors).done();
 }
 

@@ -210,10 +210,15 @@ string planJsonLine(string_view fileName, string_view regelwerk, const planner::
 
 DocumentPlan planDocument(string_view bytes, Rules rules, planner::Target target, const planner::OpenGroups &open)
 {
+    return planDocument(evaluateDocument(bytes, rules), target, open);
+}
+
+DocumentPlan planDocument(DocumentOutcome outcome, planner::Target target, const planner::OpenGroups &open)
+{
     DocumentPlan out;
     out.options.target = target;
     out.options.open = open;
-    out.outcome = evaluateDocument(bytes, rules);
+    out.outcome = std::move(outcome);
     if (out.outcome->failed())
         return out;
     // First the file as it is: what cannot be evaluated is told exactly as without the planner.

@@ -100,6 +100,8 @@ DocumentPlan planDocument(std::string_view bytes, std::string_view target, std::
 // The same for bytes whose rules are decided, with the options checked.
 DocumentPlan planDocument(
     std::string_view bytes, abipro2010::Rules rules, planner::Target target, const planner::OpenGroups &open);
+// The same for a document already evaluated.
+DocumentPlan planDocument(DocumentOutcome outcome, planner::Target target, const planner::OpenGroups &open);
 
 // `--umwandeln rules`: the document with every entry kept and only the rules
 // changed, as the bytes the command line writes; or why not (the errors, one

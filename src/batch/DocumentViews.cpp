@@ -22,27 +22,48 @@ string stringOrNull(const string &text)
 
 } // namespace
 
+std::vector<string> subjectNamesOf(string_view bytes, const DocumentOutcome &outcome)
+{
+    std::vector<string> names;
+    if (outcome.load.document) {
+        for (const Subject &s : outcome.load.document->subjects)
+            names.push_back(s.name);
+        return names;
+    }
+    // A document the reader refuses still names its subjects where it can.
+    const std::optional<base::JsonValue> root = base::parseJson(bytes, nullptr);
+    const base::JsonValue *subjects = root ? root->member("faecher") : nullptr;
+    if (!subjects || subjects->type != base::JsonValue::Type::Array)
+        return names;
+    for (const base::JsonValue &s : subjects->items) {
+        const base::JsonValue *name = s.type == base::JsonValue::Type::Object ? s.member("name") : nullptr;
+        names.push_back(name && name->type == base::JsonValue::Type::String ? name->text : string());
+    }
+    return names;
+}
+
 string explanationJson(string_view bytes)
 {
     const std::optional<Rules> rules = documentRules(bytes);
     DocumentOutcome outcome;
     if (rules)
         outcome = evaluateDocument(bytes, *rules);
+    return explanationJson(rules.has_value(), outcome, subjectNamesOf(bytes, outcome));
+}
+
+string explanationJson(bool isDocument, const DocumentOutcome &outcome, const std::vector<string> &names)
+{
     const std::optional<Document> &document = outcome.load.document;
-    std::vector<string> names;
-    if (document)
-        for (const Subject &s : document->subjects)
-            names.push_back(s.name);
     Texts errors;
     for (const string &error : outcome.load.errors)
         errors.push_back(wordedForWindow(error, names));
-    string out = "{\"hinweis\":" + stringOrNull(rules ? rulesProvisionalNote(outcome.rules) : string())
+    string out = "{\"hinweis\":" + stringOrNull(isDocument ? rulesProvisionalNote(outcome.rules) : string())
         + ",\"fehler\":" + base::jsonStringList(errors) + ",\"warum\":[";
     string facharbeit;
     if (document) {
         // With input errors the reasons still follow what the core computes.
         const Result result = outcome.result ? *outcome.result : evaluate(*document);
-        for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t i = 0; i < document->subjects.size(); ++i) {
             if (i > 0)
                 out += ',';
             out += base::jsonStringList(subjectReasons(*document, result, int(i)));
@@ -60,6 +81,19 @@ NormalisedDocument normalisedDocument(string_view bytes)
         out.bytes = toJson(*load.document);
     else
         out.errors = load.errors;
+    return out;
+}
+
+NormalisedDocument savedDocument(string_view bytes)
+{
+    NormalisedDocument out = normalisedDocument(bytes);
+    if (!out.errors.empty()) {
+        DocumentOutcome outcome;
+        outcome.load = loadDocument(bytes);
+        const std::vector<string> names = subjectNamesOf(bytes, outcome);
+        for (string &error : out.errors)
+            error = wordedForWindow(error, names);
+    }
     return out;
 }
 

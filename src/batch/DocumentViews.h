@@ -3,10 +3,12 @@
 
 #include "abipro2010/Document.h"
 #include "abipro2010/DocumentFile.h"
+#include "batch/DocumentLines.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the window of today's rules shows of a document beside the command
 // line's lines, from the document's bytes, in standard C++ alone (the web
@@ -19,6 +21,15 @@ namespace zensoria::batch {
 // "Warum?") and "facharbeit" (the Facharbeit's sentence, or null). Bytes that
 // are no document of today's rules explain nothing.
 std::string explanationJson(std::string_view bytes);
+// The same for a document already evaluated (`isDocument`: the bytes are a
+// document of today's rules), with the names of its subjects.
+std::string explanationJson(
+    bool isDocument, const DocumentOutcome &outcome, const std::vector<std::string> &subjectNames);
+
+// The names of the subjects in document order, also of a document the reader
+// refuses (as far as its JSON names them; "" for a subject without a name),
+// so that its errors can name their subject as the window does.
+std::vector<std::string> subjectNamesOf(std::string_view bytes, const DocumentOutcome &outcome);
 
 // The document as "Speichern" writes it, or the reader's errors when the
 // bytes do not load.
@@ -27,6 +38,9 @@ struct NormalisedDocument {
     abipro2010::Texts errors;
 };
 NormalisedDocument normalisedDocument(std::string_view bytes);
+// The same with the errors as the window words a refused save ("Fach in
+// Zeile 5, Name: darf nicht leer sein" rather than the file's keys).
+NormalisedDocument savedDocument(std::string_view bytes);
 
 // The bytes of the empty document that "Neu" starts for the rules.
 std::string emptyDocument(abipro2010::Rules rules);

@@ -139,9 +139,32 @@ private slots:
                    "el\"")
             << QStringList{
                    u"Die Datei ist kein gültiges JSON: der Text ist nicht in UTF-8 kodiert (Zeile 4, Spalte 20)."_s};
-        QTest::newRow("leer")
-            << QByteArray()
-            << QStringList{u"Die Datei ist kein gültiges JSON: unerwartetes Ende der Datei (Zeile 1, Spalte 1)."_s};
+        // Files that are no JSON text at all are named for what they are.
+        const QStringList notZensoria{
+            u"Die Datei ist keine Zensoria-Datei: ein Dokument von Zensoria ist ein JSON-Text in UTF-8, der mit „{“ beginnt."_s};
+        const QStringList utf16{
+            u"Die Datei ist keine Zensoria-Datei: sie ist in UTF-16 oder einer anderen Kodierung geschrieben; ein Dokument von Zensoria ist ein JSON-Text in UTF-8."_s};
+        QTest::newRow("leer") << QByteArray() << QStringList{u"Die Datei ist leer und damit keine Zensoria-Datei."_s};
+        QTest::newRow("nur Leerzeichen") << QByteArray("\xEF\xBB\xBF \r\n")
+                                         << QStringList{u"Die Datei ist leer und damit keine Zensoria-Datei."_s};
+        QByteArray record(424, '\0');
+        record.replace(0, 8,
+            "\x07"
+            "Deutsch");
+        record[35 * 3] = 30;
+        QTest::newRow("Datendatei der 840-Punkte-Regeln")
+            << record
+            << QStringList{
+                   u"Die Datei ist eine Datendatei der 840-Punkte-Regeln, kein Dokument der heutigen Regeln; sie öffnet sich im Programm Zensoria auf dem Desktop im Hauptfenster mit „Laden“."_s};
+        QByteArray longName = record;
+        longName[35 * 3] = 31; // no record of ours: a name slot holds at most 30 bytes
+        QTest::newRow("424 Bytes, keine Datendatei") << longName << notZensoria;
+        QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notZensoria;
+        QTest::newRow("Text") << QByteArray("Englisch 12/1: 11\n") << notZensoria;
+        const QString text = QString::fromUtf8(ok.left(40));
+        QByteArray le(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        QTest::newRow("UTF-16 mit BOM") << QByteArray("\xFF\xFE") + le << utf16;
+        QTest::newRow("UTF-16 ohne BOM") << le << utf16;
         QTest::newRow("zu tief")
             << QByteArray(100, '[') + QByteArray(100, ']')
             << QStringList{u"Die Datei ist kein gültiges JSON: zu tief geschachtelt (Zeile 1, Spalte 66)."_s};
@@ -267,7 +290,15 @@ private slots:
                    named(d, "Musik").examination = Examination{{}, 9};
                })
             << QStringList{
-                   u"faecher: die Prüfungsfächer decken kein Prüfungsprofil ab – weder das mathematisch-naturwissenschaftliche noch das sprachliche (§ 13 Abs. 1 AbiPrO)"_s};
+                   u"faecher: die Prüfungsfächer „Englisch“, „Deutsch“, „Musik“ und „Latein“ decken kein Prüfungsprofil ab (§ 13 Abs. 1 AbiPrO): dem mathematisch-naturwissenschaftlichen fehlen Mathematik, eine Naturwissenschaft oder Informatik und ein gesellschaftswissenschaftliches Fach oder Religion/Ethik, dem sprachlichen fehlen ein gesellschaftswissenschaftliches Fach oder Religion/Ethik und Mathematik oder eine Naturwissenschaft"_s};
+        // Englisch, Deutsch, Geschichte and Musik: the sprachliche Profil lacks one subject only.
+        QTest::newRow("kein Prüfungsprofil, dem sprachlichen fehlt eines")
+            << Change([](Document &d) {
+                   named(d, "Biologie").examination.reset();
+                   named(d, "Musik").examination = Examination{{}, 9};
+               })
+            << QStringList{
+                   u"faecher: die Prüfungsfächer „Englisch“, „Deutsch“, „Geschichte“ und „Musik“ decken kein Prüfungsprofil ab (§ 13 Abs. 1 AbiPrO): dem mathematisch-naturwissenschaftlichen fehlen Mathematik und eine Naturwissenschaft oder Informatik, dem sprachlichen fehlt Mathematik oder eine Naturwissenschaft"_s};
         // Mathematik, Informatik (for the science), Religion (for the social science), Englisch.
         QTest::newRow("mathematisch-naturwissenschaftlich mit Informatik und Religion") << Change([](Document &d) {
             for (const char *name : {"Deutsch", "Geschichte"}) {

@@ -266,6 +266,58 @@ async function main() {
       fail(`explain ${file}`, `  ${JSON.stringify(why).slice(0, 300)}`);
   }
 
+  phase('view');
+  // view: the one answer of a change equals the separate functions, part for
+  // part, on every document, with the planner's options valid, refused or
+  // none, and the extra oral table asked for or not.
+  const asked = [['2,5', '13,pruefungen', true], ['bestehen', '', false], ['2,55', '13', true], ['1,0', '12_2,13', false]];
+  for (const file of files) {
+    const bytes = bytesOf.get(file);
+    for (const [target, open, extra] of asked) {
+      const what = `view ${target} ${open} ${extra} ${file}`;
+      const v = JSON.parse(core.view(bytes, file, target, open, extra));
+      const same = (part, expected) => {
+        if (JSON.stringify(v[part]) !== JSON.stringify(expected))
+          fail(what, `  ${part}: ${JSON.stringify(v[part]).slice(0, 200)}\n  getrennt: ${JSON.stringify(expected).slice(0, 200)}`);
+      };
+      const line = JSON.parse(core.evaluate(bytes, file));
+      same('ergebnis', line);
+      same('erklaerung', JSON.parse(core.explain(bytes)));
+      same('zusatz', extra ? JSON.parse(core.extraOral(bytes, file)) : null);
+      const evaluated = line.block1 !== undefined;
+      let plan = null;
+      let refused = null;
+      if (evaluated && open) {
+        try {
+          plan = JSON.parse(core.plan(bytes, file, target, open));
+        } catch (e) {
+          refused = e.message;
+        }
+      }
+      same('plan', plan);
+      same('planfehler', refused);
+      same('planansicht', plan ? core.planView(bytes, file, target, open) : null);
+      // The panel's figures are the line's.
+      const shown = (x) => (x === null || x === undefined ? '–' : String(x));
+      if (evaluated && (v.anzeige.werte[5] !== shown(line.gesamt) || v.anzeige.werte[6] !== (line.note || '--')
+        || v.anzeige.werte[4] !== shown(line.block2.EII) || v.anzeige.werte.length !== 8))
+        fail(what, `  anzeige: ${JSON.stringify(v.anzeige.werte)}`);
+      if (!evaluated && (v.anzeige.kopf !== 'Noch nicht auswertbar:' || v.anzeige.punkte.length !== line.fehler.length))
+        fail(what, `  anzeige: ${JSON.stringify(v.anzeige)}`);
+      if (evaluated && JSON.stringify(v.pruefungen.map((c) => [c.fach, c.faktor, c.ungerundet, c.gewichtet]))
+        !== JSON.stringify(line.block2.komponenten.map((c) => [c.fach, c.faktor, c.ungerundet, c.gewichtet])))
+        fail(what, `  pruefungen: ${JSON.stringify(v.pruefungen)}`);
+    }
+  }
+  // save: as normalize, the errors in the window's words.
+  const unnamed = JSON.parse(fs.readFileSync(path.join(sourceDir, 'examples', 'mss2014-beispiel.json'), 'utf8'));
+  unnamed.faecher[4].name = '';
+  const refusedSave = core.save(new Uint8Array(Buffer.from(JSON.stringify(unnamed))));
+  if (JSON.stringify(refusedSave) !== JSON.stringify({ fehler: ['Fach in Zeile 5, Name: darf nicht leer sein'] }))
+    fail('save', `  ${JSON.stringify(refusedSave)}`);
+  const example = bytesOf.get(files[0]);
+  if (!Buffer.from(core.save(example).bytes).equals(Buffer.from(core.normalize(example).bytes))) fail('save', '  andere Bytes');
+
   phase('class');
   // classView: the documents chosen together give the CSV of --csv (the rows
   // in the module's order of file names, given to the program in that order)
@@ -348,6 +400,19 @@ async function main() {
     if (!ok) fail(`pointsEntry ${JSON.stringify(typed)}`, `  ${JSON.stringify(got)}`);
   }
 
+  // visibleText: a name as the program's text output shows it (its first line
+  // ends with the document's name).
+  for (const name of ['Mathematik', 'A\u0008\u001b[31m\u2028B', '\u202eKISUM', 'Ma\tthe\u00ad \ufeffé\u0085']) {
+    const d = JSON.parse(fs.readFileSync(path.join(sourceDir, 'examples/mss2014-beispiel.json'), 'utf8'));
+    d.name = name;
+    const file = path.join(work, 'name.json');
+    fs.writeFileSync(file, JSON.stringify(d));
+    const first = run([file]).stdout.toString('utf8').split('\n')[0];
+    const shown = core.visibleText(name);
+    if (!first.endsWith(': ' + shown))
+      fail(`visibleText ${JSON.stringify(name)}`, `  ${JSON.stringify(shown)}\n  ${JSON.stringify(first)}`);
+  }
+
   // Bytes that are no document of today's rules: an error line that names the file.
   for (const [name, bytes] of [
     ['leer.dat', new Uint8Array()],
@@ -365,7 +430,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, classView, classList`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, view, save, classView, classList, visibleText`);
 }
 
 main().catch((e) => {

@@ -3,6 +3,7 @@
 
 #include "CourseReasons.h"
 #include "abipro2010/EntryCheck.h"
+#include "abipro2010/ResultPanel.h"
 #include "base/qt/QtText.h"
 
 #include <QFont>
@@ -27,9 +28,12 @@ CourseTableModel::CourseTableModel(QObject *parent) : QAbstractTableModel(parent
 
 const QStringList &CourseTableModel::kindCaptions()
 {
-    static const QStringList captions{u"Deutsch"_s, u"Mathematik"_s, u"Fremdsprache (fortgeführt)"_s,
-        u"Neu begonnene Fremdsprache"_s, u"Naturwissenschaft"_s, u"Gesellschaftswissenschaft"_s, u"Religion / Ethik"_s,
-        u"Künstlerisches Fach"_s, u"Sport"_s, u"Informatik"_s, u"Sonstiges Fach"_s};
+    static const QStringList captions = [] {
+        QStringList out;
+        for (const auto &[key, caption] : abipro2010::kindCaptions())
+            out.append(QString::fromStdString(caption));
+        return out;
+    }();
     return captions;
 }
 

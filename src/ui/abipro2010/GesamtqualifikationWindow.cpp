@@ -11,6 +11,7 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
 #include "abipro2010/HtmlReport.h"
+#include "abipro2010/ResultPanel.h"
 #include "abipro2010/RuleTable.h"
 #include "base/Text.h"
 #include "base/qt/Failure.h"
@@ -63,7 +64,7 @@ constexpr int kPlannerDockedHeight = 800;
 
 const QString kDocumentFilter = u"Zensoria-Dokumente (*.json);;Alle Dateien (*)"_s;
 
-enum ResultLine { LineP, LineEI, LineCourses, LineUnder, LineEII, LineTotal, LineGrade, LinePassed, LineCount };
+enum ResultLabel { LineP, LineEI, LineCourses, LineUnder, LineEII, LineTotal, LineGrade, LinePassed, LineCount };
 
 const char16_t *const kResultNames[LineCount] = {u"resultP", u"resultEI", u"resultCourses", u"resultUnder",
     u"resultEII", u"resultTotal", u"resultGrade", u"resultPassed"};
@@ -318,14 +319,12 @@ QWidget *GesamtqualifikationWindow::buildResultPane()
 
     auto *box = new QGroupBox(u"Ergebnis"_s, pane);
     auto *form = new QFormLayout(box);
-    const QString captions[LineCount] = {u"Block I: Punktsumme P"_s, u"Block I: E I"_s, u"Kurse eingebracht"_s,
-        u"davon unter 5 Punkten"_s, u"Block II: E II"_s, u"Gesamtpunktzahl"_s, u"Durchschnittsnote"_s, u"Bestanden"_s};
     for (int i = 0; i < LineCount; ++i) {
         m_resultLabels[i] = new QLabel(box);
         m_resultLabels[i]->setObjectName(QString::fromUtf16(kResultNames[i]));
         m_resultLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_resultLabels[i]->setWordWrap(true);
-        form->addRow(captions[i] + u":"_s, m_resultLabels[i]);
+        form->addRow(toQString(resultLineCaptions()[std::size_t(i)]) + u":"_s, m_resultLabels[i]);
     }
     QFont big = m_resultLabels[LineGrade]->font();
     big.setBold(true);
@@ -719,33 +718,18 @@ void GesamtqualifikationWindow::takeBelowTable()
 void GesamtqualifikationWindow::showResult()
 {
     const Result &r = m_model->result();
-    const auto show = [this](ResultLine line, const QString &text) { m_resultLabels[line]->setText(text); };
-    const Selection *sel = r.errors.empty() && r.blockOne.selection ? &*r.blockOne.selection : nullptr;
-    const QString none = u"–"_s;
-    const RuleTable &rules = ruleTable(r.rules);
-    show(LineP, sel ? QString::number(sel->p) : none);
-    show(LineEI, sel ? u"%1 (P × 40 / %2)"_s.arg(sel->ei).arg(rules.weightings) : none);
-    QString courses = sel ? QString::number(sel->courses) : none;
-    if (sel && sel->facharbeit && sel->facharbeit->broughtIn)
-        courses += rules.facharbeitOnTop   ? u" + Facharbeit"_s
-            : sel->facharbeit->places == 2 ? u" + Facharbeit (2 Plätze)"_s
-                                           : u" + Facharbeit (1 Platz)"_s;
-    show(LineCourses, courses);
-    show(LineUnder, sel ? u"%1 (höchstens %2)"_s.arg(sel->underCourses).arg(rules.underLimit) : none);
-    show(LineEII, r.errors.empty() ? QString::number(r.blockTwo.eii) : none);
-    show(LineTotal, r.total ? QString::number(*r.total) : none);
-    show(LineGrade, r.note ? toQString(*r.note) : u"--"_s);
-    show(LinePassed, !r.errors.empty() ? u"noch nicht auswertbar"_s : r.passed ? u"ja"_s : u"nein"_s);
+    std::vector<std::string> names;
+    for (const Subject &s : document().subjects)
+        names.push_back(s.name);
+    const ResultPanel panel = resultPanel(r, names, toUtf8(facharbeitReason(document(), r)));
+    for (std::size_t line = 0; line < kResultLineCount; ++line)
+        m_resultLabels[line]->setText(toQString(panel.values[line]));
 
-    QString text;
-    if (!r.errors.empty())
-        text = u"<b>Noch nicht auswertbar:</b><br>"_s + bulletList(worded(r.errors, document()));
-    else if (!r.reasons.empty())
-        text = u"<b>Nicht bestanden, weil:</b><br>"_s + bulletList(base::toQStringList(r.reasons));
-    else
-        text = u"Alle Bedingungen sind erfüllt."_s;
-    if (const QString f = facharbeitReason(document(), r); !f.isEmpty() && r.errors.empty())
-        text += u"<br>"_s + f.toHtmlEscaped();
+    QString text = panel.heading.empty()
+        ? toQString(panel.allMet)
+        : u"<b>%1</b><br>"_s.arg(toQString(panel.heading)) + bulletList(base::toQStringList(panel.items));
+    if (!panel.facharbeit.empty())
+        text += u"<br>"_s + toQString(panel.facharbeit).toHtmlEscaped();
     m_reasons->setText(text);
 }
 

@@ -49,6 +49,20 @@
 //                                    without its newline: for each written subject
 //                                    without an oral result the 16 rows of an
 //                                    additional oral examination
+// view(bytes, fileName, target, open, extraOral)
+//                                    everything the page shows in one JSON text
+//                                    (batch/PageView.h): "ergebnis" as evaluate,
+//                                    "erklaerung" as explain, "anzeige" the
+//                                    result panel, "pruefungen" Block II, "plan"
+//                                    as plan (an empty open: null), "planfehler"
+//                                    what plan would throw, "planansicht" as
+//                                    planView, "zusatz" as extraOral when
+//                                    extraOral is true; the document is read
+//                                    and evaluated once
+// labels()                           a JSON text of the captions and choices of
+//                                    the page's inputs (pageLabelsJson)
+// save(bytes)                        as normalize, with the errors in the words
+//                                    of the window's refused save
 // classView(files)                   files: [{name, bytes}] chosen together; each
 //                                    decided and evaluated as `zensoria-auswertung
 //                                    --csv name…` does (batch/ClassLines.h):
@@ -74,6 +88,9 @@
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
+// visibleText(text)                  the text as the command line shows a name:
+//                                    control and invisible format characters as
+//                                    escapes ("\u202e", "\n", "\x1b")
 //
 // Errors. No exception ever leaves the module: a JavaScript exception thrown
 // through its frames skips their epilogues and leaves the frames on the
@@ -97,10 +114,12 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
 #include "base/Utf8.h"
+#include "base/VisibleText.h"
 #include "batch/ClassLines.h"
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
 #include "batch/ExtraOralLines.h"
+#include "batch/PageView.h"
 #include "classlist/ClassList.h"
 #include "planner/Planner.h"
 
@@ -290,6 +309,28 @@ val pointsEntry(const val &text)
     return out;
 }
 
+std::string visibleText(const std::string &text)
+{
+    return base::visibleText(text);
+}
+
+val pageView(
+    const val &bytes, const std::string &fileName, const std::string &target, const std::string &open, bool extraOral)
+{
+    return jsString(batch::pageViewJson(fileStart(bytes), batch::PageRequest{fileName, target, open, extraOral}));
+}
+
+std::string labels()
+{
+    return batch::pageLabelsJson();
+}
+
+val save(const val &bytes)
+{
+    const batch::NormalisedDocument document = batch::savedDocument(fileStart(bytes));
+    return bytesOrErrors(document.bytes, document.errors);
+}
+
 // --- the class ---
 
 // Negative, zero or positive as the UTF-16 units of the two texts compare
@@ -418,6 +459,10 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
     bind<&explain>("explain");
     bind<&extraOralLine>("extraOral");
     bind<&pointsEntry>("pointsEntry");
+    bind<&visibleText>("visibleText");
     bind<&classView>("classView");
     bind<&classList>("classList");
+    bind<&pageView>("view");
+    bind<&labels>("labels");
+    bind<&save>("save");
 }

@@ -5,40 +5,36 @@
 'use strict';
 
 (() => {
+  // The document this browser keeps, stored once, and beside it the stand
+  // of the last store ("revision tab"), written after the document, so that
+  // a tab sees that another one stored a newer document before it writes.
   const STORE_KEY = 'zensoria.dokument';
+  const STAND_KEY = 'zensoria.stand';
+  // Set: the document is kept only while the tab is open (sessionStorage).
+  const KEEP_NOTHING_KEY = 'zensoria.nichts-behalten';
   const SEMESTERS = ['11/2', '12/1', '12/2', '13'];
-  const KINDS = [
-    ['deutsch', 'Deutsch'],
-    ['mathematik', 'Mathematik'],
-    ['fremdsprache', 'Fremdsprache (fortgeführt)'],
-    ['fremdsprache_neu', 'Neu begonnene Fremdsprache'],
-    ['naturwissenschaft', 'Naturwissenschaft'],
-    ['gesellschaftswissenschaft', 'Gesellschaftswissenschaft'],
-    ['religion_ethik', 'Religion / Ethik'],
-    ['kunst', 'Künstlerisches Fach'],
-    ['sport', 'Sport'],
-    ['informatik', 'Informatik'],
-    ['sonstiges', 'Sonstiges Fach'],
-  ];
-  const TARGETS = ['bestehen', '4,0', '3,9', '3,8', '3,7', '3,6', '3,5', '3,4', '3,3', '3,2', '3,1', '3,0',
-    '2,9', '2,8', '2,7', '2,6', '2,5', '2,4', '2,3', '2,2', '2,1', '2,0', '1,9', '1,8', '1,7', '1,6', '1,5',
-    '1,4', '1,3', '1,2', '1,1', '1,0'];
-  const GROUPS = [['11_2', '11/2'], ['12_1', '12/1'], ['12_2', '12/2'], ['13', '13'], ['pruefungen', 'Prüfungen']];
+  // The kinds' captions, the planner's targets and groups: the core's (labels()).
+  let KINDS = [];
+  let TARGETS = [];
+  let GROUPS = [];
+  let labels = null;
   const RULE_TITLES = { mss2014: 'Abitur bis 2026', mss2027: 'Abitur ab 2027' };
-  const SVG = 'http://www.w3.org/2000/svg';
 
   const $ = (id) => document.getElementById(id);
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
   let core = null;
-  // The document as the data file holds it, the name of its file, and the
-  // document as last opened, saved or begun (to ask before replacing edits).
+  // The document as the data file holds it, the name of its file, and a
+  // checksum of the document as last opened, saved or begun (to ask before
+  // replacing edits).
   let doc = null;
   let fileName = '';
-  let savedText = '';
+  let savedHash = '';
   let result = null;
   let explanation = null;
+  // The core's one answer for everything shown (view()).
+  let view = null;
   let whyRow = -1;
   // Points fields being typed in: the value the document held when the
   // typing began, so that a refused text leaves the document as it was.
@@ -47,6 +43,14 @@
   // ---- the document ----
 
   const docText = () => JSON.stringify(doc);
+  // FNV-1a over the text's UTF-16 units and its length: enough to tell
+  // whether the document still is the one last saved.
+  function textHash(text) {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < text.length; ++i)
+      h = Math.imul(h ^ text.charCodeAt(i), 0x01000193);
+    return (h >>> 0).toString(16) + ':' + text.length;
+  }
   const docBytes = () => encoder.encode(docText());
   const rulesOf = (d) => (d && d.format === 'zensoria-mss2027' ? 'mss2027' : 'mss2014');
   const currentFileName = () => fileName || (doc.name && doc.name.trim() ? doc.name.trim() : 'Unbenannt') + '.json';
@@ -65,37 +69,245 @@
     return typeof answer === 'string' ? JSON.parse(answer) : answer;
   }
 
-  function store() {
+  // ---- what this browser keeps ----
+
+  const tabId = Date.now().toString(36) + Math.random().toString(36).slice(2, 8);
+  // The stand this tab last stored or took, as STAND_KEY holds it.
+  let standSeen = null;
+  let revision = 0;
+  // A change not stored yet (the browser refused it, or the pupil has still to
+  // choose between this tab's and another tab's document).
+  let dirty = false;
+  let storeFailed = false;
+  // Another tab's newer document while this one has changes of its own.
+  let conflict = false;
+  let keepNothing = false;
+
+  function shelf() {
+    return keepNothing ? window.sessionStorage : window.localStorage;
+  }
+
+  function readKept(area) {
     try {
-      localStorage.setItem(STORE_KEY, JSON.stringify({ dokument: doc, datei: fileName, gespeichert: savedText }));
+      const kept = JSON.parse(area.getItem(STORE_KEY) || 'null');
+      return kept && kept.dokument && typeof kept.dokument === 'object' ? kept : null;
     } catch (e) {
-      // A browser that keeps nothing (private mode, full storage) still computes.
+      // An unreadable entry is as good as none.
+      return null;
     }
+  }
+
+  function readStand(area) {
+    try {
+      return area.getItem(STAND_KEY);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  const revisionOf = (stand) => (stand ? Number(stand.split(' ')[0]) || 0 : 0);
+
+  function showStoreState() {
+    const box = $('ablage');
+    if (storeFailed) {
+      setText(box, 'Dieser Browser behält die Eingaben gerade nicht (der Speicher ist voll oder es ist ein privates '
+        + 'Fenster): beim Schließen oder Neuladen gingen sie verloren. Bitte mit „Speichern“ als Datei sichern.');
+    } else {
+      setText(box, '');
+    }
+  }
+
+  // Stores the document unless another tab stored a newer one since this tab
+  // last looked: then the pupil chooses first.
+  function store(force) {
+    dirty = true;
+    if (conflict && !force)
+      return false;
+    let area;
+    try {
+      area = shelf();
+    } catch (e) {
+      area = null;
+    }
+    if (!area) {
+      storeFailed = true;
+      showStoreState();
+      return false;
+    }
+    const now = readStand(area);
+    if (!force && !keepNothing && now !== null && now !== standSeen && !now.endsWith(' ' + tabId)) {
+      offerChoice();
+      return false;
+    }
+    revision = Math.max(revision, revisionOf(now)) + 1;
+    const stand = `${revision} ${tabId}`;
+    try {
+      area.setItem(STORE_KEY, JSON.stringify({ dokument: doc, datei: fileName, gespeichertPruefsumme: savedHash }));
+      area.setItem(STAND_KEY, stand);
+    } catch (e) {
+      const was = storeFailed;
+      storeFailed = true;
+      if (!was)
+        showStoreState();
+      return false;
+    }
+    standSeen = stand;
+    dirty = false;
+    conflict = false;
+    if (storeFailed) {
+      storeFailed = false;
+      showStoreState();
+      say('Der Browser behält die Eingaben wieder.');
+    }
+    return true;
   }
 
   function restore() {
+    let area;
     try {
-      const kept = JSON.parse(localStorage.getItem(STORE_KEY) || 'null');
-      if (kept && kept.dokument && typeof kept.dokument === 'object') {
-        doc = kept.dokument;
-        fileName = typeof kept.datei === 'string' ? kept.datei : '';
-        savedText = typeof kept.gespeichert === 'string' ? kept.gespeichert : '';
-        return true;
+      keepNothing = window.localStorage.getItem(KEEP_NOTHING_KEY) === '1';
+      area = shelf();
+    } catch (e) {
+      return false;
+    }
+    const kept = readKept(area);
+    if (!kept)
+      return false;
+    takeKept(kept, readStand(area));
+    return true;
+  }
+
+  function takeKept(kept, stand) {
+    doc = kept.dokument;
+    fileName = typeof kept.datei === 'string' ? kept.datei : '';
+    // Entries of earlier versions kept the saved document's whole text.
+    savedHash = typeof kept.gespeichertPruefsumme === 'string' ? kept.gespeichertPruefsumme
+      : typeof kept.gespeichert === 'string' ? textHash(kept.gespeichert) : '';
+    standSeen = stand;
+    revision = Math.max(revision, revisionOf(stand));
+    dirty = false;
+    conflict = false;
+  }
+
+  // Another tab stored the document (or removed it).
+  function otherTabStored() {
+    const stand = readStand(window.localStorage);
+    if (stand === standSeen || (stand && stand.endsWith(' ' + tabId)))
+      return;
+    if (dirty) {
+      offerChoice();
+      return;
+    }
+    takeOtherTab();
+  }
+
+  function takeOtherTab() {
+    const focused = document.activeElement && document.activeElement.id;
+    rememberDocument('der Stand des anderen Tabs');
+    const kept = readKept(window.localStorage);
+    const stand = readStand(window.localStorage);
+    if (kept) {
+      takeKept(kept, stand);
+    } else {
+      doc = fromBytes(asArray(core.newDocument(rulesOf(doc))));
+      fileName = '';
+      savedHash = textHash(docText());
+      standSeen = stand;
+      dirty = false;
+      conflict = false;
+    }
+    whyRow = Math.min(whyRow, doc.faecher.length - 1);
+    renderAll();
+    if (focused && $(focused))
+      $(focused).focus();
+    say(kept ? 'Ein anderer Tab hat das Dokument geändert: hier steht jetzt dessen neuerer Stand.'
+      : 'In einem anderen Tab wurden alle Eingaben gelöscht.', [['Rückgängig', undo]]);
+  }
+
+  function offerChoice() {
+    conflict = true;
+    dirty = true;
+    say('Ein anderer Tab hat das Dokument geändert, und dieser Tab hat eigene Änderungen. Welcher Stand soll bleiben?', [
+      ['Stand des anderen Tabs laden', () => { conflict = false; takeOtherTab(); }],
+      ['Diesen Stand behalten', () => {
+        if (store(true))
+          say('Dieser Stand ist behalten; der andere Tab zeigt ihn nun auch.');
+      }],
+    ]);
+  }
+
+  function setKeepNothing(on) {
+    try {
+      if (on) {
+        window.localStorage.setItem(KEEP_NOTHING_KEY, '1');
+        window.localStorage.removeItem(STORE_KEY);
+        window.localStorage.removeItem(STAND_KEY);
+      } else {
+        window.localStorage.removeItem(KEEP_NOTHING_KEY);
+        window.sessionStorage.removeItem(STORE_KEY);
+        window.sessionStorage.removeItem(STAND_KEY);
       }
     } catch (e) {
-      // An unreadable entry is as good as none.
+      // Nothing is kept anyway.
     }
-    return false;
+    keepNothing = on;
+    standSeen = null;
+    store(true);
+    say(on ? 'Zwischen den Besuchen behält dieser Browser nichts mehr: das Dokument bleibt nur, solange dieser Tab offen ist.'
+      : 'Das Dokument bleibt wieder in diesem Browser, bis „Alles löschen“ es entfernt.');
+  }
+
+  // ---- undoing ----
+
+  // What Strg+Z or „Rückgängig“ brings back: a removed subject (put back at
+  // its row into the document as it is now, so that later entries stay), or
+  // the whole document as it was before another tab's document was taken.
+  const undoStack = [];
+
+  function remember(entry) {
+    undoStack.push(entry);
+    if (undoStack.length > 10)
+      undoStack.shift();
+  }
+
+  function rememberDocument(what) {
+    remember({ text: docText(), datei: fileName, savedHash, whyRow, what });
+  }
+
+  function undo() {
+    const last = undoStack.pop();
+    if (!last) {
+      say('Es gibt nichts zurückzunehmen.');
+      return;
+    }
+    let row = -1;
+    if (last.subject) {
+      row = Math.min(last.row, doc.faecher.length);
+      doc.faecher.splice(row, 0, last.subject);
+      whyRow = row;
+    } else {
+      doc = JSON.parse(last.text);
+      fileName = last.datei;
+      savedHash = last.savedHash;
+      whyRow = Math.min(last.whyRow, doc.faecher.length - 1);
+    }
+    renderAll();
+    store(true);
+    if (row >= 0)
+      focusRow(row);
+    say(`Zurückgenommen: ${last.what}.`);
   }
 
   function unsaved() {
-    return doc && doc.faecher && doc.faecher.length > 0 && docText() !== savedText;
+    return doc && doc.faecher && doc.faecher.length > 0 && textHash(docText()) !== savedHash;
   }
 
   function replaceDocument(newDoc, name) {
+    // What was removed from the document before is no part of this one.
+    undoStack.length = 0;
     doc = newDoc;
     fileName = name;
-    savedText = docText();
+    savedHash = textHash(docText());
     whyRow = -1;
     renderAll();
   }
@@ -111,8 +323,23 @@
   // What is drawn changes only where a text or a list of texts changed, so
   // that a change lays out and paints no more of the page than it must.
   function setText(e, text) {
-    if (e.textContent !== text)
-      e.textContent = text;
+    const shown = visible(text);
+    if (e.textContent !== shown)
+      e.textContent = shown;
+  }
+
+  // A text as the command line shows it: control characters and the invisible
+  // ones that reorder or hide text as escapes ("\u202e"), from the core. Most
+  // texts have none and are shown without asking it.
+  const MASKED = /[\u0000-\u001f\u007f-\u009f\u00ad\u0600-\u0605\u061c\u06dd\u070f\u0890\u0891\u08e2\u180e\u200b-\u200f\u2028-\u202e\u2060-\u2064\u2066-\u206f\ufeff\ufff9-\ufffb]/;
+  function visible(text) {
+    return typeof text === 'string' && MASKED.test(text) && core && core.visibleText ? core.visibleText(text) : text;
+  }
+
+  // A subject's name in a text: isolated, so that its writing direction does
+  // not reorder what stands around it.
+  function nameView(name) {
+    return element('bdi', { text: name });
   }
 
   function setAttribute(e, name, value) {
@@ -130,8 +357,15 @@
 
   // ---- messages ----
 
-  function say(text) {
-    $('meldung').textContent = text;
+  // The status line: a message, and buttons that act on it („Rückgängig“).
+  function say(text, actions) {
+    const box = $('meldung');
+    box.replaceChildren(visible(text));
+    for (const [caption, handler] of actions || []) {
+      const b = element('button', { type: 'button', text: caption });
+      b.addEventListener('click', handler);
+      box.append(' ', b);
+    }
   }
 
   // ---- building the controls ----
@@ -142,7 +376,7 @@
       if (k === 'class')
         e.className = v;
       else if (k === 'text')
-        e.textContent = v;
+        e.textContent = visible(v);
       else if (v !== null && v !== undefined && v !== false)
         e.setAttribute(k, v === true ? '' : v);
     }
@@ -219,12 +453,20 @@
 
     const name = element('input', { type: 'text', class: 'fach', id: `fach-${row}`, value: s.name,
       'aria-label': `Fach in Zeile ${row + 1}` });
+    // A name with control characters shows them below, as the command line does.
+    const shown = element('bdi', { class: 'sichtbar', id: `fach-${row}-sichtbar` });
+    const showName = () => {
+      const v = visible(s.name);
+      setText(shown, v === s.name ? '' : 'Mit unsichtbaren Zeichen: ' + v);
+    };
+    showName();
     name.addEventListener('input', () => {
       renameSubject(row, name.value.trim());
       relabelRow(tr, row);
+      showName();
       changed();
     });
-    tr.append(element('td', {}, name));
+    tr.append(element('td', { class: 'name', 'data-titel': 'Fach' }, name, shown));
 
     const kind = element('select', { id: `art-${row}`, 'aria-label': label('Art') });
     for (const [key, caption] of KINDS)
@@ -234,9 +476,9 @@
       doc.faecher[row].art = kind.value;
       changed();
     });
-    tr.append(element('td', {}, kind));
+    tr.append(element('td', { class: 'art', 'data-titel': 'Art' }, kind));
 
-    for (const [key, what] of [['leistungsfach', 'Leistungsfach'], ['freiwillig', 'freiwillig (f)']]) {
+    for (const [key, what, caption] of [['leistungsfach', 'Leistungsfach', 'LF'], ['freiwillig', 'freiwillig (f)', '(f)']]) {
       const box = element('input', { type: 'checkbox', id: `${key}-${row}`, 'aria-label': label(what) });
       box.checked = !!s[key];
       box.addEventListener('change', () => {
@@ -246,36 +488,45 @@
           delete doc.faecher[row][key];
         changed();
       });
-      tr.append(element('td', {}, box));
+      tr.append(element('td', { class: 'haken-feld', 'data-titel': caption }, box));
     }
 
     SEMESTERS.forEach((semester, h) => {
-      tr.append(element('td', { class: 'kurs' }, pointsField(`p-${row}-${h}`, label(semester),
+      tr.append(element('td', { class: 'kurs', 'data-titel': semester }, pointsField(`p-${row}-${h}`, label(semester),
         () => doc.faecher[row].halbjahre[h], (v) => { doc.faecher[row].halbjahre[h] = v; })));
     });
-    for (const [key, what] of [['schriftlich', 'schriftliche Prüfung'], ['muendlich', 'mündliche Prüfung']]) {
-      tr.append(element('td', {}, pointsField(`${key}-${row}`, label(what),
+    for (const [key, what, caption] of [['schriftlich', 'schriftliche Prüfung', 'schriftl.'], ['muendlich', 'mündliche Prüfung', 'mündl.']]) {
+      tr.append(element('td', { class: 'pruefung', 'data-titel': caption }, pointsField(`${key}-${row}`, label(what),
         () => examOf(doc.faecher[row])[key], (v) => setExam(doc.faecher[row], key, v))));
     }
 
     const actions = element('div', { class: 'aktionen' });
-    const button = (text, what, handler) => {
-      const b = element('button', { type: 'button', 'aria-label': label(what), title: what, text });
+    const button = (text, what, handler, keys) => {
+      const b = element('button', { type: 'button', 'aria-label': label(what), title: what, text,
+        'aria-keyshortcuts': keys || null });
       b.addEventListener('click', handler);
       actions.append(b);
+      return b;
     };
-    button('Warum?', 'Warum?', () => { showWhy(row); $('warum-titel').scrollIntoView({ block: 'nearest' }); });
-    button('↑', 'nach oben', () => moveSubject(row, -1));
-    button('↓', 'nach unten', () => moveSubject(row, +1));
-    button('✕', 'entfernen', () => removeSubject(row));
-    tr.append(element('td', {}, actions));
+    const why = button('Warum?', 'Warum?', () => openWhy(row));
+    why.setAttribute('aria-expanded', 'false');
+    why.setAttribute('aria-controls', 'warum');
+    why.classList.add('warum-knopf');
+    button('↑', 'nach oben', () => moveSubject(row, -1), 'Alt+ArrowUp');
+    button('↓', 'nach unten', () => moveSubject(row, +1), 'Alt+ArrowDown');
+    button('✕', 'entfernen', () => removeSubject(row), 'Control+Delete');
+    tr.append(element('td', { class: 'zeile-aktionen' }, actions));
     // What each control of the row is, apart from the subject's name in front.
     const prefix = label('').length;
     tr.querySelectorAll('[aria-label]').forEach((e) => {
       if (e !== name)
         e.dataset.what = e.getAttribute('aria-label').slice(prefix);
     });
-    tr.addEventListener('focusin', () => showWhy(row));
+    tr.addEventListener('focusin', () => {
+      if (whyOpen !== row)
+        placeWhy(-1);
+      showWhy(row);
+    });
     return tr;
   }
 
@@ -290,7 +541,60 @@
     });
   }
 
+  // "Warum?" on a phone: the explanation opens inside the subject's card,
+  // below its button, which keeps the focus; on a desktop it stands beside
+  // the table.
+  let whyOpen = -1;
+  let whyHome = null; // where the explanation stands when it is not in a card
+
+  function cardsShown() {
+    const body = $('zeilen');
+    return !!body.rows[0] && getComputedStyle(body.rows[0]).display !== 'table-row';
+  }
+
+  function placeWhy(row) {
+    const section = $('warum').parentElement;
+    if (!whyHome) {
+      whyHome = document.createComment('Warum?');
+      section.before(whyHome);
+    }
+    const tr = row >= 0 ? $('zeilen').rows[row] : null;
+    document.querySelectorAll('#zeilen .warum-knopf[aria-expanded="true"]').forEach((b) => b.setAttribute('aria-expanded', 'false'));
+    if (tr && cardsShown()) {
+      let cell = tr.querySelector('td.warum-ort');
+      if (!cell) {
+        cell = element('td', { class: 'warum-ort' });
+        tr.append(cell);
+      }
+      cell.append(section);
+      const button = tr.querySelector('.warum-knopf');
+      button.setAttribute('aria-expanded', 'true');
+      whyOpen = row;
+      // The answer in view below its button, the button still in view.
+      const below = section.getBoundingClientRect().bottom - window.innerHeight + 8;
+      if (below > 0)
+        window.scrollBy(0, Math.min(below, button.getBoundingClientRect().top - 8));
+    } else {
+      if (whyHome.nextSibling !== section)
+        whyHome.after(section);
+      document.querySelectorAll('#zeilen td.warum-ort').forEach((c) => c.remove());
+      whyOpen = -1;
+    }
+  }
+
+  function openWhy(row) {
+    showWhy(row);
+    if (cardsShown()) {
+      placeWhy(whyOpen === row ? -1 : row);
+    } else {
+      placeWhy(-1);
+      $('warum-titel').scrollIntoView({ block: 'nearest' });
+    }
+  }
+
   function renderTable() {
+    placeWhy(-1);
+    markCells = null;
     const body = $('zeilen');
     body.replaceChildren(...doc.faecher.map(subjectRow));
   }
@@ -323,7 +627,14 @@
     const bllPoints = $('bll-punkte');
     if (document.activeElement !== bllPoints)
       bllPoints.value = bll ? String(bll.punkte) : '';
-    $('bll-ein').checked = bll ? bll.eingebracht !== false : true;
+    showBllChoice();
+  }
+
+  // Without a besondere Lernleistung there is nothing to bring in.
+  function showBllChoice() {
+    const bll = doc.bll;
+    $('bll-ein').checked = bll ? bll.eingebracht !== false : false;
+    $('bll-ein').disabled = !bll;
   }
 
   function renderAll() {
@@ -359,7 +670,9 @@
   }
 
   function removeSubject(row) {
-    doc.faecher.splice(row, 1);
+    const name = doc.faecher[row].name;
+    const [subject] = doc.faecher.splice(row, 1);
+    remember({ subject, row, what: `das Entfernen von „${name || 'Fach ' + (row + 1)}“` });
     whyRow = Math.min(whyRow, doc.faecher.length - 1);
     renderTable();
     changed();
@@ -367,6 +680,7 @@
       focusRow(Math.min(row, doc.faecher.length - 1), 'button[title="entfernen"]');
     else
       $('hinzufuegen').focus();
+    say(`„${name || 'Fach ' + (row + 1)}“ ist entfernt.`, [['Rückgängig', undo]]);
   }
 
   function moveSubject(row, step) {
@@ -395,7 +709,8 @@
     if (bllFach) {
       const p = parseAnswer(core.pointsEntry($('bll-punkte').value));
       const punkte = p && typeof p.wert === 'number' ? p.wert : doc.bll ? doc.bll.punkte : 0;
-      doc.bll = { fach: bllFach, punkte, eingebracht: $('bll-ein').checked };
+      // A new one is brought in unless the pupil says otherwise.
+      doc.bll = { fach: bllFach, punkte, eingebracht: doc.bll ? $('bll-ein').checked : true };
     } else {
       doc.bll = null;
     }
@@ -410,71 +725,58 @@
 
   function evaluate() {
     const bytes = docBytes();
-    result = JSON.parse(core.evaluate(bytes, currentFileName()));
-    explanation = JSON.parse(core.explain(bytes));
+    const open = openGroups();
+    view = JSON.parse(core.view(bytes, currentFileName(), $('ziel').value, open.join(','), extraOralShown()));
+    result = view.ergebnis;
+    explanation = view.erklaerung;
     setText($('hinweis'), explanation.hinweis || '');
     renderFacharbeitChoices();
     showResult();
     showMarks();
     showWhy(whyRow);
-    plan(bytes);
+    plan();
+    showExtraOral();
   }
 
   const usable = () => result && !result.fehler && result.block1;
-  const dash = (v) => (v === null || v === undefined ? '–' : String(v));
 
   function showResult() {
-    const ok = usable();
-    const b1 = ok ? result.block1 : null;
-    const sel = b1 && b1.P !== null && b1.P !== undefined;
-    setText($('r-p'), sel ? String(b1.P) : '–');
-    setText($('r-ei'), sel ? `${b1.EI} (P × 40 / 44)` : '–');
-    let courses = sel ? dash(b1.kurse) : '–';
-    if (sel && b1.facharbeit && b1.facharbeit.eingebracht)
-      courses += result.regelwerk === 'mss2014' ? ' + Facharbeit'
-        : b1.facharbeit.plaetze === 2 ? ' + Facharbeit (2 Plätze)' : ' + Facharbeit (1 Platz)';
-    setText($('r-kurse'), courses);
-    setText($('r-unter'), sel ? `${b1.unterkurse} (höchstens 7)` : '–');
-    setText($('r-eii'), ok ? dash(result.block2.EII) : '–');
-    setText($('r-gesamt'), ok ? dash(result.gesamt) : '–');
-    setText($('r-note'), ok && result.note ? result.note : '--');
-    setText($('r-bestanden'), !ok ? 'noch nicht auswertbar' : result.bestanden ? 'ja' : 'nein');
+    ZensoriaResults.showPanel(view.anzeige);
+    ZensoriaResults.showBlockTwo(view.pruefungen);
+  }
 
-    const box = $('gruende');
-    const list = (items) => element('ul', {}, ...items.map((t) => element('li', { text: t })));
-    let head = null, items = [];
-    if (!ok) {
-      head = 'Noch nicht auswertbar:';
-      items = explanation.fehler && explanation.fehler.length ? explanation.fehler : result.fehler || [];
-    } else if (result.gruende && result.gruende.length) {
-      head = 'Nicht bestanden, weil:';
-      items = result.gruende;
+  // The points fields of the semesters with their marks, looked up once per
+  // table drawn (renderTable empties it; rows drawn anew elsewhere are found
+  // again).
+  let markCells = null;
+
+  function semesterCells() {
+    const stale = !markCells || markCells.length !== doc.faecher.length
+      || markCells.some((cells) => cells.some((c) => c && !c.input.isConnected));
+    if (stale) {
+      markCells = doc.faecher.map((s, row) => SEMESTERS.map((semester, h) => {
+        const input = $(`p-${row}-${h}`);
+        return input ? { input, wrap: input.parentElement, mark: input.parentElement.querySelector('.haken-mark') } : null;
+      }));
     }
-    const facharbeit = ok && explanation.facharbeit ? explanation.facharbeit : null;
-    replaceIfChanged(box, JSON.stringify([head, items, facharbeit]), () => {
-      const parts = head ? [element('strong', { text: head }), list(items)]
-        : [element('p', { text: 'Alle Bedingungen sind erfüllt.' })];
-      if (facharbeit)
-        parts.push(element('p', { text: facharbeit }));
-      return parts;
-    });
+    return markCells;
   }
 
   function showMarks() {
     const rows = usable() && result.block1.faecher ? result.block1.faecher : [];
-    doc.faecher.forEach((s, row) => {
+    semesterCells().forEach((cells, row) => {
       const counted = rows[row] ? rows[row].eingebracht : [false, false, false, false];
-      SEMESTERS.forEach((semester, h) => {
-        const input = $(`p-${row}-${h}`);
-        if (!input)
+      cells.forEach((cell, h) => {
+        if (!cell)
           return;
-        const wrap = input.parentElement;
         const inside = !!counted[h];
-        wrap.classList.toggle('ein', inside);
-        setText(wrap.querySelector('.haken-mark'), inside ? '✓' : '');
-        setAttribute(input, 'aria-label', input.dataset.label + (inside ? ', eingebracht' : ''));
+        if (cell.wrap.classList.contains('ein') !== inside)
+          cell.wrap.classList.toggle('ein', inside);
+        setText(cell.mark, inside ? '✓' : '');
+        setAttribute(cell.input, 'aria-label', cell.input.dataset.label + (inside ? ', eingebracht' : ''));
       });
     });
+    ZensoriaResults.markDoubled(rows);
     const fa = usable() && result.block1.facharbeit;
     const faWrap = $('fa-punkte').parentElement;
     faWrap.classList.toggle('ein', !!(fa && fa.eingebracht));
@@ -483,7 +785,13 @@
 
   function showWhy(row) {
     const box = $('warum');
-    document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => tr.classList.remove('gewaehlt'));
+    // The mark of the chosen row moves only when another row is chosen: a
+    // row's style worked out again lays the table out again.
+    const chosen = row >= 0 ? $('zeilen').children[row] : null;
+    document.querySelectorAll('#zeilen tr.gewaehlt').forEach((tr) => {
+      if (tr !== chosen)
+        tr.classList.remove('gewaehlt');
+    });
     if (row < 0 || row >= doc.faecher.length) {
       whyRow = -1;
       delete box.dataset.stand;
@@ -491,14 +799,13 @@
       return;
     }
     whyRow = row;
-    const tr = $('zeilen').children[row];
-    if (tr)
-      tr.classList.add('gewaehlt');
+    if (chosen && !chosen.classList.contains('gewaehlt'))
+      chosen.classList.add('gewaehlt');
     let texts = explanation && explanation.warum ? explanation.warum[row] : [];
     if (typeof texts === 'string')
       texts = texts.split('\n');
     replaceIfChanged(box, JSON.stringify([doc.faecher[row].name, texts]), () => [
-      element('strong', { text: doc.faecher[row].name }),
+      element('strong', {}, nameView(doc.faecher[row].name)),
       element('ul', {}, ...(texts || []).map((t) => element('li', { text: t })))]);
   }
 
@@ -508,7 +815,7 @@
     return GROUPS.filter(([key]) => $('offen-' + key).checked).map(([key]) => key);
   }
 
-  function plan(bytes) {
+  function plan() {
     const target = $('ziel').value;
     const open = openGroups();
     const sentence = $('satz');
@@ -519,17 +826,13 @@
     } else if (open.length === 0) {
       setText(sentence, 'Bitte wählen Sie aus, welche Felder noch offen sind.');
     } else {
-      try {
-        answer = JSON.parse(core.plan(bytes, currentFileName(), target, open.join(',')));
-      } catch (e) {
-        answer = { fehler: [e && e.message ? e.message : String(e)] };
-      }
+      answer = view.planfehler ? { fehler: [view.planfehler] } : view.plan;
       if (!answer.tabelle) {
         const errors = answer.fehler || [];
         setText(sentence, errors.join(' '));
         answer = null;
       } else {
-        words = core.planView ? parseAnswer(core.planView(bytes, currentFileName(), target, open.join(','))) : null;
+        words = view.planansicht;
         setText(sentence, words && words.satz ? words.satz : words && words.fehler ? [].concat(words.fehler).join(' ') : '');
       }
     }
@@ -562,99 +865,28 @@
   // while drawing would lay out the whole page on every change.
   let chartWidth = 0;
 
-  function svg(tag, attributes, text) {
-    const e = document.createElementNS(SVG, tag);
-    for (const [k, v] of Object.entries(attributes))
-      e.setAttribute(k, String(v));
-    if (text !== undefined)
-      e.textContent = text;
-    return e;
-  }
-
   // The totals of the table over 0..15 points, the target's threshold dashed.
   function drawChart(answer, words, target) {
-    const holder = $('diagramm');
-    const legend = $('legende');
     lastPlan = [answer, words, target];
-    const stand = JSON.stringify([answer && answer.tabelle, words, target, chartWidth]);
-    if (holder.dataset.stand === stand)
-      return;
-    holder.dataset.stand = stand;
-    // Drawn at the width it is shown in, so that its texts keep their size.
-    const W = Math.max(300, Math.min(640, chartWidth || 520));
-    const H = Math.round(Math.max(200, W * 0.45)), left = 44, right = 12, top = 14, bottom = 40;
-    const chart = svg('svg', { viewBox: `0 0 ${W} ${H}`, role: 'img',
-      'aria-label': 'Diagramm: Gesamtpunkte für 0 bis 15 Punkte in jedem offenen Feld' });
-    const threshold = words && typeof words.schwelle === 'number' ? words.schwelle : null;
-    const totals = answer ? answer.tabelle.map((r) => r.gesamtpunkte).filter((t) => t !== null) : [];
-    const marks = threshold === null ? totals : totals.concat([threshold]);
-    let low = marks.length ? Math.max(0, Math.floor(Math.min(...marks) / 100) * 100) : 300;
-    let high = marks.length ? Math.min(900, Math.ceil(Math.max(...marks) / 100) * 100) : 900;
-    if (high <= low)
-      high = Math.min(900, low + 100);
-    if (high <= low)
-      low = Math.max(0, high - 100);
-    const pw = W - left - right, ph = H - top - bottom;
-    const x = (k) => left + (pw * k) / 15;
-    const y = (t) => top + ph - (ph * (t - low)) / Math.max(1, high - low);
+    ZensoriaResults.drawPointsChart($('diagramm'), $('legende'), {
+      rows: answer ? answer.tabelle.map((r, k) => ({ gesamtpunkte: r.gesamtpunkte, bestanden: r.bestanden,
+        erreicht: words && words.erreicht ? !!words.erreicht[k] : false })) : null,
+      threshold: words && typeof words.schwelle === 'number' ? words.schwelle : null,
+      thresholdText: target,
+      axis: 'Punkte in jedem offenen Feld',
+      label: 'Diagramm: Gesamtpunkte für 0 bis 15 Punkte in jedem offenen Feld',
+      reached: 'Gesamtpunkte, Ziel erreicht', passed: 'bestanden, Ziel nicht erreicht', failed: 'nicht bestanden',
+      width: chartWidth,
+    });
+  }
 
-    chart.append(svg('rect', { x: 0, y: 0, width: W, height: H, fill: '#ffffff' }));
-    for (let t = low; t <= high; t += 100) {
-      chart.append(svg('line', { x1: left, x2: left + pw, y1: y(t), y2: y(t), stroke: '#9a9a9a', 'stroke-dasharray': '2 3' }));
-      chart.append(svg('text', { x: left - 6, y: y(t) + 4, 'text-anchor': 'end', 'font-size': 12, fill: '#1a1a1a' }, String(t)));
-    }
-    chart.append(svg('line', { x1: left, x2: left + pw, y1: top + ph, y2: top + ph, stroke: '#1a1a1a' }));
-    chart.append(svg('line', { x1: left, x2: left, y1: top, y2: top + ph, stroke: '#1a1a1a' }));
-    for (let k = 0; k <= 15; k += 3)
-      chart.append(svg('text', { x: x(k), y: top + ph + 16, 'text-anchor': 'middle', 'font-size': 12, fill: '#1a1a1a' }, String(k)));
-    chart.append(svg('text', { x: left + pw / 2, y: H - 6, 'text-anchor': 'middle', 'font-size': 12, fill: '#1a1a1a' },
-      'Punkte in jedem offenen Feld'));
-    if (threshold !== null) {
-      chart.append(svg('line', { x1: left, x2: left + pw, y1: y(threshold), y2: y(threshold), stroke: '#0b4f9c',
-        'stroke-width': 2, 'stroke-dasharray': '8 5' }));
-    }
-    if (answer) {
-      const rows = answer.tabelle;
-      let path = '';
-      rows.forEach((r, k) => {
-        if (r.gesamtpunkte === null)
-          return;
-        const joined = k > 0 && rows[k - 1].gesamtpunkte !== null;
-        path += `${joined ? 'L' : 'M'}${x(k).toFixed(1)} ${y(r.gesamtpunkte).toFixed(1)} `;
-      });
-      if (path)
-        chart.append(svg('path', { d: path, fill: 'none', stroke: '#1b6b2a', 'stroke-width': 2 }));
-      rows.forEach((r, k) => {
-        const reached = words && words.erreicht ? !!words.erreicht[k] : false;
-        if (r.gesamtpunkte === null) {
-          const cx = x(k), cy = top + ph;
-          chart.append(svg('path', { d: `M${cx - 4} ${cy - 4}L${cx + 4} ${cy + 4}M${cx - 4} ${cy + 4}L${cx + 4} ${cy - 4}`,
-            stroke: '#a11d1d', 'stroke-width': 2 }));
-          return;
-        }
-        chart.append(svg('circle', { cx: x(k), cy: y(r.gesamtpunkte), r: 4.5, 'stroke-width': 2,
-          stroke: r.bestanden ? '#1b6b2a' : '#a11d1d', fill: reached ? '#1b6b2a' : '#ffffff' }));
-      });
-    }
-    holder.replaceChildren(chart);
+  // ---- the additional oral examination ----
 
-    const key = (drawing, text) => {
-      const icon = svg('svg', { viewBox: '0 0 24 12', 'aria-hidden': 'true' });
-      for (const d of drawing)
-        icon.append(d);
-      return element('span', {}, icon, ' ' + text);
-    };
-    const items = [
-      key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#1b6b2a', 'stroke-width': 2 }),
-        svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#1b6b2a' })], 'Gesamtpunkte, Ziel erreicht'),
-      key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#ffffff' })], 'bestanden, Ziel nicht erreicht'),
-      key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#a11d1d', 'stroke-width': 2, fill: '#ffffff' })], 'nicht bestanden'),
-    ];
-    if (threshold !== null) {
-      items.push(key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#0b4f9c', 'stroke-width': 2, 'stroke-dasharray': '6 3' })],
-        `${target}: ${threshold} Punkte`));
-    }
-    legend.replaceChildren(...items);
+  const extraOralShown = () => $('zusatz-auf').open;
+
+  function showExtraOral() {
+    if (extraOralShown())
+      ZensoriaResults.showExtraOral(view.zusatz, view.zusatzansicht, chartWidth);
   }
 
   // ---- files ----
@@ -681,7 +913,7 @@
   }
 
   function save() {
-    const answer = parseAnswer(core.normalize(docBytes()));
+    const answer = parseAnswer(core.save(docBytes()));
     if (answer.fehler) {
       say('So kann das Dokument nicht gespeichert werden: ' + [].concat(answer.fehler).join(' '));
       return;
@@ -689,7 +921,7 @@
     const name = baseName() + '.json';
     download(asArray(answer.bytes), name, 'application/json');
     fileName = name;
-    savedText = docText();
+    savedHash = textHash(docText());
     store();
     say(`Gespeichert als „${name}“.`);
   }
@@ -734,11 +966,11 @@
   function wire() {
     const target = $('ziel');
     target.replaceChildren(...TARGETS.map((t) => element('option', { value: t, text: t })));
-    target.addEventListener('change', () => plan(docBytes()));
+    target.addEventListener('change', evaluate);
     $('gruppen').replaceChildren(...GROUPS.map(([key, caption]) => {
       const box = element('input', { type: 'checkbox', id: 'offen-' + key });
       box.checked = key === '13' || key === 'pruefungen';
-      box.addEventListener('change', () => plan(docBytes()));
+      box.addEventListener('change', evaluate);
       return element('label', { class: 'haken' }, box, caption);
     }));
 
@@ -747,6 +979,8 @@
       changed();
     });
     $('regeln').addEventListener('change', () => changeRules($('regeln').value));
+    $('zusatz-auf').addEventListener('toggle', evaluate);
+    $('zusatz-fach').addEventListener('change', showExtraOral);
     $('hinzufuegen').addEventListener('click', addSubject);
 
     const fa = $('fa-punkte').parentElement;
@@ -760,7 +994,7 @@
     $('fa-punkte').placeholder = 'Punkte';
     $('bll-punkte').placeholder = 'Punkte';
     $('fa-fach').addEventListener('change', () => { takeBelow(); changed(); });
-    $('bll-fach').addEventListener('input', () => { takeBelow(); changed(); });
+    $('bll-fach').addEventListener('input', () => { takeBelow(); showBllChoice(); changed(); });
     $('bll-ein').addEventListener('change', () => { takeBelow(); changed(); });
 
     $('neu').addEventListener('click', () => {
@@ -794,10 +1028,13 @@
       if (!window.confirm('Alles löschen? Das Dokument wird aus diesem Browser entfernt; gespeicherte Dateien bleiben.'))
         return;
       try {
-        localStorage.removeItem(STORE_KEY);
+        shelf().removeItem(STORE_KEY);
+        shelf().removeItem(STAND_KEY);
       } catch (e) {
         // Nothing was kept.
       }
+      standSeen = null;
+      dirty = false;
       newDocument(rulesOf(doc));
       say('Alle Eingaben sind gelöscht.');
     });
@@ -809,9 +1046,15 @@
       } else if (row >= 0 && e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown')) {
         e.preventDefault();
         moveSubject(row, e.key === 'ArrowUp' ? -1 : 1);
-      } else if (row >= 0 && e.ctrlKey && e.key === 'Delete') {
+      } else if (row >= 0 && e.ctrlKey && e.key === 'Delete' && !isTextField(document.activeElement)) {
+        // In a text field Strg+Entf deletes the next word, as everywhere.
         e.preventDefault();
         removeSubject(row);
+      } else if ((e.ctrlKey || e.metaKey) && !e.shiftKey && !e.altKey && (e.key === 'z' || e.key === 'Z')
+        && !isTextField(document.activeElement)) {
+        // In a text field Strg+Z undoes the typing, as everywhere.
+        e.preventDefault();
+        undo();
       }
     });
     // One pupil of the class part (class.js), opened here as a file would be.
@@ -823,15 +1066,51 @@
         .then(() => $('name').focus())
         .catch((error) => say(`Die Datei „${name}“ kann nicht geladen werden: ${error.message}`));
     });
-    window.addEventListener('beforeunload', store);
+    // What the pupil typed and the browser did not keep yet is kept now; a
+    // document another tab stored since is not written over.
+    window.addEventListener('beforeunload', () => {
+      if (dirty)
+        store();
+    });
+    window.addEventListener('storage', (e) => {
+      if (e.storageArea !== window.localStorage)
+        return;
+      if (e.key === KEEP_NOTHING_KEY) {
+        // Another tab chose whether the browser keeps the document: this one follows.
+        // Keeping nothing, it keeps its document in its own tab; keeping again,
+        // it takes the other tab's document that follows (or asks).
+        keepNothing = e.newValue === '1';
+        $('nichts-behalten').checked = keepNothing;
+        standSeen = null;
+        if (keepNothing)
+          store(true);
+      } else if (!keepNothing && (e.key === STAND_KEY || e.key === null)) {
+        otherTabStored();
+      }
+    });
+    if (location.protocol === 'file:') {
+      $('lokal').hidden = false;
+      $('nichts-behalten').checked = keepNothing;
+      $('nichts-behalten').addEventListener('change', () => setKeepNothing($('nichts-behalten').checked));
+    }
+    window.addEventListener('resize', () => {
+      if (whyOpen >= 0 && !cardsShown())
+        placeWhy(-1);
+    });
     new ResizeObserver((entries) => {
       const width = Math.round(entries[entries.length - 1].contentRect.width);
       if (width !== chartWidth) {
         chartWidth = width;
         if (lastPlan)
           drawChart(...lastPlan);
+        if (view)
+          showExtraOral();
       }
     }).observe($('diagramm'));
+  }
+
+  function isTextField(e) {
+    return !!e && (e.tagName === 'TEXTAREA' || (e.tagName === 'INPUT' && e.type === 'text'));
   }
 
   function rowOf(e) {
@@ -839,16 +1118,58 @@
     return tr ? Number(tr.dataset.zeile) : -1;
   }
 
+  // ---- the hosted app ----
+
+  // Served with its manifest (build-web/site/), the page starts the worker
+  // that keeps it for offline use, and says when a newer version is ready.
+  function startWorker() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)
+      || !document.querySelector('link[rel="manifest"]'))
+      return;
+    let reloading = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (!reloading)
+        return;
+      if (dirty)
+        store();
+      location.reload();
+    });
+    const offer = (worker) => say('Eine neuere Version von Zensoria ist bereit.', [['Jetzt laden', () => {
+      reloading = true;
+      worker.postMessage('aktivieren');
+    }]]);
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      if (registration.waiting && navigator.serviceWorker.controller)
+        offer(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        if (!worker)
+          return;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' && navigator.serviceWorker.controller)
+            offer(worker);
+        });
+      });
+    }, () => {
+      // Without its worker the page works as well; it is just not kept offline.
+    });
+  }
+
   async function start() {
     core = await ZensoriaCore();
+    labels = JSON.parse(core.labels());
+    ({ arten: KINDS, ziele: TARGETS, gruppen: GROUPS } = labels);
+    ZensoriaResults.showTextsWith(visible);
+    ZensoriaResults.captionLines(labels.zeilen);
     $('version').textContent = 'Zensoria ' + core.version();
     if (!restore()) {
       doc = fromBytes(asArray(core.newDocument('mss2014')));
-      savedText = docText();
+      savedHash = textHash(docText());
     }
     wire();
     renderAll();
     document.documentElement.dataset.bereit = '1';
+    startWorker();
     // When the first result is on the screen (the frame after it was drawn).
     requestAnimationFrame(() => setTimeout(() => performance.mark('zensoria-ergebnis'), 0));
   }

@@ -805,6 +805,16 @@ void TestGesamtqualifikationWindow::fileThatCannotBeReadIsReportedAndKeepsTheWin
     QCOMPARE(m_window->document(), pupil());
     QVERIFY(m_window->filePath().endsWith(u"lea.json"_s));
 
+    // A data file of the 840-point rules is named as such, with where it opens.
+    m_dialogs->clear();
+    QVERIFY(!m_window->openFile(write(QByteArray(424, '\0'), u"abi.dat"_s)));
+    QCOMPARE(m_dialogs->log().size(), 1);
+    QCOMPARE(m_dialogs->log().at(0).text,
+        u"Die Datei „abi.dat“ kann nicht geladen werden: Die Datei ist eine Datendatei der 840-Punkte-Regeln, kein "
+        "Dokument der heutigen Regeln; sie öffnet sich im Programm Zensoria auf dem Desktop im Hauptfenster mit "
+        "„Laden“."_s);
+    QCOMPARE(m_window->document(), pupil());
+
     // A document that could not be read back is not written.
     m_window->newDocument(Rules::Bis2026);
     m_dialogs->clear();
