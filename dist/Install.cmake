@@ -68,6 +68,9 @@ install(FILES ${dist_dir}/completion/zensoria-auswertung DESTINATION ${completio
 install(FILES ${dist_dir}/debian/copyright ${dist_out}/debian/changelog.Debian.gz
   ${PROJECT_SOURCE_DIR}/docs/dokumentformat.md ${PROJECT_SOURCE_DIR}/docs/kursliste.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/build-web/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/zensoria/web OPTIONAL) # the page, once scripts/web.sh built it
+# The hosted page (page, manifest, service worker, icons) for a static web
+# server, once scripts/web.sh built it: /usr/share/zensoria/web/site/.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/build-web/site/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zensoria/web/site OPTIONAL)
 # The examples as they are in the sources: data files, documents, the class folder.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // readClassList on arbitrary bytes (a Kursliste). It never crashes; a table
 // that is not readable gives no pupil; each pupil is a document that loads,
-// under a file name of its own; and the documents read, written as a table
-// and read again, are the same documents.
+// under a file name of its own that every file system takes; and the
+// documents read, written as a table and read again, are the same documents.
 #include "abipro2010/DocumentFile.h"
 #include "classlist/ClassList.h"
 
@@ -40,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fault("a pupil's document does not load");
         if (p.fileName.size() < 6 || p.fileName.compare(p.fileName.size() - 5, 5, ".json") != 0)
             fault("a file name without .json");
+        if (p.fileName.size() > 255)
+            fault("a file name longer than Linux and macOS allow");
         if (!names.insert(p.fileName).second)
             fault("a file name twice");
         documents.push_back(p.document);

@@ -24,13 +24,14 @@ for purpose in "$@"; do
     # (CPack finds the programs with it), and what a distribution checks with.
     package) packages+=("${package_tools[@]}") ;;
     # The WebAssembly module and the page (scripts/web.sh): Debian's
-    # emscripten and the node that runs its tools.
-    page) packages+=(emscripten nodejs) ;;
+    # emscripten and the node that runs its tools; openssl for the hashes of
+    # the page's scripts in its Content-Security-Policy.
+    page) packages+=(emscripten nodejs openssl) ;;
     # Their tests as well: the module's under node, the page's in headless
     # Chromium driven by chromium-driver from Python, and npm for their test
     # tools (a node from elsewhere may bring its own npm).
     web)
-      packages+=(emscripten nodejs chromium chromium-driver python3-selenium)
+      packages+=(emscripten nodejs chromium chromium-driver python3-selenium openssl)
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       ;;
     ci) packages+=(libbenchmark-dev clang libclang-rt-14-dev clang-format poppler-utils qt6-translations-l10n "${package_tools[@]}"); needs_iconv=yes ;;

@@ -30,7 +30,9 @@ cmake --build "$build" -j "$jobs" --target zensoria zensoria-auswertung zensoria
 rm -f "$build"/zensoria_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/zensoria_*.deb)
-if ! dpkg-deb -c "$deb" | grep -q '/usr/share/zensoria/web/index\.html$'; then
+# The listing is read whole (grep -q would stop reading it early, and under
+# pipefail dpkg-deb's broken pipe would count as a missing page).
+if ! dpkg-deb -c "$deb" | grep '/usr/share/zensoria/web/index\.html$' >/dev/null; then
   echo "$deb enthält die Seite /usr/share/zensoria/web/index.html nicht." >&2
   exit 1
 fi

@@ -15,8 +15,7 @@ TableRow documentClassRow(std::string_view fileName, const DocumentOutcome &e)
     TableRow row;
     row.datei = std::string(fileName);
     row.regelwerk = abipro2010::ruleSet(e.rules);
-    if (e.load.document)
-        row.name = e.load.document->name;
+    row.name = e.load.document ? e.load.document->name : e.name;
     if (!e.result || !e.result->errors.empty()) {
         // Input errors: no result, only what is wrong with the file.
         row.gruende = e.result ? e.result->errors : e.load.errors;
@@ -90,6 +89,7 @@ std::vector<ClassListOutcome> classListOutcomes(const classlist::ClassListImport
             o.outcome.rules = refused->rules.value_or(abipro2010::Rules::Bis2026);
             o.outcome.load.format = refused->rules;
             o.outcome.load.errors = refused->reasons;
+            o.outcome.name = refused->name;
             out.push_back(std::move(o));
             ++refused;
         }

@@ -43,8 +43,8 @@ struct ClassView {
 ClassView classView(const std::vector<ClassFile> &files, const classtable::FileNameOrder &order);
 
 // One pupil of a Kursliste evaluated under its file name: the document read
-// and evaluated, or (a pupil who became no document) no result and the
-// reasons as the load's errors.
+// and evaluated, or (a pupil who became no document) no result, the reasons
+// as the load's errors and the name as the table gives it.
 struct ClassListOutcome {
     std::string fileName;
     DocumentOutcome outcome;

@@ -45,10 +45,11 @@ DocumentsWritten writeClassListDocuments(const ClassListImport &table, const QSt
 {
     DocumentsWritten out;
     const QDir dir(folder);
+    // A link to nothing is there too: writing would follow it.
     if (!overwrite)
         for (const classlist::ImportedPupil &p : table.pupils)
-            if (const QString path = dir.filePath(base::toQString(p.fileName)); QFileInfo::exists(path))
-                out.existing.append(path);
+            if (const QFileInfo file(dir.filePath(base::toQString(p.fileName))); file.exists() || file.isSymLink())
+                out.existing.append(file.filePath());
     if (!out.existing.isEmpty())
         return out;
     if (!dir.exists() && !QDir().mkpath(folder)) {

@@ -41,6 +41,9 @@ struct DocumentOutcome {
     abipro2010::Rules rules = abipro2010::Rules::Bis2026; // the format's, else the claimed ones
     abipro2010::LoadResult load;
     std::optional<abipro2010::Result> result; // when the file loaded without errors
+    // The pupil's name where no document gives it: a pupil of a Kursliste
+    // who became no document (the class table names the row by it).
+    std::string name;
 
     // Whether the file counts as not evaluated for the exit status.
     bool failed() const { return !result.has_value(); }

@@ -178,17 +178,25 @@ Document examplePupil(abipro2010::Rules rules)
     return d;
 }
 
-bool isReservedOnWindows(std::string_view stem)
+// The length of the device name Windows reserves at the start of a file
+// name ("CON", "lpt1", "COM¹"), when the name up to its first dot is one
+// (blanks before the dot do not count); else 0.
+std::size_t reservedOnWindows(std::string_view stem)
 {
+    std::string_view base = stem.substr(0, stem.find('.'));
+    while (!base.empty() && base.back() == ' ')
+        base.remove_suffix(1);
     std::string upper;
-    for (const char c : stem)
+    for (const char c : base)
         upper += (c >= 'a' && c <= 'z') ? char(c - 0x20) : c;
-    while (!upper.empty() && upper.back() == ' ')
-        upper.pop_back();
     if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL")
-        return true;
-    return upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0) && upper[3] >= '0'
-        && upper[3] <= '9';
+        return base.size();
+    if (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)
+        return 0;
+    const std::string_view number = std::string_view(upper).substr(3);
+    const bool digit = number.size() == 1 && number[0] >= '0' && number[0] <= '9';
+    const bool superscript = number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";
+    return digit || superscript ? base.size() : 0;
 }
 
 } // namespace
@@ -202,11 +210,16 @@ std::string classListTemplate(abipro2010::Rules rules)
 
 std::string safeFileName(std::string_view name)
 {
+    // 200 bytes leave room for " (12345).json" within the 255 bytes (Linux,
+    // macOS) and 255 UTF-16 units (Windows) of a file name.
     constexpr std::size_t kMaxCharacters = 100;
+    constexpr std::size_t kMaxBytes = 200;
     std::string stem;
     std::size_t characters = 0;
     for (std::size_t i = 0; i < name.size() && characters < kMaxCharacters;) {
         const base::Utf8Char c = base::decodeUtf8(name, i);
+        if (stem.size() + (c.valid ? c.length : 1) > kMaxBytes)
+            break;
         i += c.length;
         ++characters;
         const char32_t code = c.code;
@@ -228,8 +241,8 @@ std::string safeFileName(std::string_view name)
         stem.pop_back();
     if (stem.empty())
         stem = "Schueler";
-    if (isReservedOnWindows(stem.substr(0, stem.find('.'))))
-        stem += '_';
+    if (const std::size_t device = reservedOnWindows(stem))
+        stem.insert(device, "_");
     return stem + ".json";
 }
 

@@ -47,6 +47,20 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(begin, end - begin));
 }
 
+// The separator a first line "sep=;" names (also "sep=," and "sep=" with a
+// tab), as Excel reads and some programs write it for Excel; the header
+// follows that line.
+std::optional<char> separatorHint(std::string_view text)
+{
+    if (text.size() < 5 || (text.compare(0, 4, "sep=") != 0 && text.compare(0, 4, "SEP=") != 0))
+        return std::nullopt;
+    const char s = text[4];
+    const bool alone = text.size() == 5 || text[5] == '\r' || text[5] == '\n';
+    if (alone && (s == ';' || s == ',' || s == '\t'))
+        return s;
+    return std::nullopt;
+}
+
 // The columns of the header row: for each cell, the column it names.
 struct Header {
     std::vector<std::optional<int>> columns;
@@ -220,9 +234,14 @@ void Reader::read(std::string_view bytes)
         return;
     }
     const DecodedText decoded = decodeTable(bytes);
+    const std::optional<char> hint = separatorHint(decoded.text);
     std::optional<char> separator;
     for (const char s : kSeparators) {
+        if (hint && s != *hint)
+            continue;
         RecordReader record(decoded.text, s, kMaxHeaderCells, kMaxCellSize);
+        if (hint)
+            record.next(); // "sep=…"
         while (record.next() && isBlankRecord(record)) { }
         if (record.cells().empty())
             break;
@@ -237,11 +256,17 @@ void Reader::read(std::string_view bytes)
         + (decoded.encoding == "windows-1252" ? " (die Datei ist kein gültiges UTF-8)" : std::string());
     if (!separator) {
         log(encodingLine + '.');
-        log("Keine Kopfzeile: die erste Zeile nennt nicht die Spalten „Name“ und „Fach“ (getrennt durch „;“, „,“ "
-            "oder Tabulator), also ist die Datei keine Kursliste.");
+        if (hint)
+            log("Keine Kopfzeile: die erste Zeile nach „sep=“ nennt nicht die Spalten „Name“ und „Fach“ "
+                "(getrennt durch "
+                + separatorName(*hint) + "), also ist die Datei keine Kursliste.");
+        else
+            log("Keine Kopfzeile: die erste Zeile nennt nicht die Spalten „Name“ und „Fach“ (getrennt durch „;“, "
+                "„,“ oder Tabulator), also ist die Datei keine Kursliste.");
         return;
     }
-    log(encodingLine + ", Trennzeichen " + separatorName(*separator) + " (aus der Kopfzeile in Zeile "
+    log(encodingLine + ", Trennzeichen " + separatorName(*separator)
+        + (hint ? " (so angegeben mit „sep=“ in Zeile 1; Kopfzeile in Zeile " : " (aus der Kopfzeile in Zeile ")
         + std::to_string(m_header.line) + ").");
     logColumns();
     for (const int required : {Regeln, Art}) {
@@ -476,17 +501,61 @@ std::optional<Document> Reader::document(const Pupil &pupil, std::string &reason
     return d;
 }
 
-// Lower case for comparing file names where case does not count.
+// Lower case for comparing file names as the file systems of Windows and
+// macOS do, where case does not count: the letters of Latin (with Latin
+// Extended-A and the Vietnamese letters), Greek and Cyrillic. Folding more
+// than a file system does costs a " (2)" at most; less would let two pupils
+// write one file.
+char32_t lowerCase(char32_t c)
+{
+    const auto pair = [&](char32_t first, char32_t last, bool upperEven) {
+        return c >= first && c <= last && (c % 2 == 0) == upperEven;
+    };
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
+        || (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (pair(0x100, 0x12F, true) || pair(0x132, 0x137, true) || pair(0x139, 0x148, false) || pair(0x14A, 0x177, true)
+        || pair(0x179, 0x17E, false) || pair(0x460, 0x481, true) || pair(0x48A, 0x4BF, true) || pair(0x4D0, 0x52F, true)
+        || pair(0x1E00, 0x1E95, true) || pair(0x1EA0, 0x1EFF, true))
+        return c + 1;
+    switch (c) {
+    case 0x131: // dotless i, whose capital is I
+        return 'i';
+    case 0x17F: // long s, whose capital is S
+        return 's';
+    case 0xB5: // micro sign, whose capital is Μ
+        return 0x3BC;
+    case 0x178:
+        return 0xFF;
+    case 0x1E9E: // capital sharp s
+        return 0xDF;
+    case 0x386:
+        return 0x3AC;
+    case 0x388:
+    case 0x389:
+    case 0x38A:
+        return c + 0x25;
+    case 0x38C:
+        return 0x3CC;
+    case 0x38E:
+    case 0x38F:
+        return c + 0x3F;
+    case 0x3C2: // final sigma, whose capital is Σ
+        return 0x3C3;
+    default:
+        return c;
+    }
+}
+
 std::string caseFolded(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const base::Utf8Char c = base::decodeUtf8(text, i);
         i += c.length;
-        char32_t code = c.code;
-        if ((code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7))
-            code += 0x20;
-        base::appendUtf8(out, code);
+        base::appendUtf8(out, lowerCase(c.code));
     }
     return out;
 }

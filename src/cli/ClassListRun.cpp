@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ClassListRun.h"
 
-#include "base/VisibleText.h"
 #include "base/qt/Failure.h"
 #include "base/qt/FileAccess.h"
 #include "base/qt/QtText.h"
@@ -11,6 +10,7 @@
 #include "classlist/ClassList.h"
 #include "cli/ClassExport.h"
 #include "cli/CommandLine.h"
+#include "cli/Complaint.h"
 
 #include <cstdio>
 
@@ -21,18 +21,6 @@ namespace zensoria::cli {
 using batch::textBytes;
 
 namespace {
-
-void complain(const std::string &text)
-{
-    const std::string bytes = "zensoria-auswertung: " + base::visibleText(text) + '\n';
-    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
-    std::fflush(stderr);
-}
-
-void complain(const QString &text)
-{
-    complain(textBytes(text));
-}
 
 bool writeOut(const std::string &bytes)
 {

@@ -5,6 +5,7 @@
 #include "base/qt/Failure.h"
 #include "batch/DocumentFiles.h"
 #include "batch/DocumentLines.h"
+#include "cli/Complaint.h"
 
 #include <cstdio>
 
@@ -24,24 +25,6 @@ bool isConversionCall(const QStringList &arguments)
     }
     return false;
 }
-
-namespace {
-
-// Every text on standard error goes through the one masking: file names and
-// the file's own texts may hold anything.
-void complain(const std::string &text)
-{
-    const std::string bytes = "zensoria-auswertung: " + base::visibleText(text) + '\n';
-    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
-    std::fflush(stderr);
-}
-
-void complain(const QString &text)
-{
-    complain(textBytes(text));
-}
-
-} // namespace
 
 int runConversion(const QStringList &arguments)
 {

@@ -129,6 +129,7 @@ private slots:
     void wordsOfCoordinators();
     void bounds_data();
     void bounds();
+    void fileNames_data();
     void fileNames();
     void templates();
 };
@@ -281,6 +282,18 @@ void TestClassList::hostileTables_data()
         << replaced(t, "mss2014;Fiona Gauß;", "mss2027;Fiona Gauß;")
         << QStringList{u"Zeile 3 („Fiona Gauß“): „Regeln“ „mss2014“ widerspricht Zeile 2 („mss2027“)."_s}
         << QStringList{greta} << QStringList{fiona} << utf8Bom;
+    // Excel's first line "sep=;" names the separator; the header follows.
+    const std::string bom = "\xEF\xBB\xBF";
+    QTest::newRow("a line sep=;")
+        << bom + "sep=;\r\n" + t.substr(3)
+        << QStringList{u"Trennzeichen „;“ (so angegeben mit „sep=“ in Zeile 1; Kopfzeile in Zeile 2)."_s,
+               u"22 Zeilen gelesen: 2 Schüler mit Dokument."_s}
+        << both << none << utf8Bom;
+    QTest::newRow("a line sep=, before a table of ;")
+        << bom + "sep=,\r\n" + t.substr(3)
+        << QStringList{u"Keine Kopfzeile: die erste Zeile nach „sep=“ nennt nicht die Spalten „Name“ und „Fach“ "
+                       "(getrennt durch „,“)"_s}
+        << none << none << utf8Bom;
     QTest::newRow("an unclosed quote") << t + "mss2014;\"Jan;;Deutsch\r\nmss2014;Jan;;Mathe\r\n"
                                        << QStringList{u"Zeile 24 („Jan;;Deutsch"_s,
                                               u"ein Anführungszeichen wird nicht geschlossen; der Rest der Datei"_s}
@@ -375,31 +388,52 @@ void TestClassList::bounds()
     QVERIFY2(logOf(read).contains(message), qPrintable(logOf(read)));
 }
 
+void TestClassList::fileNames_data()
+{
+    // The pupils of one table (in its order) and the file names they get:
+    // safe on Windows, macOS and Linux, and unique where case does not count.
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("fileNames");
+    QTest::newRow("case aside") << QStringList{u"Anna"_s, u"anna"_s, u"ANNA"_s}
+                                << QStringList{u"Anna.json"_s, u"anna (2).json"_s, u"ANNA (3).json"_s};
+    QTest::newRow("case aside beyond Latin-1")
+        << QStringList{u"Łukasz"_s, u"łukasz"_s, u"Ωmega"_s, u"ωmega"_s, u"Иван"_s, u"иван"_s, u"Đặng"_s, u"đẶNG"_s,
+               u"Işık"_s, u"işik"_s}
+        << QStringList{u"Łukasz.json"_s, u"łukasz (2).json"_s, u"Ωmega.json"_s, u"ωmega (2).json"_s, u"Иван.json"_s,
+               u"иван (2).json"_s, u"Đặng.json"_s, u"đẶNG (2).json"_s, u"Işık.json"_s, u"işik (2).json"_s};
+    QTest::newRow("the same after the characters a file name cannot hold")
+        << QStringList{u"Ä/B"_s, u"ä:b"_s, u"a:b"_s} << QStringList{u"Ä_B.json"_s, u"ä_b (2).json"_s, u"a_b.json"_s};
+    QTest::newRow("names of devices on Windows")
+        << QStringList{u"CON"_s, u"lpt1.txt"_s, u"nul .x"_s, u"COM¹"_s, u"Aux.tar.gz"_s, u"CONRAD"_s, u"com10"_s}
+        << QStringList{u"CON_.json"_s, u"lpt1_.txt.json"_s, u"nul_ .x.json"_s, u"COM¹_.json"_s, u"Aux_.tar.gz.json"_s,
+               u"CONRAD.json"_s, u"com10.json"_s};
+    QTest::newRow("characters no file name holds") << QStringList{u"a/b\\c:d*e?f\"g<h>i|j"_s,
+        u"Zeile\nUmbruch\u202E"_s} << QStringList{u"a_b_c_d_e_f_g_h_i_j.json"_s, u"Zeile_Umbruch_.json"_s};
+    QTest::newRow("dots and blanks at the ends") << QStringList{u".versteckt. "_s, u"..."_s, u"x.x."_s}
+                                                 << QStringList{u"versteckt.json"_s, u"Schueler.json"_s, u"x.x.json"_s};
+    // At most 100 characters and 200 bytes, so that " (2).json" still fits
+    // the 255 bytes of a file name.
+    QTest::newRow("long names") << QStringList{QString(300, u'n'), QString(100, u'日'), QString(100, u'日') + u'x'}
+                                << QStringList{QString(100, u'n') + u".json"_s, QString(66, u'日') + u".json"_s,
+                                       QString(66, u'日') + u" (2).json"_s};
+}
+
 void TestClassList::fileNames()
 {
-    const std::string table = "Regeln;Name;Fach;Art\r\n"
-                              "mss2014;Anna;Deutsch;deutsch\r\n"
-                              "mss2014;anna;Deutsch;deutsch\r\n"
-                              "mss2014;ANNA;Deutsch;deutsch\r\n"
-                              "mss2014;CON;Deutsch;deutsch\r\n"
-                              "mss2014;lpt1.txt;Deutsch;deutsch\r\n"
-                              "mss2014;a/b\\c:d*e?f\"g<h>i|j;Deutsch;deutsch\r\n"
-                              "mss2014;.versteckt. ;Deutsch;deutsch\r\n"
-                              "mss2014;...;Deutsch;deutsch\r\n"
-                              "mss2014;\"Zeile\nUmbruch\xE2\x80\xAE\";Deutsch;deutsch\r\n";
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, fileNames);
+    std::string table = "Regeln;Name;Fach;Art\r\n";
+    for (const QString &name : names)
+        table += "mss2014;\"" + QString(name).replace(u'"', u"\"\""_s).toStdString() + "\";Deutsch;deutsch\r\n";
     const ClassListImport read = readClassList(table);
-    QStringList names;
+    QCOMPARE(read.pupils.size() + read.refused.size(), std::size_t(names.size()));
+    // Each pupil becomes a document (with input errors: one subject is too few).
+    QStringList got;
     for (const ImportedPupil &p : read.pupils)
-        names.append(QString::fromStdString(p.fileName));
-    for (const RefusedPupil &p : read.refused)
-        names.append(QString::fromStdString(p.fileName));
-    names.sort();
-    QStringList expected{u"Anna.json"_s, u"anna (2).json"_s, u"ANNA (3).json"_s, u"CON_.json"_s, u"lpt1.txt_.json"_s,
-        u"a_b_c_d_e_f_g_h_i_j.json"_s, u"versteckt.json"_s, u"Schueler.json"_s, u"Zeile_Umbruch_.json"_s};
-    expected.sort();
-    QCOMPARE(names, expected);
-    const std::string longName(300, 'n');
-    QCOMPARE(safeFileName(longName), std::string(100, 'n') + ".json");
+        got.append(QString::fromStdString(p.fileName));
+    QCOMPARE(got, fileNames);
+    for (const QString &fileName : fileNames)
+        QVERIFY2(fileName.toUtf8().size() <= 255, qPrintable(fileName));
 }
 
 void TestClassList::templates()

@@ -57,6 +57,7 @@ private slots:
     void documentsComeBackUnchanged();
     void refusals_data();
     void refusals();
+    void refusedPupilIsARow_data();
     void refusedPupilIsARow();
     void templates();
     void folders();
@@ -155,6 +156,9 @@ void TestClassListCommandLine::refusals_data()
     QTest::newRow("--dokumente over existing files")
         << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--dokumente"_s, u"aus"_s} << 2
         << QByteArray("--dokumente: 5 der Dateien gibt es schon, also wird nichts geschrieben (mit --ueberschreiben");
+    QTest::newRow("--dokumente over a link to nothing")
+        << QStringList{u"--kursliste"_s, u"klasse.csv"_s, u"--dokumente"_s, u"verweis"_s} << 2
+        << QByteArray("--dokumente: eine der Dateien gibt es schon, also wird nichts geschrieben");
     QTest::newRow("--ueberschreiben without --dokumente") << QStringList{u"--kursliste"_s, u"klasse.csv"_s,
         u"--ueberschreiben"_s} << 2 << QByteArray("--ueberschreiben gilt nur zusammen mit --dokumente");
     QTest::newRow("--dokumente without --kursliste") << QStringList{u"--dokumente"_s, u"aus"_s,
@@ -193,37 +197,60 @@ void TestClassListCommandLine::refusals()
     QFETCH(QByteArray, message);
     // A file the refused call must leave as it is.
     QVERIFY(writeFile(path(u"aus/Fiona Gauß.json"_s), "unverändert"));
+    QVERIFY(QDir(m_dir.path()).mkpath(u"verweis"_s));
+    QFile::link(path(u"nirgends/Greta.json"_s), path(u"verweis/Fiona Gauß.json"_s));
     const ProgramRun r = run(arguments);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains("zensoria-auswertung: " + message), r.err.constData());
     QCOMPARE(fileBytes(path(u"aus/Fiona Gauß.json"_s)), QByteArray("unverändert"));
     QVERIFY(!QFile::exists(path(u"neu.csv"_s)));
     QVERIFY(!QFile::exists(path(u"b.html"_s)));
+    QCOMPARE(QDir(path(u"verweis"_s)).entryList(QDir::Files | QDir::System), QStringList{u"Fiona Gauß.json"_s});
     if (exitCode == 2 && !arguments.contains(u"--dokumente"_s))
         QVERIFY2(r.err.contains("Mehr dazu: zensoria-auswertung --help"), r.err.constData());
 
     // With --ueberschreiben the documents replace what is there.
-    if (arguments.contains(u"--dokumente"_s) && arguments.first() == u"--kursliste") {
+    if (arguments.contains(u"aus"_s) && arguments.first() == u"--kursliste") {
         const ProgramRun again = run(arguments + QStringList{u"--ueberschreiben"_s});
         QCOMPARE(again.exitCode, 0);
         QVERIFY(fileBytes(path(u"aus/Fiona Gauß.json"_s)).startsWith("{\n  \"format\": \"zensoria-mss2014\""));
     }
 }
 
+void TestClassListCommandLine::refusedPupilIsARow_data()
+{
+    // Each output of the class table: the pupil's row under its name, with
+    // the reason, after the others' rows as they were.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // a file the call writes, or standard output
+    QTest::addColumn<QByteArray>("row");
+    QTest::newRow("--csv") << QStringList{u"--csv"_s} << QString()
+                           << QByteArray("Kai.json;mss2014;Kai;;;;;;Zeile 57: „Halbjahr 11/2“: 16 liegt nicht "
+                                         "zwischen 0 und 15\r\n");
+    QTest::newRow("--uebersicht") << QStringList{u"--uebersicht"_s, u"seite-kaputt.html"_s} << u"seite-kaputt.html"_s
+                                  << QByteArray("<td>Kai.json</td><td>Kai</td><td class=\"num\"></td>");
+}
+
 void TestClassListCommandLine::refusedPupilIsARow()
 {
     // A pupil with an error becomes no document but a row with the reason,
     // as a file that cannot be read; the others are evaluated as before.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, row);
     QByteArray table = fileBytes(path(u"klasse.csv"_s));
     table += "mss2014;Kai;;Deutsch;deutsch;;;16;;;;;;;;;;\r\n";
     QVERIFY(writeFile(path(u"kaputt.csv"_s), table));
-    const ProgramRun r = run({u"--csv"_s, u"--kursliste"_s, u"kaputt.csv"_s});
+    const ProgramRun r = run(arguments + QStringList{u"--kursliste"_s, u"kaputt.csv"_s});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("kaputt.csv: Zeile 57 („Kai“): „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15.\n"),
         r.err.constData());
-    QVERIFY(r.out.endsWith("Kai.json;mss2014;;;;;;;Zeile 57: „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15\r\n"));
-    const ProgramRun before = run({u"--csv"_s, u"--kursliste"_s, u"klasse.csv"_s});
-    QVERIFY(r.out.startsWith(before.out));
+    const QByteArray out = output.isEmpty() ? r.out : fileBytes(path(output));
+    QVERIFY2(output.isEmpty() ? out.endsWith(row) : out.contains(row), out.constData());
+    if (output.isEmpty()) {
+        const ProgramRun before = run({u"--csv"_s, u"--kursliste"_s, u"klasse.csv"_s});
+        QVERIFY(r.out.startsWith(before.out));
+    }
 }
 
 void TestClassListCommandLine::templates()

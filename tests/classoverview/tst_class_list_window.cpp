@@ -142,6 +142,7 @@ void TestClassListWindow::refusedPupilIsARow()
     QCOMPARE(m_window->model()->rowCount(), 6);
     const classoverview::ClassRow &kai = m_window->model()->rows().last();
     QCOMPARE(kai.datei, u"Kai.json"_s);
+    QCOMPARE(kai.name, u"Kai"_s);
     QVERIFY(!kai.evaluated());
     QCOMPARE(kai.gruende, QStringList{u"Zeile 57: „Halbjahr 11/2“: 16 liegt nicht zwischen 0 und 15"_s});
     QVERIFY(status().contains(u"1 davon ist nicht auswertbar"_s));

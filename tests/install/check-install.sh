@@ -39,6 +39,14 @@ if [ -f "$source/build-web/index.html" ]; then
   cmp -s "$source/build-web/index.html" "$usr/share/zensoria/web/index.html" ||
     fail "/usr/share/zensoria/web/index.html ist nicht build-web/index.html"
 fi
+# And the hosted page beside it, file for file.
+if [ -f "$source/build-web/site/index.html" ]; then
+  while IFS= read -r file; do
+    expected+=("share/zensoria/web/site/$file")
+    cmp -s "$source/build-web/site/$file" "$usr/share/zensoria/web/site/$file" ||
+      fail "/usr/share/zensoria/web/site/$file ist nicht build-web/site/$file"
+  done < <(cd "$source/build-web/site" && find . -type f | sed 's|^\./||')
+fi
 for f in "${expected[@]}"; do
   [ -f "$usr/$f" ] || fail "nicht installiert: /usr/$f"
 done
@@ -65,8 +73,8 @@ done
 for page in "$usr"/share/man/man[15]/*.gz; do
   german=$usr/share/man/de/${page#"$usr"/share/man/}
   [ -f "$german" ] || fail "keine deutsche Seite zu $page"
-  zcat "$german" | grep -q '^\.SH BESCHREIBUNG' || fail "$german ist nicht deutsch"
-  zcat "$page" | grep -q '^\.SH DESCRIPTION' || fail "$page ist nicht englisch"
+  zcat "$german" | grep '^\.SH BESCHREIBUNG' >/dev/null || fail "$german ist nicht deutsch"
+  zcat "$page" | grep '^\.SH DESCRIPTION' >/dev/null || fail "$page ist nicht englisch"
 done
 
 for completion in "$usr"/share/bash-completion/completions/*; do

@@ -400,6 +400,19 @@ async function main() {
     if (!ok) fail(`pointsEntry ${JSON.stringify(typed)}`, `  ${JSON.stringify(got)}`);
   }
 
+  // visibleText: a name as the program's text output shows it (its first line
+  // ends with the document's name).
+  for (const name of ['Mathematik', 'A\u0008\u001b[31m\u2028B', '\u202eKISUM', 'Ma\tthe\u00ad \ufeffé\u0085']) {
+    const d = JSON.parse(fs.readFileSync(path.join(sourceDir, 'examples/mss2014-beispiel.json'), 'utf8'));
+    d.name = name;
+    const file = path.join(work, 'name.json');
+    fs.writeFileSync(file, JSON.stringify(d));
+    const first = run([file]).stdout.toString('utf8').split('\n')[0];
+    const shown = core.visibleText(name);
+    if (!first.endsWith(': ' + shown))
+      fail(`visibleText ${JSON.stringify(name)}`, `  ${JSON.stringify(shown)}\n  ${JSON.stringify(first)}`);
+  }
+
   // Bytes that are no document of today's rules: an error line that names the file.
   for (const [name, bytes] of [
     ['leer.dat', new Uint8Array()],
@@ -417,7 +430,7 @@ async function main() {
     console.error(`${failures} Abweichungen`);
     process.exit(1);
   }
-  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, view, save, classView, classList`);
+  console.log(`Modul ${core.version()} = Programm: evaluate, plan, planView, convert, report, newDocument, normalize, explain, pointsEntry, view, save, classView, classList, visibleText`);
 }
 
 main().catch((e) => {

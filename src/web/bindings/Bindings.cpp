@@ -88,6 +88,9 @@
 // pointsEntry(text)                  a typed points entry: {wert: 0..15, or null for
 //                                    an empty text or null, "nicht belegt"} or
 //                                    {grund: why it is refused}
+// visibleText(text)                  the text as the command line shows a name:
+//                                    control and invisible format characters as
+//                                    escapes ("\u202e", "\n", "\x1b")
 //
 // Errors. No exception ever leaves the module: a JavaScript exception thrown
 // through its frames skips their epilogues and leaves the frames on the
@@ -111,6 +114,7 @@
 #include "abipro2010/DocumentFile.h"
 #include "abipro2010/EntryCheck.h"
 #include "base/Utf8.h"
+#include "base/VisibleText.h"
 #include "batch/ClassLines.h"
 #include "batch/DocumentLines.h"
 #include "batch/DocumentViews.h"
@@ -305,6 +309,11 @@ val pointsEntry(const val &text)
     return out;
 }
 
+std::string visibleText(const std::string &text)
+{
+    return base::visibleText(text);
+}
+
 val pageView(
     const val &bytes, const std::string &fileName, const std::string &target, const std::string &open, bool extraOral)
 {
@@ -450,6 +459,7 @@ EMSCRIPTEN_BINDINGS(zensoria_core)
     bind<&explain>("explain");
     bind<&extraOralLine>("extraOral");
     bind<&pointsEntry>("pointsEntry");
+    bind<&visibleText>("visibleText");
     bind<&classView>("classView");
     bind<&classList>("classList");
     bind<&pageView>("view");

@@ -5,7 +5,13 @@
 'use strict';
 
 (() => {
+  // The document this browser keeps, stored once, and beside it the stand
+  // of the last store ("revision tab"), written after the document, so that
+  // a tab sees that another one stored a newer document before it writes.
   const STORE_KEY = 'zensoria.dokument';
+  const STAND_KEY = 'zensoria.stand';
+  // Set: the document is kept only while the tab is open (sessionStorage).
+  const KEEP_NOTHING_KEY = 'zensoria.nichts-behalten';
   const SEMESTERS = ['11/2', '12/1', '12/2', '13'];
   // The kinds' captions, the planner's targets and groups: the core's (labels()).
   let KINDS = [];
@@ -19,11 +25,12 @@
   const decoder = new TextDecoder();
 
   let core = null;
-  // The document as the data file holds it, the name of its file, and the
-  // document as last opened, saved or begun (to ask before replacing edits).
+  // The document as the data file holds it, the name of its file, and a
+  // checksum of the document as last opened, saved or begun (to ask before
+  // replacing edits).
   let doc = null;
   let fileName = '';
-  let savedText = '';
+  let savedHash = '';
   let result = null;
   let explanation = null;
   // The core's one answer for everything shown (view()).
@@ -36,6 +43,14 @@
   // ---- the document ----
 
   const docText = () => JSON.stringify(doc);
+  // FNV-1a over the text's UTF-16 units and its length: enough to tell
+  // whether the document still is the one last saved.
+  function textHash(text) {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < text.length; ++i)
+      h = Math.imul(h ^ text.charCodeAt(i), 0x01000193);
+    return (h >>> 0).toString(16) + ':' + text.length;
+  }
   const docBytes = () => encoder.encode(docText());
   const rulesOf = (d) => (d && d.format === 'zensoria-mss2027' ? 'mss2027' : 'mss2014');
   const currentFileName = () => fileName || (doc.name && doc.name.trim() ? doc.name.trim() : 'Unbenannt') + '.json';
@@ -54,37 +69,245 @@
     return typeof answer === 'string' ? JSON.parse(answer) : answer;
   }
 
-  function store() {
+  // ---- what this browser keeps ----
+
+  const tabId = Date.now().toString(36) + Math.random().toString(36).slice(2, 8);
+  // The stand this tab last stored or took, as STAND_KEY holds it.
+  let standSeen = null;
+  let revision = 0;
+  // A change not stored yet (the browser refused it, or the pupil has still to
+  // choose between this tab's and another tab's document).
+  let dirty = false;
+  let storeFailed = false;
+  // Another tab's newer document while this one has changes of its own.
+  let conflict = false;
+  let keepNothing = false;
+
+  function shelf() {
+    return keepNothing ? window.sessionStorage : window.localStorage;
+  }
+
+  function readKept(area) {
     try {
-      localStorage.setItem(STORE_KEY, JSON.stringify({ dokument: doc, datei: fileName, gespeichert: savedText }));
+      const kept = JSON.parse(area.getItem(STORE_KEY) || 'null');
+      return kept && kept.dokument && typeof kept.dokument === 'object' ? kept : null;
     } catch (e) {
-      // A browser that keeps nothing (private mode, full storage) still computes.
+      // An unreadable entry is as good as none.
+      return null;
     }
+  }
+
+  function readStand(area) {
+    try {
+      return area.getItem(STAND_KEY);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  const revisionOf = (stand) => (stand ? Number(stand.split(' ')[0]) || 0 : 0);
+
+  function showStoreState() {
+    const box = $('ablage');
+    if (storeFailed) {
+      setText(box, 'Dieser Browser behält die Eingaben gerade nicht (der Speicher ist voll oder es ist ein privates '
+        + 'Fenster): beim Schließen oder Neuladen gingen sie verloren. Bitte mit „Speichern“ als Datei sichern.');
+    } else {
+      setText(box, '');
+    }
+  }
+
+  // Stores the document unless another tab stored a newer one since this tab
+  // last looked: then the pupil chooses first.
+  function store(force) {
+    dirty = true;
+    if (conflict && !force)
+      return false;
+    let area;
+    try {
+      area = shelf();
+    } catch (e) {
+      area = null;
+    }
+    if (!area) {
+      storeFailed = true;
+      showStoreState();
+      return false;
+    }
+    const now = readStand(area);
+    if (!force && !keepNothing && now !== null && now !== standSeen && !now.endsWith(' ' + tabId)) {
+      offerChoice();
+      return false;
+    }
+    revision = Math.max(revision, revisionOf(now)) + 1;
+    const stand = `${revision} ${tabId}`;
+    try {
+      area.setItem(STORE_KEY, JSON.stringify({ dokument: doc, datei: fileName, gespeichertPruefsumme: savedHash }));
+      area.setItem(STAND_KEY, stand);
+    } catch (e) {
+      const was = storeFailed;
+      storeFailed = true;
+      if (!was)
+        showStoreState();
+      return false;
+    }
+    standSeen = stand;
+    dirty = false;
+    conflict = false;
+    if (storeFailed) {
+      storeFailed = false;
+      showStoreState();
+      say('Der Browser behält die Eingaben wieder.');
+    }
+    return true;
   }
 
   function restore() {
+    let area;
     try {
-      const kept = JSON.parse(localStorage.getItem(STORE_KEY) || 'null');
-      if (kept && kept.dokument && typeof kept.dokument === 'object') {
-        doc = kept.dokument;
-        fileName = typeof kept.datei === 'string' ? kept.datei : '';
-        savedText = typeof kept.gespeichert === 'string' ? kept.gespeichert : '';
-        return true;
+      keepNothing = window.localStorage.getItem(KEEP_NOTHING_KEY) === '1';
+      area = shelf();
+    } catch (e) {
+      return false;
+    }
+    const kept = readKept(area);
+    if (!kept)
+      return false;
+    takeKept(kept, readStand(area));
+    return true;
+  }
+
+  function takeKept(kept, stand) {
+    doc = kept.dokument;
+    fileName = typeof kept.datei === 'string' ? kept.datei : '';
+    // Entries of earlier versions kept the saved document's whole text.
+    savedHash = typeof kept.gespeichertPruefsumme === 'string' ? kept.gespeichertPruefsumme
+      : typeof kept.gespeichert === 'string' ? textHash(kept.gespeichert) : '';
+    standSeen = stand;
+    revision = Math.max(revision, revisionOf(stand));
+    dirty = false;
+    conflict = false;
+  }
+
+  // Another tab stored the document (or removed it).
+  function otherTabStored() {
+    const stand = readStand(window.localStorage);
+    if (stand === standSeen || (stand && stand.endsWith(' ' + tabId)))
+      return;
+    if (dirty) {
+      offerChoice();
+      return;
+    }
+    takeOtherTab();
+  }
+
+  function takeOtherTab() {
+    const focused = document.activeElement && document.activeElement.id;
+    rememberDocument('der Stand des anderen Tabs');
+    const kept = readKept(window.localStorage);
+    const stand = readStand(window.localStorage);
+    if (kept) {
+      takeKept(kept, stand);
+    } else {
+      doc = fromBytes(asArray(core.newDocument(rulesOf(doc))));
+      fileName = '';
+      savedHash = textHash(docText());
+      standSeen = stand;
+      dirty = false;
+      conflict = false;
+    }
+    whyRow = Math.min(whyRow, doc.faecher.length - 1);
+    renderAll();
+    if (focused && $(focused))
+      $(focused).focus();
+    say(kept ? 'Ein anderer Tab hat das Dokument geändert: hier steht jetzt dessen neuerer Stand.'
+      : 'In einem anderen Tab wurden alle Eingaben gelöscht.', [['Rückgängig', undo]]);
+  }
+
+  function offerChoice() {
+    conflict = true;
+    dirty = true;
+    say('Ein anderer Tab hat das Dokument geändert, und dieser Tab hat eigene Änderungen. Welcher Stand soll bleiben?', [
+      ['Stand des anderen Tabs laden', () => { conflict = false; takeOtherTab(); }],
+      ['Diesen Stand behalten', () => {
+        if (store(true))
+          say('Dieser Stand ist behalten; der andere Tab zeigt ihn nun auch.');
+      }],
+    ]);
+  }
+
+  function setKeepNothing(on) {
+    try {
+      if (on) {
+        window.localStorage.setItem(KEEP_NOTHING_KEY, '1');
+        window.localStorage.removeItem(STORE_KEY);
+        window.localStorage.removeItem(STAND_KEY);
+      } else {
+        window.localStorage.removeItem(KEEP_NOTHING_KEY);
+        window.sessionStorage.removeItem(STORE_KEY);
+        window.sessionStorage.removeItem(STAND_KEY);
       }
     } catch (e) {
-      // An unreadable entry is as good as none.
+      // Nothing is kept anyway.
     }
-    return false;
+    keepNothing = on;
+    standSeen = null;
+    store(true);
+    say(on ? 'Zwischen den Besuchen behält dieser Browser nichts mehr: das Dokument bleibt nur, solange dieser Tab offen ist.'
+      : 'Das Dokument bleibt wieder in diesem Browser, bis „Alles löschen“ es entfernt.');
+  }
+
+  // ---- undoing ----
+
+  // What Strg+Z or „Rückgängig“ brings back: a removed subject (put back at
+  // its row into the document as it is now, so that later entries stay), or
+  // the whole document as it was before another tab's document was taken.
+  const undoStack = [];
+
+  function remember(entry) {
+    undoStack.push(entry);
+    if (undoStack.length > 10)
+      undoStack.shift();
+  }
+
+  function rememberDocument(what) {
+    remember({ text: docText(), datei: fileName, savedHash, whyRow, what });
+  }
+
+  function undo() {
+    const last = undoStack.pop();
+    if (!last) {
+      say('Es gibt nichts zurückzunehmen.');
+      return;
+    }
+    let row = -1;
+    if (last.subject) {
+      row = Math.min(last.row, doc.faecher.length);
+      doc.faecher.splice(row, 0, last.subject);
+      whyRow = row;
+    } else {
+      doc = JSON.parse(last.text);
+      fileName = last.datei;
+      savedHash = last.savedHash;
+      whyRow = Math.min(last.whyRow, doc.faecher.length - 1);
+    }
+    renderAll();
+    store(true);
+    if (row >= 0)
+      focusRow(row);
+    say(`Zurückgenommen: ${last.what}.`);
   }
 
   function unsaved() {
-    return doc && doc.faecher && doc.faecher.length > 0 && docText() !== savedText;
+    return doc && doc.faecher && doc.faecher.length > 0 && textHash(docText()) !== savedHash;
   }
 
   function replaceDocument(newDoc, name) {
+    // What was removed from the document before is no part of this one.
+    undoStack.length = 0;
     doc = newDoc;
     fileName = name;
-    savedText = docText();
+    savedHash = textHash(docText());
     whyRow = -1;
     renderAll();
   }
@@ -100,8 +323,23 @@
   // What is drawn changes only where a text or a list of texts changed, so
   // that a change lays out and paints no more of the page than it must.
   function setText(e, text) {
-    if (e.textContent !== text)
-      e.textContent = text;
+    const shown = visible(text);
+    if (e.textContent !== shown)
+      e.textContent = shown;
+  }
+
+  // A text as the command line shows it: control characters and the invisible
+  // ones that reorder or hide text as escapes ("\u202e"), from the core. Most
+  // texts have none and are shown without asking it.
+  const MASKED = /[\u0000-\u001f\u007f-\u009f\u00ad\u0600-\u0605\u061c\u06dd\u070f\u0890\u0891\u08e2\u180e\u200b-\u200f\u2028-\u202e\u2060-\u2064\u2066-\u206f\ufeff\ufff9-\ufffb]/;
+  function visible(text) {
+    return typeof text === 'string' && MASKED.test(text) && core && core.visibleText ? core.visibleText(text) : text;
+  }
+
+  // A subject's name in a text: isolated, so that its writing direction does
+  // not reorder what stands around it.
+  function nameView(name) {
+    return element('bdi', { text: name });
   }
 
   function setAttribute(e, name, value) {
@@ -111,8 +349,15 @@
 
   // ---- messages ----
 
-  function say(text) {
-    $('meldung').textContent = text;
+  // The status line: a message, and buttons that act on it („Rückgängig“).
+  function say(text, actions) {
+    const box = $('meldung');
+    box.replaceChildren(visible(text));
+    for (const [caption, handler] of actions || []) {
+      const b = element('button', { type: 'button', text: caption });
+      b.addEventListener('click', handler);
+      box.append(' ', b);
+    }
   }
 
   // ---- building the controls ----
@@ -123,7 +368,7 @@
       if (k === 'class')
         e.className = v;
       else if (k === 'text')
-        e.textContent = v;
+        e.textContent = visible(v);
       else if (v !== null && v !== undefined && v !== false)
         e.setAttribute(k, v === true ? '' : v);
     }
@@ -200,12 +445,20 @@
 
     const name = element('input', { type: 'text', class: 'fach', id: `fach-${row}`, value: s.name,
       'aria-label': `Fach in Zeile ${row + 1}` });
+    // A name with control characters shows them below, as the command line does.
+    const shown = element('bdi', { class: 'sichtbar', id: `fach-${row}-sichtbar` });
+    const showName = () => {
+      const v = visible(s.name);
+      setText(shown, v === s.name ? '' : 'Mit unsichtbaren Zeichen: ' + v);
+    };
+    showName();
     name.addEventListener('input', () => {
       renameSubject(row, name.value.trim());
       relabelRow(tr, row);
+      showName();
       changed();
     });
-    tr.append(element('td', {}, name));
+    tr.append(element('td', { class: 'name', 'data-titel': 'Fach' }, name, shown));
 
     const kind = element('select', { id: `art-${row}`, 'aria-label': label('Art') });
     for (const [key, caption] of KINDS)
@@ -215,9 +468,9 @@
       doc.faecher[row].art = kind.value;
       changed();
     });
-    tr.append(element('td', {}, kind));
+    tr.append(element('td', { class: 'art', 'data-titel': 'Art' }, kind));
 
-    for (const [key, what] of [['leistungsfach', 'Leistungsfach'], ['freiwillig', 'freiwillig (f)']]) {
+    for (const [key, what, caption] of [['leistungsfach', 'Leistungsfach', 'LF'], ['freiwillig', 'freiwillig (f)', '(f)']]) {
       const box = element('input', { type: 'checkbox', id: `${key}-${row}`, 'aria-label': label(what) });
       box.checked = !!s[key];
       box.addEventListener('change', () => {
@@ -227,36 +480,45 @@
           delete doc.faecher[row][key];
         changed();
       });
-      tr.append(element('td', {}, box));
+      tr.append(element('td', { class: 'haken-feld', 'data-titel': caption }, box));
     }
 
     SEMESTERS.forEach((semester, h) => {
-      tr.append(element('td', { class: 'kurs' }, pointsField(`p-${row}-${h}`, label(semester),
+      tr.append(element('td', { class: 'kurs', 'data-titel': semester }, pointsField(`p-${row}-${h}`, label(semester),
         () => doc.faecher[row].halbjahre[h], (v) => { doc.faecher[row].halbjahre[h] = v; })));
     });
-    for (const [key, what] of [['schriftlich', 'schriftliche Prüfung'], ['muendlich', 'mündliche Prüfung']]) {
-      tr.append(element('td', {}, pointsField(`${key}-${row}`, label(what),
+    for (const [key, what, caption] of [['schriftlich', 'schriftliche Prüfung', 'schriftl.'], ['muendlich', 'mündliche Prüfung', 'mündl.']]) {
+      tr.append(element('td', { class: 'pruefung', 'data-titel': caption }, pointsField(`${key}-${row}`, label(what),
         () => examOf(doc.faecher[row])[key], (v) => setExam(doc.faecher[row], key, v))));
     }
 
     const actions = element('div', { class: 'aktionen' });
-    const button = (text, what, handler) => {
-      const b = element('button', { type: 'button', 'aria-label': label(what), title: what, text });
+    const button = (text, what, handler, keys) => {
+      const b = element('button', { type: 'button', 'aria-label': label(what), title: what, text,
+        'aria-keyshortcuts': keys || null });
       b.addEventListener('click', handler);
       actions.append(b);
+      return b;
     };
-    button('Warum?', 'Warum?', () => { showWhy(row); $('warum-titel').scrollIntoView({ block: 'nearest' }); });
-    button('↑', 'nach oben', () => moveSubject(row, -1));
-    button('↓', 'nach unten', () => moveSubject(row, +1));
-    button('✕', 'entfernen', () => removeSubject(row));
-    tr.append(element('td', {}, actions));
+    const why = button('Warum?', 'Warum?', () => openWhy(row));
+    why.setAttribute('aria-expanded', 'false');
+    why.setAttribute('aria-controls', 'warum');
+    why.classList.add('warum-knopf');
+    button('↑', 'nach oben', () => moveSubject(row, -1), 'Alt+ArrowUp');
+    button('↓', 'nach unten', () => moveSubject(row, +1), 'Alt+ArrowDown');
+    button('✕', 'entfernen', () => removeSubject(row), 'Control+Delete');
+    tr.append(element('td', { class: 'zeile-aktionen' }, actions));
     // What each control of the row is, apart from the subject's name in front.
     const prefix = label('').length;
     tr.querySelectorAll('[aria-label]').forEach((e) => {
       if (e !== name)
         e.dataset.what = e.getAttribute('aria-label').slice(prefix);
     });
-    tr.addEventListener('focusin', () => showWhy(row));
+    tr.addEventListener('focusin', () => {
+      if (whyOpen !== row)
+        placeWhy(-1);
+      showWhy(row);
+    });
     return tr;
   }
 
@@ -271,7 +533,59 @@
     });
   }
 
+  // "Warum?" on a phone: the explanation opens inside the subject's card,
+  // below its button, which keeps the focus; on a desktop it stands beside
+  // the table.
+  let whyOpen = -1;
+  let whyHome = null; // where the explanation stands when it is not in a card
+
+  function cardsShown() {
+    const body = $('zeilen');
+    return !!body.rows[0] && getComputedStyle(body.rows[0]).display !== 'table-row';
+  }
+
+  function placeWhy(row) {
+    const section = $('warum').parentElement;
+    if (!whyHome) {
+      whyHome = document.createComment('Warum?');
+      section.before(whyHome);
+    }
+    const tr = row >= 0 ? $('zeilen').rows[row] : null;
+    document.querySelectorAll('#zeilen .warum-knopf[aria-expanded="true"]').forEach((b) => b.setAttribute('aria-expanded', 'false'));
+    if (tr && cardsShown()) {
+      let cell = tr.querySelector('td.warum-ort');
+      if (!cell) {
+        cell = element('td', { class: 'warum-ort' });
+        tr.append(cell);
+      }
+      cell.append(section);
+      const button = tr.querySelector('.warum-knopf');
+      button.setAttribute('aria-expanded', 'true');
+      whyOpen = row;
+      // The answer in view below its button, the button still in view.
+      const below = section.getBoundingClientRect().bottom - window.innerHeight + 8;
+      if (below > 0)
+        window.scrollBy(0, Math.min(below, button.getBoundingClientRect().top - 8));
+    } else {
+      if (whyHome.nextSibling !== section)
+        whyHome.after(section);
+      document.querySelectorAll('#zeilen td.warum-ort').forEach((c) => c.remove());
+      whyOpen = -1;
+    }
+  }
+
+  function openWhy(row) {
+    showWhy(row);
+    if (cardsShown()) {
+      placeWhy(whyOpen === row ? -1 : row);
+    } else {
+      placeWhy(-1);
+      $('warum-titel').scrollIntoView({ block: 'nearest' });
+    }
+  }
+
   function renderTable() {
+    placeWhy(-1);
     markCells = null;
     const body = $('zeilen');
     body.replaceChildren(...doc.faecher.map(subjectRow));
@@ -305,7 +619,14 @@
     const bllPoints = $('bll-punkte');
     if (document.activeElement !== bllPoints)
       bllPoints.value = bll ? String(bll.punkte) : '';
-    $('bll-ein').checked = bll ? bll.eingebracht !== false : true;
+    showBllChoice();
+  }
+
+  // Without a besondere Lernleistung there is nothing to bring in.
+  function showBllChoice() {
+    const bll = doc.bll;
+    $('bll-ein').checked = bll ? bll.eingebracht !== false : false;
+    $('bll-ein').disabled = !bll;
   }
 
   function renderAll() {
@@ -341,7 +662,9 @@
   }
 
   function removeSubject(row) {
-    doc.faecher.splice(row, 1);
+    const name = doc.faecher[row].name;
+    const [subject] = doc.faecher.splice(row, 1);
+    remember({ subject, row, what: `das Entfernen von „${name || 'Fach ' + (row + 1)}“` });
     whyRow = Math.min(whyRow, doc.faecher.length - 1);
     renderTable();
     changed();
@@ -349,6 +672,7 @@
       focusRow(Math.min(row, doc.faecher.length - 1), 'button[title="entfernen"]');
     else
       $('hinzufuegen').focus();
+    say(`„${name || 'Fach ' + (row + 1)}“ ist entfernt.`, [['Rückgängig', undo]]);
   }
 
   function moveSubject(row, step) {
@@ -377,7 +701,8 @@
     if (bllFach) {
       const p = parseAnswer(core.pointsEntry($('bll-punkte').value));
       const punkte = p && typeof p.wert === 'number' ? p.wert : doc.bll ? doc.bll.punkte : 0;
-      doc.bll = { fach: bllFach, punkte, eingebracht: $('bll-ein').checked };
+      // A new one is brought in unless the pupil says otherwise.
+      doc.bll = { fach: bllFach, punkte, eingebracht: doc.bll ? $('bll-ein').checked : true };
     } else {
       doc.bll = null;
     }
@@ -484,9 +809,9 @@
     // The name and the list stay; a changed entry changes the texts that differ.
     if (box.dataset.stand === undefined) {
       box.dataset.stand = '';
-      box.replaceChildren(element('strong'), element('ul'));
+      box.replaceChildren(element('strong', {}, nameView('')), element('ul'));
     }
-    setText(box.firstElementChild, doc.faecher[row].name);
+    setText(box.firstElementChild.firstElementChild, doc.faecher[row].name);
     ZensoriaResults.fillList(box.lastElementChild, texts || []);
   }
 
@@ -602,7 +927,7 @@
     const name = baseName() + '.json';
     download(asArray(answer.bytes), name, 'application/json');
     fileName = name;
-    savedText = docText();
+    savedHash = textHash(docText());
     store();
     say(`Gespeichert als „${name}“.`);
   }
@@ -675,7 +1000,7 @@
     $('fa-punkte').placeholder = 'Punkte';
     $('bll-punkte').placeholder = 'Punkte';
     $('fa-fach').addEventListener('change', () => { takeBelow(); changed(); });
-    $('bll-fach').addEventListener('input', () => { takeBelow(); changed(); });
+    $('bll-fach').addEventListener('input', () => { takeBelow(); showBllChoice(); changed(); });
     $('bll-ein').addEventListener('change', () => { takeBelow(); changed(); });
 
     $('neu').addEventListener('click', () => {
@@ -709,10 +1034,13 @@
       if (!window.confirm('Alles löschen? Das Dokument wird aus diesem Browser entfernt; gespeicherte Dateien bleiben.'))
         return;
       try {
-        localStorage.removeItem(STORE_KEY);
+        shelf().removeItem(STORE_KEY);
+        shelf().removeItem(STAND_KEY);
       } catch (e) {
         // Nothing was kept.
       }
+      standSeen = null;
+      dirty = false;
       newDocument(rulesOf(doc));
       say('Alle Eingaben sind gelöscht.');
     });
@@ -724,9 +1052,15 @@
       } else if (row >= 0 && e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown')) {
         e.preventDefault();
         moveSubject(row, e.key === 'ArrowUp' ? -1 : 1);
-      } else if (row >= 0 && e.ctrlKey && e.key === 'Delete') {
+      } else if (row >= 0 && e.ctrlKey && e.key === 'Delete' && !isTextField(document.activeElement)) {
+        // In a text field Strg+Entf deletes the next word, as everywhere.
         e.preventDefault();
         removeSubject(row);
+      } else if ((e.ctrlKey || e.metaKey) && !e.shiftKey && !e.altKey && (e.key === 'z' || e.key === 'Z')
+        && !isTextField(document.activeElement)) {
+        // In a text field Strg+Z undoes the typing, as everywhere.
+        e.preventDefault();
+        undo();
       }
     });
     // One pupil of the class part (class.js), opened here as a file would be.
@@ -738,7 +1072,37 @@
         .then(() => $('name').focus())
         .catch((error) => say(`Die Datei „${name}“ kann nicht geladen werden: ${error.message}`));
     });
-    window.addEventListener('beforeunload', store);
+    // What the pupil typed and the browser did not keep yet is kept now; a
+    // document another tab stored since is not written over.
+    window.addEventListener('beforeunload', () => {
+      if (dirty)
+        store();
+    });
+    window.addEventListener('storage', (e) => {
+      if (e.storageArea !== window.localStorage)
+        return;
+      if (e.key === KEEP_NOTHING_KEY) {
+        // Another tab chose whether the browser keeps the document: this one follows.
+        // Keeping nothing, it keeps its document in its own tab; keeping again,
+        // it takes the other tab's document that follows (or asks).
+        keepNothing = e.newValue === '1';
+        $('nichts-behalten').checked = keepNothing;
+        standSeen = null;
+        if (keepNothing)
+          store(true);
+      } else if (!keepNothing && (e.key === STAND_KEY || e.key === null)) {
+        otherTabStored();
+      }
+    });
+    if (location.protocol === 'file:') {
+      $('lokal').hidden = false;
+      $('nichts-behalten').checked = keepNothing;
+      $('nichts-behalten').addEventListener('change', () => setKeepNothing($('nichts-behalten').checked));
+    }
+    window.addEventListener('resize', () => {
+      if (whyOpen >= 0 && !cardsShown())
+        placeWhy(-1);
+    });
     new ResizeObserver((entries) => {
       const width = Math.round(entries[entries.length - 1].contentRect.width);
       if (width !== chartWidth) {
@@ -757,24 +1121,67 @@
     }, { rootMargin: '25% 0px' }).observe(document.querySelector('.planer'));
   }
 
+  function isTextField(e) {
+    return !!e && (e.tagName === 'TEXTAREA' || (e.tagName === 'INPUT' && e.type === 'text'));
+  }
+
   function rowOf(e) {
     const tr = e && e.closest ? e.closest('#zeilen tr') : null;
     return tr ? Number(tr.dataset.zeile) : -1;
+  }
+
+  // ---- the hosted app ----
+
+  // Served with its manifest (build-web/site/), the page starts the worker
+  // that keeps it for offline use, and says when a newer version is ready.
+  function startWorker() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)
+      || !document.querySelector('link[rel="manifest"]'))
+      return;
+    let reloading = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (!reloading)
+        return;
+      if (dirty)
+        store();
+      location.reload();
+    });
+    const offer = (worker) => say('Eine neuere Version von Zensoria ist bereit.', [['Jetzt laden', () => {
+      reloading = true;
+      worker.postMessage('aktivieren');
+    }]]);
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      if (registration.waiting && navigator.serviceWorker.controller)
+        offer(registration.waiting);
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        if (!worker)
+          return;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' && navigator.serviceWorker.controller)
+            offer(worker);
+        });
+      });
+    }, () => {
+      // Without its worker the page works as well; it is just not kept offline.
+    });
   }
 
   async function start() {
     core = await ZensoriaCore();
     labels = JSON.parse(core.labels());
     ({ arten: KINDS, ziele: TARGETS, gruppen: GROUPS } = labels);
+    ZensoriaResults.showTextsWith(visible);
     ZensoriaResults.captionLines(labels.zeilen);
     $('version').textContent = 'Zensoria ' + core.version();
     if (!restore()) {
       doc = fromBytes(asArray(core.newDocument('mss2014')));
-      savedText = docText();
+      savedHash = textHash(docText());
     }
     wire();
     renderAll();
     document.documentElement.dataset.bereit = '1';
+    startWorker();
     // When the first result is on the screen (the frame after it was drawn).
     requestAnimationFrame(() => setTimeout(() => performance.mark('zensoria-ergebnis'), 0));
   }

@@ -10,6 +10,9 @@
 const ZensoriaResults = (() => {
   const SVG = 'http://www.w3.org/2000/svg';
   const $ = (id) => document.getElementById(id);
+  // How a text is shown: the page hands in the core's visibleText, so that a
+  // name's control characters show as the command line shows them.
+  let shown = (text) => text;
 
   function element(tag, attributes, ...children) {
     const e = document.createElement(tag);
@@ -17,7 +20,7 @@ const ZensoriaResults = (() => {
       if (k === 'class')
         e.className = v;
       else if (k === 'text')
-        e.textContent = v;
+        e.textContent = shown(v);
       else if (v !== null && v !== undefined && v !== false)
         e.setAttribute(k, v === true ? '' : v);
     }
@@ -36,8 +39,9 @@ const ZensoriaResults = (() => {
   }
 
   function setText(e, text) {
-    if (e.textContent !== text)
-      e.textContent = text;
+    const t = shown(text);
+    if (e.textContent !== t)
+      e.textContent = t;
   }
 
   function setAttribute(e, name, value) {
@@ -217,19 +221,29 @@ const ZensoriaResults = (() => {
         icon.append(d);
       return element('span', {}, icon, ' ' + text);
     };
+    // The legend's symbols are the chart's: "nicht bestanden" without a total
+    // is a red ×, a total that does not pass a red circle (its entry shown
+    // only while the chart draws one; built once with the others).
+    const failedTotal = !!rows && rows.some((r) => r.gesamtpunkte !== null && !r.bestanden);
     replaceIfChanged(legend, JSON.stringify([spec.reached, spec.passed, spec.failed, threshold, spec.thresholdText]), () => {
       const items = [
         key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#1b6b2a', 'stroke-width': 2 }),
           svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#1b6b2a' })], spec.reached),
         key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#1b6b2a', 'stroke-width': 2, fill: '#ffffff' })], spec.passed),
-        key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#a11d1d', 'stroke-width': 2, fill: '#ffffff' })], spec.failed),
+        key([svg('path', { d: 'M8 2L16 10M8 10L16 2', stroke: '#a11d1d', 'stroke-width': 2 })], spec.failed),
+        key([svg('circle', { cx: 12, cy: 6, r: 4, stroke: '#a11d1d', 'stroke-width': 2, fill: '#ffffff' })],
+          'Gesamtpunkte, ' + spec.failed),
       ];
+      items[3].classList.add('mit-gesamtpunkten');
       if (threshold !== null) {
         items.push(key([svg('line', { x1: 0, x2: 24, y1: 6, y2: 6, stroke: '#0b4f9c', 'stroke-width': 2, 'stroke-dasharray': '6 3' })],
           `${spec.thresholdText}: ${threshold} Punkte`));
       }
       return items;
     });
+    const withTotal = legend.querySelector('.mit-gesamtpunkten');
+    if (withTotal.hidden === failedTotal)
+      withTotal.hidden = !failedTotal;
   }
 
   // ---- the additional oral examination ----
@@ -281,5 +295,7 @@ const ZensoriaResults = (() => {
     });
   }
 
-  return { captionLines, showPanel, showBlockTwo, markDoubled, drawPointsChart, showExtraOral, fillRows, fillList };
+  const showTextsWith = (f) => { shown = f; };
+
+  return { captionLines, showPanel, showBlockTwo, markDoubled, drawPointsChart, showExtraOral, fillRows, fillList, showTextsWith };
 })();

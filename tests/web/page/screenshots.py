@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The README's pictures of the page: the 2027 example opened, at a phone's
-375×667 and a desktop's 1280×800, in headless Chromium.
+375×667 (the CPU slowed four times) and a desktop's 1280×800, in headless Chromium.
 Usage (after bash scripts/web.sh):
   /usr/bin/python3 tests/web/page/screenshots.py build-web/index.html docs"""
 import os
@@ -25,6 +25,8 @@ try:
     browser.wait(lambda: 'mss2027-beispiel.json' in d.find_element(By.ID, 'meldung').text)
     for width, height in ((1280, 800), (375, 667)):
         browser.size(width, height)
+        # A phone as a pupil has it: a mid-range one, its CPU four times slower.
+        d.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 4 if width < 600 else 1})
         time.sleep(0.5)  # the chart is drawn anew for the new width
         # A row chosen, so that "Warum?" says something; the page from its top.
         d.execute_script("document.getElementById('p-4-0').focus(); window.scrollTo(0, 0)")

@@ -32,6 +32,8 @@ KIND_CAPTIONS = {
     'kunst': 'Künstlerisches Fach', 'sport': 'Sport', 'informatik': 'Informatik', 'sonstiges': 'Sonstiges Fach'}
 
 
+# Longer than the example's name: the document grows when it is typed.
+LONGER_NAME = 'Kim Beispiel aus der Stufe 13 mit einem langen Namen'
 TARGETS = ['bestehen'] + [f'{t // 10},{t % 10}' for t in range(40, 9, -1)]
 
 
@@ -137,6 +139,56 @@ class PageTest(unittest.TestCase):
             return self.d.switch_to.alert
         except NoAlertPresentException:
             return None
+
+    def axe_violations(self):
+        """What axe-core finds serious or critical on the page as it is now."""
+        if not self.js('return !!window.axe'):
+            with open(AXE, encoding='utf-8') as f:
+                self.js(f.read())
+        found = self.d.execute_async_script("""const done = arguments[arguments.length - 1];
+            axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map(v =>
+                ({id: v.id, impact: v.impact, nodes: v.nodes.map(n => n.target.join(' ')).slice(0, 5)}))));""")
+        return [v for v in found if v['impact'] in ('serious', 'critical')]
+
+    def too_wide(self):
+        """What sticks out of the viewport, or scrolls sideways inside it."""
+        return self.js("""const w = document.documentElement.clientWidth, out = [];
+            if (document.documentElement.scrollWidth > w) out.push('Seite ' + document.documentElement.scrollWidth);
+            for (const e of document.querySelectorAll('body *')) {
+              if (!e.getClientRects().length || e.closest('.visually-hidden')) continue;
+              const r = e.getBoundingClientRect();
+              const name = e.tagName + (e.id ? '#' + e.id : '') + (e.className && e.className.baseVal === undefined ? '.' + e.className : '');
+              if (r.width > 0 && (r.right > w + 0.5 || r.left < -0.5)) out.push(name + ' ' + Math.round(r.left) + '..' + Math.round(r.right));
+              else if (e.tagName !== 'INPUT' && e.tagName !== 'SELECT' && e.scrollWidth > e.clientWidth + 1
+                       && /auto|scroll/.test(getComputedStyle(e).overflowX)) out.push(name + ' rollt ' + e.scrollWidth + '/' + e.clientWidth);
+            }
+            return out.slice(0, 10);""")
+
+    def small_targets(self):
+        """Controls smaller than 24 × 24 px, and main buttons smaller than 44 × 44."""
+        return self.js("""const out = [];
+            for (const e of document.querySelectorAll('button, input, select, summary')) {
+              if (!e.getClientRects().length || e.id === 'datei') continue;
+              const r = e.getBoundingClientRect(), main = e.matches('.toolbar button, #hinzufuegen, .meldung button');
+              const least = main ? 44 : 24;
+              if (r.width < least - 0.5 || r.height < least - 0.5)
+                out.push((e.id || e.getAttribute('aria-label') || e.textContent) + ' ' + Math.round(r.width) + '×' + Math.round(r.height));
+            }
+            return out.slice(0, 10);""")
+
+    def fill_storage(self):
+        """Fills this browser's localStorage until it keeps no more."""
+        self.js("""const block = 'x'.repeat(256 * 1024);
+            for (let i = 0; ; ++i) { try { localStorage.setItem('voll-' + i, block); } catch (e) { break; } }
+            for (let n = 16384; n >= 1; n = Math.floor(n / 2))
+              for (let i = 0; ; ++i) { try { localStorage.setItem('rest-' + n + '-' + i, 'x'.repeat(n)); } catch (e) { break; } }""")
+
+    def empty_storage(self):
+        self.js("""for (const k of Object.keys(localStorage))
+            if (k.startsWith('voll-') || k.startsWith('rest-')) localStorage.removeItem(k);""")
+
+    def status(self):
+        return self.text('meldung')
 
     # ---- cases ----
 
@@ -309,26 +361,69 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(rows, [' '.join(line.split()) for line in lines[3:] if line.strip()])
                 self.assertEqual(len(self.d.find_elements(By.CSS_SELECTOR, '#diagramm svg circle, #diagramm svg path')) > 0, True)
 
-    def test_accessible_on_a_phone_and_a_desktop(self):
-        with open(AXE, encoding='utf-8') as f:
-            axe = f.read()
-        self.fresh()
-        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
-        self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
+    def test_accessible_on_a_phone_and_a_desktop_in_every_state(self):
+        """At a phone's 375 × 667 the subjects are cards and nothing scrolls
+        sideways; at 1280 × 800 the table stays; axe-core finds nothing in
+        any state."""
+        example = os.path.join(EXAMPLES, 'mss2027-beispiel.json')
+        states = [
+            ('leer', lambda: None),
+            ('Beispiel', lambda: self.open_file(example)),
+            ('abgelehnte Eingabe', lambda: self.type_into('p-0-1', '17')),
+            ('Warum? geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(3) .warum-knopf').send_keys(Keys.ENTER)),
+            ('entfernt, Rückgängig angeboten', lambda: self.d.find_element(By.CSS_SELECTOR, '#zeilen tr:nth-child(2) button[title="entfernen"]').click()),
+            ('zusätzliche mündliche Prüfung geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()),
+            ('Erklärung zur Barrierefreiheit geöffnet', lambda: self.d.find_element(By.CSS_SELECTOR, '.barrierefreiheit summary').click()),
+            ('Speicher voll', lambda: (self.fill_storage(), self.type_into('name', LONGER_NAME))),
+            ('anderer Tab, Wahl angeboten', lambda: (self.empty_storage(), self.js("localStorage.setItem('zensoria.stand', '999 fremd')"),
+                                                     self.type_into('p-1-1', '12'))),
+        ]
         try:
-            for width, height in ((1280, 800), (375, 667)):
-                with self.subTest(size=f'{width}x{height}'):
-                    self.browser.size(width, height)
-                    self.assertLessEqual(self.js('return document.documentElement.scrollWidth'), width)
-                    self.js(axe)
-                    found = self.d.execute_async_script("""const done = arguments[arguments.length - 1];
-                        axe.run(document, {resultTypes: ['violations']}).then(r => done(r.violations.map(v =>
-                            ({id: v.id, impact: v.impact, nodes: v.nodes.map(n => n.target.join(' ')).slice(0, 5)}))));""")
-                    bad = [v for v in found if v['impact'] in ('serious', 'critical')]
-                    self.assertEqual(bad, [])
+            for width, height in ((375, 667), (1280, 800)):
+                self.empty_storage()
+                self.fresh()
+                self.browser.size(width, height)
+                for state, reach in states:
+                    with self.subTest(size=f'{width}x{height}', state=state):
+                        reach()
+                        if state == 'Speicher voll':
+                            self.assertTrue(self.text('ablage'))
+                        if state.startswith('anderer Tab'):
+                            self.assertIn('Welcher Stand', self.status())
+                        self.assertEqual(self.too_wide(), [])
+                        self.assertEqual(self.small_targets(), [])
+                        self.assertEqual(self.axe_violations(), [])
+                        cards = self.js("return [...document.querySelectorAll('#zeilen tr')].map(tr => getComputedStyle(tr).display)")
+                        self.assertTrue(all(c == ('grid' if width < 600 else 'table-row') for c in cards), cards)
+                        # Every Art with its whole caption; on a phone every name in full.
+                        cut = self.js("""return [...document.querySelectorAll(arguments[0])].filter(e => {
+                            if (e.tagName === 'INPUT') return e.scrollWidth > e.clientWidth;
+                            const c = document.createElement('canvas').getContext('2d');
+                            c.font = getComputedStyle(e).font;
+                            return c.measureText(e.selectedOptions[0].text).width > e.clientWidth - 20; }).map(e => e.value)""",
+                            '#zeilen select' + (', #zeilen input.fach' if width < 600 else ''))
+                        self.assertEqual(cut, [])
+                        if state == 'Warum? geöffnet' and width < 600:
+                            # The answer opens in its card, in view, and the focus stays on its button.
+                            where = self.js("""const b = document.activeElement, w = document.getElementById('warum'), r = w.getBoundingClientRect();
+                                return [b.getAttribute('aria-label'), b.getAttribute('aria-expanded'), w.closest('tr') === b.closest('tr'),
+                                        r.top >= 0 && r.top < innerHeight, b.getBoundingClientRect().top >= 0]""")
+                            self.assertEqual(where, ['Geschichte, Warum?', 'true', True, True, True])
+                            self.assertTrue(self.d.find_elements(By.CSS_SELECTOR, '#zeilen tr:nth-child(3) #warum li'))
+                self.empty_storage()
+            # The narrowest phone (320 px): still nothing to scroll sideways.
+            self.fresh()
+            self.open_file(example)
+            self.browser.size(320, 568)
+            self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
+            self.browser.wait(lambda: self.text('zusatz-ohne'))
+            self.assertEqual(self.too_wide(), [])
+            self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
             # The keyboard alone reaches every control, and shows where it is.
+            self.fresh()
+            self.open_file(example)
             controls = set(self.js("""return [...document.querySelectorAll('input, select, button')]
-                .filter(e => e.id !== 'datei' && e.offsetParent !== null && !e.closest('details:not([open])'))
+                .filter(e => e.id !== 'datei' && e.offsetParent !== null && !e.disabled && !e.closest('details:not([open])'))
                 .map(e => e.id || e.getAttribute('aria-label'))"""))
             # Where each Tab lands, and whether its outline shows, noted by the page itself.
             self.js("""window.focusWalk = [];
@@ -342,8 +437,195 @@ class PageTest(unittest.TestCase):
             self.assertEqual(controls - reached, set())
             self.assertEqual(unseen, [])
         finally:
+            self.empty_storage()
             self.d.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
 
+    def test_legend_and_besondere_lernleistung_say_what_is_there(self):
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        # The chart draws "nicht bestanden" as a red ×; so does its legend.
+        legend = self.js("""return [...document.querySelectorAll('#legende > span:not([hidden])')].map(s =>
+            [s.textContent.trim(), [...s.querySelectorAll('svg > *')].map(e => e.tagName + ' ' + (e.getAttribute('stroke') || ''))])""")
+        self.assertIn(['nicht bestanden', ['path #a11d1d']], legend)
+        drawn = set(self.js("""return [...document.querySelectorAll('#diagramm svg > path[stroke="#a11d1d"], #diagramm svg > circle')]
+            .filter(e => e.getAttribute('visibility') !== 'hidden').map(e => e.tagName + ' ' + e.getAttribute('stroke'))"""))
+        self.assertTrue(drawn)
+        shown = {f'{tag} {stroke}' for _, items in legend for item in items for tag, stroke in [item.split(' ')]}
+        self.assertEqual(drawn - shown, set())
+        # The red circle's entry only while the chart draws one.
+        self.assertEqual('circle #a11d1d' in shown, 'circle #a11d1d' in drawn)
+        # No besondere Lernleistung: nothing is "eingebracht"; a new one is.
+        box = self.d.find_element(By.ID, 'bll-ein')
+        self.assertEqual((box.is_selected(), box.is_enabled()), (False, False))
+        self.d.find_element(By.ID, 'bll-fach').send_keys('Deutsch')
+        self.assertEqual((box.is_selected(), box.is_enabled()), (True, True))
+        self.assertEqual(json.loads(self.stored())['dokument']['bll']['eingebracht'], True)
+
+    def test_removed_subject_comes_back(self):
+        """✕, Strg+Entf outside a text field, and Strg+Z or „Rückgängig“;
+        inside a text field Strg+Entf deletes the next word."""
+        names = lambda: [s['name'] for s in json.loads(self.stored())['dokument']['faecher']]
+        row = lambda n: f'#zeilen tr:nth-child({n})'
+        cases = [
+            ('✕ und „Rückgängig“', lambda: self.d.find_element(By.CSS_SELECTOR, row(2) + ' button[title="entfernen"]').click(),
+             lambda: self.d.find_element(By.XPATH, "//p[@id='meldung']/button[text()='Rückgängig']").click()),
+            ('Strg+Entf auf LF und Strg+Z', lambda: self.d.find_element(By.ID, 'leistungsfach-1').send_keys(Keys.CONTROL, Keys.DELETE),
+             lambda: self.d.switch_to.active_element.send_keys(Keys.CONTROL, 'z')),
+        ]
+        for case, remove, undo in cases:
+            with self.subTest(case=case):
+                self.fresh()
+                self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+                first, shown = names(), self.figures()
+                remove()
+                self.assertEqual(names(), first[:1] + first[2:])
+                self.assertIn(f'„{first[1]}“ ist entfernt.', self.status())
+                undo()
+                self.assertEqual(names(), first)
+                self.assertEqual(self.figures(), shown)
+                self.assertIn('Zurückgenommen', self.status())
+        # What was typed after the removal stays when the subject comes back.
+        self.d.find_element(By.CSS_SELECTOR, row(2) + ' button[title="entfernen"]').click()
+        self.type_into('name', 'Nach dem Entfernen')
+        self.d.find_element(By.XPATH, "//p[@id='meldung']/button[text()='Rückgängig']").click()
+        kept = json.loads(self.stored())['dokument']
+        self.assertEqual(([s['name'] for s in kept['faecher']], kept['name']), (first, 'Nach dem Entfernen'))
+        # A removal from one document is not undone into the next one opened.
+        self.d.find_element(By.CSS_SELECTOR, row(2) + ' button[title="entfernen"]').click()
+        self.open_file(os.path.join(EXAMPLES, 'mss2014-beispiel.json'))
+        opened = names()
+        self.d.find_element(By.ID, 'hinzufuegen').send_keys(Keys.CONTROL, 'z')
+        self.assertEqual((names(), self.status()), (opened, 'Es gibt nichts zurückzunehmen.'))
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        # In the name field Strg+Entf deletes the next word, not the subject.
+        field = self.d.find_element(By.ID, 'fach-3')
+        field.send_keys(Keys.HOME, Keys.CONTROL, Keys.DELETE)
+        self.assertEqual(len(names()), len(first))
+        self.assertNotEqual(field.get_attribute('value'), first[3])
+        self.assertEqual(self.d.switch_to.active_element.get_attribute('id'), 'fach-3')
+
+    def test_what_the_browser_does_not_keep_is_said(self):
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        kept = self.stored()
+        self.assertEqual(self.text('ablage'), '')
+        # The document is kept once, not beside a copy of it as last saved.
+        self.assertLess(len(kept), 1.2 * len(json.dumps(json.loads(kept)['dokument'], ensure_ascii=False)))
+        try:
+            self.fill_storage()
+            self.type_into('name', LONGER_NAME)
+            self.assertIn('behält die Eingaben gerade nicht', self.text('ablage'))
+            self.assertIn('„Speichern“', self.text('ablage'))
+            # (the first letters, shorter than the old name, still fitted)
+            stuck = self.stored()
+            self.assertNotEqual(json.loads(stuck)['dokument']['name'], LONGER_NAME)
+            self.d.find_element(By.ID, 'hinzufuegen').click()
+            self.assertIn('behält die Eingaben gerade nicht', self.text('ablage'))
+            self.assertEqual(self.stored(), stuck)
+        finally:
+            self.empty_storage()
+        self.type_into('p-0-0', '10')
+        self.assertEqual(self.text('ablage'), '')
+        self.assertEqual(len(json.loads(self.stored())['dokument']['faecher']), len(json.loads(kept)['dokument']['faecher']) + 1)
+        self.assertIn('wieder', self.status())
+        self.assertEqual(json.loads(self.stored())['dokument']['name'], LONGER_NAME)
+
+    def test_two_tabs_lose_nothing_of_each_other(self):
+        self.fresh()
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        first = self.d.current_window_handle
+        self.d.switch_to.new_window('tab')
+        second = self.d.current_window_handle
+        try:
+            self.browser.open(URL)
+            self.type_into('name', 'Aus dem zweiten Tab')
+            self.type_into('p-2-0', '14')
+            # The first tab takes the newer document and says so ...
+            self.d.switch_to.window(first)
+            self.browser.wait(lambda: 'anderer Tab' in self.status())
+            self.assertEqual(self.d.find_element(By.ID, 'name').get_attribute('value'), 'Aus dem zweiten Tab')
+            self.assertEqual(self.d.find_element(By.ID, 'p-2-0').get_attribute('value'), '14')
+            # ... and reloading it writes nothing old back.
+            self.browser.open(URL)
+            self.assertEqual(json.loads(self.stored())['dokument']['name'], 'Aus dem zweiten Tab')
+            # A newer document stored behind this tab's back (its event not seen
+            # yet) is not written over: the pupil chooses.
+            other = json.loads(self.stored())
+            other['dokument']['name'] = 'Noch neuer'
+            self.js("localStorage.setItem('zensoria.dokument', arguments[0]); localStorage.setItem('zensoria.stand', '999 fremd')",
+                    json.dumps(other))
+            self.type_into('p-2-1', '13')
+            self.assertIn('Welcher Stand soll bleiben?', self.status())
+            self.assertEqual(json.loads(self.stored())['dokument']['name'], 'Noch neuer')
+            self.d.find_element(By.XPATH, "//p[@id='meldung']/button[text()='Diesen Stand behalten']").click()
+            mine = json.loads(self.stored())['dokument']
+            self.assertEqual((mine['name'], mine['faecher'][2]['halbjahre'][1]), ('Aus dem zweiten Tab', 13))
+            # The second tab follows.
+            self.d.switch_to.window(second)
+            self.browser.wait(lambda: self.d.find_element(By.ID, 'p-2-1').get_attribute('value') == '13')
+        finally:
+            self.d.switch_to.window(second)
+            self.d.close()
+            self.d.switch_to.window(first)
+
+    def test_policy_runs_only_the_pages_own_scripts_and_names_show_their_controls(self):
+        self.d.get_log('browser')
+        self.fresh()
+        # Loading logs nothing: the wasm comes without a blocked fetch.
+        self.assertEqual([e['message'] for e in self.d.get_log('browser')], [])
+        policy = self.js("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+        script_src = re.search(r"script-src ([^;]*)", policy).group(1).split()
+        self.assertNotIn("'unsafe-inline'", script_src)
+        self.assertEqual(len([h for h in script_src if h.startswith("'sha256-")]), 2)
+        # An inline handler or script put into the page does not run.
+        self.js("""document.body.insertAdjacentHTML('beforeend',
+                '<img src="data:," onerror="window.eingeschleust = 1"><button id="fremd" onclick="window.eingeschleust = 2">x</button>');
+            const s = document.createElement('script'); s.textContent = 'window.eingeschleust = 3'; document.body.append(s);""")
+        self.d.find_element(By.ID, 'fremd').click()
+        self.assertIsNone(self.js('return window.eingeschleust'))
+        self.assertTrue(self.d.get_log('browser'))  # the refusals
+        # A name with a right-to-left override shows it, isolated, as the command line does.
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        field = self.type_into('fach-0', '\u202eKISUM')
+        field.click()
+        shown = self.js("""const b = document.querySelector('#warum strong bdi');
+            return [b && b.textContent, document.getElementById('fach-0-sichtbar').textContent,
+                    getComputedStyle(b).unicodeBidi]""")
+        self.assertEqual(shown, ['\\u202eKISUM', 'Mit unsichtbaren Zeichen: \\u202eKISUM', 'isolate'])
+
+    def test_opened_as_a_file_it_offers_to_keep_nothing(self):
+        self.fresh()
+        notice = self.d.find_element(By.ID, 'lokal')
+        self.assertEqual(notice.is_displayed(), URL.startswith('file:'))
+        if not URL.startswith('file:'):
+            return
+        self.assertIn('andere Dateien', notice.text)
+        self.open_file(os.path.join(EXAMPLES, 'mss2027-beispiel.json'))
+        first = self.d.current_window_handle
+        self.d.switch_to.new_window('tab')
+        second = self.d.current_window_handle
+        self.browser.open(URL)
+        self.d.switch_to.window(first)
+        box = self.d.find_element(By.ID, 'nichts-behalten')
+        self.assertFalse(box.is_selected())
+        box.click()
+        try:
+            # The other tab follows and keeps its document to itself too.
+            self.d.switch_to.window(second)
+            self.browser.wait(lambda: self.d.find_element(By.ID, 'nichts-behalten').is_selected())
+            self.type_into('name', 'Im zweiten Tab')
+            self.assertIsNone(self.stored())
+            self.d.close()
+            self.d.switch_to.window(first)
+            self.type_into('name', 'Nur in diesem Tab')
+            self.assertIsNone(self.stored())
+            self.assertIn('Nur in diesem Tab', self.js("return sessionStorage.getItem('zensoria.dokument')"))
+            self.browser.open(URL)  # the same tab: still there
+            self.assertEqual(self.d.find_element(By.ID, 'name').get_attribute('value'), 'Nur in diesem Tab')
+            self.assertTrue(self.d.find_element(By.ID, 'nichts-behalten').is_selected())
+        finally:
+            self.d.find_element(By.ID, 'nichts-behalten').click()
+        self.assertIn('Nur in diesem Tab', self.stored())
     def test_extra_oral_block_two_and_doubled_are_the_programs(self):
         """The additional oral examination, Block II per examination subject
         and the Leistungsfächer counting double, against the program."""
@@ -367,8 +649,7 @@ class PageTest(unittest.TestCase):
                 extra = json.loads(program('--json', '--zusatzpruefung', path).stdout)
                 text = program('--zusatzpruefung', path).stdout.decode().split('\n')
                 self.d.find_element(By.CSS_SELECTOR, '#zusatz-auf summary').click()
-                # The details element reports its opening in a task of its own.
-                self.browser.wait(lambda: self.text('zusatz-ohne'))
+                self.browser.wait(lambda: self.text('zusatz-ohne'))  # the details' toggle event comes after the click
                 self.assertEqual(self.text('zusatz-ohne'), next(t.strip() for t in text if 'Ohne zusätzliche' in t))
                 subjects = extra['zusatzpruefung']
                 self.assertEqual(self.js("return [...document.getElementById('zusatz-fach').options].map(o => o.value)"),
