@@ -22,6 +22,7 @@
   ];
   const collator = new Intl.Collator('de-DE', { numeric: true, sensitivity: 'accent' });
   const $ = (id) => document.getElementById(id);
+  const { download } = ZensoriaResults;
 
   let corePromise = null;
   // The class shown: the core's answer, the documents by file name (to open
@@ -53,14 +54,6 @@
     $('klasse-meldung').textContent = text;
   }
 
-  function download(bytes, name, type) {
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
-    const a = element('a', { href: url, download: name });
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
-  }
 
   // ---- what a cell shows and how it sorts ----
 

@@ -21,6 +21,9 @@
   const RULE_TITLES = { mss2014: 'Abitur bis 2026', mss2027: 'Abitur ab 2027' };
 
   const $ = (id) => document.getElementById(id);
+  // Elements are made as the result part makes them (texts through the
+  // core's visibleText once it is there), files downloaded the same way.
+  const { element, download } = ZensoriaResults;
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
@@ -361,21 +364,6 @@
   }
 
   // ---- building the controls ----
-
-  function element(tag, attributes, ...children) {
-    const e = document.createElement(tag);
-    for (const [k, v] of Object.entries(attributes || {})) {
-      if (k === 'class')
-        e.className = v;
-      else if (k === 'text')
-        e.textContent = visible(v);
-      else if (v !== null && v !== undefined && v !== false)
-        e.setAttribute(k, v === true ? '' : v);
-    }
-    for (const c of children)
-      e.append(c);
-    return e;
-  }
 
   // A points field with its mark and the place for the reason of a refused entry.
   function pointsField(id, label, read, write) {
@@ -896,15 +884,6 @@
   }
 
   // ---- files ----
-
-  function download(bytes, name, type) {
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
-    const a = element('a', { href: url, download: name });
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
-  }
 
   function baseName() {
     const n = fileName ? fileName.replace(/\.[^.]*$/, '') : (doc.name || '').trim();

@@ -297,5 +297,17 @@ const ZensoriaResults = (() => {
 
   const showTextsWith = (f) => { shown = f; };
 
-  return { captionLines, showPanel, showBlockTwo, markDoubled, drawPointsChart, showExtraOral, fillRows, fillList, showTextsWith };
+  // A download of bytes the core made, under the given file name (the page's
+  // „Speichern“ and the class part's exports alike).
+  function download(bytes, name, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const a = element('a', { href: url, download: name });
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+
+  return { captionLines, showPanel, showBlockTwo, markDoubled, drawPointsChart, showExtraOral, fillRows, fillList, showTextsWith,
+    element, download };
 })();
